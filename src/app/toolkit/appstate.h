@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+namespace tq {
+
+class Recordset;
+
+// The program-wide values; alive for one run, nothing is stored between runs.
+struct AppState {
+    int langBase = 0;                 // 16, 116, 216, 316; set by the language screen
+    qint16 databaseSlot = 0;          // 0 = no choice yet (counts as slot 1)
+    QString databasePath;             // never empty once the main menu has loaded
+    int sentenceCount = 0;            // 0 or 20, 30, 40, 50
+    int delayMs = 0;                  // 0 or 10000, 20000, 30000
+    int itemCount = 0;
+    int correctCount = 0;
+    double scorePercent = 0;
+    int itemNumber = 0;
+    float randomRecordNumber = 0;
+    std::shared_ptr<Recordset> randomPickTable;
+    bool aboutShown = false;
+};
+
+} // namespace tq

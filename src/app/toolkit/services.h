@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace tq {
+
+// Message box styles: one OK button and an icon.
+enum MsgStyle : int { Stop = 16, Exclamation = 48, Information = 64 };
+
+// The pseudo-random source. Seeded once from the clock unless a test seeds it;
+// reseed() (called where the screens re-seed before a draw) never makes two
+// draws repeat while the clock stands still.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual void reseed() = 0;
+    virtual double draw() = 0;        // uniform, 0 <= r < 1
+};
+
+// The modal and noisy services behind one seam: the program uses real Qt
+// dialogs, tests script the answers and read back what was asked.
+class Services {
+public:
+    virtual ~Services() = default;
+    virtual void messageBox(QWidget* parent, const QString& prompt, int style,
+                            const QString& title) = 0;
+    // Returns the typed text; Cancel gives the empty string.
+    virtual QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
+                             const QString& defaultText) = 0;
+    // The chosen font, or none on Cancel.
+    virtual std::optional<QFont> fontDialog(QWidget* parent, const QFont& initial) = 0;
+    virtual void beep() = 0;
+    virtual RandomSource& random() = 0;
+};
+
+} // namespace tq

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QProgressBar>
+#include <QString>
+#include <functional>
+
+class QAbstractButton;
+class QKeyEvent;
+class QWidget;
+
+namespace tq {
+
+// The folder of the program's executable, with exactly one trailing separator.
+QString appFolder();
+// `folder` with one trailing separator added unless it already ends in one.
+QString withTrailingSeparator(const QString& folder);
+
+// Moves the window to ((screen - outer window) / 2) on both axes; no clamping.
+void centreOnScreen(QWidget* window);
+// Keeps the window above other windows (or no longer); position and size unchanged.
+void keepOnTop(QWidget* window, bool on);
+// 11 = hourglass, 0 = default pointer.
+void setMousePointer(QWidget* window, int pointer);
+
+// Enter anywhere in the window presses `button` (plain windows have no
+// QDialog default button). Passing null removes the default.
+void setDefaultButton(QWidget* window, QAbstractButton* button);
+QAbstractButton* defaultButton(QWidget* window);
+
+// The window's key handler sees every key press before the focused control;
+// returning true consumes the key.
+void installKeyPreview(QWidget* window, std::function<bool(QKeyEvent*)> handler);
+
+// A progress bar whose value may exceed its maximum (shown full) without failing.
+class Gauge : public QProgressBar {
+    Q_OBJECT
+public:
+    explicit Gauge(QWidget* parent = nullptr);
+    void setGaugeValue(int value);
+    int gaugeValue() const { return value_; }
+    void setGaugeMax(int max);
+    int gaugeMax() const { return max_; }
+
+private:
+    int value_ = 0;
+    int max_ = 100;
+};
+
+} // namespace tq

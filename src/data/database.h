@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace tq {
+
+class Recordset;
+
+// An open question database file. Opening never creates a file: a missing,
+// unreadable or foreign file throws DbError(Kind::Open). A file the process
+// cannot write opens read-only and every write to it is refused.
+// Shared by the record sets made from it, which keep it alive.
+class Database : public std::enable_shared_from_this<Database> {
+public:
+    static std::shared_ptr<Database> open(const QString& path);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    QString path() const;
+    bool isReadOnly() const;
+
+    // Table-type set: updatable, takes Index and Seek.
+    std::unique_ptr<Recordset> openTable(const QString& table);
+    // Read-only set of all rows, natural (row id) order; Sort/Filter apply
+    // through Recordset::createSnapshot.
+    std::unique_ptr<Recordset> createSnapshot(const QString& table);
+    // Natural-order set for bound sources: updatable unless readOnly.
+    std::unique_ptr<Recordset> openDynaset(const QString& table, bool readOnly);
+
+    // Column names of a table as stored; table names match in any case.
+    // Throws DbError(Kind::Open) for an unknown table.
+    QStringList columns(const QString& table) const;
+    QString tableName(const QString& anyCase) const;   // stored spelling
+
+    // All writes in between commit together or not at all; nests by counting.
+    void beginTransaction();
+    void commit();
+    void rollback();
+
+    QSqlDatabase connection() const;
+
+private:
+    Database();
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace tq

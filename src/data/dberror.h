@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace tq {
+
+// Every failing record-set step throws this; screen handlers catch it and stop
+// where the step failed.
+class DbError : public std::runtime_error {
+public:
+    enum class Kind {
+        NoCurrentRow,   // BOF/EOF, nothing current, or the row was deleted
+        Refused,        // the store refused a write (unique key, type, read-only file)
+        Open,           // missing, unreadable or foreign database file, missing table
+        BadCriteria,    // malformed criteria, unknown field
+        Unsupported,    // operation not valid on this kind of set
+        Io              // any other engine failure
+    };
+    DbError(Kind kind, const QString& message)
+        : std::runtime_error(message.toStdString()), kind_(kind) {}
+    Kind kind() const { return kind_; }
+    QString message() const { return QString::fromStdString(what()); }
+
+private:
+    Kind kind_;
+};
+
+} // namespace tq

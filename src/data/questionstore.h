@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <array>
+
+namespace tq {
+
+// One row of test1.
+struct QuestionRecord {
+    int sorszam = 0;          // running number, unique, fits qint16
+    int szint = 0;            // level 1..3
+    QString mondat;           // sentence; the gap is "..."
+    QString a, b, c, d;       // fillers
+    QString felelet1;         // whole correct sentence
+    QString felelet2;         // "A".."D"
+    QString kulcs1, kulcs2;   // topic keys
+    int sorrend2 = 0;         // shuffled order key, unique
+};
+
+// One row of hiba1; the first row of the table is a placeholder.
+struct FailedItemRecord {
+    QString hiba;             // the learner's letter, "0" when none
+    QString mondat, a, b, c, d, felelet1, felelet2;
+};
+
+struct DatabaseSlot {
+    int slot;                 // 1..4
+    QString menuCaption;      // "&Alap"
+    QString menuLabel;        // label written by the database menu
+    QString loadLabel;        // label written by the main menu's load
+    QString fileName;         // "en_data1.mdb"
+};
+
+// Slots 1..4 in order; slot 0 counts as slot 1.
+const std::array<DatabaseSlot, 4>& databaseList();
+const DatabaseSlot& databaseSlot(int slot);
+
+// Table and index names as the screens spell them.
+inline const char* const kQuestionTable = "test1";
+inline const char* const kFailedTable = "hiba1";
+
+} // namespace tq

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace tq {
+
+// Language bases of the text table's four blocks.
+enum LangBase : int { English = 16, Hungarian = 116, Spanish = 216, French = 316 };
+
+// Entry `entry` (16..409) of the text table; empty when the number holds no entry.
+QString textEntry(int entry);
+
+// Text k of the working language: entry k + langBase.
+QString loadText(int k, int langBase);
+
+} // namespace tq
