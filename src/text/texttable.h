@@ -10,7 +10,8 @@ enum LangBase : int { English = 16, Hungarian = 116, Spanish = 216, French = 316
 // Entry `entry` (16..409) of the text table; empty when the number holds no entry.
 QString textEntry(int entry);
 
-// Text k of the working language: entry k + langBase.
+// Text k of the working language: entry k + langBase. Empty when k lies outside
+// 0..93 (never another block's entry) or langBase is none of the four bases.
 QString loadText(int k, int langBase);
 
 } // namespace tq

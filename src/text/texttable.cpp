@@ -1,0 +1,45 @@
+#include "texttable.h"
+#include "textblocks.h"
+
+#include <algorithm>
+
+namespace tq {
+
+namespace {
+
+// Text numbers of a block run from 0 to 93; those with no entry give an empty text.
+constexpr int lastTextNumber = 93;
+
+textblocks::TextBlock blockOf(int langBase)
+{
+    switch (langBase) {
+    case English: return textblocks::englishBlock();
+    case Hungarian: return textblocks::hungarianBlock();
+    case Spanish: return textblocks::spanishBlock();
+    case French: return textblocks::frenchBlock();
+    default: return {nullptr, nullptr};
+    }
+}
+
+} // namespace
+
+QString loadText(int k, int langBase)
+{
+    if (k < 0 || k > lastTextNumber)
+        return {};
+    const textblocks::TextBlock block = blockOf(langBase);
+    const auto *found = std::find_if(block.first, block.last,
+                                     [k](const textblocks::TextEntry &e) { return e.k == k; });
+    return found == block.last ? QString() : QString::fromUtf16(found->text);
+}
+
+QString textEntry(int entry)
+{
+    for (int base : {English, Hungarian, Spanish, French}) {
+        if (entry >= base && entry <= base + lastTextNumber)
+            return loadText(entry - base, base);
+    }
+    return {};
+}
+
+} // namespace tq
