@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace tq {
 
@@ -38,6 +39,7 @@ public:
 private:
     std::map<QString, std::unique_ptr<Screen>> screens_;
     std::function<void()> endAction_;
+    std::set<Screen*> unloading_;     // unload handlers running now
 };
 
 } // namespace tq

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPoint>
 #include <QProgressBar>
+#include <QSize>
 #include <QString>
 #include <functional>
 
@@ -15,6 +17,9 @@ QString appFolder();
 // `folder` with one trailing separator added unless it already ends in one.
 QString withTrailingSeparator(const QString& folder);
 
+// Top-left corner that centres a window of outer size `outer` on a screen of
+// size `screen`; negative where the window is the larger.
+QPoint centredPosition(const QSize& screen, const QSize& outer);
 // Moves the window to ((screen - outer window) / 2) on both axes; no clamping.
 void centreOnScreen(QWidget* window);
 // Keeps the window above other windows (or no longer); position and size unchanged.

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "services.h"
+
+#include <cstdint>
+#include <random>
+
+namespace tq {
+
+// The program's random source: seeded once from the clock. reseed() leaves
+// the sequence running, since seeding again from a clock that has not moved
+// would repeat the last draws.
+class ClockRandom : public RandomSource {
+public:
+    ClockRandom();
+    void reseed() override {}
+    double draw() override;
+
+private:
+    std::mt19937_64 engine_;
+};
+
+// The real dialogs, parented to the calling screen's window.
+class QtServices : public Services {
+public:
+    void messageBox(QWidget* parent, const QString& prompt, int style, const QString& title) override;
+    QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
+                     const QString& defaultText) override;
+    std::optional<QFont> fontDialog(QWidget* parent, const QFont& initial) override;
+    void beep() override;
+    RandomSource& random() override { return random_; }
+
+private:
+    ClockRandom random_;
+};
+
+// A 64-bit draw turned into a double in [0, 1): the top 53 bits, so the
+// result can never round up to 1.
+double unitInterval(std::uint64_t bits);
+
+} // namespace tq

@@ -1,0 +1,104 @@
+#include "screenregistry.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+namespace tq {
+
+namespace {
+
+// No window has a close box: the program ends only through its END button.
+// A close that comes from the window system (Alt+F4) is refused so no screen
+// can vanish while it stays loaded; closes from code pass.
+class CloseGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close && event->spontaneous()) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+ScreenRegistry::~ScreenRegistry() = default;
+
+Screen& ScreenRegistry::add(std::unique_ptr<Screen> screen)
+{
+    Screen& added = *screen;
+    screens_[added.name()] = std::move(screen);
+    return added;
+}
+
+Screen* ScreenRegistry::find(const QString& name) const
+{
+    const auto it = screens_.find(name);
+    return it == screens_.end() ? nullptr : it->second.get();
+}
+
+void ScreenRegistry::load(const QString& name)
+{
+    Screen* screen = find(name);
+    if (!screen || screen->isLoaded())
+        return;
+    QWidget* window = screen->build();
+    if (window->objectName().isEmpty())
+        window->setObjectName(name);
+    window->installEventFilter(new CloseGuard(window));
+    screen->window_ = window;
+    screen->load();
+}
+
+void ScreenRegistry::show(const QString& name)
+{
+    load(name);
+    Screen* screen = find(name);
+    // The load handler may have unloaded the screen again.
+    if (!screen || !screen->isLoaded())
+        return;
+    QWidget* window = screen->window();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void ScreenRegistry::hide(const QString& name)
+{
+    if (Screen* screen = find(name); screen && screen->isLoaded())
+        screen->window()->hide();
+}
+
+void ScreenRegistry::unload(const QString& name)
+{
+    Screen* screen = find(name);
+    if (!screen || !screen->isLoaded() || unloading_.count(screen))
+        return;
+    unloading_.insert(screen);
+    screen->unload();
+    unloading_.erase(screen);
+    QWidget* window = screen->window_.data();
+    if (!window)
+        return;
+    screen->window_ = nullptr;
+    window->hide();
+    // The caller may be one of this window's own handlers, still on the stack.
+    window->deleteLater();
+}
+
+void ScreenRegistry::end()
+{
+    if (endAction_)
+        endAction_();
+    else
+        QCoreApplication::exit(0);
+}
+
+void ScreenRegistry::setEndAction(std::function<void()> action) { endAction_ = std::move(action); }
+
+} // namespace tq

@@ -1,0 +1,121 @@
+// Default button and key preview for plain windows. One application-wide
+// filter sees every key press before the control it is meant for; each window
+// keeps its own default button and preview handler in a small child object.
+#include "windowutil.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+
+namespace tq {
+
+namespace {
+
+class WindowKeys : public QObject {
+public:
+    using QObject::QObject;
+    QPointer<QAbstractButton> defaultButton;
+    std::function<bool(QKeyEvent*)> preview;
+};
+
+WindowKeys* keysOf(QWidget* window, bool create)
+{
+    auto* keys = window->findChild<WindowKeys*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!keys && create)
+        keys = new WindowKeys(window);
+    return keys;
+}
+
+bool isEnter(const QKeyEvent* key)
+{
+    const auto mods = key->modifiers() & ~Qt::KeypadModifier;
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && mods == Qt::NoModifier;
+}
+
+bool pressable(const QAbstractButton* button)
+{
+    return button && button->isVisible() && button->isEnabled();
+}
+
+class KeyRouter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyRelease)
+            last_ = {};
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        // A key the focused control ignores travels up to its parents and
+        // passes here again; act on its first arrival only.
+        const bool travelling = last_.event == event && last_.receiver
+                                && !last_.receiver->isWindow()
+                                && last_.receiver->parentWidget() == widget;
+        last_ = {event, widget};
+        if (travelling)
+            return false;
+        WindowKeys* keys = keysOf(widget->window(), false);
+        if (!keys)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (keys->preview && keys->preview(key))
+            return true;
+        return isEnter(key) && pressDefault(widget, keys);
+    }
+
+private:
+    static bool pressDefault(QWidget* receiver, WindowKeys* keys)
+    {
+        if (!keys->defaultButton)
+            return false;
+        auto* focused = qobject_cast<QPushButton*>(receiver);
+        QAbstractButton* target = pressable(focused) ? focused : keys->defaultButton.data();
+        if (!pressable(target))
+            return false;
+        target->click();
+        return true;
+    }
+
+    struct Seen {
+        const QEvent* event = nullptr;
+        QPointer<QWidget> receiver;
+    } last_;
+};
+
+void ensureRouter()
+{
+    static QPointer<KeyRouter> router;
+    if (!router && qApp) {
+        router = new KeyRouter(qApp);
+        qApp->installEventFilter(router);
+    }
+}
+
+} // namespace
+
+void setDefaultButton(QWidget* window, QAbstractButton* button)
+{
+    ensureRouter();
+    if (WindowKeys* keys = keysOf(window, button != nullptr))
+        keys->defaultButton = button;
+}
+
+QAbstractButton* defaultButton(QWidget* window)
+{
+    WindowKeys* keys = keysOf(window, false);
+    return keys ? keys->defaultButton.data() : nullptr;
+}
+
+void installKeyPreview(QWidget* window, std::function<bool(QKeyEvent*)> handler)
+{
+    ensureRouter();
+    keysOf(window, true)->preview = std::move(handler);
+}
+
+} // namespace tq

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/toolkit/services.h"
+
+#include <QFont>
+#include <QString>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <random>
+#include <vector>
+
+namespace tq {
+
+// A deterministic random source: draws come first from the queue of exact
+// values, then from a generator with a fixed seed (1 unless setSeed says).
+class SeededRandom : public RandomSource {
+public:
+    SeededRandom() { setSeed(1); }
+    void setSeed(std::uint64_t seed);
+    // The next draws return exactly these values (each in [0, 1)), in order.
+    void queueDraws(std::initializer_list<double> values);
+    void reseed() override { ++reseeds; }
+    double draw() override;
+
+    int reseeds = 0;
+    int draws = 0;
+
+private:
+    std::mt19937_64 engine_;
+    std::deque<double> queued_;
+};
+
+// Services for tests: nothing opens, nothing blocks. Every message box is
+// recorded; input and font boxes answer from queues (an empty queue answers
+// like Cancel); beeps are counted.
+class ScriptedServices : public Services {
+public:
+    struct Message {
+        QString prompt;
+        int style = 0;
+        QString title;
+    };
+    struct Input {
+        QString prompt;
+        QString title;
+        QString defaultText;
+    };
+
+    void messageBox(QWidget* parent, const QString& prompt, int style, const QString& title) override;
+    QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
+                     const QString& defaultText) override;
+    std::optional<QFont> fontDialog(QWidget* parent, const QFont& initial) override;
+    void beep() override { ++beeps; }
+    RandomSource& random() override { return rng; }
+
+    void queueInput(const QString& answer) { inputAnswers.push_back(answer); }
+    void queueFont(std::optional<QFont> answer) { fontAnswers.push_back(std::move(answer)); }
+
+    std::vector<Message> messages;
+    std::deque<QString> inputAnswers;
+    std::vector<Input> inputs;            // what each input box asked
+    std::deque<std::optional<QFont>> fontAnswers;
+    std::vector<QFont> fontRequests;      // the initial font of each font dialog
+    int beeps = 0;
+    SeededRandom rng;
+    // Runs while a message box would be on the screen, after it is recorded:
+    // lets a test look at the windows at that moment.
+    std::function<void(const Message&)> onMessage;
+};
+
+} // namespace tq
