@@ -7,7 +7,6 @@ namespace tq {
 void SeededRandom::setSeed(std::uint64_t seed)
 {
     engine_.seed(seed);
-    queued_.clear();
 }
 
 void SeededRandom::queueDraws(std::initializer_list<double> values)

@@ -14,16 +14,19 @@ namespace tq {
 
 namespace {
 
+const char* const windowKeysName = "tq_windowKeys";
+
 class WindowKeys : public QObject {
 public:
-    using QObject::QObject;
+    explicit WindowKeys(QWidget* window) : QObject(window) { setObjectName(windowKeysName); }
     QPointer<QAbstractButton> defaultButton;
     std::function<bool(QKeyEvent*)> preview;
 };
 
 WindowKeys* keysOf(QWidget* window, bool create)
 {
-    auto* keys = window->findChild<WindowKeys*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* keys = static_cast<WindowKeys*>(
+        window->findChild<QObject*>(windowKeysName, Qt::FindDirectChildrenOnly));
     if (!keys && create)
         keys = new WindowKeys(window);
     return keys;

@@ -1,0 +1,201 @@
+#include "app/toolkit/appcontext.h"
+#include "scriptedservices.h"
+
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using namespace tq;
+
+namespace {
+
+// A screen with one variable that must outlive its window, one text box whose
+// design value must come back at every opening, and hooks for its handlers.
+class ProbeScreen : public Screen {
+public:
+    ProbeScreen(AppContext& ctx, QString name, QStringList& log)
+        : Screen(ctx, std::move(name)), log(log) {}
+
+    int visits = 0;
+    QStringList& log;
+    std::function<void()> onLoad;
+    std::function<void()> onUnload;
+    std::function<void()> onClose;     // what the window's Close button does
+
+protected:
+    QWidget* build() override
+    {
+        auto* window = new QWidget;
+        auto* text = new QLineEdit(QStringLiteral("design"), window);
+        text->setObjectName("Text1");
+        auto* close = new QPushButton(QStringLiteral("Close"), window);
+        close->setObjectName("Command1");
+        QObject::connect(close, &QPushButton::clicked, window, [this] {
+            if (onClose)
+                onClose();
+        });
+        auto* layout = new QVBoxLayout(window);
+        layout->addWidget(text);
+        layout->addWidget(close);
+        return window;
+    }
+    void load() override
+    {
+        ++visits;
+        log << "load " + name();
+        if (onLoad)
+            onLoad();
+    }
+    void unload() override
+    {
+        log << "unload " + name();
+        if (onUnload)
+            onUnload();
+    }
+};
+
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+} // namespace
+
+class TestScreenRegistry : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        log.clear();
+        ctx = std::make_unique<AppContext>(services, QString());
+        a = static_cast<ProbeScreen*>(&ctx->screens.add(std::make_unique<ProbeScreen>(*ctx, "A", log)));
+        b = static_cast<ProbeScreen*>(&ctx->screens.add(std::make_unique<ProbeScreen>(*ctx, "B", log)));
+    }
+    void cleanup()
+    {
+        ctx.reset();
+        flushDeletes();
+    }
+
+    void showLoadsOnceThenShows()
+    {
+        ctx->screens.show("A");
+        QVERIFY(a->window());
+        QVERIFY(a->window()->isVisible());
+        QCOMPARE(a->window()->objectName(), QString("A"));
+        ctx->screens.hide("A");
+        QVERIFY(a->isLoaded());
+        QVERIFY(!a->window()->isVisible());
+        ctx->screens.show("A");
+        QVERIFY(a->window()->isVisible());
+        QCOMPARE(log, QStringList{"load A"});
+    }
+
+    void loadWithoutShowing()
+    {
+        ctx->screens.load("A");
+        QVERIFY(a->isLoaded());
+        QVERIFY(!a->window()->isVisible());
+        QCOMPARE(log, QStringList{"load A"});
+        ctx->screens.show("A");
+        QVERIFY(a->window()->isVisible());
+        QCOMPARE(log, QStringList{"load A"});
+    }
+
+    void variablesOutliveTheWindowControlsDoNot()
+    {
+        ctx->screens.show("A");
+        QPointer<QWidget> first = a->window();
+        first->findChild<QLineEdit*>("Text1")->setText("typed");
+        ctx->screens.unload("A");
+        QVERIFY(!a->window());
+        QVERIFY(!a->isLoaded());
+        flushDeletes();
+        QVERIFY(first.isNull());
+
+        ctx->screens.show("A");
+        QCOMPARE(a->visits, 2);
+        QCOMPARE(a->window()->findChild<QLineEdit*>("Text1")->text(), QString("design"));
+        QCOMPARE(log, (QStringList{"load A", "unload A", "load A"}));
+    }
+
+    void unloadingAnUnloadedOrUnknownScreenDoesNothing()
+    {
+        ctx->screens.unload("A");
+        ctx->screens.show("Nope");
+        ctx->screens.load("Nope");
+        ctx->screens.hide("Nope");
+        ctx->screens.unload("Nope");
+        QVERIFY(!ctx->screens.find("Nope"));
+        QVERIFY(log.isEmpty());
+    }
+
+    void unloadFromTheWindowsOwnHandler()
+    {
+        a->onClose = [this] {
+            ctx->screens.show("B");
+            ctx->screens.unload("A");
+        };
+        ctx->screens.show("A");
+        QPointer<QWidget> window = a->window();
+        QTest::mouseClick(window->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QVERIFY(!a->isLoaded());
+        QVERIFY(b->window()->isVisible());
+        flushDeletes();
+        QVERIFY(window.isNull());
+        QCOMPARE(log, (QStringList{"load A", "load B", "unload A"}));
+    }
+
+    // The start-up road: A's load shows B, and B's load closes A again.
+    void loadHandlerThatClosesItsOwnScreen()
+    {
+        a->onLoad = [this] { ctx->screens.show("B"); };
+        b->onLoad = [this] { ctx->screens.unload("A"); };
+        ctx->screens.show("A");
+        QVERIFY(!a->isLoaded());
+        QVERIFY(b->window()->isVisible());
+        QCOMPARE(log, (QStringList{"load A", "load B", "unload A"}));
+    }
+
+    void unloadHandlerRunsOnceWhenItUnloadsAgain()
+    {
+        a->onUnload = [this] { ctx->screens.unload("A"); };
+        ctx->screens.show("A");
+        ctx->screens.unload("A");
+        QVERIFY(!a->isLoaded());
+        QCOMPARE(log, (QStringList{"load A", "unload A"}));
+    }
+
+    void endRunsNoUnloadHandler()
+    {
+        int ended = 0;
+        ctx->screens.setEndAction([&] { ++ended; });
+        ctx->screens.show("A");
+        ctx->screens.end();
+        QCOMPARE(ended, 1);
+        QCOMPARE(log, QStringList{"load A"});
+    }
+
+    void endLeavesTheEventLoopByDefault()
+    {
+        ctx->screens.show("A");
+        QEventLoop loop;
+        QMetaObject::invokeMethod(&loop, [this] { ctx->screens.end(); }, Qt::QueuedConnection);
+        // Fires only if end() failed to leave the loop.
+        QTimer::singleShot(5000, &loop, [&loop] { loop.exit(1); });
+        QCOMPARE(loop.exec(), 0);
+        QCOMPARE(log, QStringList{"load A"});
+    }
+
+private:
+    ScriptedServices services;
+    QStringList log;
+    std::unique_ptr<AppContext> ctx;
+    ProbeScreen* a = nullptr;
+    ProbeScreen* b = nullptr;
+};
+
+QTEST_MAIN(TestScreenRegistry)
+#include "tst_screenregistry.moc"

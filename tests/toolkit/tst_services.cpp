@@ -1,0 +1,160 @@
+#include "app/toolkit/qtservices.h"
+#include "scriptedservices.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <set>
+
+using namespace tq;
+
+namespace {
+
+// Acts on the modal dialog as soon as it is open, from the event loop that
+// exec() runs, so no test waits for a person.
+template <class Dialog>
+void whenOpen(std::function<void(Dialog*)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        act(dialog);
+    });
+}
+
+} // namespace
+
+class TestServices : public QObject {
+    Q_OBJECT
+
+private slots:
+    void scriptedBoxes()
+    {
+        ScriptedServices services;
+        int seen = 0;
+        services.onMessage = [&seen](const ScriptedServices::Message& m) { seen += m.style; };
+        services.messageBox(nullptr, "Stop!", Stop, "Test");
+        services.messageBox(nullptr, "Note", Information, "Practice");
+        QCOMPARE(services.messages.size(), size_t(2));
+        QCOMPARE(services.messages[0].prompt, QString("Stop!"));
+        QCOMPARE(services.messages[0].style, 16);
+        QCOMPARE(services.messages[1].title, QString("Practice"));
+        QCOMPARE(seen, 16 + 64);
+
+        services.queueInput("42");
+        QCOMPARE(services.inputBox(nullptr, "Number?", "Test", "1"), QString("42"));
+        QCOMPARE(services.inputBox(nullptr, "Again?", "Test", "2"), QString());
+        QCOMPARE(services.inputs.size(), size_t(2));
+        QCOMPARE(services.inputs[1].defaultText, QString("2"));
+
+        const QFont chosen("Serif", 14);
+        services.queueFont(chosen);
+        QCOMPARE(services.fontDialog(nullptr, QFont()), std::optional<QFont>(chosen));
+        QVERIFY(!services.fontDialog(nullptr, QFont()).has_value());
+        QCOMPARE(services.fontRequests.size(), size_t(2));
+
+        services.beep();
+        services.beep();
+        QCOMPARE(services.beeps, 2);
+    }
+
+    void seededRandomIsRepeatableAndScriptable()
+    {
+        SeededRandom first;
+        SeededRandom second;
+        first.setSeed(7);
+        second.setSeed(7);
+        for (int i = 0; i < 20; ++i) {
+            const double r = first.draw();
+            QVERIFY(r >= 0 && r < 1);
+            QCOMPARE(second.draw(), r);
+        }
+        first.queueDraws({0.0, 0.5});
+        first.reseed();
+        QCOMPARE(first.draw(), 0.0);
+        QCOMPARE(first.draw(), 0.5);
+        QCOMPARE(first.draw(), second.draw());
+        QCOMPARE(first.reseeds, 1);
+    }
+
+    void unitIntervalNeverReachesOne()
+    {
+        QCOMPARE(unitInterval(0), 0.0);
+        QVERIFY(unitInterval(~std::uint64_t(0)) < 1.0);
+    }
+
+    // Re-seeding in a tight loop, where the clock does not move, must not
+    // hand out the same number again.
+    void clockRandomDoesNotRepeatAfterReseed()
+    {
+        ClockRandom random;
+        std::set<double> seen;
+        for (int i = 0; i < 200; ++i) {
+            random.reseed();
+            const double r = random.draw();
+            QVERIFY(r >= 0 && r < 1);
+            seen.insert(r);
+        }
+        QCOMPARE(seen.size(), size_t(200));
+    }
+
+    void messageBoxHasIconTitleAndOneOk_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("icon");
+        QTest::addRow("stop") << 16 << int(QMessageBox::Critical);
+        QTest::addRow("exclamation") << 48 << int(QMessageBox::Warning);
+        QTest::addRow("information") << 64 << int(QMessageBox::Information);
+    }
+    void messageBoxHasIconTitleAndOneOk()
+    {
+        QFETCH(int, style);
+        QFETCH(int, icon);
+        QWidget screen;
+        screen.show();
+        QtServices services;
+        bool checked = false;
+        whenOpen<QMessageBox>([&](QMessageBox* box) {
+            QCOMPARE(int(box->icon()), icon);
+            QCOMPARE(box->windowTitle(), QString("Practice"));
+            QCOMPARE(box->text(), QString("Well done."));
+            QCOMPARE(box->parentWidget(), &screen);
+            QCOMPARE(box->buttons().size(), qsizetype(1));
+            QCOMPARE(box->standardButton(box->buttons().first()), QMessageBox::Ok);
+            checked = true;
+            box->buttons().first()->click();
+        });
+        services.messageBox(&screen, "Well done.", style, "Practice");
+        QVERIFY(checked);
+    }
+
+    void inputBoxGivesTextOrEmptyOnCancel()
+    {
+        QtServices services;
+        whenOpen<QInputDialog>([](QInputDialog* dialog) {
+            QCOMPARE(dialog->labelText(), QString("Number?"));
+            QCOMPARE(dialog->textValue(), QString("12"));
+            dialog->setTextValue("34");
+            dialog->accept();
+        });
+        QCOMPARE(services.inputBox(nullptr, "Number?", "Test", "12"), QString("34"));
+        whenOpen<QInputDialog>([](QInputDialog* dialog) { dialog->reject(); });
+        QCOMPARE(services.inputBox(nullptr, "Number?", "Test", "12"), QString());
+    }
+
+    void fontDialogGivesNothingOnCancel()
+    {
+        QtServices services;
+        whenOpen<QFontDialog>([](QFontDialog* dialog) { dialog->reject(); });
+        QVERIFY(!services.fontDialog(nullptr, QFont()).has_value());
+    }
+};
+
+QTEST_MAIN(TestServices)
+#include "tst_services.moc"
