@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QColor>
+
+class QWidget;
+
+namespace tq {
+
+// The shell's colours, shared so the screens look like one program.
+namespace colours {
+inline const QColor lightGrey{0xd4, 0xd4, 0xd4};
+inline const QColor midGrey{0xa8, 0xa8, 0xa8};
+inline const QColor darkGrey{0x40, 0x40, 0x40};
+inline const QColor darkCyan{0x00, 0x80, 0x80};
+inline const QColor paleYellow{0xff, 0xff, 0xd8};
+} // namespace colours
+
+// Fills the widget's background with `background`; text takes `text` when valid.
+void paint(QWidget* widget, const QColor& background, const QColor& text = QColor());
+
+// A top-level window without a control box: title bar only, no close,
+// minimize or maximize button.
+void removeControlBox(QWidget* window);
+
+} // namespace tq

@@ -1,0 +1,24 @@
+#include "hatter.h"
+
+#include "../common/looks.h"
+
+#include <QWidget>
+
+namespace tq {
+
+const char* const Hatter::kCaption = "T E T R A Q U I Z    E N G L I S H ";
+
+Hatter::Hatter(AppContext& ctx) : Screen(ctx, QStringLiteral("hatter")) {}
+
+QWidget* Hatter::build()
+{
+    auto* window = new QWidget;
+    window->setObjectName(QStringLiteral("hatter"));
+    removeControlBox(window);
+    window->setWindowTitle(QString::fromLatin1(kCaption));
+    paint(window, colours::lightGrey);
+    window->setWindowState(Qt::WindowMaximized);
+    return window;
+}
+
+} // namespace tq

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "../toolkit/screen.h"
+
+namespace tq {
+
+// The language-choice screen the program opens on. Its texts are fixed
+// English: no text is looked up before a language is chosen.
+class Lang : public Screen {
+public:
+    explicit Lang(AppContext& ctx);
+
+    // A language button: the base it sets, then the hourglass and the splash.
+    void chooseLanguage(int langBase);
+
+protected:
+    QWidget* build() override;
+    void load() override;
+};
+
+} // namespace tq

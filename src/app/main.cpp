@@ -1,0 +1,28 @@
+#include "displaycheck.h"
+#include "register.h"
+#include "toolkit/appcontext.h"
+#include "toolkit/qtservices.h"
+#include "toolkit/windowutil.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char* argv[])
+{
+    // Without a display Qt would abort with a long platform-plugin report.
+    const QString problem = tq::missingDisplayMessage(
+        std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("QT_QPA_PLATFORM"),
+        QString::fromLocal8Bit(argc > 0 ? argv[0] : "tetraquiz"));
+    if (!problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
+        return 1;
+    }
+
+    QApplication app(argc, argv);
+    tq::QtServices services;
+    tq::AppContext ctx(services, tq::appFolder());
+    tq::registerAllScreens(ctx);
+    ctx.screens.show(QStringLiteral("lang"));
+    return app.exec();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "../toolkit/screen.h"
+
+namespace tq {
+
+class BoundSource;
+
+// The main menu, the hub: task, database and working language, How-to and
+// About, the sentence-order shuffle, and the end of the program.
+class Tetrasp : public Screen {
+public:
+    explicit Tetrasp(AppContext& ctx);
+
+    void onOk();
+    void onExi();
+    void onData(int item);
+    void onWorklang(int item);
+    void onHow();
+    void onAbout();
+    void onChange();        // the shuffle link
+
+protected:
+    QWidget* build() override;
+    void load() override;
+
+private:
+    QWidget* buildFrame(QWidget* parent);
+    void buildMenus(QWidget* window);
+    void applyMainMenuTexts();
+    void clearDatabaseChecks();
+    void clearLanguageChecks();
+    void checkItemsInForce();
+    bool reshuffle(BoundSource& data);
+    template <class T> T* control(const QString& objectName) const;
+    template <class T> T* control(const char* objectName) const;
+};
+
+} // namespace tq

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace tq {
+
+// The About box's fixed texts; they do not change with the working language.
+QString authorCredit();
+QString originCredit();
+QString reviewerCredit();      // Hungarian
+QString infoTitle();
+QString infoMessage();         // Hungarian
+
+} // namespace tq
