@@ -1,0 +1,241 @@
+#include "hibatst.h"
+
+#include "app/toolkit/appcontext.h"
+#include "app/toolkit/windowutil.h"
+#include "data/boundsource.h"
+#include "data/dberror.h"
+#include "data/recordset.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tq {
+
+namespace {
+
+const char* const kLetters[] = {"A", "B", "C", "D"};
+
+void setShown(std::initializer_list<QWidget*> widgets, bool shown)
+{
+    for (QWidget* w : widgets)
+        w->setVisible(shown);
+}
+
+} // namespace
+
+Hibatst::Hibatst(AppContext& ctx) : Screen(ctx, QStringLiteral("Hibatst")) {}
+
+Hibatst::~Hibatst() = default;
+
+void Hibatst::load()
+{
+    Data1->setDatabaseName(ctx.state.databasePath);
+    try {
+        Data1->refresh();
+    } catch (const DbError&) {
+        // Start stops at its first record step; Close then has nothing to delete.
+    }
+    window()->adjustSize();
+    centreOnScreen(window());
+    applyReviewTexts();
+    screenTitle = ctx.text(66);
+}
+
+void Hibatst::unload()
+{
+    try {
+        if (Data1->isOpen() && !Data1->bof())
+            clearFailedItems();
+    } catch (const DbError&) {
+        // What could not be deleted stays for the next review.
+    }
+}
+
+bool Hibatst::pastEnd() const
+{
+    return !Data1->isOpen() || Data1->eof();
+}
+
+void Hibatst::clearAnswer()
+{
+    Option3D[4]->setChecked(true);
+}
+
+void Hibatst::showPosition()
+{
+    // Past the last row there is no position to show.
+    const Recordset* rs = Data1->isOpen() ? Data1->recordset() : nullptr;
+    Label30->setText(rs && rs->hasCurrent() ? QString::number(rs->absolutePosition()) : QString());
+}
+
+void Hibatst::start()
+{
+    Command1->hide();
+    setShown({Command2, Command3, Command4, Command5, Command6, Command7, Command8}, true);
+    Command4->setFocus();
+    setDefaultButton(window(), Command4);
+    setShown({Frame3D1, Label12, Label13, Label14, Label15, Label16, Label11, Label21, Label22, Label23}, true);
+    for (QLabel* l : letterLabels)
+        l->show();
+    clearAnswer();
+    try {
+        // Read hiba1 anew: the replay lists every failed item written before Start,
+        // and Close deletes exactly those.
+        Data1->refresh();
+        Data1->moveLast();
+        rowCount = Data1->recordset()->recordCount();
+        Data1->moveFirst();
+        Data1->moveNext();
+        ctx.state.itemNumber = 1;
+        Label22->setText(QString::number(ctx.state.itemNumber));
+        Label31->setText(QString::number(rowCount - 1));
+        setShown({Label30, Label31, Label32}, true);
+        showPosition();
+    } catch (const DbError&) {
+        // An empty or unreadable table: the buttons stay, browsing finds nothing.
+    }
+}
+
+void Hibatst::answer(int k)
+{
+    // Keys pressed while no item is shown light nothing.
+    if (Frame3D1->isHidden())
+        return;
+    Label9->setText(QLatin1String(kLetters[k]));
+    const bool right = Label9->text() == Label10->text();
+    Label17->setVisible(right);
+    Label18->setVisible(!right);
+}
+
+void Hibatst::solution()
+{
+    Label19->show();
+    Label20->show();
+    Command4->setFocus();
+}
+
+void Hibatst::replayNext()
+{
+    try {
+        if (!pastEnd()) {
+            Data1->moveNext();
+            if (!Data1->eof()) {
+                clearAnswer();
+                ctx.state.itemNumber += 1;
+                Label22->setText(QString::number(ctx.state.itemNumber));
+                setShown({Label17, Label18, Label19, Label20}, false);
+                showPosition();
+                return;
+            }
+        }
+        endOfReplay();
+    } catch (const DbError&) {
+        // The handler ends where the step failed.
+    }
+}
+
+void Hibatst::endOfReplay()
+{
+    ctx.services.messageBox(window(), ctx.text(84), Information, screenTitle);
+    Frame3D1->hide();
+    Command1->setText(ctx.text(3));
+    Command1->show();
+    setDefaultButton(window(), nullptr);
+    setShown({Command2, Command3, Command4, Command5, Command7, Command8}, false);
+    setShown({Label12, Label13, Label14, Label15, Label16, Label17, Label18, Label19, Label20,
+              Label21, Label23, Label11, Label22}, false);
+    for (QLabel* l : letterLabels)
+        l->hide();
+    showPosition();
+}
+
+void Hibatst::moved()
+{
+    Label17->hide();
+    Label18->hide();
+    clearAnswer();
+    Command4->setFocus();
+    showPosition();
+}
+
+// The browsing buttons never stand on the placeholder row (position 0) and
+// never move past the last row.
+void Hibatst::first()
+{
+    try {
+        if (!Data1->isOpen() || Data1->bof())
+            return;
+        Data1->moveFirst();
+        Data1->moveNext();
+        moved();
+    } catch (const DbError&) {
+        // Nothing to move to.
+    }
+}
+
+void Hibatst::previous()
+{
+    try {
+        const Recordset* rs = Data1->isOpen() ? Data1->recordset() : nullptr;
+        if (!rs || !rs->hasCurrent() || rs->absolutePosition() <= 1)
+            return;
+        Data1->movePrevious();
+        moved();
+    } catch (const DbError&) {
+        // Nothing to move to.
+    }
+}
+
+void Hibatst::next()
+{
+    try {
+        const Recordset* rs = Data1->isOpen() ? Data1->recordset() : nullptr;
+        if (!rs || !rs->hasCurrent() || rs->absolutePosition() >= rowCount - 1)
+            return;
+        Data1->moveNext();
+        moved();
+    } catch (const DbError&) {
+        // Nothing to move to.
+    }
+}
+
+void Hibatst::last()
+{
+    try {
+        if (pastEnd())
+            return;
+        Data1->moveLast();
+        moved();
+    } catch (const DbError&) {
+        // Nothing to move to.
+    }
+}
+
+void Hibatst::clearFailedItems()
+{
+    Data1->moveFirst();
+    while (!Data1->eof()) {
+        Data1->moveNext();
+        if (!Data1->eof())
+            Data1->deleteRecord();
+    }
+}
+
+void Hibatst::close()
+{
+    Command1->setText(ctx.text(2));
+    try {
+        if (Data1->isOpen())
+            clearFailedItems();
+    } catch (const DbError&) {
+        // What could not be deleted stays for the next review.
+    }
+    setShown({Label17, Label18, Label19, Label20}, false);
+    if (Screen* test = ctx.screens.find(QStringLiteral("Sptest")); test && test->window())
+        keepOnTop(test->window(), true);
+    ctx.screens.unload(name());
+}
+
+} // namespace tq

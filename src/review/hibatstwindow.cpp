@@ -1,0 +1,252 @@
+#include "hibatst.h"
+
+#include "app/toolkit/appcontext.h"
+#include "app/toolkit/windowutil.h"
+#include "data/boundsource.h"
+
+#include <QButtonGroup>
+#include <QColor>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace tq {
+
+namespace {
+
+const char* const kLetters[] = {"A", "B", "C", "D"};
+
+template <class W>
+W* named(W* widget, const QString& name, bool visible = false)
+{
+    widget->setObjectName(name);
+    widget->setVisible(visible);
+    return widget;
+}
+
+QLabel* label(const QString& name, bool visible = false, bool wrap = false)
+{
+    auto* l = named(new QLabel, name, visible);
+    l->setWordWrap(wrap);
+    return l;
+}
+
+QPushButton* button(const QString& name, bool visible = false)
+{
+    auto* b = named(new QPushButton, name, visible);
+    b->setAutoDefault(true);
+    return b;
+}
+
+QLabel* box(const QString& name, const char* colour)
+{
+    QLabel* l = label(name);
+    l->setFixedSize(48, 32);
+    l->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;").arg(QLatin1String(colour)));
+    return l;
+}
+
+} // namespace
+
+QWidget* Hibatst::build()
+{
+    // No close box: the screen is left through Close.
+    auto* window = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window->setObjectName(name());
+    QPalette grey = window->palette();
+    grey.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
+    window->setPalette(grey);
+    window->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(buildTopStrip());
+    layout->addWidget(buildItemArea());
+    layout->addWidget(buildAnswerArea());
+    layout->addWidget(buildButtonRow());
+
+    Data1 = new BoundSource(window);
+    Data1->setObjectName(QStringLiteral("Data1"));
+    Data1->setRecordSource(QStringLiteral("hiba1"));
+    Data1->bind(Label13, QStringLiteral("mondat"));
+    Data1->bind(Label14, QStringLiteral("a"));
+    Data1->bind(Label12, QStringLiteral("b"));
+    Data1->bind(Label15, QStringLiteral("c"));
+    Data1->bind(Label16, QStringLiteral("d"));
+    Data1->bind(Label23, QStringLiteral("hiba"));
+    Data1->bind(Label10, QStringLiteral("felelet2"));
+    Data1->bind(Label19, QStringLiteral("felelet2"));
+    Data1->bind(Label20, QStringLiteral("felelet1"));
+
+    installKeyPreview(window, [this](QKeyEvent* event) {
+        const QString key = event->text();
+        if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)
+            || key.size() != 1 || key[0] < QLatin1Char('a') || key[0] > QLatin1Char('d'))
+            return false;
+        Option3D[std::size_t(key[0].unicode() - 'a')]->click();
+        return true;
+    });
+    return window;
+}
+
+QWidget* Hibatst::buildTopStrip()
+{
+    auto* area = new QWidget;
+    auto* row = new QHBoxLayout(area);
+    Command2 = button(QStringLiteral("Command2"));
+    Command3 = button(QStringLiteral("Command3"));
+    Command5 = button(QStringLiteral("Command5"));
+    Command7 = button(QStringLiteral("Command7"));
+    for (QPushButton* b : {Command2, Command3, Command5, Command7})
+        row->addWidget(b);
+    row->addStretch(1);
+    Label30 = label(QStringLiteral("Label30"));
+    Label32 = label(QStringLiteral("Label32"));
+    Label32->setText(QStringLiteral("/"));
+    Label31 = label(QStringLiteral("Label31"));
+    row->addWidget(Label30);
+    row->addWidget(Label32);
+    row->addWidget(Label31);
+    QObject::connect(Command2, &QPushButton::clicked, area, [this] { first(); });
+    QObject::connect(Command3, &QPushButton::clicked, area, [this] { previous(); });
+    QObject::connect(Command5, &QPushButton::clicked, area, [this] { next(); });
+    QObject::connect(Command7, &QPushButton::clicked, area, [this] { last(); });
+    return area;
+}
+
+QWidget* Hibatst::buildItemArea()
+{
+    auto* area = new QWidget;
+    auto* grid = new QGridLayout(area);
+    Label22 = label(QStringLiteral("Label22"));
+    Label11 = label(QStringLiteral("Label11"));
+    Label11->setText(QStringLiteral("."));
+    Label13 = label(QStringLiteral("Label13"), false, true);
+    auto* sentence = new QHBoxLayout;
+    sentence->addWidget(Label22);
+    sentence->addWidget(Label11);
+    sentence->addWidget(Label13, 1);
+    grid->addLayout(sentence, 0, 0, 1, 4);
+
+    // A top left, B below it, C top right, D below it.
+    Label14 = label(QStringLiteral("Label14"), false, true);
+    Label12 = label(QStringLiteral("Label12"), false, true);
+    Label15 = label(QStringLiteral("Label15"), false, true);
+    Label16 = label(QStringLiteral("Label16"), false, true);
+    QLabel* fillers[] = {Label14, Label12, Label15, Label16};
+    for (int k = 0; k < 4; ++k) {
+        QLabel* letter = label(QStringLiteral("Label%1").arg(k + 1));
+        letter->setText(QLatin1String(kLetters[k]));
+        letterLabels[std::size_t(k)] = letter;
+        grid->addWidget(letter, 1 + k % 2, (k / 2) * 2);
+        grid->addWidget(fillers[k], 1 + k % 2, (k / 2) * 2 + 1);
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    return area;
+}
+
+QWidget* Hibatst::buildAnswerArea()
+{
+    auto* area = new QWidget;
+    auto* row = new QHBoxLayout(area);
+
+    auto* guess = new QVBoxLayout;
+    Label21 = label(QStringLiteral("Label21"));
+    Label23 = label(QStringLiteral("Label23"));
+    guess->addWidget(Label21);
+    guess->addWidget(Label23);
+    row->addLayout(guess);
+
+    Frame3D1 = named(new QFrame, QStringLiteral("Frame3D1"));
+    Frame3D1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto* grid = new QGridLayout(Frame3D1);
+    auto* group = new QButtonGroup(Frame3D1);
+    for (int k = 0; k < 5; ++k) {
+        auto* option = named(new QRadioButton, QStringLiteral("Option3D%1").arg(k + 1), k < 4);
+        Option3D[std::size_t(k)] = option;
+        group->addButton(option, k);
+        if (k == 4) {
+            grid->addWidget(option, 2, 0);
+            continue;
+        }
+        grid->addWidget(option, k % 2, (k / 2) * 2);
+        QLabel* letter = label(QStringLiteral("Label%1").arg(k + 5), true);
+        letter->setText(QLatin1String(kLetters[k]));
+        grid->addWidget(letter, k % 2, (k / 2) * 2 + 1);
+        QObject::connect(option, &QRadioButton::clicked, Frame3D1, [this, k] { answer(k); });
+    }
+    row->addWidget(Frame3D1);
+
+    // The green and the red box share one place.
+    auto* boxes = new QGridLayout;
+    Label17 = box(QStringLiteral("Label17"), "#00c000");
+    Label18 = box(QStringLiteral("Label18"), "#ff0000");
+    boxes->addWidget(Label17, 0, 0);
+    boxes->addWidget(Label18, 0, 0);
+    row->addLayout(boxes);
+
+    auto* solutionArea = new QVBoxLayout;
+    Label19 = label(QStringLiteral("Label19"));
+    Label20 = label(QStringLiteral("Label20"), false, true);
+    Label20->setStyleSheet(QStringLiteral("background-color: #ffffc0;"));
+    solutionArea->addWidget(Label19);
+    solutionArea->addWidget(Label20);
+    row->addLayout(solutionArea, 1);
+
+    Label9 = label(QStringLiteral("Label9"));
+    Label10 = label(QStringLiteral("Label10"));
+    row->addWidget(Label9);
+    row->addWidget(Label10);
+    return area;
+}
+
+QWidget* Hibatst::buildButtonRow()
+{
+    auto* area = new QWidget;
+    auto* row = new QHBoxLayout(area);
+    Command1 = button(QStringLiteral("Command1"), true);
+    Command4 = button(QStringLiteral("Command4"));
+    Command8 = button(QStringLiteral("Command8"));
+    Command6 = button(QStringLiteral("Command6"), true);
+    Command1->setMinimumHeight(48);
+    Command4->setMinimumHeight(48);
+    row->addWidget(Command1, 2);
+    row->addWidget(Command4, 2);
+    row->addWidget(Command8, 1);
+    row->addWidget(Command6, 1);
+    QObject::connect(Command1, &QPushButton::clicked, area, [this] { start(); });
+    QObject::connect(Command4, &QPushButton::clicked, area, [this] { replayNext(); });
+    QObject::connect(Command8, &QPushButton::clicked, area, [this] { solution(); });
+    QObject::connect(Command6, &QPushButton::clicked, area, [this] { close(); });
+    return area;
+}
+
+void Hibatst::applyReviewTexts()
+{
+    Command1->setText(ctx.text(2));
+    Command2->setText(ctx.text(7));
+    Command3->setText(ctx.text(8));
+    Command4->setText(ctx.text(5));
+    Command5->setText(ctx.text(9));
+    Command6->setText(ctx.text(4));
+    Command7->setText(ctx.text(10));
+    Command8->setText(ctx.text(6));
+    Label21->setText(ctx.text(67));
+
+    // Fixed title words; text 66, which titles the end message, differs in two languages.
+    switch (ctx.state.langBase) {
+    case English: screenTitle = QStringLiteral("Failed items"); break;
+    case Hungarian: screenTitle = QStringLiteral("Hibás feleletek"); break;
+    case Spanish: screenTitle = QStringLiteral("Soluciones erróneas"); break;
+    case French: screenTitle = QStringLiteral("Erreurs"); break;
+    default: break;
+    }
+    window()->setWindowTitle(textEntry(81) + QStringLiteral("  ----  ") + screenTitle);
+}
+
+} // namespace tq

@@ -1,0 +1,372 @@
+#include "sptest.h"
+
+#include "clicklabel.h"
+#include "randomdraw.h"
+#include "scoring.h"
+#include "testrules.h"
+
+#include "app/toolkit/appcontext.h"
+#include "app/toolkit/windowutil.h"
+#include "data/boundsource.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "data/questionstore.h"
+#include "data/recordset.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace tq {
+
+namespace {
+
+const char* const kLetters[] = {"A", "B", "C", "D"};
+
+void setShown(std::initializer_list<QWidget*> widgets, bool shown)
+{
+    for (QWidget* w : widgets)
+        w->setVisible(shown);
+}
+
+} // namespace
+
+Sptest::Sptest(AppContext& ctx) : Screen(ctx, QStringLiteral("Sptest")) {}
+
+Sptest::~Sptest() = default;
+
+void Sptest::load()
+{
+    for (BoundSource* source : {Data1, Data2}) {
+        source->setDatabaseName(ctx.state.databasePath);
+        try {
+            source->refresh();
+        } catch (const DbError&) {
+            // Start tells the learner; the failed-items log tells at its first write.
+        }
+    }
+    window()->adjustSize();
+    centreOnScreen(window());
+    keepOnTop(window(), true);
+    applyTestTexts();
+    showCheckMarks();
+}
+
+void Sptest::unload()
+{
+    Timer1->stop();
+    Timer2->stop();
+    for (BoundSource* source : {Data1, Data2}) {
+        try {
+            source->close();
+        } catch (const DbError&) {
+            // Neither source holds typed text; nothing is lost.
+        }
+    }
+    drawTable.reset();
+}
+
+bool Sptest::databaseReady()
+{
+    if (!Data1->isOpen()) {
+        ctx.services.messageBox(window(), ctx.text(17), Stop, screenTitle);
+        return false;
+    }
+    if (Data1->recordset()->bof() && Data1->recordset()->eof()) {
+        ctx.services.messageBox(window(), ctx.text(20), Exclamation, screenTitle);
+        return false;
+    }
+    return true;
+}
+
+void Sptest::start()
+{
+    if (!databaseReady())
+        return;
+    AppState& s = ctx.state;
+    try {
+        Label9->setText(QStringLiteral("0"));
+        s.itemCount = 1;
+        s.correctCount = 0;
+        s.itemNumber = 1;
+        failedItemsUnsavedTold = false;
+        Command5->setVisible(s.sentenceCount == 0);
+        Label22->setText(QString::number(s.itemNumber));
+        Frame3D1->show();
+        Frame3D2->hide();
+        Command3->setText(ctx.text(3));
+        Command3->hide();
+        const bool sequential = sequentialMode == 1;
+        Command2->setVisible(sequential);
+        Command4->setVisible(!sequential);
+        // A bound label must never change under a drawn item, timed or not.
+        if (!sequential)
+            mnuStart->menuAction()->setEnabled(false);
+        setShown({Label12, Label13, Label14, Label15, Label16, Label11, Label22}, true);
+        for (QLabel* l : letterLabels)
+            l->show();
+        Label17->hide();
+        clearAnswer();
+        if (s.delayMs > 0) {
+            Timer1->setInterval(s.delayMs);
+            Timer1->start();
+            Gauge1->setGaugeMax(gaugeMaxFor(s.delayMs));
+            Gauge1->setGaugeValue(0);
+            Gauge1->show();
+            Timer2->start();
+        }
+        if (sequential) {
+            // The labels may still hold a drawn item of an earlier test.
+            Data1->showCurrent();
+        } else {
+            s.itemCount = 0;
+            drawRandomItem();
+        }
+    } catch (const DbError&) {
+        // A failing step ends Start where it stands.
+    }
+}
+
+void Sptest::drawRandomItem()
+{
+    try {
+        std::shared_ptr<Database> db = Data1->database();
+        if (!db)
+            throw DbError(DbError::Kind::Open, QStringLiteral("test1 is not open"));
+        drawTable = db->openTable(QStringLiteral("test1"));
+        drawRandomRecord(*drawTable, ctx.services.random(), highestNumber);
+        clearAnswer();
+        ctx.state.itemCount += 1;
+        Label22->setText(QString::number(ctx.state.itemCount));
+        Label13->setText(shownInRandomMode(drawTable->field(QStringLiteral("mondat")).toString()));
+        Label14->setText(shownInRandomMode(drawTable->field(QStringLiteral("a")).toString()));
+        Label12->setText(shownInRandomMode(drawTable->field(QStringLiteral("b")).toString()));
+        Label15->setText(shownInRandomMode(drawTable->field(QStringLiteral("c")).toString()));
+        Label16->setText(shownInRandomMode(drawTable->field(QStringLiteral("d")).toString()));
+        Label10->setText(drawTable->field(QStringLiteral("felelet2")).toString());
+    } catch (const DbError&) {
+        // No item drawn: the labels keep the previous item.
+    }
+}
+
+void Sptest::nextSequentialRecord()
+{
+    Data1->moveNext();
+    if (Data1->eof())
+        Data1->moveFirst();
+}
+
+void Sptest::focusNext()
+{
+    if (!Command2->isHidden())
+        Command2->setFocus();
+    else if (!Command4->isHidden())
+        Command4->setFocus();
+}
+
+void Sptest::clearAnswer()
+{
+    Option3D[4]->setChecked(true);
+}
+
+void Sptest::chooseAnswer(int k)
+{
+    Label9->setText(QLatin1String(kLetters[k]));
+    focusNext();
+}
+
+void Sptest::nextRandom()
+{
+    AppState& s = ctx.state;
+    try {
+        if (Command5->isHidden() && s.sentenceCount == 0)
+            Command5->show();
+        if (Timer1->isActive())
+            Timer1->start();
+        if (Timer2->isActive()) {
+            Timer2->stop();
+            Gauge1->setGaugeValue(0);
+            Timer2->start();
+        }
+        judgeAnswer();
+        if (!testComplete(s.itemCount, s.sentenceCount))
+            drawRandomItem();
+        else
+            endTest();
+    } catch (const DbError&) {
+        // The item stays on screen.
+    }
+}
+
+void Sptest::nextSequential()
+{
+    AppState& s = ctx.state;
+    try {
+        if (Command5->isHidden() && s.sentenceCount == 0)
+            Command5->show();
+        if (Timer1->isActive())
+            Timer1->start();
+        judgeAnswer();
+        if (testComplete(s.itemCount, s.sentenceCount)) {
+            endTest();
+            return;
+        }
+        nextSequentialRecord();
+        clearAnswer();
+        s.itemNumber += 1;
+        Label22->setText(QString::number(s.itemNumber));
+        s.itemCount += 1;
+        Gauge1->setGaugeMax(gaugeMaxFor(s.delayMs));
+        Gauge1->setGaugeValue(0);
+        Timer2->start();
+    } catch (const DbError&) {
+        // The item stays on screen.
+    }
+}
+
+void Sptest::endTest()
+{
+    ctx.services.beep();
+    Timer1->stop();
+    Timer2->stop();
+    Command5->show();
+    Gauge1->hide();
+    showScore();
+}
+
+void Sptest::timer1Fired()
+{
+    ctx.services.beep();
+    if (!Command2->isHidden())
+        nextSequential();
+    else if (!Command4->isHidden())
+        nextRandom();
+}
+
+void Sptest::timer2Tick()
+{
+    if (const std::optional<int> value = gaugeTick(Gauge1->gaugeValue(), Gauge1->gaugeMax(), ctx.state.delayMs))
+        Gauge1->setGaugeValue(*value);
+    else
+        Timer2->stop();
+}
+
+void Sptest::judgeAnswer()
+{
+    if (isCorrectAnswer(Label9->text(), Label10->text()))
+        ctx.state.correctCount += 1;
+    else
+        logFailedItem();
+    Label9->setText(QStringLiteral("0"));
+}
+
+void Sptest::logFailedItem()
+{
+    // The item's own record: the drawn one in random mode, Data1's otherwise.
+    QString felelet1;
+    if (Command4->isHidden())
+        felelet1 = Data1->field(QStringLiteral("felelet1")).toString();
+    else if (drawTable)
+        felelet1 = drawTable->field(QStringLiteral("felelet1")).toString();
+    else
+        throw DbError(DbError::Kind::NoCurrentRow, QStringLiteral("no item has been drawn"));
+    const FailedItemRecord item{Label9->text(), Label13->text(), Label14->text(), Label12->text(),
+                                Label15->text(), Label16->text(), felelet1, Label10->text()};
+    Recordset* log = Data2->isOpen() ? Data2->recordset() : nullptr;
+    if (!log || !saveFailedItem(*log, item))
+        tellFailedItemsUnsaved();
+}
+
+void Sptest::tellFailedItemsUnsaved()
+{
+    if (failedItemsUnsavedTold)
+        return;
+    failedItemsUnsavedTold = true;
+    // The message box runs its own event loop: the item's time must not run on
+    // under it, nor fire a second Next into this one.
+    const bool timed = Timer1->isActive();
+    const bool ticking = Timer2->isActive();
+    Timer1->stop();
+    Timer2->stop();
+    ctx.services.messageBox(window(), ctx.text(21), Exclamation, screenTitle);
+    if (timed)
+        Timer1->start();
+    if (ticking) {
+        Gauge1->setGaugeValue(0);
+        Timer2->start();
+    }
+}
+
+void Sptest::showScore()
+{
+    AppState& s = ctx.state;
+    Frame3D1->hide();
+    Frame3D2->show();
+    Command3->show();
+    setShown({Command2, Command4, Label12, Label13, Label14, Label15, Label16, Label11, Label22,
+              Label19, Label20, Label23, Label25}, false);
+    for (QLabel* l : letterLabels)
+        l->hide();
+    s.delayMs = 0;
+    s.sentenceCount = 0;
+    sequentialMode = 0;
+    chosenStartRow = -1;
+    showCheckMarks();
+    Label23->clear();
+    Label25->clear();
+    const Score score = scoreFor(s.correctCount, s.itemCount);
+    s.scorePercent = score.percent;
+    Label18->setText(score.fraction);
+    Label21->setText(score.percentText);
+    Label17->setVisible(score.linkShown);
+}
+
+void Sptest::evaluation()
+{
+    Timer1->stop();
+    Timer2->stop();
+    Gauge1->hide();
+    if (!Command2->isHidden() || !Command4->isHidden()) {
+        try {
+            judgeAnswer();
+        } catch (const DbError&) {
+            // The item cannot be logged; it still counts in the score.
+        }
+    }
+    mnuStart->menuAction()->setEnabled(true);
+    Command5->hide();
+    showScore();
+}
+
+void Sptest::openFailedItems()
+{
+    Frame3D2->hide();
+    Label17->hide();
+    ctx.screens.show(QStringLiteral("Hibatst"));
+    keepOnTop(window(), false);
+    if (Screen* review = ctx.screens.find(QStringLiteral("Hibatst")); review && review->window())
+        keepOnTop(review->window(), true);
+}
+
+void Sptest::leaveTo(const QString& screen)
+{
+    ctx.screens.show(screen);
+    ctx.screens.unload(name());
+}
+
+void Sptest::closeScreen()
+{
+    ctx.screens.show(QStringLiteral("Tetrasp"));
+    ctx.screens.unload(QStringLiteral("Hibatst"));
+    ctx.screens.unload(name());
+    ctx.state.delayMs = 0;
+    sequentialMode = 0;
+    chosenStartRow = -1;
+    ctx.state.sentenceCount = 0;
+}
+
+} // namespace tq

@@ -1,0 +1,316 @@
+#include "sptest.h"
+
+#include "clicklabel.h"
+
+#include "app/toolkit/appcontext.h"
+#include "app/toolkit/windowutil.h"
+#include "data/boundsource.h"
+#include "data/selections.h"
+
+#include <QButtonGroup>
+#include <QColor>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tq {
+
+namespace {
+
+const char* const kLetters[] = {"A", "B", "C", "D"};
+
+template <class W>
+W* named(W* widget, const QString& name, bool visible = true)
+{
+    widget->setObjectName(name);
+    widget->setVisible(visible);
+    return widget;
+}
+
+QLabel* label(const QString& name, bool visible = false, bool wrap = false)
+{
+    auto* l = named(new QLabel, name, visible);
+    l->setWordWrap(wrap);
+    return l;
+}
+
+QPushButton* button(const QString& name, bool visible = false)
+{
+    auto* b = named(new QPushButton, name, visible);
+    // Enter on a focused button presses it, as the learner expects after a letter.
+    b->setAutoDefault(true);
+    return b;
+}
+
+QMenu* submenu(QMenu* parent, const QString& name)
+{
+    QMenu* menu = parent->addMenu(QString());
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    return menu;
+}
+
+QAction* item(QMenu* menu, const QString& name, const QString& caption = QString())
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+}
+
+} // namespace
+
+QWidget* Sptest::build()
+{
+    // No close box: the screen is left through Close or the Tasks menu.
+    auto* window = new QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window->setObjectName(name());
+    auto* central = new QWidget;
+    QPalette grey = central->palette();
+    grey.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
+    central->setPalette(grey);
+    central->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(buildItemArea());
+    layout->addWidget(buildAnswerFrame(), 0, Qt::AlignHCenter);
+    layout->addWidget(buildResultArea());
+    layout->addWidget(buildButtonRow());
+    window->setCentralWidget(central);
+
+    Timer1 = new QTimer(window);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    QObject::connect(Timer1, &QTimer::timeout, window, [this] { timer1Fired(); });
+    Timer2 = new QTimer(window);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(200);
+    QObject::connect(Timer2, &QTimer::timeout, window, [this] { timer2Tick(); });
+
+    Data1 = new BoundSource(window);
+    Data1->setObjectName(QStringLiteral("Data1"));
+    Data1->setRecordSource(QStringLiteral("test1"));
+    Data1->setReadOnly(true);
+    Data1->bind(Label13, QStringLiteral("mondat"));
+    Data1->bind(Label14, QStringLiteral("a"));
+    Data1->bind(Label12, QStringLiteral("b"));
+    Data1->bind(Label15, QStringLiteral("c"));
+    Data1->bind(Label16, QStringLiteral("d"));
+    Data1->bind(Label10, QStringLiteral("felelet2"));
+    Data2 = new BoundSource(window);
+    Data2->setObjectName(QStringLiteral("Data2"));
+    Data2->setRecordSource(QStringLiteral("hiba1"));
+
+    buildMenus(window);
+    installKeyPreview(window, [this](QKeyEvent* event) {
+        const QString key = event->text();
+        if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)
+            || key.size() != 1 || key[0] < QLatin1Char('a') || key[0] > QLatin1Char('d'))
+            return false;
+        Option3D[std::size_t(key[0].unicode() - 'a')]->click();
+        return true;
+    });
+    return window;
+}
+
+QWidget* Sptest::buildItemArea()
+{
+    auto* area = new QWidget;
+    auto* grid = new QGridLayout(area);
+    Label22 = label(QStringLiteral("Label22"));
+    Label11 = label(QStringLiteral("Label11"));
+    Label11->setText(QStringLiteral("."));
+    Label13 = label(QStringLiteral("Label13"), false, true);
+    auto* sentence = new QHBoxLayout;
+    sentence->addWidget(Label22);
+    sentence->addWidget(Label11);
+    sentence->addWidget(Label13, 1);
+    grid->addLayout(sentence, 0, 0, 1, 4);
+
+    // A top left, B below it, C top right, D below it.
+    Label14 = label(QStringLiteral("Label14"), false, true);
+    Label12 = label(QStringLiteral("Label12"), false, true);
+    Label15 = label(QStringLiteral("Label15"), false, true);
+    Label16 = label(QStringLiteral("Label16"), false, true);
+    QLabel* fillers[] = {Label14, Label12, Label15, Label16};
+    for (int k = 0; k < 4; ++k) {
+        letterLabels[std::size_t(k)] = label(QStringLiteral("Label%1").arg(k + 1));
+        letterLabels[std::size_t(k)]->setText(QLatin1String(kLetters[k]));
+        grid->addWidget(letterLabels[std::size_t(k)], 1 + k % 2, (k / 2) * 2);
+        grid->addWidget(fillers[k], 1 + k % 2, (k / 2) * 2 + 1);
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+
+    Label9 = label(QStringLiteral("Label9"));
+    Label10 = label(QStringLiteral("Label10"));
+    grid->addWidget(Label9, 3, 0);
+    grid->addWidget(Label10, 3, 1);
+    return area;
+}
+
+QWidget* Sptest::buildAnswerFrame()
+{
+    Frame3D1 = named(new QFrame, QStringLiteral("Frame3D1"), false);
+    Frame3D1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto* grid = new QGridLayout(Frame3D1);
+    auto* group = new QButtonGroup(Frame3D1);
+    for (int k = 0; k < 5; ++k) {
+        auto* option = named(new QRadioButton, QStringLiteral("Option3D%1").arg(k + 1), k < 4);
+        Option3D[std::size_t(k)] = option;
+        group->addButton(option, k);
+        if (k == 4) {
+            grid->addWidget(option, 2, 0);
+            continue;
+        }
+        grid->addWidget(option, k % 2, (k / 2) * 2);
+        auto* letter = label(QStringLiteral("Label%1").arg(k + 5), true);
+        letter->setText(QLatin1String(kLetters[k]));
+        grid->addWidget(letter, k % 2, (k / 2) * 2 + 1);
+        QObject::connect(option, &QRadioButton::clicked, Frame3D1, [this, k] { chooseAnswer(k); });
+    }
+    return Frame3D1;
+}
+
+QWidget* Sptest::buildResultArea()
+{
+    auto* area = new QWidget;
+    auto* row = new QHBoxLayout(area);
+    Frame3D2 = named(new QFrame, QStringLiteral("Frame3D2"), false);
+    Frame3D2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* score = new QHBoxLayout(Frame3D2);
+    Label18 = label(QStringLiteral("Label18"), true);
+    Label21 = label(QStringLiteral("Label21"), true);
+    score->addWidget(Label18);
+    score->addWidget(Label21);
+    Label17 = named(new ClickLabel, QStringLiteral("Label17"), false);
+    Label17->setWordWrap(true);
+    Label17->setCursor(Qt::PointingHandCursor);
+    Label17->setStyleSheet(QStringLiteral("color: #000080; text-decoration: underline;"));
+    QObject::connect(Label17, &ClickLabel::clicked, Label17, [this] { openFailedItems(); });
+    row->addWidget(Frame3D2);
+    row->addWidget(Label17, 1);
+
+    auto* settings = new QVBoxLayout;
+    Label19 = label(QStringLiteral("Label19"));
+    Label25 = label(QStringLiteral("Label25"));
+    Label20 = label(QStringLiteral("Label20"));
+    Label23 = label(QStringLiteral("Label23"));
+    auto* number = new QHBoxLayout;
+    number->addWidget(Label19);
+    number->addWidget(Label25);
+    auto* delay = new QHBoxLayout;
+    delay->addWidget(Label20);
+    delay->addWidget(Label23);
+    settings->addLayout(number);
+    settings->addLayout(delay);
+    row->addLayout(settings);
+    return area;
+}
+
+QWidget* Sptest::buildButtonRow()
+{
+    auto* area = new QWidget;
+    auto* row = new QHBoxLayout(area);
+    Gauge1 = named(new Gauge, QStringLiteral("Gauge1"), false);
+    Command2 = button(QStringLiteral("Command2"));
+    Command4 = button(QStringLiteral("Command4"));
+    Command5 = button(QStringLiteral("Command5"));
+    Command3 = button(QStringLiteral("Command3"), true);
+    Command6 = button(QStringLiteral("Command6"), true);
+    row->addWidget(Gauge1, 1);
+    // Command4 sits where Command2 does; at most one of them is visible.
+    row->addWidget(Command2);
+    row->addWidget(Command4);
+    row->addWidget(Command5);
+    row->addWidget(Command3);
+    row->addWidget(Command6);
+    QObject::connect(Command2, &QPushButton::clicked, area, [this] { nextSequential(); });
+    QObject::connect(Command3, &QPushButton::clicked, area, [this] { start(); });
+    QObject::connect(Command4, &QPushButton::clicked, area, [this] { nextRandom(); });
+    QObject::connect(Command5, &QPushButton::clicked, area, [this] { evaluation(); });
+    QObject::connect(Command6, &QPushButton::clicked, area, [this] { closeScreen(); });
+    return area;
+}
+
+void Sptest::buildMenus(QMainWindow* window)
+{
+    QMenuBar* bar = window->menuBar();
+    mnuTasks = bar->addMenu(QString());
+    mnuTasks->setObjectName(QStringLiteral("mnuTasks"));
+    mnuTasks->menuAction()->setObjectName(QStringLiteral("mnuTasks"));
+    mnuTetraquiz = item(mnuTasks, QStringLiteral("mnuTetraquiz"), QStringLiteral("&Tetraquiz"));
+    mnuDatabase = item(mnuTasks, QStringLiteral("mnuDatabase"));
+    mnuDatabase->setEnabled(false);
+    mnuPractice = item(mnuTasks, QStringLiteral("mnuPractice"));
+    mnuTest = item(mnuTasks, QStringLiteral("mnuTest"));
+    mnuTest->setEnabled(false);
+    QObject::connect(mnuTetraquiz, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("Tetrasp")); });
+    QObject::connect(mnuDatabase, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("Form1")); });
+    QObject::connect(mnuPractice, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("Spgyak")); });
+
+    mnuSettings = bar->addMenu(QString());
+    mnuSettings->setObjectName(QStringLiteral("mnuSettings"));
+    mnuSettings->menuAction()->setObjectName(QStringLiteral("mnuSettings"));
+    mnuParameters = submenu(mnuSettings, QStringLiteral("mnuParameters"));
+    mnuNumber = submenu(mnuParameters, QStringLiteral("mnuNumber"));
+    mnuDelay = submenu(mnuParameters, QStringLiteral("mnuDelay"));
+    mnuStart = submenu(mnuSettings, QStringLiteral("mnuStart"));
+    for (int k = 0; k < 4; ++k) {
+        QAction* a = item(mnuNumber, QStringLiteral("mnuNúmeroItem_%1").arg(k), QString::number(20 + 10 * k));
+        a->setCheckable(true);
+        QObject::connect(a, &QAction::triggered, window, [this, k] { chooseNumber(k); });
+        mnuNumeroItem[std::size_t(k)] = a;
+    }
+    for (int k = 0; k < 3; ++k) {
+        QAction* a = item(mnuDelay, QStringLiteral("mnuTiempoItem_%1").arg(k),
+                          QStringLiteral("%1sec").arg(10 * (k + 1)));
+        a->setCheckable(true);
+        QObject::connect(a, &QAction::triggered, window, [this, k] { chooseDelay(k); });
+        mnuTiempoItem[std::size_t(k)] = a;
+    }
+    const auto& rows = testStartTable();
+    for (int k = 0; k < int(rows.size()); ++k) {
+        QAction* a = item(mnuStart, QStringLiteral("beg_%1").arg(k), rows[std::size_t(k)].caption);
+        a->setCheckable(true);
+        QObject::connect(a, &QAction::triggered, window, [this, k] { chooseStartingPoint(k); });
+        beg[std::size_t(k)] = a;
+    }
+}
+
+void Sptest::applyTestTexts()
+{
+    Command2->setText(ctx.text(5));
+    Command4->setText(ctx.text(5));
+    Command3->setText(ctx.text(2));
+    Command5->setText(ctx.text(11));
+    Command6->setText(ctx.text(4));
+    mnuTasks->setTitle(ctx.text(26));
+    mnuSettings->setTitle(ctx.text(27));
+    mnuPractice->setText(ctx.text(31));
+    mnuTest->setText(ctx.text(32));
+    mnuDatabase->setText(ctx.text(33));
+    mnuParameters->setTitle(ctx.text(34));
+    mnuNumber->setTitle(ctx.text(35));
+    mnuDelay->setTitle(ctx.text(36));
+    mnuStart->setTitle(ctx.text(38));
+    Label19->setText(ctx.text(35));
+    Label20->setText(ctx.text(36));
+    Label17->setText(ctx.text(83));
+
+    switch (ctx.state.langBase) {
+    case English: screenTitle = QStringLiteral("Test"); break;
+    case Hungarian: screenTitle = QStringLiteral("Teszt"); break;
+    case Spanish: screenTitle = QStringLiteral("Test"); break;
+    case French: screenTitle = QStringLiteral("Test"); break;
+    default: break;
+    }
+    window()->setWindowTitle(textEntry(81) + QStringLiteral("  ----  ") + screenTitle);
+}
+
+} // namespace tq
