@@ -19,6 +19,7 @@ class ProbeScreen : public Screen {
 public:
     ProbeScreen(AppContext& ctx, QString name, QStringList& log)
         : Screen(ctx, std::move(name)), log(log) {}
+    ~ProbeScreen() override { log << "destroy " + name(); }
 
     int visits = 0;
     QStringList& log;
@@ -32,6 +33,7 @@ protected:
         auto* window = new QWidget;
         auto* text = new QLineEdit(QStringLiteral("design"), window);
         text->setObjectName("Text1");
+        QObject::connect(text, &QObject::destroyed, [this] { log << "controls gone " + name(); });
         auto* close = new QPushButton(QStringLiteral("Close"), window);
         close->setObjectName("Command1");
         QObject::connect(close, &QPushButton::clicked, window, [this] {
@@ -118,7 +120,7 @@ private slots:
         ctx->screens.show("A");
         QCOMPARE(a->visits, 2);
         QCOMPARE(a->window()->findChild<QLineEdit*>("Text1")->text(), QString("design"));
-        QCOMPARE(log, (QStringList{"load A", "unload A", "load A"}));
+        QCOMPARE(log, (QStringList{"load A", "unload A", "controls gone A", "load A"}));
     }
 
     void unloadingAnUnloadedOrUnknownScreenDoesNothing()
@@ -143,9 +145,9 @@ private slots:
         QTest::mouseClick(window->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         QVERIFY(!a->isLoaded());
         QVERIFY(b->window()->isVisible());
+        QCOMPARE(log, (QStringList{"load A", "load B", "unload A"}));
         flushDeletes();
         QVERIFY(window.isNull());
-        QCOMPARE(log, (QStringList{"load A", "load B", "unload A"}));
     }
 
     // The start-up road: A's load shows B, and B's load closes A again.
@@ -176,6 +178,18 @@ private slots:
         ctx->screens.end();
         QCOMPARE(ended, 1);
         QCOMPARE(log, QStringList{"load A"});
+    }
+
+    // At the end of the run the windows go while the screen objects are whole,
+    // and still no unload handler runs.
+    void endOfRunDestroysWindowsBeforeScreens()
+    {
+        ctx->screens.show("A");
+        log.clear();
+        ctx.reset();
+        QCOMPARE(log.first(), QString("controls gone A"));
+        log.sort();
+        QCOMPARE(log, (QStringList{"controls gone A", "destroy A", "destroy B"}));
     }
 
     void endLeavesTheEventLoopByDefault()

@@ -27,7 +27,17 @@ protected:
 
 } // namespace
 
-ScreenRegistry::~ScreenRegistry() = default;
+// Windows go first, while every screen object is still whole: a control
+// that signals on its way out (a text box losing the focus) may still reach
+// its screen's members.
+ScreenRegistry::~ScreenRegistry()
+{
+    for (auto& entry : screens_) {
+        QWidget* window = entry.second->window_.data();
+        entry.second->window_ = nullptr;
+        delete window;
+    }
+}
 
 Screen& ScreenRegistry::add(std::unique_ptr<Screen> screen)
 {

@@ -67,9 +67,11 @@ protected:
         if (!keys)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (keys->preview && keys->preview(key))
-            return true;
-        return isEnter(key) && pressDefault(widget, keys);
+        const bool consumed = (keys->preview && keys->preview(key))
+                              || (isEnter(key) && pressDefault(widget, keys));
+        // A handler may have opened a dialog whose own keys passed here.
+        last_ = {event, widget};
+        return consumed;
     }
 
 private:
