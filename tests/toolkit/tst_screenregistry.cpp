@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <QtTest/qtestspontaneevent.h>
 
 using namespace tq;
 
@@ -168,6 +169,18 @@ private slots:
         ctx->screens.unload("A");
         QVERIFY(!a->isLoaded());
         QCOMPARE(log, (QStringList{"load A", "unload A"}));
+    }
+
+    // No window has a close box: a close from the window system (Alt+F4) is
+    // refused, so a screen never vanishes while it stays loaded.
+    void windowSystemCannotCloseAScreen()
+    {
+        ctx->screens.show("A");
+        QCloseEvent close;
+        QSpontaneKeyEvent::setSpontaneous(&close);
+        QCoreApplication::sendEvent(a->window(), &close);
+        QVERIFY(a->window()->isVisible());
+        QCOMPARE(log, QStringList{"load A"});
     }
 
     void endRunsNoUnloadHandler()
