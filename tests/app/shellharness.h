@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/register.h"
+#include "app/toolkit/appcontext.h"
+#include "app/toolkit/windowutil.h"
+#include "fixture.h"
+#include "scriptedservices.h"
+
+#include <QWidget>
+#include <memory>
+
+namespace tq::test {
+
+// Stands in for a task screen that this test does not build.
+class StubScreen : public Screen {
+public:
+    using Screen::Screen;
+
+protected:
+    QWidget* build() override
+    {
+        auto* window = new QWidget;
+        window->setObjectName(name());
+        return window;
+    }
+};
+
+// The shell's screens over a temporary program folder, with scripted services.
+struct ShellHarness {
+    explicit ShellHarness(int langBase = 16)
+    {
+        ctx.state.langBase = langBase;
+        registerShellScreens(ctx);
+        ctx.screens.add(std::make_unique<StubScreen>(ctx, QStringLiteral("Spgyak")));
+        ctx.screens.add(std::make_unique<StubScreen>(ctx, QStringLiteral("Sptest")));
+    }
+
+    QWidget* window(const char* screen) const
+    {
+        const Screen* s = ctx.screens.find(QString::fromLatin1(screen));
+        return s ? s->window() : nullptr;
+    }
+    bool loaded(const char* screen) const { return window(screen) != nullptr; }
+
+    template <class T> T* control(const char* screen, const char* name) const
+    {
+        QWidget* w = window(screen);
+        return w ? w->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    }
+
+    fixture::Fixture files;
+    ScriptedServices services;
+    AppContext ctx{services, withTrailingSeparator(files.dir())};
+};
+
+} // namespace tq::test
