@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tq {
+
+struct AppContext;
+
+// Adds the Practice screen "Spgyak" to the context's screen registry.
+void registerPracticeScreens(AppContext& ctx);
+
+} // namespace tq
