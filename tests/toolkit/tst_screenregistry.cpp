@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QtTest>
-#include <QtTest/qtestspontaneevent.h>
 
 using namespace tq;
 
@@ -176,9 +176,10 @@ private slots:
     void windowSystemCannotCloseAScreen()
     {
         ctx->screens.show("A");
+        // What the window system delivers: a close event to the native window.
         QCloseEvent close;
-        QSpontaneKeyEvent::setSpontaneous(&close);
-        QCoreApplication::sendEvent(a->window(), &close);
+        QCoreApplication::sendEvent(a->window()->windowHandle(), &close);
+        QVERIFY(!close.isAccepted());
         QVERIFY(a->window()->isVisible());
         QCOMPARE(log, QStringList{"load A"});
     }
