@@ -1,0 +1,67 @@
+#pragma once
+
+#include "test/register.h"
+#include "test/sptest.h"
+
+#include "app/toolkit/appcontext.h"
+#include "app/toolkit/windowutil.h"
+#include "scriptedservices.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+namespace tq::testing {
+
+// Stands in for a screen the Test screen opens by name.
+class StubScreen : public Screen {
+public:
+    StubScreen(AppContext& ctx, const QString& name) : Screen(ctx, name) {}
+
+protected:
+    QWidget* build() override { return new QWidget; }
+};
+
+// The Test screen on a database file, with stand-ins for the screens it opens.
+struct SptestHarness {
+    ScriptedServices services;
+    AppContext ctx{services, QString()};
+
+    explicit SptestHarness(const QString& dbPath)
+    {
+        ctx.state.langBase = English;
+        ctx.state.databasePath = dbPath;
+        registerTestScreens(ctx);
+        for (const char* name : {"Tetrasp", "Spgyak", "Hibatst", "Form1"})
+            ctx.screens.add(std::make_unique<StubScreen>(ctx, QString::fromLatin1(name)));
+        open();
+    }
+
+    void open() { ctx.screens.show(QStringLiteral("Sptest")); }
+    Sptest& screen() const { return *ctx.screens.get<Sptest>(QStringLiteral("Sptest")); }
+    QWidget* window() const { return screen().window(); }
+
+    template <class T = QWidget>
+    T* find(const QString& name) const
+    {
+        T* found = window()->findChild<T*>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QString text(const QString& label) const { return find<QLabel>(label)->text(); }
+    bool shown(const QString& name) const { return !find(name)->isHidden(); }
+    void click(const QString& button) const { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
+    void trigger(const QString& action) const { find<QAction>(action)->trigger(); }
+    // A key as the learner types it: into whatever control has the focus.
+    void key(char k) const { QTest::keyClick(target(), k); }
+    void enter() const { QTest::keyClick(target(), Qt::Key_Return); }
+    Gauge* gauge() const { return find<Gauge>(QStringLiteral("Gauge1")); }
+
+private:
+    QWidget* target() const { return window()->focusWidget() ? window()->focusWidget() : window(); }
+};
+
+} // namespace tq::testing
