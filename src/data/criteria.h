@@ -37,4 +37,7 @@ CriteriaResult parseCriteria(const QString& text, const QStringList& columns);
 // rules: text compares ignore case; an empty or missing value never compares true.
 bool matches(const Criteria& criteria, const QVariantMap& row);
 
+// A literal as the text it is compared as against a text field ("1" for 1).
+QString literalText(const QVariant& literal);
+
 } // namespace tq

@@ -16,6 +16,8 @@ class Recordset;
 class Database : public std::enable_shared_from_this<Database> {
 public:
     static std::shared_ptr<Database> open(const QString& path);
+    // Same checks; every write is refused even when the file could be written.
+    static std::shared_ptr<Database> openReadOnly(const QString& path);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -35,6 +37,10 @@ public:
     // Throws DbError(Kind::Open) for an unknown table.
     QStringList columns(const QString& table) const;
     QString tableName(const QString& anyCase) const;   // stored spelling
+    // Whether the column compares as a number (declared INTEGER, REAL, ...).
+    bool isNumericColumn(const QString& table, const QString& column) const;
+    // The column an index of the table orders by, or empty for no such index.
+    QString indexColumn(const QString& table, const QString& index) const;
 
     // All writes in between commit together or not at all; nests by counting.
     void beginTransaction();
@@ -42,6 +48,11 @@ public:
     void rollback();
 
     QSqlDatabase connection() const;
+
+    // Counts the writes made through this handle, so that record sets know
+    // when a row they hold in memory may have changed.
+    quint64 writeCount() const;
+    void noteWrite();
 
 private:
     Database();

@@ -36,6 +36,9 @@ struct DatabaseSlot {
 const std::array<DatabaseSlot, 4>& databaseList();
 const DatabaseSlot& databaseSlot(int slot);
 
+// The first row of a fresh hiba1: hiba "0", every other field empty text.
+FailedItemRecord placeholderFailedItem();
+
 // Table and index names as the screens spell them.
 inline const char* const kQuestionTable = "test1";
 inline const char* const kFailedTable = "hiba1";

@@ -1,0 +1,32 @@
+#include "questionstore.h"
+
+namespace tq {
+
+const std::array<DatabaseSlot, 4>& databaseList()
+{
+    static const std::array<DatabaseSlot, 4> list = {{
+        {1, QStringLiteral("&Alap"), QStringLiteral("Alap"), QStringLiteral("Alap"), QStringLiteral("en_data1.mdb")},
+        {2, QStringLiteral("&Bővítés"), QStringLiteral("Bővítés"), QStringLiteral("Bővítés"),
+         QStringLiteral("antest1d.mdb")},
+        {3, QStringLiteral("V&M"), QStringLiteral("Varnelli Mirella"), QStringLiteral("Varnelli M."),
+         QStringLiteral("en_data2.mdb")},
+        {4, QStringLiteral("&Egyéb"), QStringLiteral("Vegyes"), QStringLiteral("Vegyes"), QStringLiteral("en_data3.mdb")},
+    }};
+    return list;
+}
+
+const DatabaseSlot& databaseSlot(int slot)
+{
+    const int index = (slot >= 1 && slot <= 4) ? slot - 1 : 0;
+    return databaseList()[size_t(index)];
+}
+
+FailedItemRecord placeholderFailedItem()
+{
+    FailedItemRecord r;
+    r.hiba = QStringLiteral("0");
+    r.mondat = r.a = r.b = r.c = r.d = r.felelet1 = r.felelet2 = QLatin1String("");
+    return r;
+}
+
+} // namespace tq

@@ -1,0 +1,101 @@
+#include "schema.h"
+
+#include "dberror.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <atomic>
+
+namespace tq {
+
+namespace {
+
+const char* const kSchema[] = {
+    "CREATE TABLE test1 ("
+    " sorszam INTEGER NOT NULL CHECK (typeof(sorszam) = 'integer' AND sorszam BETWEEN -32768 AND 32767),"
+    " szint INTEGER CHECK (szint IS NULL OR typeof(szint) = 'integer'),"
+    " mondat TEXT, a TEXT, b TEXT, c TEXT, d TEXT, felelet1 TEXT, felelet2 TEXT,"
+    " kulcs1 TEXT, kulcs2 TEXT,"
+    " sorrend2 INTEGER CHECK (sorrend2 IS NULL OR (typeof(sorrend2) = 'integer'"
+    " AND sorrend2 BETWEEN -32768 AND 32767)))",
+    "CREATE UNIQUE INDEX sorszam ON test1 (sorszam)",
+    "CREATE UNIQUE INDEX sorrend ON test1 (sorrend2)",
+    "CREATE TABLE hiba1 (id INTEGER PRIMARY KEY, hiba TEXT, mondat TEXT, a TEXT, b TEXT, c TEXT, d TEXT,"
+    " felelet1 TEXT, felelet2 TEXT)",
+};
+
+void run(QSqlQuery& q)
+{
+    if (!q.exec())
+        throw DbError(DbError::Kind::Refused, q.lastError().text());
+}
+
+void write(QSqlDatabase& db, const std::vector<QuestionRecord>& items,
+           const std::vector<FailedItemRecord>& failed)
+{
+    QSqlQuery q(db);
+    for (const char* statement : kSchema)
+        if (!q.exec(QString::fromLatin1(statement)))
+            throw DbError(DbError::Kind::Io, q.lastError().text());
+    q.prepare(QStringLiteral("INSERT INTO test1 (sorszam, szint, mondat, a, b, c, d, felelet1, felelet2,"
+                             " kulcs1, kulcs2, sorrend2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const QuestionRecord& r : items) {
+        const QVariantList values = {r.sorszam, r.szint, r.mondat, r.a, r.b, r.c, r.d, r.felelet1,
+                                     r.felelet2, r.kulcs1, r.kulcs2, r.sorrend2};
+        for (int i = 0; i < values.size(); ++i)
+            q.bindValue(i, values.at(i));
+        run(q);
+    }
+    q.prepare(QStringLiteral("INSERT INTO hiba1 (hiba, mondat, a, b, c, d, felelet1, felelet2)"
+                             " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const FailedItemRecord& r : failed) {
+        const QVariantList values = {r.hiba, r.mondat, r.a, r.b, r.c, r.d, r.felelet1, r.felelet2};
+        for (int i = 0; i < values.size(); ++i)
+            q.bindValue(i, values.at(i));
+        run(q);
+    }
+}
+
+} // namespace
+
+void createQuestionDatabase(const QString& path, const std::vector<QuestionRecord>& items,
+                            const std::vector<FailedItemRecord>& failed)
+{
+    if (QFile::exists(path))
+        throw DbError(DbError::Kind::Open, QStringLiteral("%1 already exists").arg(path));
+    static std::atomic<int> counter{0};
+    const QString name = QStringLiteral("tq-create-%1").arg(++counter);
+    bool ok = false;
+    QString error;
+    DbError::Kind kind = DbError::Kind::Io;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (!db.open()) {
+            error = db.lastError().text();
+            kind = DbError::Kind::Open;
+        } else {
+            try {
+                db.transaction();
+                write(db, items, failed);
+                ok = db.commit();
+                if (!ok)
+                    error = db.lastError().text();
+            } catch (const DbError& e) {
+                db.rollback();
+                error = e.message();
+                kind = e.kind();
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!ok) {
+        QFile::remove(path);
+        throw DbError(kind, error);
+    }
+}
+
+} // namespace tq
