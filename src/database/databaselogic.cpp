@@ -1,0 +1,88 @@
+#include "databaselogic.h"
+
+#include "data/recordset.h"
+#include "data/selections.h"
+#include "text/texttable.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace tq {
+
+namespace {
+constexpr int kOrderKeyMax = 3000;
+constexpr int kProgramTitleEntry = 81;
+}
+
+QString databaseScreenTitle(int langBase)
+{
+    switch (langBase) {
+    case English: return QStringLiteral("Database");
+    case Hungarian: return QStringLiteral("Adatbázis");
+    case Spanish: return QStringLiteral("Base de datos");
+    case French: return QStringLiteral("Base de données");
+    default: return QString();
+    }
+}
+
+QString databaseWindowCaption(int langBase)
+{
+    return textEntry(kProgramTitleEntry) + QStringLiteral("  ----  ") + databaseScreenTitle(langBase);
+}
+
+QString withoutAccessKey(const QString& caption)
+{
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && ++i == caption.size())
+            break;
+        plain += caption[i];
+    }
+    return plain;
+}
+
+QString topicLabelText(const QString& kulcs1, const QString& kulcs2, int langBase)
+{
+    const std::optional<int> row = topicRowForKeys(kulcs1, kulcs2);
+    if (!row)
+        return QString();
+    return withoutAccessKey(loadText(topicTable()[static_cast<size_t>(*row)].textNumber, langBase));
+}
+
+int drawOrderKey(const std::set<int>& used, double r)
+{
+    std::vector<int> free;
+    for (int key = 1; key <= kOrderKeyMax; ++key) {
+        if (!used.count(key))
+            free.push_back(key);
+    }
+    if (free.empty())
+        return *used.rbegin() + 1;
+    const auto pick = static_cast<size_t>(r * static_cast<double>(free.size()));
+    return free[std::min(pick, free.size() - 1)];
+}
+
+int highestRecordNumber(Recordset& byNumber)
+{
+    if (byNumber.bof() && byNumber.eof())
+        return 0;
+    byNumber.moveLast();
+    return byNumber.field(QStringLiteral("sorszam")).toInt();
+}
+
+std::set<int> orderKeysInUse(Recordset& table)
+{
+    std::set<int> used;
+    if (table.bof() && table.eof())
+        return used;
+    for (table.moveFirst(); !table.eof(); table.moveNext()) {
+        const QVariant key = table.field(QStringLiteral("sorrend2"));
+        if (!key.isNull())
+            used.insert(key.toInt());
+    }
+    return used;
+}
+
+} // namespace tq

@@ -1,0 +1,244 @@
+#include "form1.h"
+
+#include "databaselogic.h"
+
+#include "app/toolkit/appcontext.h"
+#include "data/boundsource.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "data/questionstore.h"
+#include "data/recordset.h"
+#include "data/selections.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace tq {
+
+void Form1::guarded(const std::function<void()>& steps)
+{
+    try {
+        steps();
+    } catch (const DbError& error) {
+        onFailure(error);
+    }
+}
+
+// A failing step ends the handler silently, except a value the store refuses:
+// the typed text stays in the boxes and the beep tells the user it was not stored.
+void Form1::onFailure(const DbError& error)
+{
+    newRecordPending = addNewOpen();
+    if (error.kind() == DbError::Kind::Refused)
+        ctx.services.beep();
+}
+
+bool Form1::addNewOpen() const
+{
+    const Recordset* rows = Data1->recordset();
+    return rows && rows->editMode() == Recordset::EditMode::AddNew;
+}
+
+void Form1::start()
+{
+    try {
+        if (!Data1->isOpen())
+            Data1->refresh();
+        itemTable = Data1->database()->openTable(QString::fromLatin1(kQuestionTable));
+    } catch (const DbError&) {
+        ctx.services.messageBox(window(), ctx.text(17), MsgStyle::Stop, screenTitle);
+        return;
+    }
+    showItemControls();
+    showTopicName();
+}
+
+void Form1::showItemControls()
+{
+    QWidget* const itemControls[] = {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label11, Label10,
+                                     Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text10,
+                                     Command1, Command2, Command3, Command4, Command5, Command6, Command7,
+                                     Command8, Command11};
+    for (QWidget* w : itemControls)
+        w->show();
+    Command10->hide();
+}
+
+void Form1::showTopicName()
+{
+    try {
+        const QString kulcs1 = Data1->field(QStringLiteral("kulcs1")).toString();
+        const QString kulcs2 = Data1->field(QStringLiteral("kulcs2")).toString();
+        Label10->setText(topicLabelText(kulcs1, kulcs2, ctx.state.langBase));
+    } catch (const DbError&) {
+    }
+}
+
+void Form1::restoreOrderIndex()
+{
+    if (!itemTable)
+        throw DbError(DbError::Kind::NoCurrentRow, QStringLiteral("the item table is not open"));
+    if (itemTable->index().compare(QStringLiteral("sorszam"), Qt::CaseInsensitive) == 0) {
+        itemTable->setIndex(QStringLiteral("sorrend"));
+        Data1->refresh();
+    }
+}
+
+void Form1::step(void (BoundSource::*move)(), bool (BoundSource::*atEnd)() const)
+{
+    newRecordPending = false;
+    guarded([&] {
+        restoreOrderIndex();
+        if (!(Data1->*atEnd)())
+            (Data1->*move)();
+        showTopicName();
+    });
+}
+
+void Form1::stepFirst() { step(&BoundSource::moveFirst, &BoundSource::bof); }
+void Form1::stepPrevious() { step(&BoundSource::movePrevious, &BoundSource::bof); }
+void Form1::stepNext() { step(&BoundSource::moveNext, &BoundSource::eof); }
+void Form1::stepLast() { step(&BoundSource::moveLast, &BoundSource::eof); }
+
+void Form1::storePendingNew()
+{
+    if (newRecordPending) {
+        Data1->update();
+        newRecordPending = false;
+    }
+}
+
+void Form1::reportNoMatch()
+{
+    ctx.services.beep();
+    ctx.services.messageBox(window(), ctx.text(85), MsgStyle::Exclamation, screenTitle);
+}
+
+void Form1::findFirst()
+{
+    guarded([&] {
+        storePendingNew();
+        searchCriterion = ctx.services.inputBox(window(), ctx.text(86), screenTitle,
+                                                QStringLiteral("sorszam = 1"));
+        // The expression goes through the criteria parser, never into SQL text.
+        Data1->findFirst(searchCriterion);
+        if (Data1->noMatch())
+            reportNoMatch();
+        showTopicName();
+    });
+}
+
+void Form1::findNext()
+{
+    guarded([&] {
+        storePendingNew();
+        Data1->findNext(searchCriterion);
+        if (Data1->noMatch())
+            reportNoMatch();
+        else
+            showTopicName();
+    });
+}
+
+void Form1::newItem()
+{
+    guarded([&] {
+        if (!Data1->bof())
+            Data1->movePrevious();
+        std::shared_ptr<Database> db = Data1->database();
+        if (!db)
+            throw DbError(DbError::Kind::Open, QStringLiteral("the bound source is not open"));
+        itemTable = db->openTable(QString::fromLatin1(kQuestionTable));
+        itemTable->setIndex(QStringLiteral("sorszam"));
+        Data1->refresh();
+        const int highest = highestRecordNumber(*itemTable);
+        const std::set<int> keysInUse = orderKeysInUse(*itemTable);
+        itemTable->setIndex(QStringLiteral("sorrend"));
+        Data1->refresh();
+        newRecordPending = true;
+        Data1->addNew();
+        Text1->setText(QString::number(highest + 1));
+        Text2->setFocus();
+        ctx.services.random().reseed();
+        Data1->setField(QStringLiteral("sorrend2"), drawOrderKey(keysInUse, ctx.services.random().draw()));
+    });
+}
+
+void Form1::deleteItem()
+{
+    guarded([&] {
+        if (newRecordPending) {
+            // Only the item being typed goes; no stored record is touched.
+            newRecordPending = false;
+            Data1->recordset()->cancelUpdate();
+            Data1->showCurrent();
+            return;
+        }
+        const Recordset* rows = Data1->recordset();
+        if (!rows || !rows->hasCurrent())
+            return;
+        Data1->deleteRecord();
+        if (Data1->bof())
+            Data1->moveNext();
+        else
+            Data1->movePrevious();
+    });
+}
+
+void Form1::chooseTopic(int k)
+{
+    guarded([&] {
+        if (newRecordPending) {
+            Data1->update();
+            newRecordPending = false;
+            Data1->moveLast();
+        }
+        const TopicRow& row = topicTable()[static_cast<size_t>(k)];
+        Data1->edit();
+        Data1->setField(QStringLiteral("Kulcs1"), row.kulcs1);
+        if (!row.kulcs2.isEmpty())
+            Data1->setField(QStringLiteral("Kulcs2"), row.kulcs2);
+        Data1->update();
+        showTopicName();
+    });
+}
+
+void Form1::chooseFont()
+{
+    QWidget* target = window()->focusWidget();
+    if (!target)
+        return;
+    const std::optional<QFont> chosen = ctx.services.fontDialog(window(), target->font());
+    if (!chosen)
+        return;
+    QFont font = target->font();
+    font.setFamily(chosen->family());
+    if (chosen->pointSizeF() > 0)
+        font.setPointSizeF(chosen->pointSizeF());
+    font.setBold(chosen->bold());
+    font.setItalic(chosen->italic());
+    font.setUnderline(chosen->underline());
+    font.setStrikeOut(chosen->strikeOut());
+    target->setFont(font);
+}
+
+// Leaving stores what was typed first; a refused value keeps the screen open
+// on that item instead of losing it.
+void Form1::leaveTo(const QString& target, bool hideReview)
+{
+    try {
+        restoreOrderIndex();
+        Data1->close();
+    } catch (const DbError& error) {
+        onFailure(error);
+        return;
+    }
+    if (hideReview)
+        ctx.screens.hide(QStringLiteral("Hibatst"));
+    ctx.screens.show(target);
+    ctx.screens.unload(name());
+}
+
+} // namespace tq
