@@ -290,6 +290,7 @@ void Recordset::update()
 
 void Recordset::cancelUpdate() { d->leaveEdit(); }
 Recordset::EditMode Recordset::editMode() const { return d->mode; }
+bool Recordset::hasChanges() const { return !d->dirty.isEmpty(); }
 
 void Recordset::deleteRecord()
 {

@@ -80,6 +80,7 @@ public:
     void update();
     void cancelUpdate();
     EditMode editMode() const;
+    bool hasChanges() const;        // a field was set since edit()/addNew()
     void deleteRecord();
 
     // Reopens over the current table contents; the first row becomes current.
