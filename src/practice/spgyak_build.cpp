@@ -174,6 +174,9 @@ QWidget* Spgyak::buildAnswerArea()
     QRadioButton** targets[] = {&Option3D2, &Option3D3, &Option3D4, &Option3D5};
     for (int k = 0; k < 4; ++k) {
         auto* option = named(new QRadioButton, QStringLiteral("Option3D%1").arg(k + 2), true);
+        // Without a text of its own the button is only its round mark; a
+        // wider widget would not take clicks beside the mark.
+        option->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         answerGroup->addButton(option, k);
         *targets[k] = option;
         QLabel* letter = named(new QLabel(letters.at(k)), QStringLiteral("Label%1").arg(k + 5), true);
