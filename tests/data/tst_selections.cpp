@@ -1,0 +1,174 @@
+#include "data/criteria.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "data/recordset.h"
+#include "data/selections.h"
+#include "fixture.h"
+
+#include <QtTest>
+
+using namespace tq;
+
+namespace {
+
+std::vector<QuestionRecord> topicRows()
+{
+    using fixture::item;
+    return {item(1, 1, "1", "f", 50),  item(2, 1, "1", "g", 40),  item(3, 2, "1", "", 30),
+            item(4, 3, "1", "0", 20),  item(5, 2, "2", "z", 600), item(6, 1, "a", "3", 2500),
+            item(7, 3, "1", "a", 10),  item(8, 2, "a", "5", 900)};
+}
+
+QList<int> sorszamOf(Recordset& set)
+{
+    QList<int> out;
+    for (set.moveFirst(); !set.eof(); set.moveNext())
+        out << set.field("sorszam").toInt();
+    return out;
+}
+
+} // namespace
+
+class TestSelections : public QObject {
+    Q_OBJECT
+private slots:
+    void tablesHoldTheListedRows();
+    void everyExpressionParses();
+    void topicLabelRule_data();
+    void topicLabelRule();
+    void selectionSortsAndFilters_data();
+    void selectionSortsAndFilters();
+    void emptySelectionFailsOnMoveFirst();
+    void startingPointSearchesOn();
+};
+
+void TestSelections::tablesHoldTheListedRows()
+{
+    const int texts[23] = {42, 43, 44, 45, 46, 64, 92, 91, 47, 48, 90, 50, 51, 52, 55, 56, 53, 54, 57, 58, 49, 59, 93};
+    const char* const keys[23] = {"10", "1a", "1b", "1c", "1d", "1e", "1g", "1h", "1i", "1j", "1f", "2",
+                                  "3",  "4",  "7",  "8",  "5",  "6",  "a2", "9",  "a3", "a1", "a4"};
+    for (int k = 0; k < 23; ++k) {
+        const TopicRow& row = topicTable()[size_t(k)];
+        QCOMPARE(row.textNumber, texts[k]);
+        QCOMPARE(row.kulcs1 + row.kulcs2, QString::fromLatin1(keys[k]));
+        const QString expected = row.kulcs2.isEmpty()
+                                     ? QStringLiteral("kulcs1 = '%1'").arg(row.kulcs1)
+                                     : QStringLiteral("kulcs1 = '%1' And kulcs2 = '%2'").arg(row.kulcs1, row.kulcs2);
+        QCOMPARE(row.filter, k == 0 ? QStringLiteral("kulcs1 = '1' And kulcs2  <> 'f' ") : expected);
+    }
+    QCOMPARE(levelTable()[1].filter, QString("Szint = 2"));
+    QCOMPARE(levelTable()[2].label, QString("3"));
+    QCOMPARE(levelTable()[3].caption, QString("&1-3"));
+    QVERIFY(levelTable()[3].filter.isEmpty());
+    QCOMPARE(QString(kInitialPracticeFilter), QString("szint >= 1"));
+
+    QCOMPARE(practiceStartTable()[2].caption, QString("1&01"));
+    QCOMPARE(practiceStartTable()[0].criterion(), QString("sorrend2 > 0"));
+    QCOMPARE(practiceStartTable()[10].criterion(), QString("sorrend2 > 2500"));
+    QCOMPARE(testStartTable()[8].criterion(), QString("sorrend2 > 1760"));
+    QCOMPARE(testStartTable()[11].caption, QString("551"));
+    QCOMPARE(testStartTable()[11].criterion(), QString("sorrend2 > 2440"));
+    QCOMPARE(testStartTable()[12].caption, QString("&601"));
+    QVERIFY(!testStartTable()[12].threshold);
+    QVERIFY(testStartTable()[12].criterion().isEmpty());
+    for (int k = 0; k < 11; ++k)
+        QCOMPARE(*practiceStartTable()[size_t(k)].threshold, 250 * k);
+    for (int k = 0; k < 11; ++k)
+        QCOMPARE(*testStartTable()[size_t(k)].threshold, 220 * k);
+}
+
+void TestSelections::everyExpressionParses()
+{
+    fixture::Fixture fx;
+    auto db = Database::open(fx.questionDb("p.mdb", {}));
+    QStringList all = {kInitialPracticeFilter};
+    for (const TopicRow& row : topicTable())
+        all << row.filter;
+    for (int k = 0; k < 3; ++k)
+        all << levelTable()[size_t(k)].filter;
+    for (const StartRow& row : testStartTable())
+        if (row.threshold)
+            all << row.criterion();
+    for (const QString& text : all)
+        QVERIFY2(std::holds_alternative<Criteria>(parseCriteria(text, db->columns("Test1"))), qPrintable(text));
+}
+
+void TestSelections::topicLabelRule_data()
+{
+    QTest::addColumn<QString>("kulcs1");
+    QTest::addColumn<QString>("kulcs2");
+    QTest::addColumn<int>("row");   // -1: empty label
+    QTest::addRow("verbs") << "1" << "0" << 0;
+    QTest::addRow("relative clauses") << "1" << "f" << 10;
+    QTest::addRow("reported speech") << "1" << "g" << 6;
+    QTest::addRow("group 1 without subtopic") << "1" << "" << -1;
+    QTest::addRow("group 1 unknown subtopic") << "1" << "k" << -1;
+    QTest::addRow("nouns whatever kulcs2") << "2" << "x" << 11;
+    QTest::addRow("word order") << "9" << "" << 19;
+    QTest::addRow("negation") << "a" << "2" << 18;
+    QTest::addRow("vocabulary, capital key") << "A" << "3" << 20;
+    QTest::addRow("idioms") << "a" << "1" << 21;
+    QTest::addRow("group a unknown") << "a" << "5" << -1;
+    QTest::addRow("no keys") << "" << "" << -1;
+    QTest::addRow("unknown group") << "b" << "1" << -1;
+}
+
+void TestSelections::topicLabelRule()
+{
+    QFETCH(QString, kulcs1);
+    QFETCH(QString, kulcs2);
+    QFETCH(int, row);
+    const std::optional<int> found = topicRowForKeys(kulcs1, kulcs2);
+    QCOMPARE(found.value_or(-1), row);
+}
+
+void TestSelections::selectionSortsAndFilters_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QList<int>>("expected");
+    QTest::addRow("initial") << QString(kInitialPracticeFilter) << QList<int>{7, 4, 3, 2, 1, 5, 8, 6};
+    QTest::addRow("verbs") << topicTable()[0].filter << QList<int>{7, 4, 2};
+    QTest::addRow("reported speech") << topicTable()[6].filter << QList<int>{2};
+    QTest::addRow("relative clauses") << topicTable()[10].filter << QList<int>{1};
+    QTest::addRow("nouns") << topicTable()[11].filter << QList<int>{5};
+    QTest::addRow("level 2") << levelTable()[1].filter << QList<int>{3, 5, 8};
+}
+
+void TestSelections::selectionSortsAndFilters()
+{
+    QFETCH(QString, filter);
+    QFETCH(QList<int>, expected);
+    fixture::Fixture fx;
+    auto db = Database::open(fx.questionDb("s.mdb", topicRows()));
+    auto set = applySelection(*db, filter);
+    QVERIFY(set->isReadOnly());
+    QCOMPARE(set->field("sorszam").toInt(), expected.first());
+    QCOMPARE(sorszamOf(*set), expected);
+}
+
+void TestSelections::emptySelectionFailsOnMoveFirst()
+{
+    fixture::Fixture fx;
+    auto db = Database::open(fx.questionDb("s.mdb", topicRows()));
+    QVERIFY_THROWS_EXCEPTION(DbError, applySelection(*db, topicTable()[22].filter));
+    QVERIFY_THROWS_EXCEPTION(DbError, applySelection(*db, "kulcs1 = '1' Or 1 = 1"));
+}
+
+void TestSelections::startingPointSearchesOn()
+{
+    fixture::Fixture fx;
+    auto db = Database::open(fx.questionDb("s.mdb", topicRows()));
+    auto set = applySelection(*db, kInitialPracticeFilter);
+    QVERIFY(applyStartingPoint(*set, practiceStartTable()[2].criterion()));
+    QCOMPARE(set->field("sorszam").toInt(), 5);
+    QCOMPARE(set->recordCount(), 8);
+    QVERIFY(applyStartingPoint(*set, practiceStartTable()[2].criterion()));
+    QCOMPARE(set->field("sorszam").toInt(), 8);
+    QVERIFY(!applyStartingPoint(*set, practiceStartTable()[10].criterion()));
+    QCOMPARE(set->field("sorszam").toInt(), 8);
+    QVERIFY(!applyStartingPoint(*set, testStartTable()[12].criterion()));
+    QCOMPARE(set->field("sorszam").toInt(), 8);
+}
+
+QTEST_GUILESS_MAIN(TestSelections)
+#include "tst_selections.moc"
