@@ -173,22 +173,7 @@ void Spgyak::randomPick()
             highestNumberFile = path;
             runningNumbers.reset();
         }
-        // Numbers read earlier may since have been deleted: on a miss they
-        // are read once more before the pick gives up.
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            if (!runningNumbers || attempt > 0)
-                runningNumbers = readRunningNumbers(*practiceDatabase, highestNumber);
-            RandomSource& random = ctx.services.random();
-            random.reseed();
-            const auto index = drawIndex(random.draw(), int(runningNumbers->size()));
-            if (!index)
-                return;
-            ctx.state.randomRecordNumber = float((*runningNumbers)[*index]);
-            table.seek(QStringLiteral("="), (*runningNumbers)[*index]);
-            if (!table.noMatch())
-                break;
-        }
-        if (table.noMatch())
+        if (!seekRandomItem(table))
             return;
         clearAnswer();
         ++ctx.state.itemCount;
@@ -198,6 +183,28 @@ void Spgyak::randomPick()
         showItemFields(table);
         setShown({Label17, Label18, Label19, Label20, Label21}, false);
     });
+}
+
+// Draws among the running numbers of this file, so that every existing item
+// is equally likely and no draw falls into a gap. Numbers read earlier may
+// since have been deleted: on a miss they are read once more and drawn again.
+bool Spgyak::seekRandomItem(Recordset& table)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (attempt > 0 || !runningNumbers)
+            runningNumbers = readRunningNumbers(*practiceDatabase, highestNumber);
+        RandomSource& random = ctx.services.random();
+        random.reseed();
+        const auto index = drawIndex(random.draw(), int(runningNumbers->size()));
+        if (!index)
+            return false;
+        const int number = (*runningNumbers)[*index];
+        ctx.state.randomRecordNumber = float(number);
+        table.seek(QStringLiteral("="), number);
+        if (!table.noMatch())
+            return true;
+    }
+    return false;
 }
 
 void Spgyak::sequentialNext()

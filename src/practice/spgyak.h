@@ -49,6 +49,7 @@ private:
     // Exercise flow (spgyak.cpp).
     void start();
     void randomPick();
+    bool seekRandomItem(Recordset& table);
     void sequentialNext();
     void answer(int option);
     void checkAnswer();
