@@ -1,0 +1,253 @@
+#include "bankcheck.h"
+#include "bankformat.h"
+#include "data/database.h"
+#include "dbtool.h"
+#include "fixture.h"
+
+#include <QtTest>
+
+using namespace tq;
+using namespace tq::bank;
+
+namespace {
+
+QuestionRecord goodItem(int sorszam)
+{
+    QuestionRecord r;
+    r.sorszam = sorszam;
+    r.szint = 2;
+    r.kulcs1 = "1";
+    r.kulcs2 = "a";
+    r.sorrend2 = 100 + sorszam;
+    r.mondat = "She ... to school every day.";
+    r.a = "go";
+    r.b = "goes";
+    r.c = "going";
+    r.d = "gone";
+    r.felelet2 = "B";
+    r.felelet1 = "She goes to school every day.";
+    return r;
+}
+
+struct Run {
+    int status;
+    QString out;
+    QString err;
+};
+
+Run tool(const QStringList& args)
+{
+    QString out;
+    QString err;
+    QTextStream o(&out);
+    QTextStream e(&err);
+    const int status = runDbTool(args, o, e);
+    o.flush();
+    e.flush();
+    return {status, out, err};
+}
+
+QString writeText(const fixture::Fixture& fx, const QString& name, const QString& text)
+{
+    QFile f(fx.path(name));
+    f.open(QIODevice::WriteOnly);
+    f.write(text.toUtf8());
+    return f.fileName();
+}
+
+} // namespace
+
+class TestBankTool : public QObject {
+    Q_OBJECT
+private slots:
+    void readsWellFormedSource();
+    void refusesMalformedSource_data();
+    void refusesMalformedSource();
+    void checksEveryItemRule_data();
+    void checksEveryItemRule();
+    void buildValidateSelect();
+    void selectRefusesHostileCriteria_data();
+    void selectRefusesHostileCriteria();
+    void validateReportsUnusableFiles();
+    void shippedBankBuildsAndValidates();
+};
+
+void TestBankTool::readsWellFormedSource()
+{
+    QuestionRecord two = goodItem(2);
+    two.kulcs1 = "2";
+    two.kulcs2.clear();
+    two.mondat = "It's ... cold ... yesterday.";
+    two.a = "as / as";
+    two.b = "so / than";
+    two.c = "more / than";
+    two.d = "less / as";
+    two.felelet2 = "A";
+    two.felelet1 = "It's as cold as yesterday.";
+    const QString text = "\xEF\xBB\xBF# a comment\r\n\r\n" + formatBank({goodItem(1)}).replace("\n", "\r\n")
+                         + "\n\n\n# between\n" + formatBank({two});
+    const ParsedBank bank = parseBank(QString::fromUtf8(text.toUtf8()));
+    QVERIFY(bank.errors.empty());
+    QCOMPARE(int(bank.items.size()), 2);
+    QCOMPARE(bank.items[0].felelet1, goodItem(1).felelet1);
+    QCOMPARE(bank.items[1].kulcs2, QString());
+    QCOMPARE(bank.items[1].a, QString("as / as"));
+    QVERIFY(checkItems(bank.items).empty());
+}
+
+void TestBankTool::refusesMalformedSource_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("line");   // the second item starts at line 15
+    QTest::addRow("field missing") << "szint: 2\n" << "" << 15;
+    QTest::addRow("field misnamed") << "szint:" << "level:" << 16;
+    QTest::addRow("fields swapped") << "a: go\nb: goes" << "b: goes\na: go" << 21;
+    QTest::addRow("not a number") << "sorrend2: 102" << "sorrend2: 10x" << 19;
+    QTest::addRow("beyond 16 bits") << "sorszam: 2" << "sorszam: 70000" << 15;
+    QTest::addRow("sorszam repeated") << "sorszam: 2" << "sorszam: 1" << 15;
+    QTest::addRow("sorrend2 repeated") << "sorrend2: 102" << "sorrend2: 101" << 19;
+    QTest::addRow("extra line") << "d: gone\n" << "d: gone\ne: went\n" << 15;
+}
+
+void TestBankTool::refusesMalformedSource()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, line);
+    QString second = formatBank({goodItem(2)});
+    QVERIFY(second.contains(from));
+    second.replace(second.indexOf(from), from.size(), to);
+    const ParsedBank bank = parseBank("#\n" + formatBank({goodItem(1)}) + "\n" + second);
+    QVERIFY(!bank.errors.empty());
+    QCOMPARE(bank.errors.front().line, line);
+    QCOMPARE(int(bank.items.size()), 1);
+
+    fixture::Fixture fx;
+    const QString source = writeText(fx, "bad.txt", "#\n" + formatBank({goodItem(1)}) + "\n" + second);
+    const Run run = tool({"build", source, fx.path("out.mdb")});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("bad.txt:%1:").arg(line)), qPrintable(run.err));
+    QVERIFY(!QFile::exists(fx.path("out.mdb")));
+    QVERIFY(!QFile::exists(fx.path("out.mdb.part")));
+}
+
+void TestBankTool::checksEveryItemRule_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("problem");
+    QTest::addRow("level") << "szint" << "4" << "level 4";
+    QTest::addRow("answer letter") << "felelet2" << "b" << "felelet2 'b'";
+    QTest::addRow("empty filler") << "c" << " " << "filler C is empty";
+    QTest::addRow("repeated filler") << "d" << "go" << "filler D repeats";
+    QTest::addRow("no gap") << "mondat" << "She goes to school." << "no gap";
+    QTest::addRow("wrong solution") << "felelet1" << "She go to school every day." << "felelet1 is not";
+    QTest::addRow("two gaps, one-part fillers") << "mondat" << "She ... ... school every day."
+                                               << "does not have one part per gap";
+    QTest::addRow("unknown topic") << "kulcs2" << "z" << "belong to no topic";
+    QTest::addRow("no topic") << "kulcs1" << "" << "belong to no topic";
+}
+
+void TestBankTool::checksEveryItemRule()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(QString, problem);
+    QuestionRecord r = goodItem(7);
+    if (field == "szint") r.szint = value.toInt();
+    if (field == "felelet2") r.felelet2 = value;
+    if (field == "c") r.c = value;
+    if (field == "d") r.d = value;
+    if (field == "mondat") r.mondat = value;
+    if (field == "felelet1") r.felelet1 = value;
+    if (field == "kulcs1") r.kulcs1 = value;
+    if (field == "kulcs2") r.kulcs2 = value;
+    QuestionRecord solutionBlanks = goodItem(8);
+    solutionBlanks.felelet1 = "  She goes   to school every day. ";
+    const std::vector<Problem> problems = checkItems({goodItem(1), r, solutionBlanks});
+    QVERIFY(!problems.empty());
+    for (const Problem& p : problems) {
+        QCOMPARE(p.sorszam, 7);
+        QVERIFY2(p.message.contains(problem), qPrintable(p.message));
+    }
+}
+
+void TestBankTool::buildValidateSelect()
+{
+    fixture::Fixture fx;
+    QuestionRecord low = goodItem(3);
+    low.sorrend2 = 5;
+    low.kulcs1 = "2";
+    const QString source = writeText(fx, "bank.txt", formatBank({goodItem(1), goodItem(2), low}));
+    const QString out = fx.path("bank.mdb");
+    QCOMPARE(tool({"build", source, out}).status, 0);
+    QCOMPARE(readItems(out).size(), size_t(3));
+    QCOMPARE(fixture::rows(out, "hiba1").size(), size_t(1));
+    QCOMPARE(fixture::rows(out, "hiba1").front().value("hiba").toString(), QString("0"));
+    QCOMPARE(tool({"validate", out}).status, 0);
+
+    Run run = tool({"select", out, "szint = 2"});
+    QCOMPARE(run.status, 0);
+    const QStringList lines = run.out.split("\n", Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines.at(0).startsWith("5\t3\t"));
+    QVERIFY(lines.at(2).startsWith("102\t2\t"));
+    QCOMPARE(tool({"select", out, "KULCS1 = '2'"}).out.count("\n"), 1);
+
+    QCOMPARE(tool({"build", source, out}).status, 0);   // replaces the old file
+    fixture::Fixture other;
+    const QString broken = other.questionDb("broken.mdb", {goodItem(1)}, {});
+    run = tool({"validate", broken});
+    QCOMPARE(run.status, 1);
+    QVERIFY(run.err.contains("placeholder"));
+}
+
+void TestBankTool::selectRefusesHostileCriteria_data()
+{
+    QTest::addColumn<QString>("criteria");
+    for (const char* c : {"sorszam = 1; DROP TABLE test1", "1=1 Or", "sorszam = 1 --", "", "nosuch = 1",
+                          "mondat = 'x' Or 'a'='a'", "sorszam = 1)"})
+        QTest::addRow("%s", c) << QString::fromLatin1(c);
+}
+
+void TestBankTool::selectRefusesHostileCriteria()
+{
+    QFETCH(QString, criteria);
+    fixture::Fixture fx;
+    const QString path = fx.questionDb("h.mdb", {goodItem(1), goodItem(2)});
+    const QByteArray before = fixture::fileBytes(path);
+    const Run run = tool({"select", path, criteria});
+    QCOMPARE(run.status, 2);
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(run.err.count("\n"), 1);
+    QVERIFY(run.err.startsWith("error: "));
+    QCOMPARE(fixture::fileBytes(path), before);
+}
+
+void TestBankTool::validateReportsUnusableFiles()
+{
+    fixture::Fixture fx;
+    for (const QString& path : {fx.path("missing.mdb"), fx.foreignDb("f.mdb"), fx.corruptFile("c.mdb")}) {
+        const Run run = tool({"validate", path});
+        QCOMPARE(run.status, 2);
+        QVERIFY(run.err.startsWith("error: "));
+    }
+    QVERIFY(!QFile::exists(fx.path("missing.mdb")));
+    QCOMPARE(tool({"validate"}).status, 2);
+    QCOMPARE(tool({"frobnicate", "x"}).status, 2);
+}
+
+void TestBankTool::shippedBankBuildsAndValidates()
+{
+    if (!QFile::exists(TQ_BANK_SOURCE))
+        QSKIP("no question bank source in this tree");
+    fixture::Fixture fx;
+    const Run built = tool({"build", TQ_BANK_SOURCE, fx.path("en_data1.mdb")});
+    QVERIFY2(built.status == 0, qPrintable(built.err));
+    const Run checked = tool({"validate", fx.path("en_data1.mdb")});
+    QVERIFY2(checked.status == 0, qPrintable(checked.err));
+}
+
+QTEST_GUILESS_MAIN(TestBankTool)
+#include "tst_banktool.moc"

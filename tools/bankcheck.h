@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/questionstore.h"
+
+#include <QString>
+#include <vector>
+
+namespace tq::bank {
+
+struct Problem {
+    int sorszam;       // the item's number; 0 for the file as a whole
+    QString message;
+};
+
+// The sentence with each "..." gap filled in order by the parts of `filler`
+// (two gaps: two parts joined by " / "); empty when the parts do not fit.
+QString fillGaps(const QString& mondat, const QString& filler);
+
+// Every rule an item must keep: level 1 to 3, answer letter A to D, four
+// non-empty distinct fillers that fit the gaps, the gap present, the solution
+// equal to the sentence filled with the right filler (blanks folded), topic
+// keys that a topic row knows, sorszam and sorrend2 unique.
+std::vector<Problem> checkItems(const std::vector<QuestionRecord>& items);
+
+// Opens a question database file without writing to it and checks its items
+// and the hiba1 placeholder. Throws DbError when it is no question database.
+std::vector<Problem> checkDatabase(const QString& path, int* itemCount = nullptr);
+
+// All items of a question database file in row order.
+std::vector<QuestionRecord> readItems(const QString& path);
+
+} // namespace tq::bank
