@@ -164,4 +164,4 @@ void TestShuffle::failureLeavesTheFileUnchanged()
 }
 
 QTEST_GUILESS_MAIN(TestShuffle)
-#include "tst_shuffle.moc"
+#include "tst_shuffleorder.moc"
