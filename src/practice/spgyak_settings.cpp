@@ -3,6 +3,7 @@
 #include "spgyak.h"
 
 #include "clickablelabel.h"
+#include "practicerules.h"
 
 #include "app/toolkit/appcontext.h"
 #include "app/toolkit/services.h"
@@ -88,7 +89,7 @@ void Spgyak::chooseTopic(int k)
         practiceRecords.reset();
         if (practiceDatabase)
             practiceRecords = applySelection(*practiceDatabase, topicTable()[k].filter);
-        Label21->setText(ctx.text(topicTable()[k].textNumber));
+        Label21->setText(withoutAccessKey(ctx.text(topicTable()[k].textNumber)));
         showItemFields(records());
         countRecords();
     });

@@ -8,6 +8,8 @@ class TestPracticeRules : public QObject {
     Q_OBJECT
 
 private slots:
+    void captions_data();
+    void captions();
     void keys_data();
     void keys();
     void draws_data();
@@ -19,6 +21,24 @@ private slots:
     void highestNumbers_data();
     void highestNumbers();
 };
+
+void TestPracticeRules::captions_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("mark inside") << "Use o&f tenses" << "Use of tenses";
+    QTest::addRow("mark first") << "&Nouns" << "Nouns";
+    QTest::addRow("doubled mark is one ampersand") << "Salt && pepper" << "Salt & pepper";
+    QTest::addRow("mark at the end") << "Idioms&" << "Idioms";
+    QTest::addRow("no mark") << "Vocabulary" << "Vocabulary";
+}
+
+void TestPracticeRules::captions()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+    QCOMPARE(withoutAccessKey(caption), shown);
+}
 
 void TestPracticeRules::keys_data()
 {

@@ -129,10 +129,10 @@ void TestSpgyakSettings::topics_data()
     QTest::addColumn<QString>("topic");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("total");
-    QTest::addRow("tenses") << 1 << "Use o&f tenses" << "1" << "2";
-    QTest::addRow("verbs: all of group 1 but relative clauses") << 0 << "&Verbs" << "1" << "3";
-    QTest::addRow("relative clauses") << 10 << "Re&lative clauses" << "4" << "1";
-    QTest::addRow("nouns, whatever the second key") << 11 << "&Nouns" << "2" << "1";
+    QTest::addRow("tenses") << 1 << "Use of tenses" << "1" << "2";
+    QTest::addRow("verbs: all of group 1 but relative clauses") << 0 << "Verbs" << "1" << "3";
+    QTest::addRow("relative clauses") << 10 << "Relative clauses" << "4" << "1";
+    QTest::addRow("nouns, whatever the second key") << 11 << "Nouns" << "2" << "1";
 }
 
 void TestSpgyakSettings::topics()
@@ -175,7 +175,7 @@ void TestSpgyakSettings::topicWithoutItems()
     QCOMPARE(b.services.messages.back().style, 48);
     QCOMPARE(b.services.messages.back().title, "Practice");
     QCOMPARE(b.marked("mnuTopicItem", 23), QList<int>{21});
-    QCOMPARE(b.text("Label21"), "Use o&f tenses");
+    QCOMPARE(b.text("Label21"), "Use of tenses");
     QCOMPARE(b.shownNumber(), "1");
     QCOMPARE(b.text("Label31"), "2");
     QVERIFY(!b.shown("Label19") && !b.shown("Label20"));
