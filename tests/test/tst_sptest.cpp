@@ -2,10 +2,9 @@
 
 #include "fixture.h"
 
-#include <QFrame>
-#include <QMenu>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <unistd.h>
 
 using namespace tq;
 using tq::testing::SptestHarness;
@@ -266,7 +265,7 @@ void TestSptest::unsavableFailedItemsAreToldOnce_data()
 {
     QTest::addColumn<QString>("damage");
 
-    QTest::addRow("no hiba1 table") << "DROP TABLE hiba1";
+    QTest::addRow("read-only file") << QString();
     QTest::addRow("hiba1 refuses rows")
         << "CREATE TRIGGER refuse BEFORE INSERT ON hiba1 BEGIN SELECT RAISE(ABORT, 'refused'); END";
 }
@@ -276,8 +275,14 @@ void TestSptest::unsavableFailedItemsAreToldOnce()
     QFETCH(QString, damage);
 
     fixture::Fixture fx;
-    const QString db = fx.questionDb("damaged.mdb", fixture::items(2));
-    execOn(db, damage);
+    QString db = fx.questionDb("damaged.mdb", fixture::items(2));
+    if (damage.isEmpty()) {
+        if (geteuid() == 0)
+            QSKIP("the superuser writes read-only files all the same");
+        db = fx.readOnlyCopy(db, "readonly.mdb");
+    } else {
+        execOn(db, damage);
+    }
     SptestHarness h(db);
     h.click("Command3");
     for (int i = 0; i < 3; ++i)
