@@ -1,5 +1,9 @@
 #include "questionstore.h"
 
+#include "database.h"
+#include "dberror.h"
+#include "sqlutil.h"
+
 namespace tq {
 
 const std::array<DatabaseSlot, 4>& databaseList()
@@ -27,6 +31,15 @@ FailedItemRecord placeholderFailedItem()
     r.hiba = QStringLiteral("0");
     r.mondat = r.a = r.b = r.c = r.d = r.felelet1 = r.felelet2 = QLatin1String("");
     return r;
+}
+
+void clearFailedItems(Database& db)
+{
+    const QString table = sql::quote(db.tableName(QString::fromLatin1(kFailedTable)));
+    QSqlQuery q = sql::prepare(db.connection(), QStringLiteral("DELETE FROM %1 WHERE rowid > (SELECT min(rowid) FROM %1)")
+                                                    .arg(table));
+    sql::exec(q, DbError::Kind::Refused);
+    db.noteWrite();
 }
 
 } // namespace tq

@@ -6,6 +6,8 @@
 
 namespace tq {
 
+class Database;
+
 // One row of test1.
 struct QuestionRecord {
     int sorszam = 0;          // running number, unique, fits qint16
@@ -38,6 +40,10 @@ const DatabaseSlot& databaseSlot(int slot);
 
 // The first row of a fresh hiba1: hiba "0", every other field empty text.
 FailedItemRecord placeholderFailedItem();
+
+// Deletes every hiba1 row but the first (the placeholder) in one durable
+// statement; throws DbError(Refused) when the file cannot be written.
+void clearFailedItems(Database& db);
 
 // Table and index names as the screens spell them.
 inline const char* const kQuestionTable = "test1";

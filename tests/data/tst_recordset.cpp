@@ -58,6 +58,7 @@ private slots:
     void refusedWriteLeavesRowUnchanged();
     void readOnlyDatabaseRefusesWrites();
     void snapshotIsReadOnly();
+    void clearingFailedItemsKeepsThePlaceholder();
 };
 
 void TestRecordset::openRefusesWhatIsNoQuestionDatabase_data()
@@ -329,6 +330,27 @@ void TestRecordset::snapshotIsReadOnly()
     QVERIFY(throwsKind([&] { set->edit(); }, DbError::Kind::Refused));
     QVERIFY(throwsKind([&] { set->setIndex("sorszam"); }, DbError::Kind::Unsupported));
     QVERIFY(throwsKind([&] { set->seek("=", 1); }, DbError::Kind::Unsupported));
+}
+
+void TestRecordset::clearingFailedItemsKeepsThePlaceholder()
+{
+    fixture::Fixture fx;
+    const QString path = fx.questionDb("c.mdb", fixture::items(1),
+                                       {placeholderFailedItem(), fixture::failedItem("A", "One ..."),
+                                        fixture::failedItem("0", "Two ...")});
+    const QByteArray before = fixture::fileBytes(path);
+    QVERIFY(throwsKind([&] { clearFailedItems(*Database::openReadOnly(path)); }, DbError::Kind::Refused));
+    QCOMPARE(fixture::fileBytes(path), before);
+    auto db = Database::open(path);
+    auto failed = db->openDynaset("Hiba1", false);
+    failed->moveLast();
+    clearFailedItems(*db);
+    const auto rows = fixture::rows(path, "hiba1");
+    QCOMPARE(int(rows.size()), 1);
+    QCOMPARE(rows.front().value("hiba").toString(), QString("0"));
+    QVERIFY(throwsKind([&] { failed->field("mondat"); }, DbError::Kind::NoCurrentRow));
+    clearFailedItems(*db);
+    QCOMPARE(int(fixture::rows(path, "hiba1").size()), 1);
 }
 
 QTEST_GUILESS_MAIN(TestRecordset)
