@@ -12,7 +12,6 @@
 class QAction;
 class QButtonGroup;
 class QFrame;
-class QGridLayout;
 class QLabel;
 class QMenu;
 class QPushButton;
