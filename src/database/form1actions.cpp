@@ -86,10 +86,12 @@ void Form1::restoreOrderIndex()
     }
 }
 
+// A new item being typed is stored before the end guard: on an empty table
+// the guard would otherwise skip the move that stores it.
 void Form1::step(void (BoundSource::*move)(), bool (BoundSource::*atEnd)() const)
 {
-    newRecordPending = false;
     guarded([&] {
+        storePendingNew();
         restoreOrderIndex();
         if (!(Data1->*atEnd)())
             (Data1->*move)();
@@ -160,6 +162,7 @@ void Form1::newItem()
         newRecordPending = true;
         Data1->addNew();
         Text1->setText(QString::number(highest + 1));
+        Text1->setModified(true);   // stored with the row, as if typed
         Text2->setFocus();
         ctx.services.random().reseed();
         Data1->setField(QStringLiteral("sorrend2"), drawOrderKey(keysInUse, ctx.services.random().draw()));

@@ -1,0 +1,125 @@
+#include "form1harness.h"
+
+#include "database/register.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace tq::test {
+
+namespace {
+
+class StandIn : public Screen {
+public:
+    using Screen::Screen;
+
+protected:
+    QWidget* build() override { return new QWidget; }
+};
+
+template <class T>
+T* must(QWidget* window, const char* name)
+{
+    T* found = window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+} // namespace
+
+Form1Harness::Form1Harness(const std::vector<QuestionRecord>& items, int langBase)
+    : db(fx.questionDb(QStringLiteral("en_data1.mdb"), items)), ctx(services, fx.dir() + QLatin1Char('/'))
+{
+    ctx.state.langBase = langBase;
+    ctx.state.databasePath = db;
+    registerDatabaseScreens(ctx);
+    for (const char* name : {"Tetrasp", "Spgyak", "Sptest", "Hibatst"})
+        ctx.screens.add(std::make_unique<StandIn>(ctx, QString::fromLatin1(name)));
+    ctx.screens.show(QStringLiteral("Hibatst"));
+    ctx.screens.show(QStringLiteral("Form1"));
+}
+
+Form1Harness::~Form1Harness()
+{
+    for (const char* name : {"Form1", "Tetrasp", "Spgyak", "Sptest", "Hibatst"})
+        ctx.screens.unload(QString::fromLatin1(name));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QWidget* Form1Harness::window() const
+{
+    const Screen* form = ctx.screens.find(QStringLiteral("Form1"));
+    return form ? form->window() : nullptr;
+}
+
+bool Form1Harness::isLoaded(const QString& screen) const
+{
+    return ctx.screens.find(screen)->isLoaded();
+}
+
+bool Form1Harness::isShown(const QString& screen) const
+{
+    const Screen* s = ctx.screens.find(screen);
+    return s->isLoaded() && s->window()->isVisible();
+}
+
+void Form1Harness::click(const char* button)
+{
+    auto* b = must<QPushButton>(window(), button);
+    if (!b->isVisible())
+        qFatal("%s is not shown", button);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void Form1Harness::trigger(const char* action)
+{
+    must<QAction>(window(), action)->trigger();
+}
+
+void Form1Harness::type(const char* box, const QString& text)
+{
+    auto* w = must<QWidget>(window(), box);
+    QTest::mouseClick(w, Qt::LeftButton);
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(w, Qt::Key_Delete);
+    else
+        QTest::keyClicks(w, text);
+}
+
+QString Form1Harness::shown(const char* control) const
+{
+    QWidget* w = must<QWidget>(window(), control);
+    if (auto* line = qobject_cast<QLineEdit*>(w))
+        return line->text();
+    if (auto* lines = qobject_cast<QPlainTextEdit*>(w))
+        return lines->toPlainText();
+    return must<QLabel>(window(), control)->text();
+}
+
+bool Form1Harness::visible(const char* control) const
+{
+    return must<QWidget>(window(), control)->isVisible();
+}
+
+std::vector<QVariantMap> Form1Harness::rows() const
+{
+    return fixture::rows(db, QStringLiteral("test1"));
+}
+
+QVariantMap Form1Harness::row(int sorszam) const
+{
+    for (const QVariantMap& r : rows()) {
+        if (r.value(QStringLiteral("sorszam")).toInt() == sorszam)
+            return r;
+    }
+    return {};
+}
+
+} // namespace tq::test
