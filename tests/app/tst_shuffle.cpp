@@ -3,7 +3,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
+#include <unistd.h>
 
 using namespace tq;
 using tq::test::ShellHarness;
@@ -20,6 +23,22 @@ QList<int> orderKeys(const QString& path)
     for (const QVariantMap& row : fixture::rows(path, QStringLiteral("test1")))
         keys << row.value(QStringLiteral("sorrend2")).toInt();
     return keys;
+}
+
+// A store that refuses every change of the order key, for a reason other than
+// a value another row holds.
+void refuseOrderChanges(const QString& path)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refuse"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral(
+            "CREATE TRIGGER refuse BEFORE UPDATE OF sorrend2 ON test1 "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("refuse"));
 }
 
 void clickLink(const ShellHarness& h)
@@ -70,6 +89,7 @@ void ShuffleTest::unusableFileStaysAsItWas_data()
     QTest::addColumn<int>("message");    // text number told to the learner, 0 for none
 
     QTest::addRow("read-only") << "read-only" << 0;
+    QTest::addRow("every write refused") << "refusing" << 0;
     QTest::addRow("missing") << "missing" << 17;
     QTest::addRow("foreign SQLite file") << "foreign" << 18;
     QTest::addRow("not a database at all") << "corrupt" << 18;
@@ -82,8 +102,14 @@ void ShuffleTest::unusableFileStaysAsItWas()
 
     ShellHarness h(116);
     if (kind == QLatin1String("read-only")) {
+        if (geteuid() == 0)
+            QSKIP("the superuser writes read-only files all the same");
         const QString source = h.files.questionDb(QStringLiteral("source.mdb"), fixture::items(20));
         h.files.readOnlyCopy(source, kFile);
+    } else if (kind == QLatin1String("refusing")) {
+        refuseOrderChanges(h.files.questionDb(kFile, fixture::items(20)));
+        if (QTest::currentTestFailed())
+            return;
     } else if (kind == QLatin1String("foreign")) {
         h.files.foreignDb(kFile);
     } else if (kind == QLatin1String("corrupt")) {

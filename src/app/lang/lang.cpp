@@ -1,5 +1,6 @@
 #include "lang.h"
 
+#include "../common/accesskeys.h"
 #include "../common/looks.h"
 #include "../common/pictures.h"
 #include "../toolkit/appcontext.h"
@@ -64,6 +65,7 @@ QWidget* Lang::build()
         auto* button = new QPushButton(QString::fromUtf8(b.caption), frame);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setAutoDefault(true);
+        clickOnAccessKey(button);
         button->setEnabled(b.langBase != 0);
         const int base = b.langBase;
         QObject::connect(button, &QPushButton::clicked, window, [this, base] { chooseLanguage(base); });

@@ -1,6 +1,7 @@
 #include "tetrasp.h"
 
 #include "mainmenurules.h"
+#include "../common/accesskeys.h"
 #include "../common/clicklabel.h"
 #include "../common/looks.h"
 #include "../toolkit/appcontext.h"
@@ -104,6 +105,7 @@ QWidget* Tetrasp::buildFrame(QWidget* parent)
     const char* taskNames[] = {"practice", "test", "database"};
     for (int i = 0; i < 3; ++i) {
         auto* option = new QRadioButton(frame);
+        clickOnAccessKey(option);
         option->setObjectName(QString::fromLatin1(taskNames[i]));
         tasks->addButton(option, i);
         grid->addWidget(option, 3 + i, 0);
@@ -113,10 +115,12 @@ QWidget* Tetrasp::buildFrame(QWidget* parent)
     auto* ok = new QPushButton(frame);
     ok->setObjectName(QStringLiteral("ok"));
     ok->setAutoDefault(true);
+    clickOnAccessKey(ok);
     QObject::connect(ok, &QPushButton::clicked, frame, [this] { onOk(); });
     auto* exi = new QPushButton(frame);
     exi->setObjectName(QStringLiteral("Exi"));
     exi->setAutoDefault(true);
+    clickOnAccessKey(exi);
     QObject::connect(exi, &QPushButton::clicked, frame, [this] { onExi(); });
 
     grid->addWidget(heading, 0, 0, 1, 2);

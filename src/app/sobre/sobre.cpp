@@ -1,6 +1,7 @@
 #include "sobre.h"
 
 #include "abouttexts.h"
+#include "../common/accesskeys.h"
 #include "../common/clicklabel.h"
 #include "../common/looks.h"
 #include "../common/pictures.h"
@@ -89,6 +90,7 @@ QWidget* Sobre::build()
     auto* ok = new QPushButton(window);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setAutoDefault(true);
+    clickOnAccessKey(ok);
     ok->hide();
     QObject::connect(ok, &QPushButton::clicked, window, [this] { onCommand1(); });
     setDefaultButton(window, ok);
