@@ -1,0 +1,92 @@
+#include "data/database.h"
+#include "data/dberror.h"
+#include "data/recordset.h"
+#include "data/selections.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tq;
+
+// The bank a learner gets must stock every menu choice: each topic and level,
+// each starting point, and an even spread of the correct letter.
+class TestQuestionBank : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    std::shared_ptr<Database> db_;
+
+    // Rows of the selection, or 0 when the selection is empty.
+    int count(const QString& filter)
+    {
+        try {
+            auto set = applySelection(*db_, filter);
+            set->moveLast();
+            return set->recordCount();
+        } catch (const DbError&) {
+            return 0;
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        const QString copy = dir_.filePath(QStringLiteral("en_data1.mdb"));
+        QVERIFY(QFile::copy(QStringLiteral(TQ_BANK_FILE), copy));
+        db_ = Database::openReadOnly(copy);
+    }
+
+    void everyTopicIsStockedOnTwoLevels_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int row = 0; row < int(topicTable().size()); ++row)
+            QTest::addRow("topic %d", row) << row;
+    }
+    void everyTopicIsStockedOnTwoLevels()
+    {
+        QFETCH(int, row);
+        const QString filter = topicTable()[std::size_t(row)].filter;
+        QVERIFY2(count(filter) >= 15, qPrintable(filter));
+
+        auto set = applySelection(*db_, filter);
+        QSet<int> levels;
+        for (; !set->eof(); set->moveNext())
+            levels.insert(set->field(QStringLiteral("szint")).toInt());
+        QVERIFY2(levels.size() >= 2, qPrintable(filter));
+    }
+
+    void everyLevelIsStocked()
+    {
+        for (int row = 0; row < 3; ++row)
+            QVERIFY2(count(levelTable()[std::size_t(row)].filter) >= 150,
+                     qPrintable(levelTable()[std::size_t(row)].filter));
+    }
+
+    void everyStartingPointLeadsToEnoughItems()
+    {
+        auto atLeast40 = [this](const StartRow& start) {
+            return !start.threshold || count(start.criterion()) >= 40;
+        };
+        for (const StartRow& start : practiceStartTable())
+            QVERIFY2(atLeast40(start), qPrintable(start.criterion()));
+        for (const StartRow& start : testStartTable())
+            QVERIFY2(atLeast40(start), qPrintable(start.criterion()));
+    }
+
+    void correctLetterIsSpreadEvenly()
+    {
+        const int all = count(QString::fromLatin1(kInitialPracticeFilter));
+        QVERIFY(all >= 550);
+        for (const char* letter : {"A", "B", "C", "D"}) {
+            const int n = count(QStringLiteral("felelet2 = '%1'").arg(QLatin1String(letter)));
+            QVERIFY2(n * 100 >= all * 20 && n * 100 <= all * 30, letter);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQuestionBank)
+#include "tst_questionbank.moc"
