@@ -1,6 +1,6 @@
 #include "displaycheck.h"
 
-namespace tq {
+namespace tq::shell {
 namespace {
 
 bool isSet(const char* value)
@@ -20,4 +20,4 @@ QString missingDisplayMessage(const char* display, const char* waylandDisplay,
         .arg(program);
 }
 
-} // namespace tq
+} // namespace tq::shell

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace tq {
+namespace tq::shell {
 
 // Empty when a window system can be reached; otherwise the one line that
 // tells the user how to start the program without a display. Arguments are
@@ -10,4 +10,4 @@ namespace tq {
 QString missingDisplayMessage(const char* display, const char* waylandDisplay,
                               const char* qpaPlatform, const QString& program);
 
-} // namespace tq
+} // namespace tq::shell

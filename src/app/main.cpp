@@ -11,7 +11,7 @@
 int main(int argc, char* argv[])
 {
     // Without a display Qt would abort with a long platform-plugin report.
-    const QString problem = tq::missingDisplayMessage(
+    const QString problem = tq::shell::missingDisplayMessage(
         std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("QT_QPA_PLATFORM"),
         QString::fromLocal8Bit(argc > 0 ? argv[0] : "tetraquiz"));
     if (!problem.isEmpty()) {

@@ -147,7 +147,7 @@ void StartupTest::missingDisplayIsOneClearLine()
     QFETCH(bool, refused);
 
     auto value = [](const QByteArray& v) { return v.isNull() ? nullptr : v.constData(); };
-    const QString message = missingDisplayMessage(value(display), value(wayland), value(platform),
+    const QString message = shell::missingDisplayMessage(value(display), value(wayland), value(platform),
                                                   QStringLiteral("./tetraquiz"));
     QCOMPARE(!message.isEmpty(), refused);
     if (refused) {

@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QShortcutEvent>
 
-namespace tq {
+namespace tq::shell {
 namespace {
 
 class ImmediateAccessKey : public QObject {
@@ -31,4 +31,4 @@ void clickOnAccessKey(QAbstractButton* button)
     button->installEventFilter(new ImmediateAccessKey(button));
 }
 
-} // namespace tq
+} // namespace tq::shell

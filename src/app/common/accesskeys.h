@@ -2,10 +2,10 @@
 
 class QAbstractButton;
 
-namespace tq {
+namespace tq::shell {
 
 // Alt+letter clicks the button at once, as a mouse click does; Qt's own
 // access key animates a press and clicks only 100 ms later.
 void clickOnAccessKey(QAbstractButton* button);
 
-} // namespace tq
+} // namespace tq::shell

@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-namespace tq {
+namespace tq::shell {
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
 {
@@ -11,4 +11,4 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-} // namespace tq
+} // namespace tq::shell

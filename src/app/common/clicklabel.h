@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-namespace tq {
+namespace tq::shell {
 
 // A label that acts as a link or a clickable picture: a left-button release
 // inside it emits clicked().
@@ -18,4 +18,4 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-} // namespace tq
+} // namespace tq::shell

@@ -3,7 +3,7 @@
 #include <QPalette>
 #include <QWidget>
 
-namespace tq {
+namespace tq::shell {
 
 void paint(QWidget* widget, const QColor& background, const QColor& text)
 {
@@ -22,4 +22,4 @@ void removeControlBox(QWidget* window)
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
-} // namespace tq
+} // namespace tq::shell

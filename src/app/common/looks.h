@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace tq {
+namespace tq::shell {
 
 // The shell's colours, shared so the screens look like one program.
 namespace colours {
@@ -22,4 +22,4 @@ void paint(QWidget* widget, const QColor& background, const QColor& text = QColo
 // minimize or maximize button.
 void removeControlBox(QWidget* window);
 
-} // namespace tq
+} // namespace tq::shell

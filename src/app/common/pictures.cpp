@@ -5,7 +5,7 @@
 #include <QRadialGradient>
 #include <vector>
 
-namespace tq {
+namespace tq::shell {
 namespace {
 
 constexpr int kFlagWidth = 36;
@@ -118,4 +118,4 @@ QPixmap discPicture()
     return pixmap;
 }
 
-} // namespace tq
+} // namespace tq::shell

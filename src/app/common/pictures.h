@@ -2,7 +2,7 @@
 
 #include <QPixmap>
 
-namespace tq {
+namespace tq::shell {
 
 // The shell's pictures, painted in code so the program carries no image files.
 enum class Flag { English, Hungarian, Spanish, French, German, Italian };
@@ -12,4 +12,4 @@ QPixmap flagPicture(Flag flag);
 QPixmap logoFrame(int frame);
 QPixmap discPicture();
 
-} // namespace tq
+} // namespace tq::shell

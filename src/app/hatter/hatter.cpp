@@ -6,6 +6,8 @@
 
 namespace tq {
 
+using namespace shell;
+
 const char* const Hatter::kCaption = "T E T R A Q U I Z    E N G L I S H ";
 
 Hatter::Hatter(AppContext& ctx) : Screen(ctx, QStringLiteral("hatter")) {}

@@ -11,6 +11,8 @@
 
 namespace tq {
 
+using namespace shell;
+
 Form3::Form3(AppContext& ctx) : Screen(ctx, QStringLiteral("Form3")) {}
 
 QWidget* Form3::build()

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace tq {
+namespace tq::shell {
 namespace {
 
 // Label1's two paragraphs, then Label2's two.
@@ -48,4 +48,4 @@ QString howToLabelText(int label)
     return QStringLiteral("      ") + p[2 * label] + QLatin1Char('\n') + p[2 * label + 1];
 }
 
-} // namespace tq
+} // namespace tq::shell

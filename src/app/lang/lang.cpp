@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 
 namespace tq {
+
+using namespace shell;
 namespace {
 
 struct LanguageButton {

@@ -4,7 +4,7 @@
 
 #include <QFileInfo>
 
-namespace tq {
+namespace tq::shell {
 namespace {
 
 const int kMenuLanguages[] = {English, Hungarian, French, Spanish};
@@ -46,4 +46,4 @@ QString shuffleFailedSentence()
     return QStringLiteral("The order of the sentences could not be changed.");
 }
 
-} // namespace tq
+} // namespace tq::shell

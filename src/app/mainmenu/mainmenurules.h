@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace tq {
+namespace tq::shell {
 
 // Working-language menu item (0..3: English, Magyar, Français, Español) ->
 // language base, the same mapping as the start screen's buttons.
@@ -20,4 +20,4 @@ int openProblemText(const QString& path);
 QString shuffleDoneSentence();
 QString shuffleFailedSentence();
 
-} // namespace tq
+} // namespace tq::shell

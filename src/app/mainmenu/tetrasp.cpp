@@ -23,6 +23,8 @@
 #include <QVBoxLayout>
 
 namespace tq {
+
+using namespace shell;
 namespace {
 
 QString itemName(const char* array, int k)

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace tq {
+namespace tq::shell {
 
 QString authorCredit()
 {
@@ -42,4 +42,4 @@ QString infoMessage()
     return parts.join(QLatin1Char('\n'));
 }
 
-} // namespace tq
+} // namespace tq::shell

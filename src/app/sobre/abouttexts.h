@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace tq {
+namespace tq::shell {
 
 // The About box's fixed texts; they do not change with the working language.
 QString authorCredit();
@@ -11,4 +11,4 @@ QString reviewerCredit();      // Hungarian
 QString infoTitle();
 QString infoMessage();         // Hungarian
 
-} // namespace tq
+} // namespace tq::shell

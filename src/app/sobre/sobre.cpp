@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 
 namespace tq {
+
+using namespace shell;
 namespace {
 
 QLabel* label(QWidget* parent, const char* name, const QString& text = QString())
