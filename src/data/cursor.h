@@ -3,6 +3,7 @@
 #include "sqlutil.h"
 
 #include <QHash>
+#include <QVector>
 #include <QSqlQuery>
 #include <memory>
 #include <vector>
@@ -32,18 +33,19 @@ public:
     virtual void inserted(qint64 rowid) = 0;
     virtual void updated() {}           // the current row's values changed
     virtual void reset() = 0;           // reread; the first row becomes current
+    // The current row's values when the last move fetched them along.
+    virtual bool prefetched(qint64, QVector<QVariant>&) const { return false; }
 };
 
-// Prepared statements kept for reuse, keyed by their text.
+// The database's prepared statements, reached from a record set.
 class QueryCache {
 public:
-    QueryCache(std::shared_ptr<Database> db) : db_(std::move(db)) {}
+    explicit QueryCache(std::shared_ptr<Database> db) : db_(std::move(db)) {}
     QSqlQuery& get(const QString& text);
     const std::shared_ptr<Database>& database() const { return db_; }
 
 private:
     std::shared_ptr<Database> db_;
-    QHash<QString, QSqlQuery> queries_;
 };
 
 // A keyset: the row ids of the set in order, loaded at first use.
@@ -81,7 +83,8 @@ private:
 // A table-type set: moves along an index (or the row id) one indexed query at a time.
 class TableCursor : public Cursor {
 public:
-    TableCursor(QueryCache& queries, QString table);
+    // columns: the table's columns, fetched along with every move.
+    TableCursor(QueryCache& queries, QString table, const QStringList& columns);
     void setIndexColumn(const QString& column);   // empty: natural order
     // Moves to the first row whose key compares by op; false when none.
     bool seek(const QString& op, const QVariant& key);
@@ -100,6 +103,7 @@ public:
     void inserted(qint64) override {}
     void updated() override;
     void reset() override;
+    bool prefetched(qint64 rowid, QVector<QVariant>& row) const override;
 
 private:
     enum class State { Unresolved, Before, After, On, Gap, Empty };
@@ -111,11 +115,16 @@ private:
     void atEnd(State end);
     QueryCache& queries_;
     QString table_;
+    QString columns_;               // quoted, comma-separated
+    int columnCount_ = 0;
     QString key_;                   // quoted key expression
+    QString select_;                // the row query up to its WHERE
     bool natural_ = true;
     mutable State state_ = State::Unresolved;
     mutable qint64 rowid_ = 0;
     mutable QVariant keyValue_;
+    mutable QVector<QVariant> row_;
+    mutable quint64 rowWrites_ = ~quint64(0);   // the write count row_ was read at
 };
 
 } // namespace tq

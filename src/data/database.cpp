@@ -59,6 +59,7 @@ struct Database::Impl {
     int transactionDepth = 0;
     bool rollbackPending = false;
     quint64 writes = 0;
+    QHash<QString, QSqlQuery> statements;
 
     const TableInfo& table(const QString& anyCase) const
     {
@@ -68,38 +69,30 @@ struct Database::Impl {
         return it.value();
     }
 
+    // One query for every table's columns and every index's first column.
     void loadSchema()
     {
         QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral(
+                "SELECT 0, m.name, p.name, p.type, p.cid FROM sqlite_master AS m"
+                " JOIN pragma_table_info(m.name) AS p WHERE m.type = 'table'"
+                " UNION ALL SELECT 1, m.tbl_name, m.name,"
+                " (SELECT i.name FROM pragma_index_info(m.name) AS i ORDER BY i.seqno LIMIT 1), 0"
+                " FROM sqlite_master AS m WHERE m.type = 'index' ORDER BY 1, 2, 5")))
             throw DbError(DbError::Kind::Open, q.lastError().text());
-        QStringList names;
-        while (q.next())
-            names << q.value(0).toString();
-        for (const QString& name : names) {
-            TableInfo info;
-            info.name = name;
-            QSqlQuery cols(db);
-            if (!cols.exec(QStringLiteral("PRAGMA table_info(%1)").arg(sql::quote(name))))
-                throw DbError(DbError::Kind::Open, cols.lastError().text());
-            while (cols.next()) {
-                const QString col = cols.value(1).toString();
+        while (q.next()) {
+            const QString table = q.value(1).toString();
+            TableInfo& info = tables[table.toLower()];
+            if (q.value(0).toInt() == 0) {
+                info.name = table;
+                const QString col = q.value(2).toString();
                 info.columns << col;
-                if (numericType(cols.value(2).toString()))
+                if (numericType(q.value(3).toString()))
                     info.numeric.insert(col.toLower());
+            } else if (!q.value(3).isNull()) {
+                info.indexes.insert(q.value(2).toString().toLower(), q.value(3).toString());
             }
-            QSqlQuery idx(db);
-            idx.exec(QStringLiteral("PRAGMA index_list(%1)").arg(sql::quote(name)));
-            QStringList indexNames;
-            while (idx.next())
-                indexNames << idx.value(1).toString();
-            for (const QString& index : indexNames) {
-                QSqlQuery part(db);
-                part.exec(QStringLiteral("PRAGMA index_info(%1)").arg(sql::quote(index)));
-                if (part.next())
-                    info.indexes.insert(index.toLower(), part.value(2).toString());
-            }
-            tables.insert(name.toLower(), info);
         }
         for (const QString& required : {QStringLiteral("test1"), QStringLiteral("hiba1")}) {
             const auto it = tables.constFind(required);
@@ -117,6 +110,7 @@ Database::Database() : d(std::make_unique<Impl>()) {}
 
 Database::~Database()
 {
+    d->statements.clear();
     if (d->transactionDepth > 0)
         d->db.rollback();
     d->db.close();
@@ -155,6 +149,7 @@ std::shared_ptr<Database> Database::openReadOnly(const QString& path)
     std::shared_ptr<Database> db = open(path);
     if (!db->d->readOnly) {
         db->d->readOnly = true;
+        db->d->statements.clear();
         db->d->db.close();
         db->d->db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (!db->d->db.open())
@@ -236,6 +231,14 @@ void Database::rollback()
 }
 
 QSqlDatabase Database::connection() const { return d->db; }
+QSqlQuery& Database::cachedQuery(const QString& text)
+{
+    auto it = d->statements.find(text);
+    if (it == d->statements.end())
+        it = d->statements.insert(text, sql::prepare(d->db, text));
+    return it.value();
+}
+
 quint64 Database::writeCount() const { return d->writes; }
 void Database::noteWrite() { ++d->writes; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -48,6 +49,9 @@ public:
     void rollback();
 
     QSqlDatabase connection() const;
+    // The engine's own prepared statements, kept for reuse by every record set
+    // of this handle; each use runs and finishes before the next begins.
+    QSqlQuery& cachedQuery(const QString& text);
 
     // Counts the writes made through this handle, so that record sets know
     // when a row they hold in memory may have changed.

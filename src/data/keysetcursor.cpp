@@ -10,10 +10,7 @@ namespace tq {
 
 QSqlQuery& QueryCache::get(const QString& text)
 {
-    auto it = queries_.find(text);
-    if (it == queries_.end())
-        it = queries_.insert(text, sql::prepare(db_->connection(), text));
-    return it.value();
+    return db_->cachedQuery(text);
 }
 
 namespace {
@@ -45,12 +42,13 @@ void KeysetCursor::ensure() const
         text += QStringLiteral(" WHERE ") + where_.sql;
     text += QStringLiteral(" ORDER BY ") + (orderBy_.isEmpty() ? QString() : orderBy_ + QStringLiteral(", "))
             + QStringLiteral("rowid");
-    QSqlQuery q = sql::prepare(queries_.database()->connection(), text);
+    QSqlQuery& q = queries_.get(text);
     bindAll(q, where_.binds);
     sql::exec(q);
     keys_.clear();
     while (q.next())
         keys_.push_back(q.value(0).toLongLong());
+    q.finish();
     loaded_ = true;
     pos_ = keys_.empty() ? -1 : 0;
 }

@@ -32,7 +32,7 @@ std::unique_ptr<Recordset> Recordset::Impl::makeTable(std::shared_ptr<Database> 
     auto impl = std::make_unique<Impl>(std::move(db), table);
     impl->kind = Kind::Table;
     impl->readOnly = impl->db->isReadOnly();
-    auto cursor = std::make_unique<TableCursor>(impl->queries, table);
+    auto cursor = std::make_unique<TableCursor>(impl->queries, table, impl->columns);
     impl->tableCursor = cursor.get();
     impl->cursor = std::move(cursor);
     return std::unique_ptr<Recordset>(new Recordset(std::move(impl)));
@@ -68,6 +68,11 @@ const QVector<QVariant>& Recordset::Impl::currentRow() const
     const qint64 rowid = cursor->current();
     if (rowid == cachedRowid && cachedAt == db->writeCount())
         return cachedRow;
+    if (cursor->prefetched(rowid, cachedRow)) {
+        cachedRowid = rowid;
+        cachedAt = db->writeCount();
+        return cachedRow;
+    }
     QStringList quoted;
     for (const QString& c : columns)
         quoted << sql::quote(c);

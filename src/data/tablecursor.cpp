@@ -13,15 +13,21 @@ namespace {
 
 } // namespace
 
-TableCursor::TableCursor(QueryCache& queries, QString table)
-    : queries_(queries), table_(std::move(table)), key_(QStringLiteral("rowid"))
+TableCursor::TableCursor(QueryCache& queries, QString table, const QStringList& columns)
+    : queries_(queries), table_(std::move(table)), columnCount_(int(columns.size())), key_(QStringLiteral("rowid"))
 {
+    QStringList quoted;
+    for (const QString& c : columns)
+        quoted << sql::quote(c);
+    columns_ = quoted.join(QLatin1String(", "));
+    setIndexColumn(QString());
 }
 
 void TableCursor::setIndexColumn(const QString& column)
 {
     natural_ = column.isEmpty();
     key_ = natural_ ? QStringLiteral("rowid") : sql::quote(column);
+    select_ = QStringLiteral("SELECT rowid, %1, %2 FROM %3").arg(key_, columns_, sql::quote(table_));
     state_ = State::Unresolved;
 }
 
@@ -47,11 +53,11 @@ TableCursor::Cond TableCursor::before() const
 
 bool TableCursor::fetchOne(const QString& where, const QVariantList& binds, bool descending) const
 {
-    const QString dir = descending ? QStringLiteral(" DESC") : QString();
-    QString text = QStringLiteral("SELECT rowid, %1 FROM %2").arg(key_, sql::quote(table_));
+    QString text = select_;
     if (!where.isEmpty())
-        text += QStringLiteral(" WHERE ") + where;
-    text += QStringLiteral(" ORDER BY %1%2, rowid%2 LIMIT 1").arg(key_, dir);
+        text += QLatin1String(" WHERE ") + where;
+    text += QLatin1String(" ORDER BY ") + key_
+            + (descending ? QLatin1String(" DESC, rowid DESC LIMIT 1") : QLatin1String(", rowid LIMIT 1"));
     QSqlQuery& q = queries_.get(text);
     for (int i = 0; i < binds.size(); ++i)
         q.bindValue(i, binds.at(i));
@@ -61,6 +67,10 @@ bool TableCursor::fetchOne(const QString& where, const QVariantList& binds, bool
         rowid_ = q.value(0).toLongLong();
         keyValue_ = q.value(1);
         state_ = State::On;
+        row_.resize(columnCount_);
+        for (int i = 0; i < row_.size(); ++i)
+            row_[i] = q.value(i + 2);
+        rowWrites_ = queries_.database()->writeCount();
     }
     q.finish();
     return found;
@@ -245,6 +255,14 @@ void TableCursor::updated()
     if (q.next())
         keyValue_ = q.value(0);
     q.finish();
+}
+
+bool TableCursor::prefetched(qint64 rowid, QVector<QVariant>& row) const
+{
+    if (state_ != State::On || rowid != rowid_ || rowWrites_ != queries_.database()->writeCount())
+        return false;
+    row = row_;
+    return true;
 }
 
 void TableCursor::reset()
