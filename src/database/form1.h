@@ -61,6 +61,7 @@ private:
     void storePendingNew();
     void reportNoMatch();
     void showItemControls();
+    void lockItemBoxes();
     // Runs a handler's record-set steps; a failing step ends it there.
     void guarded(const std::function<void()>& steps);
     void onFailure(const DbError& error);

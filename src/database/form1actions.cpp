@@ -10,12 +10,19 @@
 #include "data/recordset.h"
 #include "data/selections.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace tq {
+
+namespace {
+constexpr int kFileUnreadable = 17;
+constexpr int kNotQuestionDatabase = 18;
+constexpr int kFileNotWritable = 22;
+}
 
 void Form1::guarded(const std::function<void()>& steps)
 {
@@ -48,11 +55,25 @@ void Form1::start()
             Data1->refresh();
         itemTable = Data1->database()->openTable(QString::fromLatin1(kQuestionTable));
     } catch (const DbError&) {
-        ctx.services.messageBox(window(), ctx.text(17), MsgStyle::Stop, screenTitle);
+        const QFileInfo file(Data1->databaseName());
+        const int text = file.exists() && file.isReadable() ? kNotQuestionDatabase : kFileUnreadable;
+        ctx.services.messageBox(window(), ctx.text(text), MsgStyle::Stop, screenTitle);
         return;
     }
     showItemControls();
+    if (Data1->isReadOnly())
+        lockItemBoxes();
     showTopicName();
+}
+
+// Text typed into a file that cannot be written would be dropped without a
+// word at the next move; say so once and take no typing at all.
+void Form1::lockItemBoxes()
+{
+    for (QLineEdit* box : {Text1, Text2, Text4, Text5, Text6, Text7, Text8, Text10})
+        box->setReadOnly(true);
+    Text3->setReadOnly(true);
+    ctx.services.messageBox(window(), ctx.text(kFileNotWritable), MsgStyle::Exclamation, screenTitle);
 }
 
 void Form1::showItemControls()

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <unistd.h>
 
 using namespace tq;
 using tq::test::Form1Harness;
@@ -35,7 +36,9 @@ private slots:
     void loadShowsOnlyStartUnderLocalizedCaptions();
     void tasksBeforeStartLeaveTheScreenOpen_data();
     void tasksBeforeStartLeaveTheScreenOpen();
-    void startOnMissingFileTellsAndStays();
+    void startOnUnusableFileTellsAndStays_data();
+    void startOnUnusableFileTellsAndStays();
+    void readOnlyFileIsBrowsedWithoutTyping();
     void steppingToBothEndsAndBack();
     void typedChangeIsStoredByTheNextMove_data();
     void typedChangeIsStoredByTheNextMove();
@@ -90,20 +93,53 @@ void TestForm1Browse::tasksBeforeStartLeaveTheScreenOpen()
     QVERIFY(h.isShown(QStringLiteral("Hibatst")));
 }
 
-void TestForm1Browse::startOnMissingFileTellsAndStays()
+void TestForm1Browse::startOnUnusableFileTellsAndStays_data()
 {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("text");
+    QTest::addRow("missing") << "missing" << 17;
+    QTest::addRow("foreign") << "foreign" << 18;
+    QTest::addRow("not a database at all") << "corrupt" << 18;
+}
+
+void TestForm1Browse::startOnUnusableFileTellsAndStays()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, text);
     Form1Harness h(fourItems());
-    h.ctx.state.databasePath = h.fx.path(QStringLiteral("gone.mdb"));
+    const QString name = QStringLiteral("unusable.mdb");
+    h.ctx.state.databasePath = kind == "foreign" ? h.fx.foreignDb(name)
+                               : kind == "corrupt" ? h.fx.corruptFile(name)
+                                                   : h.fx.path(name);
     h.ctx.screens.unload(QStringLiteral("Form1"));
     h.ctx.screens.show(QStringLiteral("Form1"));
     h.start();
 
     QCOMPARE(h.services.messages.size(), size_t(1));
-    QCOMPARE(h.services.messages[0].prompt, loadText(17, English));
+    QCOMPARE(h.services.messages[0].prompt, loadText(text, English));
     QCOMPARE(h.services.messages[0].style, int(Stop));
     QCOMPARE(h.services.messages[0].title, QStringLiteral("Database"));
     QVERIFY(h.visible("Command10"));
     QVERIFY(!h.visible("Text1"));
+}
+
+void TestForm1Browse::readOnlyFileIsBrowsedWithoutTyping()
+{
+    if (geteuid() == 0)
+        QSKIP("the superuser writes read-only files all the same");
+    Form1Harness h(fourItems());
+    h.ctx.state.databasePath = h.fx.readOnlyCopy(h.db, QStringLiteral("readonly.mdb"));
+    h.ctx.screens.unload(QStringLiteral("Form1"));
+    h.ctx.screens.show(QStringLiteral("Form1"));
+    h.start();
+
+    QCOMPARE(h.services.messages.size(), size_t(1));
+    QCOMPARE(h.services.messages[0].prompt, loadText(22, English));
+    QCOMPARE(h.services.messages[0].style, int(Exclamation));
+    h.type("Text3", QStringLiteral("lost?"));
+    QCOMPARE(h.shown("Text3"), fourItems()[0].mondat);
+    h.click("Command7");
+    QCOMPARE(h.shown("Text1"), QStringLiteral("2"));
 }
 
 void TestForm1Browse::steppingToBothEndsAndBack()

@@ -86,6 +86,10 @@ void TestForm1Edit::newTakesTheNextNumberAndAFreeOrderKey()
     QCOMPARE(stored.value("mondat").toString(), QStringLiteral("A new ... sentence."));
     QCOMPARE(stored.value("sorrend2").toInt(), orderKey);
     QCOMPARE(h.rows().size(), numbers.size() + 1);
+    // Shown again, the new item has no topic yet.
+    h.click("Command8");
+    QCOMPARE(h.shown("Text1"), expected);
+    QCOMPARE(h.shown("Label10"), QString());
     QCOMPARE(h.services.beeps, 0);
 }
 
