@@ -103,8 +103,8 @@ void Form1::createControls(QWidget* central)
     Text10 = named<QLineEdit>("Text10", central);
     Text10->setAlignment(Qt::AlignCenter);
     Text11 = named<QLineEdit>("Text11", central);
-    for (QWidget* box : {static_cast<QWidget*>(Text3), static_cast<QWidget*>(Text4), static_cast<QWidget*>(Text5),
-                         static_cast<QWidget*>(Text6), static_cast<QWidget*>(Text7), static_cast<QWidget*>(Text8)})
+    QWidget* const itemBoxes[] = {Text3, Text4, Text5, Text6, Text7, Text8};
+    for (QWidget* box : itemBoxes)
         box->setFont(itemFont());
     for (QWidget* box : {Text1, Text2, Text10})
         whiteOnDark(box);

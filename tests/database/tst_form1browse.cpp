@@ -240,7 +240,7 @@ void TestForm1Browse::findFirst()
     Form1Harness h(fourItems());
     h.start();
     h.click("Command7");
-    const auto before = h.rows();
+    const QByteArray before = fixture::fileBytes(h.db);
     for (const QString& a : answers)
         h.services.queueInput(a);
 
@@ -253,7 +253,7 @@ void TestForm1Browse::findFirst()
     QCOMPARE(h.shown("Label10"), label);
     QCOMPARE(h.services.beeps, beeps);
     QCOMPARE(h.services.messages.size(), size_t(beeps));
-    QCOMPARE(h.rows(), before);
+    QCOMPARE(fixture::fileBytes(h.db), before);
 
     // Find next goes on with the same expression; after Cancel or a malformed
     // one it does nothing at all.
