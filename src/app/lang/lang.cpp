@@ -75,6 +75,7 @@ QWidget* Lang::build()
         grid->addWidget(button, row, 1);
         ++row;
     }
+    grid->setColumnStretch(1, 1);
 
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(welcome);

@@ -98,7 +98,7 @@ QWidget* Tetrasp::buildFrame(QWidget* parent)
     chosen->setObjectName(QStringLiteral("Label2"));
     chosen->setAlignment(Qt::AlignCenter);
     chosen->setFrameStyle(QFrame::Box | QFrame::Plain);
-    chosen->setMargin(4);
+    chosen->setMinimumHeight(chosen->fontMetrics().height() + 12);
     paint(chosen, QColor(0x80, 0x80, 0x80), Qt::white);
     auto* activities = new QLabel(frame);
     activities->setObjectName(QStringLiteral("activities"));
