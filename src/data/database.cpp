@@ -18,6 +18,7 @@ namespace {
 
 struct TableInfo {
     QString name;                 // stored spelling
+    bool loaded = false;          // columns and indexes read
     QStringList columns;
     QSet<QString> numeric;        // lower-case names of numeric columns
     QHash<QString, QString> indexes;   // lower-case index name -> column
@@ -55,54 +56,69 @@ struct Database::Impl {
     QString connectionName;
     bool readOnly = false;
     QSqlDatabase db;
-    QHash<QString, TableInfo> tables;   // by lower-case name
+    mutable QHash<QString, TableInfo> tables;   // by lower-case name
     int transactionDepth = 0;
     bool rollbackPending = false;
     quint64 writes = 0;
     QHash<QString, QSqlQuery> statements;
 
+    // A table's columns are read at its first use, so that opening costs
+    // little more than SQLite's own open; a missing field fails that use.
     const TableInfo& table(const QString& anyCase) const
     {
-        const auto it = tables.constFind(anyCase.toLower());
-        if (it == tables.constEnd())
+        const auto it = tables.find(anyCase.toLower());
+        if (it == tables.end())
             throw DbError(DbError::Kind::Open, QStringLiteral("no table '%1' in %2").arg(anyCase, path));
+        if (!it->loaded)
+            loadTable(it.key(), it.value());
         return it.value();
     }
 
-    // One query for every table's columns and every index's first column.
+    void loadTable(const QString& lower, TableInfo& info) const
+    {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral(
+            "SELECT 0, p.name, p.type, p.cid FROM pragma_table_info(?) AS p"
+            " UNION ALL SELECT 1, l.name,"
+            " (SELECT i.name FROM pragma_index_info(l.name) AS i ORDER BY i.seqno LIMIT 1), 0"
+            " FROM pragma_index_list(?) AS l ORDER BY 1, 4"));
+        q.bindValue(0, info.name);
+        q.bindValue(1, info.name);
+        if (!q.exec())
+            throw DbError(DbError::Kind::Open, q.lastError().text());
+        while (q.next()) {
+            if (q.value(0).toInt() == 0) {
+                const QString col = q.value(1).toString();
+                info.columns << col;
+                if (numericType(q.value(2).toString()))
+                    info.numeric.insert(col.toLower());
+            } else if (!q.value(2).isNull()) {
+                info.indexes.insert(q.value(1).toString().toLower(), q.value(2).toString());
+            }
+        }
+        if (lower == QLatin1String("test1") || lower == QLatin1String("hiba1"))
+            for (const QString& col : requiredColumns(lower))
+                if (!info.columns.contains(col, Qt::CaseInsensitive))
+                    throw DbError(DbError::Kind::Open,
+                                  QStringLiteral("table %1 in %2 has no field %3").arg(info.name, path, col));
+        info.loaded = true;
+    }
+
     void loadSchema()
     {
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral(
-                "SELECT 0, m.name, p.name, p.type, p.cid FROM sqlite_master AS m"
-                " JOIN pragma_table_info(m.name) AS p WHERE m.type = 'table'"
-                " UNION ALL SELECT 1, m.tbl_name, m.name,"
-                " (SELECT i.name FROM pragma_index_info(m.name) AS i ORDER BY i.seqno LIMIT 1), 0"
-                " FROM sqlite_master AS m WHERE m.type = 'index' ORDER BY 1, 2, 5")))
+        if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
             throw DbError(DbError::Kind::Open, q.lastError().text());
         while (q.next()) {
-            const QString table = q.value(1).toString();
-            TableInfo& info = tables[table.toLower()];
-            if (q.value(0).toInt() == 0) {
-                info.name = table;
-                const QString col = q.value(2).toString();
-                info.columns << col;
-                if (numericType(q.value(3).toString()))
-                    info.numeric.insert(col.toLower());
-            } else if (!q.value(3).isNull()) {
-                info.indexes.insert(q.value(2).toString().toLower(), q.value(3).toString());
-            }
+            TableInfo info;
+            info.name = q.value(0).toString();
+            tables.insert(info.name.toLower(), info);
         }
-        for (const QString& required : {QStringLiteral("test1"), QStringLiteral("hiba1")}) {
-            const auto it = tables.constFind(required);
-            if (it == tables.constEnd())
-                throw DbError(DbError::Kind::Open, QStringLiteral("%1 has no table %2").arg(path, required));
-            for (const QString& col : requiredColumns(required))
-                if (!it->columns.contains(col, Qt::CaseInsensitive))
-                    throw DbError(DbError::Kind::Open,
-                                  QStringLiteral("table %1 in %2 has no field %3").arg(required, path, col));
-        }
+        for (const char* required : {"test1", "hiba1"})
+            if (!tables.contains(QLatin1String(required)))
+                throw DbError(DbError::Kind::Open, QStringLiteral("%1 has no table %2").arg(path, QLatin1String(required)));
     }
 };
 
@@ -143,9 +159,6 @@ std::shared_ptr<Database> Database::open(const QString& path)
 
 std::shared_ptr<Database> Database::openReadOnly(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists() || !info.isFile())
-        throw DbError(DbError::Kind::Open, QStringLiteral("no database file %1").arg(path));
     std::shared_ptr<Database> db = open(path);
     if (!db->d->readOnly) {
         db->d->readOnly = true;

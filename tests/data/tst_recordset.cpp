@@ -46,6 +46,7 @@ class TestRecordset : public QObject {
 private slots:
     void openRefusesWhatIsNoQuestionDatabase_data();
     void openRefusesWhatIsNoQuestionDatabase();
+    void missingFieldFailsFirstUse();
     void emptySet();
     void movesPastEitherEnd();
     void findsFromStartAndAfterCurrent();
@@ -96,6 +97,24 @@ void TestRecordset::openRefusesWhatIsNoQuestionDatabase()
     QCOMPARE(kindOf([&] { Database::open(path); }), DbError::Kind::Open);
     QCOMPARE(QFileInfo::exists(path), kind != "missing");
     QCOMPARE(fixture::fileBytes(path), before);
+}
+
+void TestRecordset::missingFieldFailsFirstUse()
+{
+    fixture::Fixture fx;
+    const QString path = fx.questionDb("m.mdb", fixture::items(2));
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "dropcolumn");
+        raw.setDatabaseName(path);
+        QVERIFY(raw.open());
+        QVERIFY(QSqlQuery(raw).exec("ALTER TABLE test1 DROP COLUMN felelet1"));
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase("dropcolumn");
+    auto db = Database::open(path);
+    QCOMPARE(kindOf([&] { db->openTable("test1"); }), DbError::Kind::Open);
+    QCOMPARE(kindOf([&] { db->createSnapshot("Test1"); }), DbError::Kind::Open);
+    QCOMPARE(db->createSnapshot("hiba1")->recordCount(), 1);
 }
 
 void TestRecordset::emptySet()
