@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <array>
+#include <initializer_list>
 #include <memory>
 
 class QAction;
@@ -47,7 +48,7 @@ private:
     void buildMenus(QMainWindow* window);
     void applyTestTexts();
 
-    // Item flow and judging (sptest.cpp).
+    // Item flow (sptest.cpp).
     void start();
     bool databaseReady();
     void nextRandom();
@@ -58,14 +59,17 @@ private:
     void focusNext();
     void clearAnswer();
     void chooseAnswer(int k);
+    void leaveTo(const QString& screen);
+    void closeScreen();
+    static void setShown(std::initializer_list<QWidget*> widgets, bool shown);
+
+    // Judging, score and the link (sptestjudging.cpp).
     void judgeAnswer();
     void logFailedItem();
     void tellFailedItemsUnsaved();
     void showScore();
     void evaluation();
     void openFailedItems();
-    void leaveTo(const QString& screen);
-    void closeScreen();
 
     // Settings menus (sptestsettings.cpp).
     void chooseNumber(int k);

@@ -1,0 +1,191 @@
+#include "sptestharness.h"
+
+#include "fixture.h"
+
+using namespace tq;
+using tq::testing::SptestHarness;
+
+namespace {
+
+std::vector<QuestionRecord> numbered(const QList<int>& numbers)
+{
+    std::vector<QuestionRecord> out;
+    for (int n : numbers)
+        out.push_back(fixture::item(n, 1, "1", "a", int(out.size()) + 1));
+    return out;
+}
+
+// The running number of the item on screen, read back from its sentence.
+int shownNumber(const SptestHarness& h)
+{
+    return h.text("Label13").section(QLatin1Char(' '), 2, 2).toInt();
+}
+
+} // namespace
+
+// The Test screen's settings, timers, random draw and database checks.
+class TestSptestSetup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void gaugeOverTenSecondItem_data();
+    void gaugeOverTenSecondItem();
+    void timeoutJudgesTheItem();
+    void unusableDatabaseAtStart_data();
+    void unusableDatabaseAtStart();
+    void randomDrawFollowsTheDatabaseFile_data();
+    void randomDrawFollowsTheDatabaseFile();
+    void settingsMarksTellTheValuesInForce();
+};
+
+void TestSptestSetup::gaugeOverTenSecondItem_data()
+{
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("full");
+
+    QTest::addRow("start") << 0 << 0 << false;
+    QTest::addRow("8.8 s") << 44 << 8800 << false;
+    QTest::addRow("9.0 s") << 45 << 8850 << false;
+    QTest::addRow("9.6 s: full") << 48 << 9000 << true;
+    QTest::addRow("9.8 s: above the maximum, still full") << 49 << 9050 << true;
+}
+
+void TestSptestSetup::gaugeOverTenSecondItem()
+{
+    QFETCH(int, ticks);
+    QFETCH(int, value);
+    QFETCH(bool, full);
+
+    fixture::Fixture fx;
+    SptestHarness h(fx.questionDb("three.mdb", fixture::items(3)));
+    h.trigger("mnuTiempoItem_0");
+    QCOMPARE(h.text("Label23"), QString("10 s"));
+    h.click("Command3");
+    QVERIFY(h.shown("Gauge1"));
+    QCOMPARE(h.gauge()->gaugeMax(), 9000);
+
+    for (int i = 0; i < ticks; ++i)
+        h.screen().timer2Tick();
+    QCOMPARE(h.gauge()->gaugeValue(), value);
+    QCOMPARE(h.gauge()->value() == h.gauge()->maximum(), full);
+}
+
+void TestSptestSetup::timeoutJudgesTheItem()
+{
+    fixture::Fixture fx;
+    const QString db = fx.questionDb("three.mdb", fixture::items(3));
+    SptestHarness h(db);
+    h.trigger("mnuTiempoItem_0");
+    h.click("Command3");
+    // A timed random test also keeps the starting point from moving bound labels.
+    QVERIFY(!h.find<QAction>("mnuStart")->isEnabled());
+    for (int i = 0; i < 30; ++i)
+        h.screen().timer2Tick();
+
+    h.screen().timer1Fired();
+    QCOMPARE(h.services.beeps, 1);
+    QCOMPARE(h.text("Label22"), QString("2"));
+    QCOMPARE(h.gauge()->gaugeValue(), 0);
+    const auto rows = fixture::rows(db, "hiba1");
+    QCOMPARE(int(rows.size()), 2);
+    QCOMPARE(rows[1].value("hiba").toString(), QString("0"));
+}
+
+void TestSptestSetup::unusableDatabaseAtStart_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("text");
+    QTest::addColumn<int>("style");
+
+    QTest::addRow("missing file") << "missing" << 17 << 16;
+    QTest::addRow("foreign file") << "foreign" << 17 << 16;
+    QTest::addRow("no items") << "empty" << 20 << 48;
+}
+
+void TestSptestSetup::unusableDatabaseAtStart()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, text);
+    QFETCH(int, style);
+
+    fixture::Fixture fx;
+    const QString db = kind == "missing" ? fx.path("gone.mdb")
+                     : kind == "foreign" ? fx.foreignDb("songs.mdb")
+                                         : fx.questionDb("empty.mdb", {});
+    SptestHarness h(db);
+    h.click("Command3");
+    QCOMPARE(int(h.services.messages.size()), 1);
+    QCOMPARE(h.services.messages[0].prompt, h.ctx.text(text));
+    QCOMPARE(h.services.messages[0].style, style);
+    QVERIFY(h.shown("Command3") && !h.shown("Frame3D1"));
+}
+
+void TestSptestSetup::randomDrawFollowsTheDatabaseFile_data()
+{
+    QTest::addColumn<QList<int>>("first");
+    QTest::addColumn<QList<int>>("second");
+
+    QTest::addRow("higher numbers next") << QList<int>{1, 2, 3} << QList<int>{100, 101, 102};
+    QTest::addRow("lower numbers next") << QList<int>{200, 300} << QList<int>{1};
+    QTest::addRow("sparse numbers next") << QList<int>{1, 2, 3} << QList<int>{5, 30000};
+}
+
+// Each file's items are drawn, whatever file the screen drew from before.
+void TestSptestSetup::randomDrawFollowsTheDatabaseFile()
+{
+    QFETCH(QList<int>, first);
+    QFETCH(QList<int>, second);
+
+    fixture::Fixture fx;
+    const QString firstDb = fx.questionDb("first.mdb", numbered(first));
+    const QString secondDb = fx.questionDb("second.mdb", numbered(second));
+    SptestHarness h(firstDb);
+    for (const auto& [db, numbers] : {std::pair{firstDb, first}, std::pair{secondDb, second}}) {
+        h.ctx.state.databasePath = db;
+        h.open();
+        h.click("Command3");
+        for (int i = 0; i < 8; ++i) {
+            QVERIFY2(numbers.contains(shownNumber(h)), qPrintable(h.text("Label13")));
+            h.click("Command4");
+        }
+        h.trigger("mnuTetraquiz");
+        QVERIFY(!h.screen().isLoaded());
+    }
+}
+
+void TestSptestSetup::settingsMarksTellTheValuesInForce()
+{
+    fixture::Fixture fx;
+    SptestHarness h(fx.questionDb("three.mdb", fixture::items(3)));
+    const QString thirty = QString::fromUtf8("mnuNúmeroItem_1");
+    auto marked = [&](const QString& action) { return h.find<QAction>(action)->isChecked(); };
+    QVERIFY(!marked(QString::fromUtf8("mnuNúmeroItem_0")) && !marked("mnuTiempoItem_0") && !marked("beg_0"));
+
+    h.trigger(thirty);
+    h.trigger("mnuTiempoItem_1");
+    QVERIFY(marked(thirty) && marked("mnuTiempoItem_1"));
+    QVERIFY(!marked(QString::fromUtf8("mnuNúmeroItem_0")));
+    QCOMPARE(h.text("Label25"), QString("30"));
+    QCOMPARE(h.text("Label23"), QString("20 s"));
+
+    // Leaving through the Tasks menu keeps the values, and the marks with them.
+    h.trigger("mnuPractice");
+    QVERIFY(h.ctx.screens.find("Spgyak")->isLoaded());
+    h.open();
+    QVERIFY(marked(thirty) && marked("mnuTiempoItem_1"));
+    QVERIFY(!h.shown("Label25") && !h.shown("Label23"));
+    h.click("Command3");
+    QVERIFY(!h.shown("Command5"));
+    QCOMPARE(h.gauge()->gaugeMax(), 18000);
+
+    h.click("Command6");
+    QVERIFY(!h.screen().isLoaded() && h.ctx.screens.find("Tetrasp")->window()->isVisible());
+    QCOMPARE(h.ctx.state.sentenceCount, 0);
+    QCOMPARE(h.ctx.state.delayMs, 0);
+    h.open();
+    QVERIFY(!marked(thirty) && !marked("mnuTiempoItem_1"));
+}
+
+QTEST_MAIN(TestSptestSetup)
+#include "tst_sptestsetup.moc"
