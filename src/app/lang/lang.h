@@ -10,12 +10,13 @@ class Lang : public Screen {
 public:
     explicit Lang(AppContext& ctx);
 
-    // A language button: the base it sets, then the hourglass and the splash.
-    void chooseLanguage(int langBase);
-
 protected:
     QWidget* build() override;
     void load() override;
+
+private:
+    // A language button: the base it sets, then the hourglass and the splash.
+    void chooseLanguage(int langBase);
 };
 
 } // namespace tq

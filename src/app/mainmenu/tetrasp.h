@@ -12,6 +12,11 @@ class Tetrasp : public Screen {
 public:
     explicit Tetrasp(AppContext& ctx);
 
+protected:
+    QWidget* build() override;
+    void load() override;
+
+private:
     void onOk();
     void onExi();
     void onData(int item);
@@ -19,12 +24,6 @@ public:
     void onHow();
     void onAbout();
     void onChange();        // the shuffle link
-
-protected:
-    QWidget* build() override;
-    void load() override;
-
-private:
     QWidget* buildFrame(QWidget* parent);
     void buildMenus(QWidget* window);
     void applyMainMenuTexts();

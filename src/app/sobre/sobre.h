@@ -13,8 +13,6 @@ public:
 
     void onTimer1();        // splash hand-over
     void onTimer2();        // next logo frame
-    void onCommand1();      // OK
-    void onImage2();        // the disc: information message
 
 protected:
     QWidget* build() override;
@@ -22,6 +20,8 @@ protected:
     void unload() override;
 
 private:
+    void onCommand1();      // OK
+    void onImage2();        // the disc: information message
     void applyAboutTexts();
 };
 
