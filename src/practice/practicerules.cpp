@@ -21,7 +21,7 @@ QString practiceCaption(const QString& programTitle, const QString& screenTitle)
     return programTitle + QStringLiteral("  ----  ") + screenTitle;
 }
 
-QString withoutAccessKey(const QString& caption)
+QString plainCaption(const QString& caption)
 {
     QString shown;
     for (int i = 0; i < caption.size(); ++i) {

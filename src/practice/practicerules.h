@@ -18,7 +18,7 @@ QString practiceCaption(const QString& programTitle, const QString& screenTitle)
 
 // A menu caption as a label shows it: the access-key marks "&" left out and
 // "&&" read as one "&", since a label here has no access key.
-QString withoutAccessKey(const QString& caption);
+QString plainCaption(const QString& caption);
 
 // The answer (0..3 for A..D) that a typed key selects: only the plain
 // lower-case letters a to d; everything else belongs to the focused control.

@@ -89,7 +89,7 @@ void Spgyak::chooseTopic(int k)
         practiceRecords.reset();
         if (practiceDatabase)
             practiceRecords = applySelection(*practiceDatabase, topicTable()[k].filter);
-        Label21->setText(withoutAccessKey(ctx.text(topicTable()[k].textNumber)));
+        Label21->setText(plainCaption(ctx.text(topicTable()[k].textNumber)));
         showItemFields(records());
         countRecords();
     });

@@ -37,7 +37,7 @@ void TestPracticeRules::captions()
 {
     QFETCH(QString, caption);
     QFETCH(QString, shown);
-    QCOMPARE(withoutAccessKey(caption), shown);
+    QCOMPARE(plainCaption(caption), shown);
 }
 
 void TestPracticeRules::keys_data()
