@@ -97,6 +97,8 @@ private slots:
     void closeKeepsOnlyThePlaceholder();
     void startReadsTheTableAgain();
     void emptyTable();
+    void captionsInEveryLanguage_data();
+    void captionsInEveryLanguage();
 };
 
 void TestHibatst::replayOfThreeFailedItems()
@@ -246,6 +248,38 @@ void TestHibatst::emptyTable()
     QVERIFY(h.shown("Command1"));
     h.click("Command6");
     QVERIFY(h.sentences().isEmpty());
+}
+
+void TestHibatst::captionsInEveryLanguage_data()
+{
+    QTest::addColumn<int>("langBase");
+    QTest::addColumn<QString>("titleWord");
+
+    QTest::addRow("English") << int(English) << "Failed items";
+    QTest::addRow("Hungarian") << int(Hungarian) << QString::fromUtf8("Hibás feleletek");
+    QTest::addRow("Spanish") << int(Spanish) << QString::fromUtf8("Soluciones erróneas");
+    QTest::addRow("French") << int(French) << "Erreurs";
+}
+
+// The window's title word is fixed; the end message is titled with text 66.
+void TestHibatst::captionsInEveryLanguage()
+{
+    QFETCH(int, langBase);
+    QFETCH(QString, titleWord);
+
+    Harness h;
+    h.ctx.screens.unload("Hibatst");
+    h.ctx.state.langBase = langBase;
+    h.ctx.screens.show("Hibatst");
+    QCOMPARE(h.window()->windowTitle(), "Tetraquiz English  ----  " + titleWord);
+    QCOMPARE(h.find<QPushButton>("Command8")->text(), loadText(6, langBase));
+    QCOMPARE(h.text("Label21"), loadText(67, langBase));
+    h.click("Command1");
+    h.click("Command7");
+    h.click("Command4");
+    QCOMPARE(int(h.services.messages.size()), 1);
+    QCOMPARE(h.services.messages[0].title, loadText(66, langBase));
+    QCOMPARE(h.services.messages[0].prompt, loadText(84, langBase));
 }
 
 QTEST_MAIN(TestHibatst)

@@ -36,6 +36,8 @@ private slots:
     void randomDrawFollowsTheDatabaseFile_data();
     void randomDrawFollowsTheDatabaseFile();
     void settingsMarksTellTheValuesInForce();
+    void captionsInEveryLanguage_data();
+    void captionsInEveryLanguage();
 };
 
 void TestSptestSetup::gaugeOverTenSecondItem_data()
@@ -185,6 +187,36 @@ void TestSptestSetup::settingsMarksTellTheValuesInForce()
     QCOMPARE(h.ctx.state.delayMs, 0);
     h.open();
     QVERIFY(!marked(thirty) && !marked("mnuTiempoItem_1"));
+}
+
+void TestSptestSetup::captionsInEveryLanguage_data()
+{
+    QTest::addColumn<int>("langBase");
+    QTest::addColumn<QString>("title");
+
+    QTest::addRow("English") << int(English) << "Tetraquiz English  ----  Test";
+    QTest::addRow("Hungarian") << int(Hungarian) << "Tetraquiz English  ----  Teszt";
+    QTest::addRow("Spanish") << int(Spanish) << "Tetraquiz English  ----  Test";
+    QTest::addRow("French") << int(French) << "Tetraquiz English  ----  Test";
+}
+
+void TestSptestSetup::captionsInEveryLanguage()
+{
+    QFETCH(int, langBase);
+    QFETCH(QString, title);
+
+    fixture::Fixture fx;
+    SptestHarness h(fx.questionDb("one.mdb", fixture::items(1)));
+    h.trigger("mnuTetraquiz");
+    h.ctx.state.langBase = langBase;
+    h.open();
+    QCOMPARE(h.window()->windowTitle(), title);
+    QCOMPARE(h.find<QPushButton>("Command3")->text(), loadText(2, langBase));
+    QCOMPARE(h.find<QPushButton>("Command5")->text(), loadText(11, langBase));
+    QCOMPARE(h.find<QAction>("mnuStart")->text(), loadText(38, langBase));
+    QCOMPARE(h.text("Label17"), loadText(83, langBase));
+    h.click("Command3");
+    QCOMPARE(h.find<QPushButton>("Command3")->text(), loadText(3, langBase));
 }
 
 QTEST_MAIN(TestSptestSetup)
