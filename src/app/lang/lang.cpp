@@ -15,6 +15,7 @@
 namespace tq {
 
 using namespace shell;
+
 namespace {
 
 struct LanguageButton {

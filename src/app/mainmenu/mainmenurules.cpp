@@ -11,6 +11,11 @@ const int kMenuLanguages[] = {English, Hungarian, French, Spanish};
 
 } // namespace
 
+QString itemName(const char* array, int k)
+{
+    return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(k);
+}
+
 int langBaseForMenuItem(int item)
 {
     return kMenuLanguages[item];

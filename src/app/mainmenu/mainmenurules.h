@@ -4,6 +4,9 @@
 
 namespace tq::shell {
 
+// The objectName of item k of a menu item array: "data_2", "worklang_0".
+QString itemName(const char* array, int k);
+
 // Working-language menu item (0..3: English, Magyar, Français, Español) ->
 // language base, the same mapping as the start screen's buttons.
 int langBaseForMenuItem(int item);

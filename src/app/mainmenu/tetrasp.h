@@ -2,6 +2,8 @@
 
 #include "../toolkit/screen.h"
 
+#include <QWidget>
+
 namespace tq {
 
 class BoundSource;
@@ -31,8 +33,14 @@ private:
     void clearLanguageChecks();
     void checkItemsInForce();
     bool reshuffle(BoundSource& data);
-    template <class T> T* control(const QString& objectName) const;
-    template <class T> T* control(const char* objectName) const;
+    template <class T> T* control(const QString& objectName) const
+    {
+        return window()->findChild<T*>(objectName);
+    }
+    template <class T> T* control(const char* objectName) const
+    {
+        return control<T>(QString::fromLatin1(objectName));
+    }
 };
 
 } // namespace tq

@@ -18,6 +18,7 @@
 namespace tq {
 
 using namespace shell;
+
 namespace {
 
 QLabel* label(QWidget* parent, const char* name, const QString& text = QString())
