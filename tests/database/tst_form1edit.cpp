@@ -36,6 +36,8 @@ class TestForm1Edit : public QObject {
 private slots:
     void newTakesTheNextNumberAndAFreeOrderKey_data();
     void newTakesTheNextNumberAndAFreeOrderKey();
+    void pendingNewItemIsStoredByEveryWayOn_data();
+    void pendingNewItemIsStoredByEveryWayOn();
     void newAfterDeletingTheHighestGivesItsNumberAgain();
     void deleteInTheMiddleKeepsTheGap();
     void deleteRemovesNothingStored_data();
@@ -90,6 +92,37 @@ void TestForm1Edit::newTakesTheNextNumberAndAFreeOrderKey()
     h.click("Command8");
     QCOMPARE(h.shown("Text1"), expected);
     QCOMPARE(h.shown("Label10"), QString());
+    QCOMPARE(h.services.beeps, 0);
+}
+
+void TestForm1Edit::pendingNewItemIsStoredByEveryWayOn_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("shownAfter");   // record number on screen afterwards
+    // Stored, the new item is the last record; the one shown before New is
+    // current again and the step starts from there.
+    QTest::addRow("First") << "Command6" << "1";
+    QTest::addRow("Previous") << "Command3" << "";
+    QTest::addRow("Next") << "Command7" << "2";
+    QTest::addRow("Last") << "Command8" << "3";
+    QTest::addRow("Find first, cancelled") << "Command5" << "1";
+    QTest::addRow("Find next, no expression") << "Command11" << "1";
+    QTest::addRow("New again") << "Command1" << "4";
+}
+
+void TestForm1Edit::pendingNewItemIsStoredByEveryWayOn()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, shownAfter);
+    Form1Harness h(numbered({1, 2}));
+    h.start();
+    h.click("Command1");
+    h.type("Text3", QStringLiteral("Kept ... item."));
+
+    h.click(control.toLatin1().constData());
+    QCOMPARE(h.row(3).value("mondat").toString(), QStringLiteral("Kept ... item."));
+    QCOMPARE(h.rows().size(), size_t(3));
+    QCOMPARE(h.shown("Text1"), shownAfter);
     QCOMPARE(h.services.beeps, 0);
 }
 
@@ -248,21 +281,32 @@ void TestForm1Edit::refusedValueKeepsTheItemAndBeeps()
 void TestForm1Edit::fontsChangeOnlyTheFocusedBox_data()
 {
     QTest::addColumn<bool>("chosen");
-    QTest::addRow("font chosen") << true;
-    QTest::addRow("cancel") << false;
+    QTest::addColumn<bool>("started");
+    QTest::addRow("sentence box") << true << true;
+    QTest::addRow("cancel") << false << true;
+    QTest::addRow("Start button, before Start") << true << false;
 }
 
 void TestForm1Edit::fontsChangeOnlyTheFocusedBox()
 {
     QFETCH(bool, chosen);
+    QFETCH(bool, started);
     Form1Harness h(numbered({1, 2}));
-    h.start();
     auto* sentence = h.window()->findChild<QPlainTextEdit*>("Text3");
     auto* option = h.window()->findChild<QLineEdit*>("Text4");
+    QWidget* target = sentence;
     const QFont sentenceFont = sentence->font();
     const QFont optionFont = option->font();
     QCOMPARE(sentenceFont.pointSize(), 12);
     QVERIFY(sentenceFont.bold());
+    if (started) {
+        h.start();
+        QTest::mouseClick(sentence->viewport(), Qt::LeftButton);
+    } else {
+        target = h.window()->findChild<QWidget*>("Command10");
+    }
+    QCOMPARE(h.window()->focusWidget(), target);
+    const QFont targetFont = target->font();
 
     QFont pick(QStringLiteral("DejaVu Sans"), 17);
     pick.setItalic(true);
@@ -270,21 +314,22 @@ void TestForm1Edit::fontsChangeOnlyTheFocusedBox()
     pick.setStrikeOut(true);
     if (chosen)
         h.services.queueFont(pick);
-    QTest::mouseClick(sentence->viewport(), Qt::LeftButton);
-    QCOMPARE(h.window()->focusWidget(), sentence);
     h.trigger("mnuFonts");
     QCOMPARE(h.services.fontRequests.size(), size_t(1));
 
-    h.click("Command7");
-    const QFont now = sentence->font();
+    if (started)
+        h.click("Command7");
+    const QFont now = target->font();
     if (chosen) {
         QCOMPARE(now.family(), pick.family());
         QCOMPARE(now.pointSize(), 17);
         QVERIFY(!now.bold() && now.italic() && now.underline() && now.strikeOut());
     } else {
-        QCOMPARE(now, sentenceFont);
+        QCOMPARE(now, targetFont);
     }
     QCOMPARE(option->font(), optionFont);
+    if (!started)
+        QCOMPARE(sentence->font(), sentenceFont);
 }
 
 QTEST_MAIN(TestForm1Edit)
