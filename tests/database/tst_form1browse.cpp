@@ -320,6 +320,13 @@ void TestForm1Browse::leavingShowsTheTargetAndStoresTypedText()
     QVERIFY(h.isShown(target));
     QCOMPARE(h.isShown(QStringLiteral("Hibatst")), target != QStringLiteral("Sptest"));
     QCOMPARE(h.row(2).value("a").toString(), QStringLiteral("typed before leaving"));
+
+    // The next opening starts afresh from its load.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    h.ctx.screens.show(QStringLiteral("Form1"));
+    QVERIFY(h.visible("Command10") && !h.visible("Text1"));
+    h.start();
+    QCOMPARE(h.shown("Text1"), QStringLiteral("1"));
 }
 
 QTEST_MAIN(TestForm1Browse)
