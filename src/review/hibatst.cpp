@@ -142,6 +142,8 @@ void Hibatst::endOfReplay()
     Frame3D1->hide();
     Command1->setText(ctx.text(3));
     Command1->show();
+    // The focus leaves the hidden Next for Restart, so that a further Enter never reaches Close.
+    Command1->setFocus();
     setDefaultButton(window(), nullptr);
     setShown({Command2, Command3, Command4, Command5, Command7, Command8}, false);
     setShown({Label12, Label13, Label14, Label15, Label16, Label17, Label18, Label19, Label20,

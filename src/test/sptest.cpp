@@ -117,6 +117,8 @@ void Sptest::start()
             Gauge1->show();
             Timer2->start();
         }
+        // Start is hidden now; Enter must press Next, not whatever the focus fell on.
+        focusNext();
         if (sequential) {
             // The labels may still hold a drawn item of an earlier test.
             Data1->showCurrent();

@@ -132,6 +132,7 @@ void TestHibatst::replayOfThreeFailedItems()
     QCOMPARE(h.services.messages[0].title, h.ctx.text(66));
     QVERIFY(h.shown("Command1") && h.shown("Command6"));
     QCOMPARE(h.find<QPushButton>("Command1")->text(), h.ctx.text(3));
+    QCOMPARE(h.window()->focusWidget(), h.find("Command1"));
     for (const char* gone : {"Command2", "Command3", "Command4", "Command5", "Command7", "Command8",
                              "Frame3D1", "Label13", "Label23"})
         QVERIFY2(!h.shown(gone), gone);

@@ -129,7 +129,7 @@ void TestSptest::numberChosenBelowTheCountEndsTheTest()
     SptestHarness h(fx.questionDb("two.mdb", fixture::items(2)));
     h.click("Command3");
     for (int i = 0; i < 25; ++i)
-        h.click("Command4");
+        h.enter();   // Enter presses Next, also before any letter is chosen
     QCOMPARE(h.text("Label22"), QString("26"));
 
     h.trigger(QString::fromUtf8("mnuNúmeroItem_0"));
