@@ -2,6 +2,8 @@
 
 #include "../common/looks.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 namespace tq {
@@ -19,6 +21,10 @@ QWidget* Hatter::build()
     removeControlBox(window);
     window->setWindowTitle(QString::fromLatin1(kCaption));
     paint(window, colours::lightGrey);
+    // Without a window manager the maximized state is only a hint: cover the
+    // screen by size as well.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->setGeometry(screen->availableGeometry());
     window->setWindowState(Qt::WindowMaximized);
     return window;
 }
