@@ -178,6 +178,8 @@ void TestHibatst::browsingNeverReachesThePlaceholder()
 void TestHibatst::newTryAndSolution()
 {
     Harness h;
+    h.key('b');   // before Start no item is shown, and nothing lights
+    QVERIFY(!h.shown("Label17") && !h.shown("Label18"));
     h.click("Command1");
     QVERIFY(!h.shown("Label17") && !h.shown("Label18"));
 
