@@ -1,3 +1,4 @@
+#include "common/pictures.h"
 #include "displaycheck.h"
 #include "register.h"
 #include "toolkit/appcontext.h"
@@ -5,6 +6,7 @@
 #include "toolkit/windowutil.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,6 +22,7 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
+    app.setWindowIcon(QIcon(tq::shell::logoFrame(0)));
     tq::QtServices services;
     tq::AppContext ctx(services, tq::appFolder());
     tq::registerAllScreens(ctx);
