@@ -9,6 +9,7 @@
 
 #include <QButtonGroup>
 #include <QColor>
+#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -186,6 +187,11 @@ QWidget* Sptest::buildResultArea()
     auto* score = new QHBoxLayout(Frame3D2);
     Label18 = label(QStringLiteral("Label18"), true);
     Label21 = label(QStringLiteral("Label21"), true);
+    QFont large = Label18->font();
+    large.setPointSizeF(large.pointSizeF() * 1.6);
+    large.setBold(true);
+    Label18->setFont(large);
+    Label21->setFont(large);
     score->addWidget(Label18);
     score->addWidget(Label21);
     Label17 = named(new ClickLabel, QStringLiteral("Label17"), false);
