@@ -1,6 +1,7 @@
 #include "data/criteria.h"
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/questionstore.h"
 #include "data/recordset.h"
 #include "data/selections.h"
 #include "fixture.h"
@@ -34,6 +35,7 @@ class TestSelections : public QObject {
 private slots:
     void tablesHoldTheListedRows();
     void everyExpressionParses();
+    void databaseSlots();
     void topicLabelRule_data();
     void topicLabelRule();
     void selectionSortsAndFilters_data();
@@ -91,6 +93,24 @@ void TestSelections::everyExpressionParses()
             all << row.criterion();
     for (const QString& text : all)
         QVERIFY2(std::holds_alternative<Criteria>(parseCriteria(text, db->columns("Test1"))), qPrintable(text));
+}
+
+void TestSelections::databaseSlots()
+{
+    const char* const rows[4][4] = {{"&Alap", "Alap", "Alap", "en_data1.mdb"},
+                                    {"&Bővítés", "Bővítés", "Bővítés", "antest1d.mdb"},
+                                    {"V&M", "Varnelli Mirella", "Varnelli M.", "en_data2.mdb"},
+                                    {"&Egyéb", "Vegyes", "Vegyes", "en_data3.mdb"}};
+    for (int k = 0; k < 4; ++k) {
+        const DatabaseSlot& slot = databaseList()[size_t(k)];
+        QCOMPARE(slot.slot, k + 1);
+        QCOMPARE(slot.menuCaption, QString::fromUtf8(rows[k][0]));
+        QCOMPARE(slot.menuLabel, QString::fromUtf8(rows[k][1]));
+        QCOMPARE(slot.loadLabel, QString::fromUtf8(rows[k][2]));
+        QCOMPARE(slot.fileName, QString::fromUtf8(rows[k][3]));
+        QCOMPARE(&databaseSlot(k + 1), &slot);
+    }
+    QCOMPARE(databaseSlot(0).fileName, QString("en_data1.mdb"));
 }
 
 void TestSelections::topicLabelRule_data()
