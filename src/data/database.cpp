@@ -146,7 +146,11 @@ std::shared_ptr<Database> Database::open(const QString& path)
     std::shared_ptr<Database> db(new Database);
     db->d->path = info.absoluteFilePath();
     db->d->connectionName = QStringLiteral("tq-db-%1").arg(++counter);
-    db->d->readOnly = !info.isWritable();
+    // A file without any write permission bit was marked read-only by its
+    // owner; honour that for the superuser too, whom access checks let write.
+    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup
+                           | QFileDevice::WriteOther;
+    db->d->readOnly = !info.isWritable() || !(info.permissions() & writeBits);
     db->d->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), db->d->connectionName);
     db->d->db.setDatabaseName(db->d->path);
     if (db->d->readOnly)

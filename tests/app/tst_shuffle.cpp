@@ -6,7 +6,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
-#include <unistd.h>
 
 using namespace tq;
 using tq::test::ShellHarness;
@@ -102,8 +101,6 @@ void ShuffleTest::unusableFileStaysAsItWas()
 
     ShellHarness h(116);
     if (kind == QLatin1String("read-only")) {
-        if (geteuid() == 0)
-            QSKIP("the superuser writes read-only files all the same");
         const QString source = h.files.questionDb(QStringLiteral("source.mdb"), fixture::items(20));
         h.files.readOnlyCopy(source, kFile);
     } else if (kind == QLatin1String("refusing")) {

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
-#include <unistd.h>
 
 using namespace tq;
 using tq::test::Form1Harness;
@@ -125,8 +124,6 @@ void TestForm1Browse::startOnUnusableFileTellsAndStays()
 
 void TestForm1Browse::readOnlyFileIsBrowsedWithoutTyping()
 {
-    if (geteuid() == 0)
-        QSKIP("the superuser writes read-only files all the same");
     Form1Harness h(fourItems());
     h.ctx.state.databasePath = h.fx.readOnlyCopy(h.db, QStringLiteral("readonly.mdb"));
     h.ctx.screens.unload(QStringLiteral("Form1"));

@@ -4,7 +4,6 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <unistd.h>
 
 using namespace tq;
 using tq::testing::SptestHarness;
@@ -201,8 +200,6 @@ void TestSptest::unsavableFailedItemsAreToldOnce()
     fixture::Fixture fx;
     QString db = fx.questionDb("damaged.mdb", fixture::items(2));
     if (damage.isEmpty()) {
-        if (geteuid() == 0)
-            QSKIP("the superuser writes read-only files all the same");
         db = fx.readOnlyCopy(db, "readonly.mdb");
     } else {
         execOn(db, damage);
