@@ -42,4 +42,26 @@ void clearFailedItems(Database& db)
     db.noteWrite();
 }
 
+void clearFailedItems(Database& db, const QList<qint64>& rowids)
+{
+    if (rowids.isEmpty())
+        return;
+    const QString table = sql::quote(db.tableName(QString::fromLatin1(kFailedTable)));
+    QSqlQuery q = sql::prepare(db.connection(), QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(table));
+    db.beginTransaction();
+    try {
+        for (const qint64 rowid : rowids) {
+            q.bindValue(0, rowid);
+            sql::exec(q, DbError::Kind::Refused);
+        }
+        q.finish();
+        db.commit();
+    } catch (const DbError&) {
+        q.finish();
+        db.rollback();
+        throw;
+    }
+    db.noteWrite();
+}
+
 } // namespace tq

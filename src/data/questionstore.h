@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -44,6 +45,9 @@ FailedItemRecord placeholderFailedItem();
 // Deletes every hiba1 row but the first (the placeholder) in one durable
 // statement; throws DbError(Refused) when the file cannot be written.
 void clearFailedItems(Database& db);
+// Deletes the hiba1 rows with these row ids in one transaction: all of them,
+// or none when a delete is refused (DbError(Refused)).
+void clearFailedItems(Database& db, const QList<qint64>& rowids);
 
 // Table and index names as the screens spell them.
 inline const char* const kQuestionTable = "test1";

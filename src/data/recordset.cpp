@@ -210,6 +210,8 @@ bool Recordset::noMatch() const { return d->noMatch; }
 int Recordset::recordCount() const { return d->cursor->count(); }
 int Recordset::absolutePosition() const { return d->cursor->position(); }
 
+qint64 Recordset::rowid() const { return d->cursor->current(); }
+
 QVariant Recordset::field(const QString& name) const
 {
     const int i = d->columnIndex(name);

@@ -64,6 +64,8 @@ public:
 
     int recordCount() const;
     int absolutePosition() const;   // -1 without a current row
+    // The current row's SQLite row id. Throws without a current row.
+    qint64 rowid() const;
 
     // Reads the current row (or the row being edited). Throws without a current row.
     QVariant field(const QString& name) const;

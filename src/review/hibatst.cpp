@@ -4,6 +4,7 @@
 #include "app/toolkit/windowutil.h"
 #include "data/boundsource.h"
 #include "data/dberror.h"
+#include "data/questionstore.h"
 #include "data/recordset.h"
 
 #include <QFrame>
@@ -32,6 +33,7 @@ Hibatst::~Hibatst() = default;
 void Hibatst::load()
 {
     Data1->setDatabaseName(ctx.state.databasePath);
+    itemsCleared = false;
     try {
         Data1->refresh();
     } catch (const DbError&) {
@@ -46,7 +48,7 @@ void Hibatst::load()
 void Hibatst::unload()
 {
     try {
-        if (Data1->isOpen() && !Data1->bof())
+        if (Data1->isOpen() && !Data1->bof() && !itemsCleared)
             clearFailedItems();
     } catch (const DbError&) {
         // What could not be deleted stays for the next review.
@@ -215,21 +217,24 @@ void Hibatst::last()
     }
 }
 
+// Every listed item but the placeholder goes in one transaction: a refused
+// delete keeps them all, and one durable write serves any number of items.
 void Hibatst::clearFailedItems()
 {
-    Data1->moveFirst();
-    while (!Data1->eof()) {
-        Data1->moveNext();
-        if (!Data1->eof())
-            Data1->deleteRecord();
-    }
+    Recordset* rs = Data1->recordset();
+    QList<qint64> listed;
+    rs->moveFirst();
+    for (rs->moveNext(); !rs->eof(); rs->moveNext())
+        listed << rs->rowid();
+    tq::clearFailedItems(*Data1->database(), listed);
+    itemsCleared = true;
 }
 
 void Hibatst::close()
 {
     Command1->setText(ctx.text(2));
     try {
-        if (Data1->isOpen())
+        if (Data1->isOpen() && !itemsCleared)
             clearFailedItems();
     } catch (const DbError&) {
         // What could not be deleted stays for the next review.

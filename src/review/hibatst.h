@@ -54,6 +54,7 @@ private:
 
     // Screen variables: they live for the run.
     int rowCount = 0;
+    bool itemsCleared = false;   // Close has deleted what the screen listed
     QString screenTitle;
 
     // Controls, made afresh at every opening.

@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QtTest>
 #include <memory>
 
@@ -96,6 +97,7 @@ private slots:
     void closeKeepsOnlyThePlaceholder_data();
     void closeKeepsOnlyThePlaceholder();
     void startReadsTheTableAgain();
+    void aRefusedDeleteKeepsEveryItem();
     void emptyTable();
     void captionsInEveryLanguage_data();
     void captionsInEveryLanguage();
@@ -238,6 +240,21 @@ void TestHibatst::startReadsTheTableAgain()
     appendFailedItem(h.db, "S5");
     h.click("Command6");
     QCOMPARE(h.sentences(), QStringList({placeholderFailedItem().mondat, "S5"}));
+}
+
+void TestHibatst::aRefusedDeleteKeepsEveryItem()
+{
+    Harness h;
+    {
+        auto db = Database::open(h.db);
+        QSqlQuery q(db->connection());
+        QVERIFY(q.exec("CREATE TRIGGER keep_s3 BEFORE DELETE ON hiba1 WHEN old.mondat = 'S3' "
+                       "BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+    }
+    h.click("Command1");
+    h.click("Command6");
+    QVERIFY(!h.screen().isLoaded());
+    QCOMPARE(h.sentences(), QStringList({placeholderFailedItem().mondat, "S1", "S2", "S3"}));
 }
 
 void TestHibatst::emptyTable()
