@@ -1,7 +1,9 @@
 #include "databaselogic.h"
 
+#include "app/toolkit/windowutil.h"
 #include "data/recordset.h"
 #include "data/selections.h"
+#include "text/accesskey.h"
 #include "text/texttable.h"
 
 #include <algorithm>
@@ -12,7 +14,6 @@ namespace tq {
 
 namespace {
 constexpr int kOrderKeyMax = 3000;
-constexpr int kProgramTitleEntry = 81;
 }
 
 QString databaseScreenTitle(int langBase)
@@ -28,19 +29,7 @@ QString databaseScreenTitle(int langBase)
 
 QString databaseWindowCaption(int langBase)
 {
-    return textEntry(kProgramTitleEntry) + QStringLiteral("  ----  ") + databaseScreenTitle(langBase);
-}
-
-QString withoutAccessKey(const QString& caption)
-{
-    QString plain;
-    plain.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&') && ++i == caption.size())
-            break;
-        plain += caption[i];
-    }
-    return plain;
+    return taskWindowCaption(databaseScreenTitle(langBase));
 }
 
 QString topicLabelText(const QString& kulcs1, const QString& kulcs2, int langBase)

@@ -14,10 +14,6 @@ QString databaseScreenTitle(int langBase);
 // Program title (always the English block's wording), "  ----  ", title word.
 QString databaseWindowCaption(int langBase);
 
-// A caption as a plain label shows it: the access-key marker "&" dropped,
-// "&&" kept as one "&".
-QString withoutAccessKey(const QString& caption);
-
 // Topic label text for a record's key pair, as the label shows it; empty
 // when no topic row matches.
 QString topicLabelText(const QString& kulcs1, const QString& kulcs2, int langBase);

@@ -16,22 +16,6 @@ std::optional<QString> practiceTitle(int langBase)
     }
 }
 
-QString practiceCaption(const QString& programTitle, const QString& screenTitle)
-{
-    return programTitle + QStringLiteral("  ----  ") + screenTitle;
-}
-
-QString plainCaption(const QString& caption)
-{
-    QString shown;
-    for (int i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) == QLatin1Char('&') && ++i == caption.size())
-            break;
-        shown += caption.at(i);
-    }
-    return shown;
-}
-
 std::optional<int> optionForKey(const QString& text, Qt::KeyboardModifiers modifiers)
 {
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))

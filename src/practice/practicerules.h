@@ -13,13 +13,6 @@ namespace tq {
 // leaves the title as it was.
 std::optional<QString> practiceTitle(int langBase);
 
-// The window caption: the program title, "  ----  ", the screen's title word.
-QString practiceCaption(const QString& programTitle, const QString& screenTitle);
-
-// A menu caption as a label shows it: the access-key marks "&" left out and
-// "&&" read as one "&", since a label here has no access key.
-QString plainCaption(const QString& caption);
-
 // The answer (0..3 for A..D) that a typed key selects: only the plain
 // lower-case letters a to d; everything else belongs to the focused control.
 std::optional<int> optionForKey(const QString& text, Qt::KeyboardModifiers modifiers);

@@ -2,11 +2,11 @@
 // sequential Next, answering, Solution and leaving.
 #include "spgyak.h"
 
-#include "clickablelabel.h"
 #include "practicerules.h"
 #include "runningnumbers.h"
 
 #include "app/toolkit/appcontext.h"
+#include "app/toolkit/clicklabel.h"
 #include "app/toolkit/windowutil.h"
 #include "data/database.h"
 #include "data/dberror.h"
@@ -71,8 +71,8 @@ void Spgyak::connectHandlers()
         if (id >= 0)
             answer(id);
     });
-    QObject::connect(Label24, &ClickableLabel::clicked, Label24, [this] { showRecordNumber(); });
-    QObject::connect(Label28, &ClickableLabel::clicked, Label28, [this] { openDeveloperSelection(); });
+    QObject::connect(Label24, &ClickLabel::clicked, Label24, [this] { showRecordNumber(); });
+    QObject::connect(Label28, &ClickLabel::clicked, Label28, [this] { openDeveloperSelection(); });
 
     QObject::connect(mnuTetraquiz, &QAction::triggered, mnuTetraquiz,
                      [this] { leaveTo(QStringLiteral("Tetrasp")); });

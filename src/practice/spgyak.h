@@ -19,7 +19,7 @@ class QRadioButton;
 
 namespace tq {
 
-class ClickableLabel;
+class ClickLabel;
 class Database;
 class Recordset;
 
@@ -142,11 +142,11 @@ private:
     QLabel* Label21 = nullptr;
     QLabel* Label22 = nullptr;
     QLabel* Label23 = nullptr;
-    ClickableLabel* Label24 = nullptr;
+    ClickLabel* Label24 = nullptr;
     QLabel* Label25 = nullptr;
     QLabel* Label26 = nullptr;
     QLabel* Label27 = nullptr;
-    ClickableLabel* Label28 = nullptr;
+    ClickLabel* Label28 = nullptr;
     QLabel* Label29 = nullptr;
     QLabel* Label30 = nullptr;
     QLabel* Label31 = nullptr;

@@ -2,10 +2,10 @@
 // counter and the record-number link. Browsing never changes the item number.
 #include "spgyak.h"
 
-#include "clickablelabel.h"
 #include "practicerules.h"
 
 #include "app/toolkit/appcontext.h"
+#include "app/toolkit/clicklabel.h"
 #include "app/toolkit/services.h"
 #include "data/recordset.h"
 

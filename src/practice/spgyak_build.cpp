@@ -2,12 +2,13 @@
 // localized captions.
 #include "spgyak.h"
 
-#include "clickablelabel.h"
 #include "practicerules.h"
 
 #include "app/toolkit/appcontext.h"
+#include "app/toolkit/clicklabel.h"
+#include "app/toolkit/controls.h"
+#include "app/toolkit/windowutil.h"
 #include "data/selections.h"
-#include "text/texttable.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -25,24 +26,9 @@ namespace tq {
 
 namespace {
 
-template <class T>
-T* named(T* widget, const QString& name, bool visible = false)
-{
-    widget->setObjectName(name);
-    widget->setVisible(visible);
-    return widget;
-}
-
 QLabel* label(const QString& name, const QString& text = {})
 {
     return named(new QLabel(text), name);
-}
-
-QPushButton* button(const QString& name, bool visible = false)
-{
-    auto* b = named(new QPushButton, name, visible);
-    b->setAutoDefault(true);
-    return b;
 }
 
 QLabel* colourBox(const QString& name, const char* colour)
@@ -54,24 +40,9 @@ QLabel* colourBox(const QString& name, const char* colour)
     return box;
 }
 
-QMenu* submenu(QMenu* parent, const QString& name)
-{
-    QMenu* menu = parent->addMenu(QString());
-    menu->setObjectName(name);
-    menu->menuAction()->setObjectName(name);
-    return menu;
-}
-
-QAction* item(QMenu* menu, const QString& name, const QString& caption)
-{
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    return action;
-}
-
 QAction* markable(QMenu* menu, const QString& name, int k, const QString& caption)
 {
-    QAction* action = item(menu, QStringLiteral("%1_%2").arg(name).arg(k), caption);
+    QAction* action = namedItem(menu, QStringLiteral("%1_%2").arg(name).arg(k), caption);
     action->setCheckable(true);
     return action;
 }
@@ -109,7 +80,7 @@ QWidget* Spgyak::buildItemArea()
 
     Label29 = label(QStringLiteral("Label29"));
     Label21 = label(QStringLiteral("Label21"));
-    Label28 = named(new ClickableLabel, QStringLiteral("Label28"));
+    Label28 = named(new ClickLabel, QStringLiteral("Label28"));
     Label27 = label(QStringLiteral("Label27"));
     Label30 = label(QStringLiteral("Label30"));
     Label32 = label(QStringLiteral("Label32"), QStringLiteral("/"));
@@ -201,7 +172,7 @@ QWidget* Spgyak::buildAnswerArea()
     grid->addWidget(Label17, 1, 0, 1, 2);
     grid->addWidget(Label18, 1, 2);
 
-    Label24 = named(new ClickableLabel, QStringLiteral("Label24"));
+    Label24 = named(new ClickLabel, QStringLiteral("Label24"));
     Label24->setWordWrap(true);
     Label24->setCursor(Qt::PointingHandCursor);
     Label25 = label(QStringLiteral("Label25"));
@@ -220,11 +191,11 @@ QWidget* Spgyak::buildButtonArea()
 {
     auto* area = new QWidget;
     auto* grid = new QGridLayout(area);
-    Command3 = button(QStringLiteral("Command3"), true);
-    Command1 = button(QStringLiteral("Command1"));
-    Command2 = button(QStringLiteral("Command2"));
-    Command10 = button(QStringLiteral("Command10"));
-    Command6 = button(QStringLiteral("Command6"), true);
+    Command3 = namedButton(QStringLiteral("Command3"), true);
+    Command1 = namedButton(QStringLiteral("Command1"));
+    Command2 = namedButton(QStringLiteral("Command2"));
+    Command10 = namedButton(QStringLiteral("Command10"));
+    Command6 = namedButton(QStringLiteral("Command6"), true);
     grid->addWidget(Command3, 0, 0);
     grid->addWidget(Command1, 0, 1);
     // The random-mode Next lies over the sequential one.
@@ -240,10 +211,10 @@ QWidget* Spgyak::buildBrowseBar()
     auto* row = new QHBoxLayout(bar);
     Label23 = label(QStringLiteral("Label23"));
     Label23->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Command5 = button(QStringLiteral("Command5"));
-    Command7 = button(QStringLiteral("Command7"));
-    Command8 = button(QStringLiteral("Command8"));
-    Command9 = button(QStringLiteral("Command9"));
+    Command5 = namedButton(QStringLiteral("Command5"));
+    Command7 = namedButton(QStringLiteral("Command7"));
+    Command8 = namedButton(QStringLiteral("Command8"));
+    Command9 = namedButton(QStringLiteral("Command9"));
     row->addWidget(Label23, 1);
     for (QPushButton* b : {Command5, Command7, Command8, Command9})
         row->addWidget(b);
@@ -252,38 +223,38 @@ QWidget* Spgyak::buildBrowseBar()
 
 void Spgyak::buildMenus(QMenu* tasks, QMenu* settings)
 {
-    mnuTetraquiz = item(tasks, QStringLiteral("mnuTetraquiz"), QStringLiteral("&Tetraquiz"));
-    mnuDatabase = item(tasks, QStringLiteral("mnuDatabase"), QString());
+    mnuTetraquiz = namedItem(tasks, QStringLiteral("mnuTetraquiz"), QStringLiteral("&Tetraquiz"));
+    mnuDatabase = namedItem(tasks, QStringLiteral("mnuDatabase"), QString());
     mnuDatabase->setEnabled(false);
-    mnuPractice = item(tasks, QStringLiteral("mnuPractice"), QString());
+    mnuPractice = namedItem(tasks, QStringLiteral("mnuPractice"), QString());
     mnuPractice->setEnabled(false);
-    mnuTest = item(tasks, QStringLiteral("mnuTest"), QString());
+    mnuTest = namedItem(tasks, QStringLiteral("mnuTest"), QString());
 
     // Number and delay belong to the Test screen: unreachable here.
-    mnuParameters = submenu(settings, QStringLiteral("mnuParameters"));
+    mnuParameters = namedSubmenu(settings, QStringLiteral("mnuParameters"));
     mnuParameters->menuAction()->setEnabled(false);
-    mnuNumber = submenu(mnuParameters, QStringLiteral("mnuNumber"));
+    mnuNumber = namedSubmenu(mnuParameters, QStringLiteral("mnuNumber"));
     const QStringList counts {QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40"),
                               QStringLiteral("50")};
     for (int k = 0; k < counts.size(); ++k)
         markable(mnuNumber, QString::fromUtf8("mnuNúmeroItem"), k, counts[k])->setChecked(k == 0);
-    mnuDelay = submenu(mnuParameters, QStringLiteral("mnuDelay"));
+    mnuDelay = namedSubmenu(mnuParameters, QStringLiteral("mnuDelay"));
     const QStringList delays {QStringLiteral("&10sec"), QStringLiteral("&20sec"),
                               QStringLiteral("&30sec")};
     for (int k = 0; k < delays.size(); ++k)
         markable(mnuDelay, QStringLiteral("mnuTiempoItem"), k, delays[k])->setChecked(k == 0);
 
-    mnuLevel = submenu(settings, QStringLiteral("mnuLevel"));
+    mnuLevel = namedSubmenu(settings, QStringLiteral("mnuLevel"));
     for (int k = 0; k < int(mnuNivelItem.size()); ++k)
         mnuNivelItem[k] = markable(mnuLevel, QStringLiteral("mnuNivelItem"), k, levelTable()[k].caption);
     mnuNivelItem[3]->setVisible(false);
     mnuNivelItem[3]->setEnabled(false);
 
-    mnuTopic = submenu(settings, QStringLiteral("mnuTopic"));
+    mnuTopic = namedSubmenu(settings, QStringLiteral("mnuTopic"));
     for (int k = 0; k < int(mnuTopicItem.size()); ++k)
         mnuTopicItem[k] = markable(mnuTopic, QStringLiteral("mnuTopicItem"), k, QString());
 
-    mnustart = submenu(settings, QStringLiteral("mnustart"));
+    mnustart = namedSubmenu(settings, QStringLiteral("mnustart"));
     for (int k = 0; k < int(beg.size()); ++k)
         beg[k] = markable(mnustart, QStringLiteral("beg"), k, practiceStartTable()[k].caption);
 }
@@ -313,7 +284,7 @@ void Spgyak::applyPracticeTexts()
     if (const auto title = practiceTitle(ctx.state.langBase))
         screenTitle = *title;
     // The program title comes from the English block in every language.
-    window()->setWindowTitle(practiceCaption(textEntry(81), screenTitle));
+    window()->setWindowTitle(taskWindowCaption(screenTitle));
 }
 
 } // namespace tq

@@ -2,16 +2,17 @@
 // point moves forward within it; each switches to sequential order.
 #include "spgyak.h"
 
-#include "clickablelabel.h"
 #include "practicerules.h"
 
 #include "app/toolkit/appcontext.h"
+#include "app/toolkit/clicklabel.h"
 #include "app/toolkit/services.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/questionstore.h"
 #include "data/recordset.h"
 #include "data/selections.h"
+#include "text/accesskey.h"
 
 #include <QAction>
 #include <QLabel>
@@ -89,7 +90,7 @@ void Spgyak::chooseTopic(int k)
         practiceRecords.reset();
         if (practiceDatabase)
             practiceRecords = applySelection(*practiceDatabase, topicTable()[k].filter);
-        Label21->setText(plainCaption(ctx.text(topicTable()[k].textNumber)));
+        Label21->setText(withoutAccessKey(ctx.text(topicTable()[k].textNumber)));
         showItemFields(records());
         countRecords();
     });

@@ -1,6 +1,7 @@
 #include "hibatst.h"
 
 #include "app/toolkit/appcontext.h"
+#include "app/toolkit/controls.h"
 #include "app/toolkit/windowutil.h"
 #include "data/boundsource.h"
 
@@ -22,31 +23,9 @@ namespace {
 
 const char* const kLetters[] = {"A", "B", "C", "D"};
 
-template <class W>
-W* named(W* widget, const QString& name, bool visible = false)
-{
-    widget->setObjectName(name);
-    widget->setVisible(visible);
-    return widget;
-}
-
-QLabel* label(const QString& name, bool visible = false, bool wrap = false)
-{
-    auto* l = named(new QLabel, name, visible);
-    l->setWordWrap(wrap);
-    return l;
-}
-
-QPushButton* button(const QString& name, bool visible = false)
-{
-    auto* b = named(new QPushButton, name, visible);
-    b->setAutoDefault(true);
-    return b;
-}
-
 QLabel* box(const QString& name, const char* colour)
 {
-    QLabel* l = label(name);
+    QLabel* l = namedLabel(name);
     l->setFixedSize(48, 32);
     l->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;").arg(QLatin1String(colour)));
     return l;
@@ -97,17 +76,17 @@ QWidget* Hibatst::buildTopStrip()
 {
     auto* area = new QWidget;
     auto* row = new QHBoxLayout(area);
-    Command2 = button(QStringLiteral("Command2"));
-    Command3 = button(QStringLiteral("Command3"));
-    Command5 = button(QStringLiteral("Command5"));
-    Command7 = button(QStringLiteral("Command7"));
+    Command2 = namedButton(QStringLiteral("Command2"));
+    Command3 = namedButton(QStringLiteral("Command3"));
+    Command5 = namedButton(QStringLiteral("Command5"));
+    Command7 = namedButton(QStringLiteral("Command7"));
     for (QPushButton* b : {Command2, Command3, Command5, Command7})
         row->addWidget(b);
     row->addStretch(1);
-    Label30 = label(QStringLiteral("Label30"));
-    Label32 = label(QStringLiteral("Label32"));
+    Label30 = namedLabel(QStringLiteral("Label30"));
+    Label32 = namedLabel(QStringLiteral("Label32"));
     Label32->setText(QStringLiteral("/"));
-    Label31 = label(QStringLiteral("Label31"));
+    Label31 = namedLabel(QStringLiteral("Label31"));
     row->addWidget(Label30);
     row->addWidget(Label32);
     row->addWidget(Label31);
@@ -122,10 +101,10 @@ QWidget* Hibatst::buildItemArea()
 {
     auto* area = new QWidget;
     auto* grid = new QGridLayout(area);
-    Label22 = label(QStringLiteral("Label22"));
-    Label11 = label(QStringLiteral("Label11"));
+    Label22 = namedLabel(QStringLiteral("Label22"));
+    Label11 = namedLabel(QStringLiteral("Label11"));
     Label11->setText(QStringLiteral("."));
-    Label13 = label(QStringLiteral("Label13"), false, true);
+    Label13 = namedLabel(QStringLiteral("Label13"), false, true);
     auto* sentence = new QHBoxLayout;
     sentence->addWidget(Label22);
     sentence->addWidget(Label11);
@@ -133,13 +112,13 @@ QWidget* Hibatst::buildItemArea()
     grid->addLayout(sentence, 0, 0, 1, 4);
 
     // A top left, B below it, C top right, D below it.
-    Label14 = label(QStringLiteral("Label14"), false, true);
-    Label12 = label(QStringLiteral("Label12"), false, true);
-    Label15 = label(QStringLiteral("Label15"), false, true);
-    Label16 = label(QStringLiteral("Label16"), false, true);
+    Label14 = namedLabel(QStringLiteral("Label14"), false, true);
+    Label12 = namedLabel(QStringLiteral("Label12"), false, true);
+    Label15 = namedLabel(QStringLiteral("Label15"), false, true);
+    Label16 = namedLabel(QStringLiteral("Label16"), false, true);
     QLabel* fillers[] = {Label14, Label12, Label15, Label16};
     for (int k = 0; k < 4; ++k) {
-        QLabel* letter = label(QStringLiteral("Label%1").arg(k + 1));
+        QLabel* letter = namedLabel(QStringLiteral("Label%1").arg(k + 1));
         letter->setText(QLatin1String(kLetters[k]));
         letterLabels[std::size_t(k)] = letter;
         grid->addWidget(letter, 1 + k % 2, (k / 2) * 2);
@@ -156,8 +135,8 @@ QWidget* Hibatst::buildAnswerArea()
     auto* row = new QHBoxLayout(area);
 
     auto* guess = new QVBoxLayout;
-    Label21 = label(QStringLiteral("Label21"));
-    Label23 = label(QStringLiteral("Label23"));
+    Label21 = namedLabel(QStringLiteral("Label21"));
+    Label23 = namedLabel(QStringLiteral("Label23"));
     guess->addWidget(Label21);
     guess->addWidget(Label23);
     row->addLayout(guess);
@@ -175,7 +154,7 @@ QWidget* Hibatst::buildAnswerArea()
             continue;
         }
         grid->addWidget(option, k % 2, (k / 2) * 2);
-        QLabel* letter = label(QStringLiteral("Label%1").arg(k + 5), true);
+        QLabel* letter = namedLabel(QStringLiteral("Label%1").arg(k + 5), true);
         letter->setText(QLatin1String(kLetters[k]));
         grid->addWidget(letter, k % 2, (k / 2) * 2 + 1);
         QObject::connect(option, &QRadioButton::clicked, Frame3D1, [this, k] { answer(k); });
@@ -191,15 +170,15 @@ QWidget* Hibatst::buildAnswerArea()
     row->addLayout(boxes);
 
     auto* solutionArea = new QVBoxLayout;
-    Label19 = label(QStringLiteral("Label19"));
-    Label20 = label(QStringLiteral("Label20"), false, true);
+    Label19 = namedLabel(QStringLiteral("Label19"));
+    Label20 = namedLabel(QStringLiteral("Label20"), false, true);
     Label20->setStyleSheet(QStringLiteral("background-color: #ffffc0;"));
     solutionArea->addWidget(Label19);
     solutionArea->addWidget(Label20);
     row->addLayout(solutionArea, 1);
 
-    Label9 = label(QStringLiteral("Label9"));
-    Label10 = label(QStringLiteral("Label10"));
+    Label9 = namedLabel(QStringLiteral("Label9"));
+    Label10 = namedLabel(QStringLiteral("Label10"));
     row->addWidget(Label9);
     row->addWidget(Label10);
     return area;
@@ -209,10 +188,10 @@ QWidget* Hibatst::buildButtonRow()
 {
     auto* area = new QWidget;
     auto* row = new QHBoxLayout(area);
-    Command1 = button(QStringLiteral("Command1"), true);
-    Command4 = button(QStringLiteral("Command4"));
-    Command8 = button(QStringLiteral("Command8"));
-    Command6 = button(QStringLiteral("Command6"), true);
+    Command1 = namedButton(QStringLiteral("Command1"), true);
+    Command4 = namedButton(QStringLiteral("Command4"));
+    Command8 = namedButton(QStringLiteral("Command8"));
+    Command6 = namedButton(QStringLiteral("Command6"), true);
     Command1->setMinimumHeight(48);
     Command4->setMinimumHeight(48);
     row->addWidget(Command1, 2);
@@ -246,7 +225,7 @@ void Hibatst::applyReviewTexts()
     case French: screenTitle = QStringLiteral("Erreurs"); break;
     default: break;
     }
-    window()->setWindowTitle(textEntry(81) + QStringLiteral("  ----  ") + screenTitle);
+    window()->setWindowTitle(taskWindowCaption(screenTitle));
 }
 
 } // namespace tq

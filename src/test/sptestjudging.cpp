@@ -1,10 +1,10 @@
 #include "sptest.h"
 
-#include "clicklabel.h"
 #include "scoring.h"
 #include "testrules.h"
 
 #include "app/toolkit/appcontext.h"
+#include "app/toolkit/clicklabel.h"
 #include "app/toolkit/windowutil.h"
 #include "data/boundsource.h"
 #include "data/dberror.h"

@@ -1,8 +1,8 @@
 #include "sptest.h"
 
-#include "clicklabel.h"
-
 #include "app/toolkit/appcontext.h"
+#include "app/toolkit/clicklabel.h"
+#include "app/toolkit/controls.h"
 #include "app/toolkit/windowutil.h"
 #include "data/boundsource.h"
 #include "data/selections.h"
@@ -27,44 +27,6 @@ namespace tq {
 namespace {
 
 const char* const kLetters[] = {"A", "B", "C", "D"};
-
-template <class W>
-W* named(W* widget, const QString& name, bool visible = true)
-{
-    widget->setObjectName(name);
-    widget->setVisible(visible);
-    return widget;
-}
-
-QLabel* label(const QString& name, bool visible = false, bool wrap = false)
-{
-    auto* l = named(new QLabel, name, visible);
-    l->setWordWrap(wrap);
-    return l;
-}
-
-QPushButton* button(const QString& name, bool visible = false)
-{
-    auto* b = named(new QPushButton, name, visible);
-    // Enter on a focused button presses it, as the learner expects after a letter.
-    b->setAutoDefault(true);
-    return b;
-}
-
-QMenu* submenu(QMenu* parent, const QString& name)
-{
-    QMenu* menu = parent->addMenu(QString());
-    menu->setObjectName(name);
-    menu->menuAction()->setObjectName(name);
-    return menu;
-}
-
-QAction* item(QMenu* menu, const QString& name, const QString& caption = QString())
-{
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    return action;
-}
 
 } // namespace
 
@@ -123,10 +85,10 @@ QWidget* Sptest::buildItemArea()
 {
     auto* area = new QWidget;
     auto* grid = new QGridLayout(area);
-    Label22 = label(QStringLiteral("Label22"));
-    Label11 = label(QStringLiteral("Label11"));
+    Label22 = namedLabel(QStringLiteral("Label22"));
+    Label11 = namedLabel(QStringLiteral("Label11"));
     Label11->setText(QStringLiteral("."));
-    Label13 = label(QStringLiteral("Label13"), false, true);
+    Label13 = namedLabel(QStringLiteral("Label13"), false, true);
     auto* sentence = new QHBoxLayout;
     sentence->addWidget(Label22);
     sentence->addWidget(Label11);
@@ -134,13 +96,13 @@ QWidget* Sptest::buildItemArea()
     grid->addLayout(sentence, 0, 0, 1, 4);
 
     // A top left, B below it, C top right, D below it.
-    Label14 = label(QStringLiteral("Label14"), false, true);
-    Label12 = label(QStringLiteral("Label12"), false, true);
-    Label15 = label(QStringLiteral("Label15"), false, true);
-    Label16 = label(QStringLiteral("Label16"), false, true);
+    Label14 = namedLabel(QStringLiteral("Label14"), false, true);
+    Label12 = namedLabel(QStringLiteral("Label12"), false, true);
+    Label15 = namedLabel(QStringLiteral("Label15"), false, true);
+    Label16 = namedLabel(QStringLiteral("Label16"), false, true);
     QLabel* fillers[] = {Label14, Label12, Label15, Label16};
     for (int k = 0; k < 4; ++k) {
-        letterLabels[std::size_t(k)] = label(QStringLiteral("Label%1").arg(k + 1));
+        letterLabels[std::size_t(k)] = namedLabel(QStringLiteral("Label%1").arg(k + 1));
         letterLabels[std::size_t(k)]->setText(QLatin1String(kLetters[k]));
         grid->addWidget(letterLabels[std::size_t(k)], 1 + k % 2, (k / 2) * 2);
         grid->addWidget(fillers[k], 1 + k % 2, (k / 2) * 2 + 1);
@@ -148,8 +110,8 @@ QWidget* Sptest::buildItemArea()
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 
-    Label9 = label(QStringLiteral("Label9"));
-    Label10 = label(QStringLiteral("Label10"));
+    Label9 = namedLabel(QStringLiteral("Label9"));
+    Label10 = namedLabel(QStringLiteral("Label10"));
     grid->addWidget(Label9, 3, 0);
     grid->addWidget(Label10, 3, 1);
     return area;
@@ -170,7 +132,7 @@ QWidget* Sptest::buildAnswerFrame()
             continue;
         }
         grid->addWidget(option, k % 2, (k / 2) * 2);
-        auto* letter = label(QStringLiteral("Label%1").arg(k + 5), true);
+        auto* letter = namedLabel(QStringLiteral("Label%1").arg(k + 5), true);
         letter->setText(QLatin1String(kLetters[k]));
         grid->addWidget(letter, k % 2, (k / 2) * 2 + 1);
         QObject::connect(option, &QRadioButton::clicked, Frame3D1, [this, k] { chooseAnswer(k); });
@@ -185,8 +147,8 @@ QWidget* Sptest::buildResultArea()
     Frame3D2 = named(new QFrame, QStringLiteral("Frame3D2"), false);
     Frame3D2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     auto* score = new QHBoxLayout(Frame3D2);
-    Label18 = label(QStringLiteral("Label18"), true);
-    Label21 = label(QStringLiteral("Label21"), true);
+    Label18 = namedLabel(QStringLiteral("Label18"), true);
+    Label21 = namedLabel(QStringLiteral("Label21"), true);
     QFont large = Label18->font();
     large.setPointSizeF(large.pointSizeF() * 1.6);
     large.setBold(true);
@@ -203,10 +165,10 @@ QWidget* Sptest::buildResultArea()
     row->addWidget(Label17, 1);
 
     auto* settings = new QVBoxLayout;
-    Label19 = label(QStringLiteral("Label19"));
-    Label25 = label(QStringLiteral("Label25"));
-    Label20 = label(QStringLiteral("Label20"));
-    Label23 = label(QStringLiteral("Label23"));
+    Label19 = namedLabel(QStringLiteral("Label19"));
+    Label25 = namedLabel(QStringLiteral("Label25"));
+    Label20 = namedLabel(QStringLiteral("Label20"));
+    Label23 = namedLabel(QStringLiteral("Label23"));
     auto* number = new QHBoxLayout;
     number->addWidget(Label19);
     number->addWidget(Label25);
@@ -224,11 +186,11 @@ QWidget* Sptest::buildButtonRow()
     auto* area = new QWidget;
     auto* row = new QHBoxLayout(area);
     Gauge1 = named(new Gauge, QStringLiteral("Gauge1"), false);
-    Command2 = button(QStringLiteral("Command2"));
-    Command4 = button(QStringLiteral("Command4"));
-    Command5 = button(QStringLiteral("Command5"));
-    Command3 = button(QStringLiteral("Command3"), true);
-    Command6 = button(QStringLiteral("Command6"), true);
+    Command2 = namedButton(QStringLiteral("Command2"));
+    Command4 = namedButton(QStringLiteral("Command4"));
+    Command5 = namedButton(QStringLiteral("Command5"));
+    Command3 = namedButton(QStringLiteral("Command3"), true);
+    Command6 = namedButton(QStringLiteral("Command6"), true);
     row->addWidget(Gauge1, 1);
     // Command4 sits where Command2 does; at most one of them is visible.
     row->addWidget(Command2);
@@ -250,11 +212,11 @@ void Sptest::buildMenus(QMainWindow* window)
     mnuTasks = bar->addMenu(QString());
     mnuTasks->setObjectName(QStringLiteral("mnuTasks"));
     mnuTasks->menuAction()->setObjectName(QStringLiteral("mnuTasks"));
-    mnuTetraquiz = item(mnuTasks, QStringLiteral("mnuTetraquiz"), QStringLiteral("&Tetraquiz"));
-    mnuDatabase = item(mnuTasks, QStringLiteral("mnuDatabase"));
+    mnuTetraquiz = namedItem(mnuTasks, QStringLiteral("mnuTetraquiz"), QStringLiteral("&Tetraquiz"));
+    mnuDatabase = namedItem(mnuTasks, QStringLiteral("mnuDatabase"));
     mnuDatabase->setEnabled(false);
-    mnuPractice = item(mnuTasks, QStringLiteral("mnuPractice"));
-    mnuTest = item(mnuTasks, QStringLiteral("mnuTest"));
+    mnuPractice = namedItem(mnuTasks, QStringLiteral("mnuPractice"));
+    mnuTest = namedItem(mnuTasks, QStringLiteral("mnuTest"));
     mnuTest->setEnabled(false);
     QObject::connect(mnuTetraquiz, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("Tetrasp")); });
     QObject::connect(mnuDatabase, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("Form1")); });
@@ -263,18 +225,18 @@ void Sptest::buildMenus(QMainWindow* window)
     mnuSettings = bar->addMenu(QString());
     mnuSettings->setObjectName(QStringLiteral("mnuSettings"));
     mnuSettings->menuAction()->setObjectName(QStringLiteral("mnuSettings"));
-    mnuParameters = submenu(mnuSettings, QStringLiteral("mnuParameters"));
-    mnuNumber = submenu(mnuParameters, QStringLiteral("mnuNumber"));
-    mnuDelay = submenu(mnuParameters, QStringLiteral("mnuDelay"));
-    mnuStart = submenu(mnuSettings, QStringLiteral("mnuStart"));
+    mnuParameters = namedSubmenu(mnuSettings, QStringLiteral("mnuParameters"));
+    mnuNumber = namedSubmenu(mnuParameters, QStringLiteral("mnuNumber"));
+    mnuDelay = namedSubmenu(mnuParameters, QStringLiteral("mnuDelay"));
+    mnuStart = namedSubmenu(mnuSettings, QStringLiteral("mnuStart"));
     for (int k = 0; k < 4; ++k) {
-        QAction* a = item(mnuNumber, QStringLiteral("mnuNúmeroItem_%1").arg(k), QString::number(20 + 10 * k));
+        QAction* a = namedItem(mnuNumber, QStringLiteral("mnuNúmeroItem_%1").arg(k), QString::number(20 + 10 * k));
         a->setCheckable(true);
         QObject::connect(a, &QAction::triggered, window, [this, k] { chooseNumber(k); });
         mnuNumeroItem[std::size_t(k)] = a;
     }
     for (int k = 0; k < 3; ++k) {
-        QAction* a = item(mnuDelay, QStringLiteral("mnuTiempoItem_%1").arg(k),
+        QAction* a = namedItem(mnuDelay, QStringLiteral("mnuTiempoItem_%1").arg(k),
                           QStringLiteral("%1sec").arg(10 * (k + 1)));
         a->setCheckable(true);
         QObject::connect(a, &QAction::triggered, window, [this, k] { chooseDelay(k); });
@@ -282,7 +244,7 @@ void Sptest::buildMenus(QMainWindow* window)
     }
     const auto& rows = testStartTable();
     for (int k = 0; k < int(rows.size()); ++k) {
-        QAction* a = item(mnuStart, QStringLiteral("beg_%1").arg(k), rows[std::size_t(k)].caption);
+        QAction* a = namedItem(mnuStart, QStringLiteral("beg_%1").arg(k), rows[std::size_t(k)].caption);
         a->setCheckable(true);
         QObject::connect(a, &QAction::triggered, window, [this, k] { chooseStartingPoint(k); });
         beg[std::size_t(k)] = a;
@@ -316,7 +278,7 @@ void Sptest::applyTestTexts()
     case French: screenTitle = QStringLiteral("Test"); break;
     default: break;
     }
-    window()->setWindowTitle(textEntry(81) + QStringLiteral("  ----  ") + screenTitle);
+    window()->setWindowTitle(taskWindowCaption(screenTitle));
 }
 
 } // namespace tq

@@ -13,8 +13,6 @@ private slots:
     void orderKeyIsDrawnAmongFreeValues();
     void screenTitleByLanguage_data();
     void screenTitleByLanguage();
-    void accessKeyMarkerIsDropped_data();
-    void accessKeyMarkerIsDropped();
 };
 
 namespace {
@@ -68,23 +66,6 @@ void TestDatabaseLogic::screenTitleByLanguage()
     QFETCH(QString, title);
     QCOMPARE(databaseScreenTitle(langBase), title);
     QCOMPARE(databaseWindowCaption(langBase), QStringLiteral("Tetraquiz English  ----  ") + title);
-}
-
-void TestDatabaseLogic::accessKeyMarkerIsDropped_data()
-{
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("plain");
-    QTest::addRow("marker") << "Rep&orted speech" << "Reported speech";
-    QTest::addRow("doubled") << "Salt && pepper" << "Salt & pepper";
-    QTest::addRow("trailing") << "End&" << "End";
-    QTest::addRow("none") << "Nouns" << "Nouns";
-}
-
-void TestDatabaseLogic::accessKeyMarkerIsDropped()
-{
-    QFETCH(QString, caption);
-    QFETCH(QString, plain);
-    QCOMPARE(withoutAccessKey(caption), plain);
 }
 
 QTEST_MAIN(TestDatabaseLogic)

@@ -1,6 +1,7 @@
 #include "form1harness.h"
 
 #include "database/databaselogic.h"
+#include "text/accesskey.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,5 +1,7 @@
 #include "practicerules.h"
 
+#include "app/toolkit/windowutil.h"
+
 #include <QTest>
 
 using namespace tq;
@@ -8,8 +10,6 @@ class TestPracticeRules : public QObject {
     Q_OBJECT
 
 private slots:
-    void captions_data();
-    void captions();
     void keys_data();
     void keys();
     void draws_data();
@@ -21,24 +21,6 @@ private slots:
     void highestNumbers_data();
     void highestNumbers();
 };
-
-void TestPracticeRules::captions_data()
-{
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("shown");
-    QTest::addRow("mark inside") << "Use o&f tenses" << "Use of tenses";
-    QTest::addRow("mark first") << "&Nouns" << "Nouns";
-    QTest::addRow("doubled mark is one ampersand") << "Salt && pepper" << "Salt & pepper";
-    QTest::addRow("mark at the end") << "Idioms&" << "Idioms";
-    QTest::addRow("no mark") << "Vocabulary" << "Vocabulary";
-}
-
-void TestPracticeRules::captions()
-{
-    QFETCH(QString, caption);
-    QFETCH(QString, shown);
-    QCOMPARE(plainCaption(caption), shown);
-}
 
 void TestPracticeRules::keys_data()
 {
@@ -126,7 +108,7 @@ void TestPracticeRules::titles()
     QFETCH(QString, title);
     QCOMPARE(practiceTitle(langBase).value_or(QString()), title);
     if (!title.isEmpty())
-        QCOMPARE(practiceCaption("Tetraquiz English", title), "Tetraquiz English  ----  " + title);
+        QCOMPARE(taskWindowCaption(title), "Tetraquiz English  ----  " + title);
 }
 
 void TestPracticeRules::highestNumbers_data()

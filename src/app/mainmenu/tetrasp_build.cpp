@@ -2,7 +2,7 @@
 
 #include "mainmenurules.h"
 #include "../common/accesskeys.h"
-#include "../common/clicklabel.h"
+#include "../toolkit/clicklabel.h"
 #include "../common/looks.h"
 #include "../toolkit/windowutil.h"
 #include "../../data/boundsource.h"

@@ -2,7 +2,7 @@
 
 #include "abouttexts.h"
 #include "../common/accesskeys.h"
-#include "../common/clicklabel.h"
+#include "../toolkit/clicklabel.h"
 #include "../common/looks.h"
 #include "../common/pictures.h"
 #include "../toolkit/appcontext.h"

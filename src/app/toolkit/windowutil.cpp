@@ -1,11 +1,18 @@
 #include "windowutil.h"
 
+#include "text/texttable.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
 namespace tq {
+
+QString taskWindowCaption(const QString& screenTitle)
+{
+    return textEntry(81) + QStringLiteral("  ----  ") + screenTitle;
+}
 
 QString appFolder() { return withTrailingSeparator(QCoreApplication::applicationDirPath()); }
 

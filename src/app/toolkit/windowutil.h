@@ -12,6 +12,10 @@ class QWidget;
 
 namespace tq {
 
+// A task screen's window caption: the program title (always the English
+// block's wording), "  ----  ", the screen's title word.
+QString taskWindowCaption(const QString& screenTitle);
+
 // The folder of the program's executable, with exactly one trailing separator.
 QString appFolder();
 // `folder` with one trailing separator added unless it already ends in one.

@@ -4,8 +4,9 @@
 
 namespace tq {
 
-// A label that reacts to a left click, for the screen's link captions.
-class ClickableLabel : public QLabel {
+// A label that acts as a link or a clickable picture: a left-button release
+// inside it emits clicked().
+class ClickLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;

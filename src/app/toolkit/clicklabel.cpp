@@ -1,10 +1,10 @@
-#include "clickablelabel.h"
+#include "clicklabel.h"
 
 #include <QMouseEvent>
 
 namespace tq {
 
-void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))

@@ -1,0 +1,39 @@
+#include "controls.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+namespace tq {
+
+QLabel* namedLabel(const QString& name, bool visible, bool wrap)
+{
+    auto* l = named(new QLabel, name, visible);
+    l->setWordWrap(wrap);
+    return l;
+}
+
+QPushButton* namedButton(const QString& name, bool visible)
+{
+    auto* b = named(new QPushButton, name, visible);
+    b->setAutoDefault(true);
+    return b;
+}
+
+QMenu* namedSubmenu(QMenu* parent, const QString& name)
+{
+    QMenu* menu = parent->addMenu(QString());
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    return menu;
+}
+
+QAction* namedItem(QMenu* menu, const QString& name, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+}
+
+} // namespace tq

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace tq {
+
+// Control makers for the screens' build(): the objectName is the control's
+// member name, and the control starts shown or hidden as the screen opens.
+template <class W>
+W* named(W* widget, const QString& name, bool visible = false)
+{
+    widget->setObjectName(name);
+    widget->setVisible(visible);
+    return widget;
+}
+
+QLabel* namedLabel(const QString& name, bool visible = false, bool wrap = false);
+
+// Enter on a focused button presses it, as the learner expects after a letter.
+QPushButton* namedButton(const QString& name, bool visible = false);
+
+// Menus: a submenu and its menu action share the name, so that tests reach either.
+QMenu* namedSubmenu(QMenu* parent, const QString& name);
+QAction* namedItem(QMenu* menu, const QString& name, const QString& caption = QString());
+
+} // namespace tq
