@@ -121,6 +121,7 @@ QWidget* Spgyak::buildItemArea()
     grid->addWidget(Label16, 3, 4);
     grid->setColumnStretch(2, 1);
     grid->setColumnStretch(4, 1);
+    useItemFont({Label22, Label11, Label13, Label14, Label12, Label15, Label16});
 
     // Never shown: the guess and the correct letter that the check compares.
     Label9 = label(QStringLiteral("Label9"));

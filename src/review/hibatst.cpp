@@ -39,7 +39,6 @@ void Hibatst::load()
     } catch (const DbError&) {
         // Start stops at its first record step; Close then has nothing to delete.
     }
-    window()->adjustSize();
     centreOnScreen(window());
     applyReviewTexts();
     screenTitle = ctx.text(66);

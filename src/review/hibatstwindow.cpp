@@ -47,6 +47,8 @@ QWidget* Hibatst::build()
     layout->addWidget(buildItemArea());
     layout->addWidget(buildAnswerArea());
     layout->addWidget(buildButtonRow());
+    // Room for a long sentence on one or two lines; the layout only sets a minimum.
+    window->resize(760, 560);
 
     Data1 = new BoundSource(window);
     Data1->setObjectName(QStringLiteral("Data1"));
@@ -126,6 +128,7 @@ QWidget* Hibatst::buildItemArea()
     }
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
+    useItemFont({Label22, Label11, Label13, Label14, Label12, Label15, Label16});
     return area;
 }
 

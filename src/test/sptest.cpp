@@ -47,7 +47,6 @@ void Sptest::load()
             // Start tells the learner; the failed-items log tells at its first write.
         }
     }
-    window()->adjustSize();
     centreOnScreen(window());
     keepOnTop(window(), true);
     applyTestTexts();

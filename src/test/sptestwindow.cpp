@@ -46,6 +46,8 @@ QWidget* Sptest::build()
     layout->addWidget(buildResultArea());
     layout->addWidget(buildButtonRow());
     window->setCentralWidget(central);
+    // Room for a long sentence on one or two lines; the layout only sets a minimum.
+    window->resize(760, 520);
 
     Timer1 = new QTimer(window);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -109,6 +111,7 @@ QWidget* Sptest::buildItemArea()
     }
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
+    useItemFont({Label22, Label11, Label13, Label14, Label12, Label15, Label16});
 
     Label9 = namedLabel(QStringLiteral("Label9"));
     Label10 = namedLabel(QStringLiteral("Label10"));

@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include <QAction>
+#include <QFont>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -12,6 +13,15 @@ QLabel* namedLabel(const QString& name, bool visible, bool wrap)
     auto* l = named(new QLabel, name, visible);
     l->setWordWrap(wrap);
     return l;
+}
+
+void useItemFont(std::initializer_list<QWidget*> widgets)
+{
+    for (QWidget* w : widgets) {
+        QFont font = w->font();
+        font.setPointSize(12);
+        w->setFont(font);
+    }
 }
 
 QPushButton* namedButton(const QString& name, bool visible)

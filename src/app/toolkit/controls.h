@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
 
 class QAction;
 class QLabel;
@@ -21,6 +22,10 @@ W* named(W* widget, const QString& name, bool visible = false)
 }
 
 QLabel* namedLabel(const QString& name, bool visible = false, bool wrap = false);
+
+// The sentence and its fillers are what the learner reads all the time: a
+// larger type than the captions around them.
+void useItemFont(std::initializer_list<QWidget*> widgets);
 
 // Enter on a focused button presses it, as the learner expects after a letter.
 QPushButton* namedButton(const QString& name, bool visible = false);
