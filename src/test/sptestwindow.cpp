@@ -85,38 +85,21 @@ QWidget* Sptest::build()
 
 QWidget* Sptest::buildItemArea()
 {
-    auto* area = new QWidget;
-    auto* grid = new QGridLayout(area);
-    Label22 = namedLabel(QStringLiteral("Label22"));
-    Label11 = namedLabel(QStringLiteral("Label11"));
-    Label11->setText(QStringLiteral("."));
-    Label13 = namedLabel(QStringLiteral("Label13"), false, true);
-    auto* sentence = new QHBoxLayout;
-    sentence->addWidget(Label22);
-    sentence->addWidget(Label11);
-    sentence->addWidget(Label13, 1);
-    grid->addLayout(sentence, 0, 0, 1, 4);
-
-    // A top left, B below it, C top right, D below it.
-    Label14 = namedLabel(QStringLiteral("Label14"), false, true);
-    Label12 = namedLabel(QStringLiteral("Label12"), false, true);
-    Label15 = namedLabel(QStringLiteral("Label15"), false, true);
-    Label16 = namedLabel(QStringLiteral("Label16"), false, true);
-    QLabel* fillers[] = {Label14, Label12, Label15, Label16};
-    for (int k = 0; k < 4; ++k) {
-        letterLabels[std::size_t(k)] = namedLabel(QStringLiteral("Label%1").arg(k + 1));
-        letterLabels[std::size_t(k)]->setText(QLatin1String(kLetters[k]));
-        grid->addWidget(letterLabels[std::size_t(k)], 1 + k % 2, (k / 2) * 2);
-        grid->addWidget(fillers[k], 1 + k % 2, (k / 2) * 2 + 1);
-    }
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
-    useItemFont({Label22, Label11, Label13, Label14, Label12, Label15, Label16});
-
+    ItemLabels item;
+    QWidget* area = buildItemLabels(item);
+    Label22 = item.number;
+    Label11 = item.dot;
+    Label13 = item.sentence;
+    Label14 = item.fillers[0];
+    Label12 = item.fillers[1];
+    Label15 = item.fillers[2];
+    Label16 = item.fillers[3];
+    letterLabels = item.letters;
+    // Never shown: the guess and the correct letter that judging compares.
     Label9 = namedLabel(QStringLiteral("Label9"));
     Label10 = namedLabel(QStringLiteral("Label10"));
-    grid->addWidget(Label9, 3, 0);
-    grid->addWidget(Label10, 3, 1);
+    Label9->setParent(area);
+    Label10->setParent(area);
     return area;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <initializer_list>
 
 class QAction;
@@ -26,6 +27,18 @@ QLabel* namedLabel(const QString& name, bool visible = false, bool wrap = false)
 // The sentence and its fillers are what the learner reads all the time: a
 // larger type than the captions around them.
 void useItemFont(std::initializer_list<QWidget*> widgets);
+
+// The item as the learner reads it, hidden until a screen shows it: the
+// number "3." and the sentence on top, A above B on the left, C above D on
+// the right, each filler behind its letter.
+struct ItemLabels {
+    QLabel* number = nullptr;                   // Label22
+    QLabel* dot = nullptr;                      // Label11
+    QLabel* sentence = nullptr;                 // Label13
+    std::array<QLabel*, 4> fillers{};           // Label14, Label12, Label15, Label16
+    std::array<QLabel*, 4> letters{};           // Label1 .. Label4
+};
+QWidget* buildItemLabels(ItemLabels& item);
 
 // Enter on a focused button presses it, as the learner expects after a letter.
 QPushButton* namedButton(const QString& name, bool visible = false);
