@@ -5,25 +5,12 @@
 #include "app/toolkit/windowutil.h"
 #include "fixture.h"
 #include "scriptedservices.h"
+#include "standinscreen.h"
 
 #include <QWidget>
 #include <memory>
 
 namespace tq::test {
-
-// Stands in for a task screen that this test does not build.
-class StubScreen : public Screen {
-public:
-    using Screen::Screen;
-
-protected:
-    QWidget* build() override
-    {
-        auto* window = new QWidget;
-        window->setObjectName(name());
-        return window;
-    }
-};
 
 // The shell's screens over a temporary program folder, with scripted services.
 struct ShellHarness {
@@ -31,8 +18,7 @@ struct ShellHarness {
     {
         ctx.state.langBase = langBase;
         registerShellScreens(ctx);
-        ctx.screens.add(std::make_unique<StubScreen>(ctx, QStringLiteral("Spgyak")));
-        ctx.screens.add(std::make_unique<StubScreen>(ctx, QStringLiteral("Sptest")));
+        testing::addStandIns(ctx, {"Spgyak", "Sptest"});
     }
 
     QWidget* window(const char* screen) const

@@ -1,6 +1,7 @@
 #include "form1harness.h"
 
 #include "database/register.h"
+#include "standinscreen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,14 +14,6 @@
 namespace tq::test {
 
 namespace {
-
-class StandIn : public Screen {
-public:
-    using Screen::Screen;
-
-protected:
-    QWidget* build() override { return new QWidget; }
-};
 
 template <class T>
 T* must(QWidget* window, const char* name)
@@ -39,8 +32,7 @@ Form1Harness::Form1Harness(const std::vector<QuestionRecord>& items, int langBas
     ctx.state.langBase = langBase;
     ctx.state.databasePath = db;
     registerDatabaseScreens(ctx);
-    for (const char* name : {"Tetrasp", "Spgyak", "Sptest", "Hibatst"})
-        ctx.screens.add(std::make_unique<StandIn>(ctx, QString::fromLatin1(name)));
+    testing::addStandIns(ctx, {"Tetrasp", "Spgyak", "Sptest", "Hibatst"});
     ctx.screens.show(QStringLiteral("Hibatst"));
     ctx.screens.show(QStringLiteral("Form1"));
 }

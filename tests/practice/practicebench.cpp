@@ -1,30 +1,17 @@
 #include "practicebench.h"
 
 #include "practice/register.h"
+#include "standinscreen.h"
 
 #include <QTest>
 #include <memory>
 
 namespace tq::test {
 
-namespace {
-
-// A screen the Practice screen leaves to; it only has to appear.
-class StandIn : public Screen {
-public:
-    StandIn(AppContext& ctx, const QString& name) : Screen(ctx, name) {}
-
-protected:
-    QWidget* build() override { return new QWidget; }
-};
-
-} // namespace
-
 PracticeBench::PracticeBench()
     : ctx(services, files.dir())
 {
-    for (const char* name : {"Tetrasp", "Sptest", "Hibatst"})
-        ctx.screens.add(std::make_unique<StandIn>(ctx, QString::fromLatin1(name)));
+    testing::addStandIns(ctx, {"Tetrasp", "Sptest", "Hibatst"});
     registerPracticeScreens(ctx);
 }
 

@@ -6,6 +6,7 @@
 #include "data/recordset.h"
 #include "fixture.h"
 #include "scriptedservices.h"
+#include "standinscreen.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -16,14 +17,6 @@
 using namespace tq;
 
 namespace {
-
-class StubScreen : public Screen {
-public:
-    StubScreen(AppContext& ctx, const QString& name) : Screen(ctx, name) {}
-
-protected:
-    QWidget* build() override { return new QWidget; }
-};
 
 // The review on a database file whose hiba1 holds the placeholder and three
 // failed items, with the Test screen standing in below it.
@@ -39,7 +32,7 @@ struct Harness {
         ctx.state.langBase = English;
         ctx.state.databasePath = db;
         registerReviewScreens(ctx);
-        ctx.screens.add(std::make_unique<StubScreen>(ctx, QStringLiteral("Sptest")));
+        testing::addStandIns(ctx, {"Sptest"});
         ctx.screens.show(QStringLiteral("Sptest"));
         ctx.screens.show(QStringLiteral("Hibatst"));
     }

@@ -6,6 +6,7 @@
 #include "app/toolkit/appcontext.h"
 #include "app/toolkit/windowutil.h"
 #include "scriptedservices.h"
+#include "standinscreen.h"
 
 #include <QAction>
 #include <QLabel>
@@ -14,15 +15,6 @@
 #include <memory>
 
 namespace tq::testing {
-
-// Stands in for a screen the Test screen opens by name.
-class StubScreen : public Screen {
-public:
-    StubScreen(AppContext& ctx, const QString& name) : Screen(ctx, name) {}
-
-protected:
-    QWidget* build() override { return new QWidget; }
-};
 
 // The Test screen on a database file, with stand-ins for the screens it opens.
 struct SptestHarness {
@@ -34,8 +26,7 @@ struct SptestHarness {
         ctx.state.langBase = English;
         ctx.state.databasePath = dbPath;
         registerTestScreens(ctx);
-        for (const char* name : {"Tetrasp", "Spgyak", "Hibatst", "Form1"})
-            ctx.screens.add(std::make_unique<StubScreen>(ctx, QString::fromLatin1(name)));
+        addStandIns(ctx, {"Tetrasp", "Spgyak", "Hibatst", "Form1"});
         open();
     }
 
