@@ -1,6 +1,6 @@
 #include "databaselogic.h"
 
-#include "app/toolkit/windowutil.h"
+#include "toolkit/windowutil.h"
 #include "data/recordset.h"
 #include "data/selections.h"
 #include "text/accesskey.h"

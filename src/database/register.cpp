@@ -1,8 +1,8 @@
 #include "register.h"
 
-#include "form1.h"
+#include "databasescreen.h"
 
-#include "app/toolkit/appcontext.h"
+#include "toolkit/appcontext.h"
 
 #include <memory>
 
@@ -10,7 +10,7 @@ namespace tq {
 
 void registerDatabaseScreens(AppContext& ctx)
 {
-    ctx.screens.add(std::make_unique<Form1>(ctx));
+    ctx.screens.add(std::make_unique<DatabaseScreen>(ctx));
 }
 
 } // namespace tq

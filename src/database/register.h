@@ -4,7 +4,7 @@ namespace tq {
 
 struct AppContext;
 
-// Adds the database screen "Form1" to the registry.
+// Adds the database screen "Database" to the registry.
 void registerDatabaseScreens(AppContext& ctx);
 
 } // namespace tq

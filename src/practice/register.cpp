@@ -1,8 +1,8 @@
 #include "register.h"
 
-#include "spgyak.h"
+#include "practicescreen.h"
 
-#include "app/toolkit/appcontext.h"
+#include "toolkit/appcontext.h"
 
 #include <memory>
 
@@ -10,7 +10,7 @@ namespace tq {
 
 void registerPracticeScreens(AppContext& ctx)
 {
-    ctx.screens.add(std::make_unique<Spgyak>(ctx));
+    ctx.screens.add(std::make_unique<PracticeScreen>(ctx));
 }
 
 } // namespace tq

@@ -4,7 +4,7 @@ namespace tq {
 
 struct AppContext;
 
-// Adds the Practice screen "Spgyak" to the context's screen registry.
+// Adds the Practice screen "Practice" to the context's screen registry.
 void registerPracticeScreens(AppContext& ctx);
 
 } // namespace tq

@@ -1,8 +1,8 @@
 #include "register.h"
 
-#include "hibatst.h"
+#include "reviewscreen.h"
 
-#include "app/toolkit/appcontext.h"
+#include "toolkit/appcontext.h"
 
 #include <memory>
 
@@ -10,7 +10,7 @@ namespace tq {
 
 void registerReviewScreens(AppContext& ctx)
 {
-    ctx.screens.add(std::make_unique<Hibatst>(ctx));
+    ctx.screens.add(std::make_unique<ReviewScreen>(ctx));
 }
 
 } // namespace tq

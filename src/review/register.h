@@ -4,7 +4,7 @@ namespace tq {
 
 struct AppContext;
 
-// Registers the failed-items review screen "Hibatst".
+// Registers the failed-items review screen "Review".
 void registerReviewScreens(AppContext& ctx);
 
 } // namespace tq

@@ -11,13 +11,13 @@ namespace tq::test {
 PracticeBench::PracticeBench()
     : ctx(services, files.dir())
 {
-    testing::addStandIns(ctx, {"Tetrasp", "Sptest", "Hibatst"});
+    testing::addStandIns(ctx, {"MainMenu", "Test", "Review"});
     registerPracticeScreens(ctx);
 }
 
 PracticeBench::~PracticeBench()
 {
-    for (const char* name : {"Spgyak", "Tetrasp", "Sptest", "Hibatst"})
+    for (const char* name : {"Practice", "MainMenu", "Test", "Review"})
         ctx.screens.unload(QString::fromLatin1(name));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -26,10 +26,10 @@ void PracticeBench::open(const QString& path, int langBase)
 {
     ctx.state.langBase = langBase;
     ctx.state.databasePath = path;
-    ctx.screens.show(QStringLiteral("Spgyak"));
+    ctx.screens.show(QStringLiteral("Practice"));
 }
 
-QWidget* PracticeBench::window() const { return windowOf(QStringLiteral("Spgyak")); }
+QWidget* PracticeBench::window() const { return windowOf(QStringLiteral("Practice")); }
 
 QWidget* PracticeBench::windowOf(const QString& screen) const
 {

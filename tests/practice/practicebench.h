@@ -3,7 +3,7 @@
 #include "fixture.h"
 #include "scriptedservices.h"
 
-#include "app/toolkit/appcontext.h"
+#include "toolkit/appcontext.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "practicerules.h"
 
-#include "app/toolkit/windowutil.h"
+#include "toolkit/windowutil.h"
 
 #include <QTest>
 

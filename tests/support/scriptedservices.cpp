@@ -1,6 +1,6 @@
 #include "scriptedservices.h"
 
-#include "app/toolkit/qtservices.h"
+#include "toolkit/qtservices.h"
 
 namespace tq {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/toolkit/services.h"
+#include "toolkit/services.h"
 
 #include <QFont>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/toolkit/appcontext.h"
-#include "app/toolkit/screen.h"
+#include "toolkit/appcontext.h"
+#include "toolkit/screen.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "app/toolkit/appcontext.h"
+#include "toolkit/appcontext.h"
 #include "scriptedservices.h"
 
 #include <QEventLoop>

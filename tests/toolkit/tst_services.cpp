@@ -1,4 +1,4 @@
-#include "app/toolkit/qtservices.h"
+#include "toolkit/qtservices.h"
 #include "scriptedservices.h"
 
 #include <QApplication>

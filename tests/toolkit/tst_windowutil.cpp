@@ -1,4 +1,4 @@
-#include "app/toolkit/windowutil.h"
+#include "toolkit/windowutil.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,0 +1,83 @@
+// Browsing the current selection: First, Previous, Next, Last, the position
+// counter and the record-number link. Browsing never changes the item number.
+#include "practicescreen.h"
+
+#include "practicerules.h"
+
+#include "toolkit/appcontext.h"
+#include "toolkit/clicklabel.h"
+#include "toolkit/services.h"
+#include "data/recordset.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace tq {
+
+void PracticeScreen::showCurrentItem()
+{
+    const bool shown = guarded([this] {
+        showItemFields(records());
+        for (QLabel* l : {Label17, Label18, Label19, Label20})
+            l->hide();
+        Command2->setFocus();
+    });
+    if (shown)
+        return;
+    if (recordsEof())
+        message(77, Information);
+    else if (recordsBof())
+        message(78, Information);
+}
+
+void PracticeScreen::browseFirst()
+{
+    if (!recordsBof() && guarded([this] { records().moveFirst(); }))
+        showCurrentItem();
+    recordPosition = 1;
+    Label30->setNum(recordPosition);
+    clearAnswer();
+}
+
+void PracticeScreen::browsePrevious()
+{
+    if (!recordsBof()) {
+        const bool stoodPastEnd = recordsEof();
+        if (guarded([this] { records().movePrevious(); }))
+            showCurrentItem();
+        recordPosition = positionAfterStep(recordPosition, -1, stoodPastEnd, !recordsBof());
+    }
+    Label30->setNum(recordPosition);
+    clearAnswer();
+}
+
+void PracticeScreen::browseNext()
+{
+    if (!recordsEof()) {
+        const bool stoodBeforeStart = recordsBof();
+        if (guarded([this] { records().moveNext(); }))
+            showCurrentItem();
+        recordPosition = positionAfterStep(recordPosition, 1, stoodBeforeStart, !recordsEof());
+    }
+    Label30->setNum(recordPosition);
+    clearAnswer();
+}
+
+void PracticeScreen::browseLast()
+{
+    if (!recordsEof() && guarded([this] { records().moveLast(); }))
+        showCurrentItem();
+    recordPosition = recordTotal;
+    Label30->setNum(recordPosition);
+    clearAnswer();
+}
+
+void PracticeScreen::showRecordNumber()
+{
+    Label24->hide();
+    Label25->setText(ctx.text(81));
+    Label25->show();
+    Label26->show();
+}
+
+} // namespace tq

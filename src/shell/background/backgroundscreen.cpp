@@ -1,0 +1,32 @@
+#include "backgroundscreen.h"
+
+#include "shell/common/looks.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace tq {
+
+using namespace shell;
+
+const char* const BackgroundScreen::kCaption = "T E T R A Q U I Z    E N G L I S H ";
+
+BackgroundScreen::BackgroundScreen(AppContext& ctx) : Screen(ctx, QStringLiteral("Background")) {}
+
+QWidget* BackgroundScreen::build()
+{
+    auto* window = new QWidget;
+    window->setObjectName(QStringLiteral("Background"));
+    removeControlBox(window);
+    window->setWindowTitle(QString::fromLatin1(kCaption));
+    paint(window, colours::lightGrey);
+    // Without a window manager the maximized state is only a hint: cover the
+    // screen by size as well.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->setGeometry(screen->availableGeometry());
+    window->setWindowState(Qt::WindowMaximized);
+    return window;
+}
+
+} // namespace tq

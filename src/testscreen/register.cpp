@@ -1,0 +1,16 @@
+#include "register.h"
+
+#include "testscreen.h"
+
+#include "toolkit/appcontext.h"
+
+#include <memory>
+
+namespace tq {
+
+void registerTestScreens(AppContext& ctx)
+{
+    ctx.screens.add(std::make_unique<TestScreen>(ctx));
+}
+
+} // namespace tq

@@ -1,0 +1,66 @@
+#include "testscreen.h"
+
+#include "toolkit/appcontext.h"
+#include "data/boundsource.h"
+#include "data/dberror.h"
+#include "data/selections.h"
+
+#include <QAction>
+#include <QLabel>
+
+namespace tq {
+
+void TestScreen::chooseNumber(int k)
+{
+    ctx.state.sentenceCount = 20 + 10 * k;
+    Label25->setText(QString::number(ctx.state.sentenceCount));
+    Label19->show();
+    Label25->show();
+    showCheckMarks();
+}
+
+void TestScreen::chooseDelay(int k)
+{
+    ctx.state.delayMs = 10000 * (k + 1);
+    Label23->setText(QStringLiteral("%1 s").arg(10 * (k + 1)));
+    Label20->show();
+    Label23->show();
+    showCheckMarks();
+}
+
+void TestScreen::chooseStartingPoint(int k)
+{
+    const StartRow& row = testStartTable()[std::size_t(k)];
+    if (row.threshold)
+        startCriterion = row.criterion();
+    findStartRecord();
+    sequentialMode = 1;
+    chosenStartRow = k;
+    showCheckMarks();
+}
+
+void TestScreen::findStartRecord()
+{
+    try {
+        Data1->refresh();
+        // Without a criterion there is nothing to search for: Data1 stays on its first record.
+        if (!startCriterion.isEmpty())
+            Data1->findNext(startCriterion);
+    } catch (const DbError&) {
+        // The search fails silently; the next test is sequential all the same.
+    }
+}
+
+// The marks tell the values in force: none while a value is unset, and none
+// once a test's end has reset them.
+void TestScreen::showCheckMarks()
+{
+    for (int k = 0; k < int(mnuNumeroItem.size()); ++k)
+        mnuNumeroItem[std::size_t(k)]->setChecked(ctx.state.sentenceCount == 20 + 10 * k);
+    for (int k = 0; k < int(mnuTiempoItem.size()); ++k)
+        mnuTiempoItem[std::size_t(k)]->setChecked(ctx.state.delayMs == 10000 * (k + 1));
+    for (int k = 0; k < int(beg.size()); ++k)
+        beg[std::size_t(k)]->setChecked(sequentialMode == 1 && chosenStartRow == k);
+}
+
+} // namespace tq

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "screen.h"
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace tq {
+
+// Show, hide, unload and end, by screen name ("MainMenu", "Practice", ...).
+// Showing or unloading a name that is not registered does nothing, so a
+// screen can name one whose folder is not built into a test.
+class ScreenRegistry {
+public:
+    ScreenRegistry() = default;
+    ~ScreenRegistry();
+
+    Screen& add(std::unique_ptr<Screen> screen);
+    Screen* find(const QString& name) const;
+    template <class T> T* get(const QString& name) const { return dynamic_cast<T*>(find(name)); }
+
+    // Loads the screen if needed (build + load handler) without showing it.
+    void load(const QString& name);
+    // Loads if needed, then shows it (not modal) and brings it to the front.
+    void show(const QString& name);
+    // Hides the window; the screen stays loaded.
+    void hide(const QString& name);
+    // Runs the unload handler, then closes and destroys the window.
+    // Unloading a screen that is not loaded does nothing.
+    void unload(const QString& name);
+    // Ends the program at once: no unload handler runs. Tests replace the
+    // action with setEndAction to observe it.
+    void end();
+    void setEndAction(std::function<void()> action);
+
+private:
+    std::map<QString, std::unique_ptr<Screen>> screens_;
+    std::function<void()> endAction_;
+    std::set<Screen*> unloading_;     // unload handlers running now
+};
+
+} // namespace tq

@@ -1,0 +1,331 @@
+#include "databaseharness.h"
+
+#include "database/databaselogic.h"
+#include "text/accesskey.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+using namespace tq;
+using tq::test::DatabaseHarness;
+
+namespace {
+
+// The label text of topic row k, as the database screen shows it.
+QString topic(int textNumber, int langBase = English)
+{
+    return withoutAccessKey(loadText(textNumber, langBase));
+}
+
+// Items 1..4: levels 1, 2, 3, 2, each in a topic of its own.
+std::vector<QuestionRecord> fourItems()
+{
+    return {fixture::item(1, 1, "1", "g"), fixture::item(2, 2, "7", "2"), fixture::item(3, 3, "a", "4"),
+            fixture::item(4, 2, "2", "x")};
+}
+
+} // namespace
+
+class TestDatabaseBrowse : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadShowsOnlyStartUnderLocalizedCaptions_data();
+    void loadShowsOnlyStartUnderLocalizedCaptions();
+    void tasksBeforeStartLeaveTheScreenOpen_data();
+    void tasksBeforeStartLeaveTheScreenOpen();
+    void startOnUnusableFileTellsAndStays_data();
+    void startOnUnusableFileTellsAndStays();
+    void readOnlyFileIsBrowsedWithoutTyping();
+    void steppingToBothEndsAndBack();
+    void typedChangeIsStoredByTheNextMove_data();
+    void typedChangeIsStoredByTheNextMove();
+    void findFirst_data();
+    void findFirst();
+    void findNextRunsOnToNoMatch();
+    void leavingShowsTheTargetAndStoresTypedText_data();
+    void leavingShowsTheTargetAndStoresTypedText();
+};
+
+void TestDatabaseBrowse::loadShowsOnlyStartUnderLocalizedCaptions_data()
+{
+    QTest::addColumn<int>("langBase");
+    QTest::addColumn<QString>("caption");
+    QTest::addRow("English") << int(English) << QStringLiteral("Tetraquiz English  ----  Database");
+    QTest::addRow("Hungarian") << int(Hungarian) << QStringLiteral("Tetraquiz English  ----  Adatbázis");
+    QTest::addRow("French") << int(French) << QStringLiteral("Tetraquiz English  ----  Base de données");
+}
+
+void TestDatabaseBrowse::loadShowsOnlyStartUnderLocalizedCaptions()
+{
+    QFETCH(int, langBase);
+    QFETCH(QString, caption);
+    DatabaseHarness h(fourItems(), langBase);
+
+    QCOMPARE(h.window()->windowTitle(), caption);
+    QVERIFY(h.visible("Command10"));
+    for (const char* hidden : {"Text1", "Text3", "Label10", "Command7", "Command2", "Command9", "Command13"})
+        QVERIFY2(!h.visible(hidden), hidden);
+    QCOMPARE(h.window()->findChild<QPushButton*>("Command10")->text(), loadText(2, langBase));
+    QCOMPARE(h.window()->findChild<QAction*>("mnutopicItem_6")->text(), loadText(92, langBase));
+    QVERIFY(!h.window()->findChild<QAction*>("mnuDatabase")->isEnabled());
+}
+
+void TestDatabaseBrowse::tasksBeforeStartLeaveTheScreenOpen_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addRow("Tetraquiz") << QStringLiteral("mnuTetraquiz");
+    QTest::addRow("Practice") << QStringLiteral("mnuPractice");
+    QTest::addRow("Test") << QStringLiteral("mnuTest");
+}
+
+void TestDatabaseBrowse::tasksBeforeStartLeaveTheScreenOpen()
+{
+    QFETCH(QString, action);
+    DatabaseHarness h(fourItems());
+    h.trigger(action.toLatin1().constData());
+
+    QVERIFY(h.isShown(QStringLiteral("Database")));
+    for (const char* other : {"MainMenu", "Practice", "Test"})
+        QVERIFY2(!h.isLoaded(QString::fromLatin1(other)), other);
+    QVERIFY(h.isShown(QStringLiteral("Review")));
+}
+
+void TestDatabaseBrowse::startOnUnusableFileTellsAndStays_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("text");
+    QTest::addRow("missing") << "missing" << 17;
+    QTest::addRow("foreign") << "foreign" << 18;
+    QTest::addRow("not a database at all") << "corrupt" << 18;
+}
+
+void TestDatabaseBrowse::startOnUnusableFileTellsAndStays()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, text);
+    DatabaseHarness h(fourItems());
+    const QString name = QStringLiteral("unusable.mdb");
+    h.ctx.state.databasePath = kind == "foreign" ? h.fx.foreignDb(name)
+                               : kind == "corrupt" ? h.fx.corruptFile(name)
+                                                   : h.fx.path(name);
+    h.ctx.screens.unload(QStringLiteral("Database"));
+    h.ctx.screens.show(QStringLiteral("Database"));
+    h.start();
+
+    QCOMPARE(h.services.messages.size(), size_t(1));
+    QCOMPARE(h.services.messages[0].prompt, loadText(text, English));
+    QCOMPARE(h.services.messages[0].style, int(Stop));
+    QCOMPARE(h.services.messages[0].title, QStringLiteral("Database"));
+    QVERIFY(h.visible("Command10"));
+    QVERIFY(!h.visible("Text1"));
+}
+
+void TestDatabaseBrowse::readOnlyFileIsBrowsedWithoutTyping()
+{
+    DatabaseHarness h(fourItems());
+    h.ctx.state.databasePath = h.fx.readOnlyCopy(h.db, QStringLiteral("readonly.mdb"));
+    h.ctx.screens.unload(QStringLiteral("Database"));
+    h.ctx.screens.show(QStringLiteral("Database"));
+    h.start();
+
+    QCOMPARE(h.services.messages.size(), size_t(1));
+    QCOMPARE(h.services.messages[0].prompt, loadText(22, English));
+    QCOMPARE(h.services.messages[0].style, int(Exclamation));
+    h.type("Text3", QStringLiteral("lost?"));
+    QCOMPARE(h.shown("Text3"), fourItems()[0].mondat);
+    h.click("Command7");
+    QCOMPARE(h.shown("Text1"), QStringLiteral("2"));
+}
+
+void TestDatabaseBrowse::steppingToBothEndsAndBack()
+{
+    DatabaseHarness h(fourItems());
+    h.start();
+    QVERIFY(!h.visible("Command10"));
+    QVERIFY(h.visible("Text1") && h.visible("Command11") && h.visible("Label10"));
+    QVERIFY(!h.visible("Text9") && !h.visible("Text11"));
+    QCOMPARE(h.shown("Text1"), QStringLiteral("1"));
+    QCOMPARE(h.shown("Label10"), topic(92));
+
+    // Before the first record: empty boxes, the label keeps the last topic,
+    // First is guarded and does nothing, Next brings the first item back.
+    struct Step { const char* button; QString number; QString label; };
+    const Step road[] = {
+        {"Command3", QString(), topic(92)},
+        {"Command6", QString(), topic(92)},
+        {"Command7", QStringLiteral("1"), topic(92)},
+        {"Command7", QStringLiteral("2"), topic(55)},
+        {"Command8", QStringLiteral("4"), topic(50)},
+        {"Command7", QString(), topic(50)},
+        {"Command8", QString(), topic(50)},
+        {"Command3", QStringLiteral("4"), topic(50)},
+        {"Command3", QStringLiteral("3"), topic(93)},
+        {"Command6", QStringLiteral("1"), topic(92)},
+    };
+    for (const Step& s : road) {
+        h.click(s.button);
+        QCOMPARE(h.shown("Text1"), s.number);
+        QCOMPARE(h.shown("Label10"), s.label);
+        if (s.number.isEmpty())
+            QCOMPARE(h.shown("Text3"), QString());
+    }
+    QCOMPARE(h.services.beeps, 0);
+}
+
+void TestDatabaseBrowse::typedChangeIsStoredByTheNextMove_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addRow("sentence") << "Text3" << "mondat" << "She ... home." << QVariant("She ... home.");
+    QTest::addRow("level") << "Text2" << "szint" << "3" << QVariant(3);
+    QTest::addRow("letter, unchecked") << "Text10" << "felelet2" << "Q" << QVariant("Q");
+}
+
+void TestDatabaseBrowse::typedChangeIsStoredByTheNextMove()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QVariant, stored);
+    DatabaseHarness h(fourItems());
+    h.start();
+    const QVariantMap second = h.row(2);
+    h.type(box.toLatin1().constData(), typed);
+    QVERIFY(h.row(1).value(field).toString() != stored.toString());
+
+    h.click("Command7");
+    QCOMPARE(h.row(1).value(field).toString(), stored.toString());
+    QCOMPARE(h.row(2), second);
+    h.click("Command3");
+    QCOMPARE(h.shown(box.toLatin1().constData()), typed);
+}
+
+void TestDatabaseBrowse::findFirst_data()
+{
+    QTest::addColumn<QStringList>("answers");      // empty: Cancel
+    QTest::addColumn<QString>("number");           // record shown afterwards
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("beeps");
+
+    // The search starts on item 2.
+    QTest::addRow("proposed answer") << QStringList{"sorszam = 1"} << "1" << topic(92) << 0;
+    QTest::addRow("single quotes") << QStringList{"a = 'ALPHA3'"} << "3" << topic(93) << 0;
+    QTest::addRow("double quotes") << QStringList{"felelet1 = \"Sentence 4 has a alpha4 here.\""} << "4"
+                                   << topic(50) << 0;
+    QTest::addRow("two fields") << QStringList{"szint = 2 And sorszam > 2"} << "4" << topic(50) << 0;
+    QTest::addRow("no match") << QStringList{"sorszam = 99"} << "2" << topic(55) << 1;
+    QTest::addRow("cancel") << QStringList{} << "2" << topic(55) << 0;
+    QTest::addRow("malformed") << QStringList{"sorszam ="} << "2" << topic(55) << 0;
+    QTest::addRow("unknown field") << QStringList{"nosuch = 1"} << "2" << topic(55) << 0;
+    QTest::addRow("unquoted text") << QStringList{"a = alpha3"} << "2" << topic(55) << 0;
+    QTest::addRow("statement") << QStringList{"sorszam = 1; DELETE FROM test1"} << "2" << topic(55) << 0;
+    QTest::addRow("or") << QStringList{"sorszam = 9 Or 1 = 1"} << "2" << topic(55) << 0;
+    QTest::addRow("quote break") << QStringList{"a = '' OR '1'='1' --'"} << "2" << topic(55) << 0;
+    QTest::addRow("drop") << QStringList{"sorszam = 1); DROP TABLE test1; --"} << "2" << topic(55) << 0;
+}
+
+void TestDatabaseBrowse::findFirst()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(QString, number);
+    QFETCH(QString, label);
+    QFETCH(int, beeps);
+    DatabaseHarness h(fourItems());
+    h.start();
+    h.click("Command7");
+    const QByteArray before = fixture::fileBytes(h.db);
+    for (const QString& a : answers)
+        h.services.queueInput(a);
+
+    h.click("Command5");
+    QCOMPARE(h.services.inputs.size(), size_t(1));
+    QCOMPARE(h.services.inputs[0].prompt, loadText(86, English));
+    QCOMPARE(h.services.inputs[0].title, QStringLiteral("Database"));
+    QCOMPARE(h.services.inputs[0].defaultText, QStringLiteral("sorszam = 1"));
+    QCOMPARE(h.shown("Text1"), number);
+    QCOMPARE(h.shown("Label10"), label);
+    QCOMPARE(h.services.beeps, beeps);
+    QCOMPARE(h.services.messages.size(), size_t(beeps));
+    QCOMPARE(fixture::fileBytes(h.db), before);
+
+    // Find next goes on with the same expression; after Cancel or a malformed
+    // one it does nothing at all.
+    if (beeps == 0 && number == "2") {
+        h.click("Command11");
+        QCOMPARE(h.shown("Text1"), number);
+        QCOMPARE(h.services.beeps, 0);
+        QVERIFY(h.services.messages.empty());
+    }
+}
+
+void TestDatabaseBrowse::findNextRunsOnToNoMatch()
+{
+    DatabaseHarness h(fourItems());
+    h.start();
+    h.click("Command11");      // before any Find first: nothing
+    QCOMPARE(h.shown("Text1"), QStringLiteral("1"));
+    QCOMPARE(h.services.beeps, 0);
+
+    h.services.queueInput(QStringLiteral("szint = 2"));
+    h.click("Command5");
+    QCOMPARE(h.shown("Text1"), QStringLiteral("2"));
+    h.click("Command11");
+    QCOMPARE(h.shown("Text1"), QStringLiteral("4"));
+    QCOMPARE(h.shown("Label10"), topic(50));
+    QCOMPARE(h.services.beeps, 0);
+
+    h.click("Command11");
+    QCOMPARE(h.services.beeps, 1);
+    QCOMPARE(h.services.messages.size(), size_t(1));
+    QCOMPARE(h.services.messages[0].prompt, loadText(85, English));
+    QCOMPARE(h.services.messages[0].style, int(Exclamation));
+    QCOMPARE(h.services.messages[0].title, QStringLiteral("Database"));
+    QCOMPARE(h.shown("Text1"), QStringLiteral("4"));
+    QCOMPARE(h.shown("Label10"), topic(50));
+}
+
+void TestDatabaseBrowse::leavingShowsTheTargetAndStoresTypedText_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("isButton");
+    QTest::addColumn<QString>("target");
+    QTest::addRow("Close") << "Command2" << true << "MainMenu";
+    QTest::addRow("Tasks Tetraquiz") << "mnuTetraquiz" << false << "MainMenu";
+    QTest::addRow("Tasks Practice") << "mnuPractice" << false << "Practice";
+    QTest::addRow("Tasks Test") << "mnuTest" << false << "Test";
+}
+
+void TestDatabaseBrowse::leavingShowsTheTargetAndStoresTypedText()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, isButton);
+    QFETCH(QString, target);
+    DatabaseHarness h(fourItems());
+    h.start();
+    h.click("Command7");
+    h.type("Text4", QStringLiteral("typed before leaving"));
+    if (isButton)
+        h.click(how.toLatin1().constData());
+    else
+        h.trigger(how.toLatin1().constData());
+
+    QVERIFY(!h.isLoaded(QStringLiteral("Database")));
+    QVERIFY(h.isShown(target));
+    QCOMPARE(h.isShown(QStringLiteral("Review")), target != QStringLiteral("Test"));
+    QCOMPARE(h.row(2).value("a").toString(), QStringLiteral("typed before leaving"));
+
+    // The next opening starts afresh from its load.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    h.ctx.screens.show(QStringLiteral("Database"));
+    QVERIFY(h.visible("Command10") && !h.visible("Text1"));
+    h.start();
+    QCOMPARE(h.shown("Text1"), QStringLiteral("1"));
+}
+
+QTEST_MAIN(TestDatabaseBrowse)
+#include "tst_database_browse.moc"

@@ -1,0 +1,337 @@
+#include "databaseharness.h"
+
+#include "database/databaselogic.h"
+#include "text/accesskey.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using namespace tq;
+using tq::test::DatabaseHarness;
+
+namespace {
+
+std::vector<QuestionRecord> numbered(const std::vector<int>& numbers)
+{
+    std::vector<QuestionRecord> items;
+    for (int n : numbers)
+        items.push_back(fixture::item(n, 1, "1", "g"));
+    return items;
+}
+
+std::vector<int> storedNumbers(const DatabaseHarness& h)
+{
+    std::vector<int> numbers;
+    for (const QVariantMap& r : h.rows())
+        numbers.push_back(r.value("sorszam").toInt());
+    return numbers;
+}
+
+} // namespace
+
+class TestDatabaseEdit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void newTakesTheNextNumberAndAFreeOrderKey_data();
+    void newTakesTheNextNumberAndAFreeOrderKey();
+    void pendingNewItemIsStoredByEveryWayOn_data();
+    void pendingNewItemIsStoredByEveryWayOn();
+    void newAfterDeletingTheHighestGivesItsNumberAgain();
+    void deleteInTheMiddleKeepsTheGap();
+    void deleteRemovesNothingStored_data();
+    void deleteRemovesNothingStored();
+    void topicWritesItsKeyPair_data();
+    void topicWritesItsKeyPair();
+    void topicWhileNewIsPendingGoesToTheNewItem();
+    void refusedValueKeepsTheItemAndBeeps();
+    void fontsChangeOnlyTheFocusedBox_data();
+    void fontsChangeOnlyTheFocusedBox();
+};
+
+void TestDatabaseEdit::newTakesTheNextNumberAndAFreeOrderKey_data()
+{
+    QTest::addColumn<std::vector<int>>("numbers");
+    QTest::addColumn<double>("draw");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("orderKey");
+    // item(n) holds the order key 10 * n; the first draw maps onto the first
+    // free key, so a key another item holds is never given.
+    QTest::addRow("highest 57, not last") << std::vector<int>{3, 57, 12} << 0.0 << "58" << 1;
+    QTest::addRow("free key past a held one") << std::vector<int>{1, 2} << (9.5 / 2998) << "3" << 11;
+    QTest::addRow("empty table") << std::vector<int>{} << 0.99999 << "1" << 3000;
+}
+
+void TestDatabaseEdit::newTakesTheNextNumberAndAFreeOrderKey()
+{
+    QFETCH(std::vector<int>, numbers);
+    QFETCH(double, draw);
+    QFETCH(QString, expected);
+    QFETCH(int, orderKey);
+    DatabaseHarness h(numbered(numbers));
+    h.start();
+    h.services.rng.queueDraws({draw});
+
+    h.click("Command1");
+    QCOMPARE(h.shown("Text1"), expected);
+    for (const char* box : {"Text2", "Text3", "Text4", "Text7", "Text8", "Text10"})
+        QVERIFY2(h.shown(box).isEmpty(), box);
+    QCOMPARE(h.window()->focusWidget(), h.window()->findChild<QWidget*>("Text2"));
+    QCOMPARE(h.rows().size(), numbers.size());
+
+    h.type("Text2", QStringLiteral("2"));
+    h.type("Text3", QStringLiteral("A new ... sentence."));
+    h.click("Command6");
+    const QVariantMap stored = h.row(expected.toInt());
+    QCOMPARE(stored.value("szint").toInt(), 2);
+    QCOMPARE(stored.value("mondat").toString(), QStringLiteral("A new ... sentence."));
+    QCOMPARE(stored.value("sorrend2").toInt(), orderKey);
+    QCOMPARE(h.rows().size(), numbers.size() + 1);
+    // Shown again, the new item has no topic yet.
+    h.click("Command8");
+    QCOMPARE(h.shown("Text1"), expected);
+    QCOMPARE(h.shown("Label10"), QString());
+    QCOMPARE(h.services.beeps, 0);
+}
+
+void TestDatabaseEdit::pendingNewItemIsStoredByEveryWayOn_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("shownAfter");   // record number on screen afterwards
+    // Stored, the new item is the last record; the one shown before New is
+    // current again and the step starts from there.
+    QTest::addRow("First") << "Command6" << "1";
+    QTest::addRow("Previous") << "Command3" << "";
+    QTest::addRow("Next") << "Command7" << "2";
+    QTest::addRow("Last") << "Command8" << "3";
+    QTest::addRow("Find first, cancelled") << "Command5" << "1";
+    QTest::addRow("Find next, no expression") << "Command11" << "1";
+    QTest::addRow("New again") << "Command1" << "4";
+}
+
+void TestDatabaseEdit::pendingNewItemIsStoredByEveryWayOn()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, shownAfter);
+    DatabaseHarness h(numbered({1, 2}));
+    h.start();
+    h.click("Command1");
+    h.type("Text3", QStringLiteral("Kept ... item."));
+
+    h.click(control.toLatin1().constData());
+    QCOMPARE(h.row(3).value("mondat").toString(), QStringLiteral("Kept ... item."));
+    QCOMPARE(h.rows().size(), size_t(3));
+    QCOMPARE(h.shown("Text1"), shownAfter);
+    QCOMPARE(h.services.beeps, 0);
+}
+
+void TestDatabaseEdit::newAfterDeletingTheHighestGivesItsNumberAgain()
+{
+    DatabaseHarness h(numbered({1, 2, 3}));
+    h.start();
+    h.click("Command8");
+    h.click("Command4");
+    QCOMPARE(h.shown("Text1"), QStringLiteral("2"));
+    QCOMPARE(storedNumbers(h), (std::vector<int>{1, 2}));
+
+    h.click("Command1");
+    QCOMPARE(h.shown("Text1"), QStringLiteral("3"));
+}
+
+void TestDatabaseEdit::deleteInTheMiddleKeepsTheGap()
+{
+    std::vector<QuestionRecord> items{fixture::item(1, 1, "1", "g"), fixture::item(2, 1, "7", "2"),
+                                      fixture::item(3, 1, "a", "4")};
+    DatabaseHarness h(items);
+    h.start();
+    h.click("Command7");
+    const QString deletedTopic = h.shown("Label10");
+    QCOMPARE(deletedTopic, withoutAccessKey(loadText(55, English)));
+
+    h.click("Command4");
+    QCOMPARE(storedNumbers(h), (std::vector<int>{1, 3}));
+    QCOMPARE(h.shown("Text1"), QStringLiteral("1"));
+    QCOMPARE(h.shown("Text3"), items[0].mondat);
+    QCOMPARE(h.shown("Label10"), deletedTopic);
+    h.click("Command7");
+    QCOMPARE(h.shown("Text1"), QStringLiteral("3"));
+}
+
+void TestDatabaseEdit::deleteRemovesNothingStored_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("shownAfter");
+    QTest::addRow("before the first record") << QStringList{"Command3"} << QString();
+    QTest::addRow("after the last record") << QStringList{"Command8", "Command7"} << QString();
+    QTest::addRow("new item being typed") << QStringList{"Command7", "Command1"} << QStringLiteral("1");
+}
+
+void TestDatabaseEdit::deleteRemovesNothingStored()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, shownAfter);
+    DatabaseHarness h(numbered({1, 2, 3}));
+    h.start();
+    for (const QString& b : before)
+        h.click(b.toLatin1().constData());
+    if (before.contains("Command1"))
+        h.type("Text3", QStringLiteral("a sentence to throw away"));
+    const auto stored = h.rows();
+
+    h.click("Command4");
+    QCOMPARE(h.rows(), stored);
+    QCOMPARE(h.shown("Text1"), shownAfter);
+    // Nothing is left over for a later move to store.
+    h.click("Command8");
+    h.click("Command6");
+    QCOMPARE(h.rows(), stored);
+    QCOMPARE(h.services.beeps, 0);
+}
+
+void TestDatabaseEdit::topicWritesItsKeyPair_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("oldKulcs1");
+    QTest::addColumn<QString>("oldKulcs2");
+    QTest::addColumn<QString>("kulcs1");
+    QTest::addColumn<QString>("kulcs2");
+    QTest::addColumn<int>("textNumber");
+    QTest::addRow("reported speech") << 6 << "2" << "" << "1" << "g" << 92;
+    QTest::addRow("pronouns keep kulcs2") << 14 << "a" << "2" << "7" << "2" << 55;
+    QTest::addRow("comparatives") << 22 << "1" << "c" << "a" << "4" << 93;
+}
+
+void TestDatabaseEdit::topicWritesItsKeyPair()
+{
+    QFETCH(int, row);
+    QFETCH(QString, oldKulcs1);
+    QFETCH(QString, oldKulcs2);
+    QFETCH(QString, kulcs1);
+    QFETCH(QString, kulcs2);
+    QFETCH(int, textNumber);
+    DatabaseHarness h({fixture::item(1), fixture::item(2, 1, oldKulcs1, oldKulcs2), fixture::item(3)});
+    h.start();
+    h.click("Command7");
+
+    const QVariantMap first = h.row(1);
+    h.trigger(QStringLiteral("mnutopicItem_%1").arg(row).toLatin1().constData());
+    QCOMPARE(h.row(2).value("kulcs1").toString(), kulcs1);
+    QCOMPARE(h.row(2).value("kulcs2").toString(), kulcs2);
+    QCOMPARE(h.row(1), first);
+    QCOMPARE(h.shown("Label10"), withoutAccessKey(loadText(textNumber, English)));
+    QCOMPARE(h.shown("Text1"), QStringLiteral("2"));
+    // The check mark stays on the first item whatever is chosen.
+    QVERIFY(h.window()->findChild<QAction*>("mnutopicItem_0")->isChecked());
+    QVERIFY(!h.window()->findChild<QAction*>(QStringLiteral("mnutopicItem_%1").arg(row))->isChecked());
+}
+
+void TestDatabaseEdit::topicWhileNewIsPendingGoesToTheNewItem()
+{
+    DatabaseHarness h(numbered({1, 2}));
+    h.start();
+    h.click("Command7");
+    h.click("Command1");
+    h.type("Text3", QStringLiteral("Pending ... item."));
+
+    h.trigger("mnutopicItem_22");
+    const QVariantMap added = h.row(3);
+    QCOMPARE(added.value("mondat").toString(), QStringLiteral("Pending ... item."));
+    QCOMPARE(added.value("kulcs1").toString(), QStringLiteral("a"));
+    QCOMPARE(added.value("kulcs2").toString(), QStringLiteral("4"));
+    for (int n : {1, 2})
+        QCOMPARE(h.row(n).value("kulcs2").toString(), QStringLiteral("g"));
+    QCOMPARE(h.shown("Text1"), QStringLiteral("3"));
+    QCOMPARE(h.shown("Label10"), withoutAccessKey(loadText(93, English)));
+
+    // The item is stored: stepping away and back changes nothing more.
+    const auto stored = h.rows();
+    h.click("Command6");
+    h.click("Command8");
+    QCOMPARE(h.rows(), stored);
+    QCOMPARE(h.shown("Text3"), QStringLiteral("Pending ... item."));
+}
+
+void TestDatabaseEdit::refusedValueKeepsTheItemAndBeeps()
+{
+    DatabaseHarness h(numbered({1, 2}));
+    h.start();
+    const auto stored = h.rows();
+    h.type("Text2", QStringLiteral("two"));
+    h.type("Text3", QStringLiteral("Edited ... sentence."));
+
+    h.click("Command7");
+    QCOMPARE(h.services.beeps, 1);
+    QCOMPARE(h.rows(), stored);
+    QCOMPARE(h.shown("Text1"), QStringLiteral("1"));
+    QCOMPARE(h.shown("Text2"), QStringLiteral("two"));
+    QCOMPARE(h.shown("Text3"), QStringLiteral("Edited ... sentence."));
+
+    // Leaving is refused the same way; a good value then goes through.
+    h.click("Command2");
+    QCOMPARE(h.services.beeps, 2);
+    QVERIFY(h.isShown(QStringLiteral("Database")));
+    h.type("Text2", QStringLiteral("3"));
+    h.click("Command7");
+    QCOMPARE(h.row(1).value("szint").toInt(), 3);
+    QCOMPARE(h.row(1).value("mondat").toString(), QStringLiteral("Edited ... sentence."));
+    QCOMPARE(h.shown("Text1"), QStringLiteral("2"));
+}
+
+void TestDatabaseEdit::fontsChangeOnlyTheFocusedBox_data()
+{
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<bool>("started");
+    QTest::addRow("sentence box") << true << true;
+    QTest::addRow("cancel") << false << true;
+    QTest::addRow("Start button, before Start") << true << false;
+}
+
+void TestDatabaseEdit::fontsChangeOnlyTheFocusedBox()
+{
+    QFETCH(bool, chosen);
+    QFETCH(bool, started);
+    DatabaseHarness h(numbered({1, 2}));
+    auto* sentence = h.window()->findChild<QPlainTextEdit*>("Text3");
+    auto* option = h.window()->findChild<QLineEdit*>("Text4");
+    QWidget* target = sentence;
+    const QFont sentenceFont = sentence->font();
+    const QFont optionFont = option->font();
+    QCOMPARE(sentenceFont.pointSize(), 12);
+    QVERIFY(sentenceFont.bold());
+    if (started) {
+        h.start();
+        QTest::mouseClick(sentence->viewport(), Qt::LeftButton);
+    } else {
+        target = h.window()->findChild<QWidget*>("Command10");
+    }
+    QCOMPARE(h.window()->focusWidget(), target);
+    const QFont targetFont = target->font();
+
+    QFont pick(QStringLiteral("DejaVu Sans"), 17);
+    pick.setItalic(true);
+    pick.setUnderline(true);
+    pick.setStrikeOut(true);
+    if (chosen)
+        h.services.queueFont(pick);
+    h.trigger("mnuFonts");
+    QCOMPARE(h.services.fontRequests.size(), size_t(1));
+
+    if (started)
+        h.click("Command7");
+    const QFont now = target->font();
+    if (chosen) {
+        QCOMPARE(now.family(), pick.family());
+        QCOMPARE(now.pointSize(), 17);
+        QVERIFY(!now.bold() && now.italic() && now.underline() && now.strikeOut());
+    } else {
+        QCOMPARE(now, targetFont);
+    }
+    QCOMPARE(option->font(), optionFont);
+    if (!started)
+        QCOMPARE(sentence->font(), sentenceFont);
+}
+
+QTEST_MAIN(TestDatabaseEdit)
+#include "tst_database_edit.moc"

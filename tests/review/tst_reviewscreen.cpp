@@ -1,0 +1,299 @@
+#include "review/register.h"
+
+#include "toolkit/appcontext.h"
+#include "toolkit/windowutil.h"
+#include "data/database.h"
+#include "data/recordset.h"
+#include "fixture.h"
+#include "scriptedservices.h"
+#include "standinscreen.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QtTest>
+#include <memory>
+
+using namespace tq;
+
+namespace {
+
+// The review on a database file whose hiba1 holds the placeholder and three
+// failed items, with the Test screen standing in below it.
+struct Harness {
+    fixture::Fixture fx;
+    QString db;
+    ScriptedServices services;
+    AppContext ctx{services, QString()};
+
+    explicit Harness(const std::vector<FailedItemRecord>& failed = threeFailed())
+    {
+        db = fx.questionDb("review.mdb", fixture::items(1), failed);
+        ctx.state.langBase = English;
+        ctx.state.databasePath = db;
+        registerReviewScreens(ctx);
+        testing::addStandIns(ctx, {"Test"});
+        ctx.screens.show(QStringLiteral("Test"));
+        ctx.screens.show(QStringLiteral("Review"));
+    }
+
+    static std::vector<FailedItemRecord> threeFailed()
+    {
+        return {placeholderFailedItem(), fixture::failedItem("A", "S1"), fixture::failedItem("0", "S2"),
+                fixture::failedItem("C", "S3")};
+    }
+
+    Screen& screen() const { return *ctx.screens.find(QStringLiteral("Review")); }
+    QWidget* window() const { return screen().window(); }
+    template <class T = QWidget>
+    T* find(const QString& name) const
+    {
+        T* found = window()->findChild<T*>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QString text(const QString& label) const { return find<QLabel>(label)->text(); }
+    bool shown(const QString& name) const { return !find(name)->isHidden(); }
+    void click(const QString& button) const { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
+    void key(char k) const { QTest::keyClick(window(), k); }
+    QString position() const { return text("Label30") + "/" + text("Label31"); }
+    QStringList sentences() const
+    {
+        QStringList out;
+        for (const QVariantMap& row : fixture::rows(db, "hiba1"))
+            out << row.value("mondat").toString();
+        return out;
+    }
+};
+
+void appendFailedItem(const QString& db, const QString& mondat)
+{
+    auto rs = Database::open(db)->openTable("hiba1");
+    rs->addNew();
+    rs->setField("hiba", "D");
+    rs->setField("mondat", mondat);
+    rs->setField("felelet2", "B");
+    rs->update();
+}
+
+} // namespace
+
+class TestReviewScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void replayOfThreeFailedItems();
+    void browsingNeverReachesThePlaceholder_data();
+    void browsingNeverReachesThePlaceholder();
+    void newTryAndSolution();
+    void closeKeepsOnlyThePlaceholder_data();
+    void closeKeepsOnlyThePlaceholder();
+    void startReadsTheTableAgain();
+    void aRefusedDeleteKeepsEveryItem();
+    void emptyTable();
+    void captionsInEveryLanguage_data();
+    void captionsInEveryLanguage();
+};
+
+void TestReviewScreen::replayOfThreeFailedItems()
+{
+    Harness h;
+    QVERIFY(h.shown("Command1") && h.shown("Command6"));
+    QVERIFY(!h.shown("Command4") && !h.shown("Frame3D1") && !h.shown("Label13"));
+    QCOMPARE(h.window()->windowTitle(), QString("Tetraquiz English  ----  Failed items"));
+
+    h.click("Command1");
+    QCOMPARE(h.text("Label13"), QString("S1"));
+    QCOMPARE(h.position(), QString("1/3"));
+    QCOMPARE(h.text("Label22"), QString("1"));
+    QCOMPARE(h.text("Label23"), QString("A"));
+
+    // Enter presses the replay's Next.
+    QTest::keyClick(h.window(), Qt::Key_Return);
+    QCOMPARE(h.text("Label13"), QString("S2"));
+    QCOMPARE(h.position(), QString("2/3"));
+    QCOMPARE(h.text("Label23"), QString("0"));
+    h.click("Command4");
+    QCOMPARE(h.text("Label13"), QString("S3"));
+    QCOMPARE(h.position(), QString("3/3"));
+    QCOMPARE(h.text("Label22"), QString("3"));
+    QVERIFY(h.services.messages.empty());
+
+    h.click("Command4");
+    QCOMPARE(int(h.services.messages.size()), 1);
+    QCOMPARE(h.services.messages[0].prompt, QString("You have reached the last item."));
+    QCOMPARE(h.services.messages[0].style, 64);
+    QCOMPARE(h.services.messages[0].title, h.ctx.text(66));
+    QVERIFY(h.shown("Command1") && h.shown("Command6"));
+    QCOMPARE(h.find<QPushButton>("Command1")->text(), h.ctx.text(3));
+    QCOMPARE(h.window()->focusWidget(), h.find("Command1"));
+    for (const char* gone : {"Command2", "Command3", "Command4", "Command5", "Command7", "Command8",
+                             "Frame3D1", "Label13", "Label23"})
+        QVERIFY2(!h.shown(gone), gone);
+
+    h.click("Command1");
+    QCOMPARE(h.text("Label13"), QString("S1"));
+    QCOMPARE(h.position(), QString("1/3"));
+    QCOMPARE(h.text("Label22"), QString("1"));
+}
+
+void TestReviewScreen::browsingNeverReachesThePlaceholder_data()
+{
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QString>("sentence");
+
+    // Command2 First, Command3 Previous, Command5 Next, Command7 Last.
+    QTest::addRow("first") << QStringList{"Command5", "Command2"} << "S1";
+    QTest::addRow("previous on the first") << QStringList{"Command3", "Command3"} << "S1";
+    QTest::addRow("first from the first") << QStringList{"Command2", "Command3"} << "S1";
+    QTest::addRow("last") << QStringList{"Command7"} << "S3";
+    QTest::addRow("next on the last") << QStringList{"Command7", "Command5", "Command5"} << "S3";
+    QTest::addRow("previous from the last") << QStringList{"Command7", "Command3"} << "S2";
+    QTest::addRow("next") << QStringList{"Command5"} << "S2";
+}
+
+void TestReviewScreen::browsingNeverReachesThePlaceholder()
+{
+    QFETCH(QStringList, buttons);
+    QFETCH(QString, sentence);
+
+    Harness h;
+    h.click("Command1");
+    for (const QString& b : buttons) {
+        h.click(b);
+        QVERIFY(h.text("Label13").startsWith("S"));
+        QVERIFY(h.text("Label30").toInt() >= 1);
+    }
+    QCOMPARE(h.text("Label13"), sentence);
+    QCOMPARE(h.text("Label30"), sentence.mid(1));
+    QCOMPARE(h.text("Label22"), QString("1"));   // browsing does not count
+}
+
+void TestReviewScreen::newTryAndSolution()
+{
+    Harness h;
+    h.key('b');   // before Start no item is shown, and nothing lights
+    QVERIFY(!h.shown("Label17") && !h.shown("Label18"));
+    h.click("Command1");
+    QVERIFY(!h.shown("Label17") && !h.shown("Label18"));
+
+    h.key('a');
+    QVERIFY(h.shown("Label18") && !h.shown("Label17"));
+    h.key('b');
+    QVERIFY(h.shown("Label17") && !h.shown("Label18"));
+    h.key('B');   // upper case is no answer
+    QVERIFY(h.shown("Label17"));
+
+    h.click("Command8");
+    QVERIFY(h.shown("Label19") && h.shown("Label20"));
+    QCOMPARE(h.text("Label19"), QString("B"));
+    QCOMPARE(h.text("Label20"), QString("S1"));
+    h.click("Command5");
+    QVERIFY(!h.shown("Label17") && h.shown("Label19"));
+    QCOMPARE(h.text("Label20"), QString("S2"));
+    h.click("Command4");
+    QVERIFY(!h.shown("Label19") && !h.shown("Label20"));
+    QCOMPARE(h.sentences(), QStringList({placeholderFailedItem().mondat, "S1", "S2", "S3"}));
+}
+
+void TestReviewScreen::closeKeepsOnlyThePlaceholder_data()
+{
+    QTest::addColumn<int>("replaySteps");   // -1: closed before Start
+
+    QTest::addRow("before Start") << -1;
+    QTest::addRow("on the first item") << 0;
+    QTest::addRow("after the end message") << 3;
+}
+
+void TestReviewScreen::closeKeepsOnlyThePlaceholder()
+{
+    QFETCH(int, replaySteps);
+
+    Harness h;
+    keepOnTop(h.ctx.screens.find("Test")->window(), false);
+    if (replaySteps >= 0)
+        h.click("Command1");
+    for (int i = 0; i < replaySteps; ++i)
+        h.click("Command4");
+    h.click("Command6");
+
+    QVERIFY(!h.screen().isLoaded());
+    QCOMPARE(h.sentences(), QStringList{placeholderFailedItem().mondat});
+    QVERIFY(h.ctx.screens.find("Test")->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+// Rows written before Start are replayed and deleted; rows written after it stay.
+void TestReviewScreen::startReadsTheTableAgain()
+{
+    Harness h;
+    appendFailedItem(h.db, "S4");
+    h.click("Command1");
+    QCOMPARE(h.position(), QString("1/4"));
+    appendFailedItem(h.db, "S5");
+    h.click("Command6");
+    QCOMPARE(h.sentences(), QStringList({placeholderFailedItem().mondat, "S5"}));
+}
+
+void TestReviewScreen::aRefusedDeleteKeepsEveryItem()
+{
+    Harness h;
+    {
+        auto db = Database::open(h.db);
+        QSqlQuery q(db->connection());
+        QVERIFY(q.exec("CREATE TRIGGER keep_s3 BEFORE DELETE ON hiba1 WHEN old.mondat = 'S3' "
+                       "BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+    }
+    h.click("Command1");
+    h.click("Command6");
+    QVERIFY(!h.screen().isLoaded());
+    QCOMPARE(h.sentences(), QStringList({placeholderFailedItem().mondat, "S1", "S2", "S3"}));
+}
+
+void TestReviewScreen::emptyTable()
+{
+    Harness h(std::vector<FailedItemRecord>{});
+    h.click("Command1");
+    h.click("Command7");
+    h.click("Command2");
+    h.click("Command4");
+    QCOMPARE(int(h.services.messages.size()), 1);
+    QVERIFY(h.shown("Command1"));
+    h.click("Command6");
+    QVERIFY(h.sentences().isEmpty());
+}
+
+void TestReviewScreen::captionsInEveryLanguage_data()
+{
+    QTest::addColumn<int>("langBase");
+    QTest::addColumn<QString>("titleWord");
+
+    QTest::addRow("English") << int(English) << "Failed items";
+    QTest::addRow("Hungarian") << int(Hungarian) << QString::fromUtf8("Hibás feleletek");
+    QTest::addRow("Spanish") << int(Spanish) << QString::fromUtf8("Soluciones erróneas");
+    QTest::addRow("French") << int(French) << "Erreurs";
+}
+
+// The window's title word is fixed; the end message is titled with text 66.
+void TestReviewScreen::captionsInEveryLanguage()
+{
+    QFETCH(int, langBase);
+    QFETCH(QString, titleWord);
+
+    Harness h;
+    h.ctx.screens.unload("Review");
+    h.ctx.state.langBase = langBase;
+    h.ctx.screens.show("Review");
+    QCOMPARE(h.window()->windowTitle(), "Tetraquiz English  ----  " + titleWord);
+    QCOMPARE(h.find<QPushButton>("Command8")->text(), loadText(6, langBase));
+    QCOMPARE(h.text("Label21"), loadText(67, langBase));
+    h.click("Command1");
+    h.click("Command7");
+    h.click("Command4");
+    QCOMPARE(int(h.services.messages.size()), 1);
+    QCOMPARE(h.services.messages[0].title, loadText(66, langBase));
+    QCOMPARE(h.services.messages[0].prompt, loadText(84, langBase));
+}
+
+QTEST_MAIN(TestReviewScreen)
+#include "tst_reviewscreen.moc"

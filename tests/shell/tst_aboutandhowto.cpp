@@ -1,0 +1,162 @@
+#include "shellharness.h"
+
+#include "shell/about/aboutscreen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace tq;
+using tq::test::ShellHarness;
+
+namespace {
+
+QWidget* openMainMenu(ShellHarness& h)
+{
+    h.ctx.state.aboutShown = true;
+    h.ctx.screens.show(QStringLiteral("MainMenu"));
+    return h.window("MainMenu");
+}
+
+void trigger(const ShellHarness& h, const char* name)
+{
+    h.control<QAction>("MainMenu", name)->trigger();
+}
+
+int visibleWindowsNamed(const QString& name)
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        n += w->objectName() == name && w->isVisible();
+    return n;
+}
+
+} // namespace
+
+class AboutAndHowToTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aboutFromTheMenuStaysUntilOk_data();
+    void aboutFromTheMenuStaysUntilOk();
+    void logoCyclesThroughItsFrames();
+    void onlyTheDiscOpensTheInformation();
+    void howToOpensOnce();
+};
+
+void AboutAndHowToTest::aboutFromTheMenuStaysUntilOk_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("ok");
+    QTest::addColumn<int>("base");
+
+    QTest::addRow("English") << "worklang_0" << "About" << "&OK" << 16;
+    QTest::addRow("Magyar") << "worklang_1" << QString::fromUtf8("Névjegy") << "&OK" << 116;
+    QTest::addRow("Espanol") << "worklang_3" << "Acerca de" << "&ACEPTAR" << 216;
+}
+
+void AboutAndHowToTest::aboutFromTheMenuStaysUntilOk()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, caption);
+    QFETCH(QString, ok);
+    QFETCH(int, base);
+
+    ShellHarness h;
+    QVERIFY(openMainMenu(h));
+    trigger(h, language.toLatin1());
+    trigger(h, "mnuabout");
+
+    QWidget* about = h.window("About");
+    QVERIFY(about && about->isVisible());
+    QCOMPARE(about->windowTitle(), caption);
+    QCOMPARE(about->cursor().shape(), Qt::ArrowCursor);
+    auto* button = h.control<QPushButton>("About", "Command1");
+    QVERIFY(button->isVisible());
+    QCOMPARE(button->text(), ok);
+    QCOMPARE(h.control<QLabel>("About", "Label3")->text(), loadText(88, base));
+    QCOMPARE(h.control<QLabel>("About", "Label2")->text(),
+             QStringLiteral("by the Tetraquiz English developers"));
+    QVERIFY(!h.control<QTimer>("About", "Timer1")->isActive());
+    QVERIFY(h.control<QTimer>("About", "Timer2")->isActive());
+    QVERIFY(h.window("MainMenu")->isVisible());
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(!h.loaded("About"));
+    QVERIFY(h.window("MainMenu")->isVisible());
+}
+
+void AboutAndHowToTest::logoCyclesThroughItsFrames()
+{
+    ShellHarness h;
+    QVERIFY(openMainMenu(h));
+    for (int opening = 0; opening < 2; ++opening) {
+        trigger(h, "mnuabout");
+        auto frameKey = [&h](const char* name) {
+            return h.control<QLabel>("About", name)->pixmap().cacheKey();
+        };
+        auto* logo = h.control<QLabel>("About", "Image1");
+        const qint64 first = frameKey("Image3");
+        QVERIFY(first != frameKey("Image4") && first != frameKey("Image5"));
+        QCOMPARE(logo->pixmap().cacheKey(), first);
+
+        auto* sobre = h.ctx.screens.get<AboutScreen>(QStringLiteral("About"));
+        for (const char* next : {"Image4", "Image5", "Image3", "Image4"}) {
+            sobre->onTimer2();
+            QCOMPARE(logo->pixmap().cacheKey(), frameKey(next));
+        }
+        QTest::mouseClick(h.control<QPushButton>("About", "Command1"), Qt::LeftButton);
+    }
+}
+
+void AboutAndHowToTest::onlyTheDiscOpensTheInformation()
+{
+    ShellHarness h(316);
+    QVERIFY(openMainMenu(h));
+    trigger(h, "mnuabout");
+
+    auto* greyed = h.control<QLabel>("About", "Label3");
+    QVERIFY(!greyed->isEnabled());
+    QTest::mouseClick(greyed, Qt::LeftButton);
+    QVERIFY(h.services.messages.empty());
+
+    QTest::mouseClick(h.control<QLabel>("About", "Image2"), Qt::LeftButton);
+    QCOMPARE(h.services.messages.size(), size_t(1));
+    const auto& message = h.services.messages.front();
+    QCOMPARE(message.title, QStringLiteral("Mi ez?"));
+    QCOMPARE(message.style, 64);
+    for (const char* point : {"ingyenesen", "felelősséget", "azonos mappában", "észrevételeket",
+                              "Tetraquiz English fejlesztői", "hibakövető"})
+        QVERIFY2(message.prompt.contains(QString::fromUtf8(point)), point);
+    QVERIFY(!message.prompt.contains(QLatin1Char('@')));
+}
+
+void AboutAndHowToTest::howToOpensOnce()
+{
+    ShellHarness h(116);
+    QVERIFY(openMainMenu(h));
+    trigger(h, "mnuhow");
+    trigger(h, "mnuhow");
+
+    QCOMPARE(visibleWindowsNamed(QStringLiteral("HowTo")), 1);
+    QWidget* howTo = h.window("HowTo");
+    QCOMPARE(howTo->windowTitle(), QStringLiteral("How to ..."));
+    QVERIFY(h.window("MainMenu")->isVisible());
+    const QString first = h.control<QLabel>("HowTo", "Label1")->text();
+    const QString second = h.control<QLabel>("HowTo", "Label2")->text();
+    QVERIFY(first.startsWith(QStringLiteral(" ")));
+    QVERIFY(first.contains(QString::fromUtf8("történik.\nHa a \"Gyakorlás\" formát választjuk, a helyes és a  helytelen")));
+    QVERIFY(second.contains(QString::fromUtf8("nem működnek.\n\"Teszt\" üzemmód")));
+    QVERIFY(second.endsWith(QString::fromUtf8("majd visszatérhetünk a tesztfeladathoz.")));
+    QCOMPARE(h.control<QPushButton>("HowTo", "Command1")->text(), QStringLiteral("OK"));
+
+    QTest::keyClick(howTo, Qt::Key_Return);
+    QVERIFY(!h.loaded("HowTo"));
+    QVERIFY(h.window("MainMenu")->isVisible());
+}
+
+QTEST_MAIN(AboutAndHowToTest)
+#include "tst_aboutandhowto.moc"

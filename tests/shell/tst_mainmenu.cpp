@@ -1,0 +1,207 @@
+#include "shellharness.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace tq;
+using tq::test::ShellHarness;
+
+namespace {
+
+QAction* action(const ShellHarness& h, const QString& name)
+{
+    return h.control<QAction>("MainMenu", name.toLatin1());
+}
+
+QStringList checkedItems(const ShellHarness& h, const char* array)
+{
+    QStringList checked;
+    for (int i = 0; i < 4; ++i) {
+        const QString name = QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(i);
+        if (action(h, name)->isChecked())
+            checked << name;
+    }
+    return checked;
+}
+
+QWidget* openMainMenu(ShellHarness& h)
+{
+    h.ctx.screens.show(QStringLiteral("MainMenu"));
+    QWidget* menu = h.window("MainMenu");
+    if (menu && !QTest::qWaitForWindowActive(menu))
+        return nullptr;
+    return menu;
+}
+
+} // namespace
+
+class MainMenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void okOpensTheChosenTask_data();
+    void okOpensTheChosenTask();
+    void databaseSlotInForce_data();
+    void databaseSlotInForce();
+    void databaseMenuChoosesTheFile();
+    void workingLanguageMenu_data();
+    void workingLanguageMenu();
+    void exitEndsAtOnce();
+};
+
+void MainMenuTest::okOpensTheChosenTask_data()
+{
+    QTest::addColumn<QList<int>>("keys");   // Alt+letter presses before Enter
+    QTest::addColumn<QString>("opened");
+
+    QTest::addRow("Enter on a fresh menu") << QList<int>{} << "Practice";
+    QTest::addRow("Alt+T then Enter") << QList<int>{Qt::Key_T} << "Test";
+    QTest::addRow("Alt+T, Alt+P, Enter") << QList<int>{Qt::Key_T, Qt::Key_P} << "Practice";
+}
+
+void MainMenuTest::okOpensTheChosenTask()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, opened);
+
+    ShellHarness h;
+    QWidget* menu = openMainMenu(h);
+    QVERIFY(menu);
+    QVERIFY(h.control<QRadioButton>("MainMenu", "practice")->isChecked());
+    QVERIFY(!h.control<QRadioButton>("MainMenu", "database")->isVisible());
+    for (int key : keys)
+        QTest::keyClick(menu, Qt::Key(key), Qt::AltModifier);
+    QTest::keyClick(menu, Qt::Key_Return);
+
+    QVERIFY(h.window(opened.toLatin1())->isVisible());
+    QVERIFY(!h.loaded("MainMenu"));
+
+    // Back on the main menu, Practice is the choice again.
+    h.ctx.screens.unload(opened);
+    QVERIFY(openMainMenu(h));
+    QVERIFY(h.control<QRadioButton>("MainMenu", "practice")->isChecked());
+}
+
+void MainMenuTest::databaseSlotInForce_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("checkedItem");
+
+    QTest::addRow("no choice yet") << 0 << "Alap" << "en_data1.mdb" << "data_0";
+    QTest::addRow("slot 1") << 1 << "Alap" << "en_data1.mdb" << "data_0";
+    QTest::addRow("slot 2") << 2 << QString::fromUtf8("Bővítés") << "antest1d.mdb" << "data_1";
+    QTest::addRow("slot 3") << 3 << "Varnelli M." << "en_data2.mdb" << "data_2";
+    QTest::addRow("slot 4") << 4 << "Vegyes" << "en_data3.mdb" << "data_3";
+}
+
+void MainMenuTest::databaseSlotInForce()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, label);
+    QFETCH(QString, file);
+    QFETCH(QString, checkedItem);
+
+    ShellHarness h;
+    h.ctx.state.databaseSlot = qint16(slot);
+    QVERIFY(openMainMenu(h));
+
+    QCOMPARE(h.control<QLabel>("MainMenu", "Label1")->text(), QStringLiteral("Selected database:"));
+    QCOMPARE(h.control<QLabel>("MainMenu", "Label2")->text(), label);
+    QCOMPARE(h.ctx.state.databasePath, h.files.path(file));
+    QCOMPARE(h.ctx.state.databaseSlot, qint16(slot));
+    QCOMPARE(checkedItems(h, "data"), QStringList{checkedItem});
+}
+
+void MainMenuTest::databaseMenuChoosesTheFile()
+{
+    ShellHarness h;
+    QVERIFY(openMainMenu(h));
+    QVERIFY(action(h, "data_0")->isEnabled());
+    QVERIFY(!action(h, "data_1")->isEnabled());
+    QVERIFY(!action(h, "data_2")->isEnabled());
+    QVERIFY(!action(h, "data_3")->isVisible());
+    QCOMPARE(action(h, "data_1")->text(), QString::fromUtf8("&Bővítés"));
+
+    action(h, "data_0")->trigger();
+    QCOMPARE(h.ctx.state.databaseSlot, qint16(1));
+    QCOMPARE(h.ctx.state.databasePath, h.files.path(QStringLiteral("en_data1.mdb")));
+    QCOMPARE(checkedItems(h, "data"), QStringList{"data_0"});
+
+    // A second click keeps the mark instead of toggling it away.
+    action(h, "data_0")->trigger();
+    QCOMPARE(checkedItems(h, "data"), QStringList{"data_0"});
+}
+
+void MainMenuTest::workingLanguageMenu_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QStringList>("captions");   // ok, Exi, activities, Help, About
+
+    QTest::addRow("English") << "worklang_0"
+                             << QStringList{"&OK", "&EXIT", "Tasks:", "&Help", "&About..."};
+    QTest::addRow("Magyar") << "worklang_1"
+                            << QStringList{"&OK", QString::fromUtf8("KILÉ&P"),
+                                           QString::fromUtf8("Üzemmód:"), QString::fromUtf8("&Súgó"),
+                                           QString::fromUtf8("&Névjegy...")};
+    QTest::addRow("Francais") << "worklang_2"
+                              << QStringList{"&OK", "&QUITTER", QString::fromUtf8("Activités:"), "&Aide",
+                                             QString::fromUtf8("&À propos de ...")};
+    QTest::addRow("Espanol") << "worklang_3"
+                             << QStringList{"&ACEPTAR", "&SALIR", "Actividades:", "A&yuda",
+                                            "&Acerca de..."};
+}
+
+void MainMenuTest::workingLanguageMenu()
+{
+    QFETCH(QString, item);
+    QFETCH(QStringList, captions);
+
+    ShellHarness h(116);
+    QVERIFY(openMainMenu(h));
+    QCOMPARE(checkedItems(h, "worklang"), QStringList{"worklang_1"});
+
+    action(h, item)->trigger();
+
+    const QStringList shown = {
+        h.control<QPushButton>("MainMenu", "ok")->text(),
+        h.control<QPushButton>("MainMenu", "Exi")->text(),
+        h.control<QLabel>("MainMenu", "activities")->text(),
+        h.control<QMenu>("MainMenu", "mnuhelp")->title(),
+        action(h, "mnuabout")->text(),
+    };
+    QCOMPARE(shown, captions);
+    QCOMPARE(checkedItems(h, "worklang"), QStringList{item});
+    QCOMPARE(h.window("MainMenu")->windowTitle(), QStringLiteral("TETRAQUIZ ENGLISH"));
+    QCOMPARE(h.control<QLabel>("MainMenu", "Label2")->text(), QStringLiteral("Alap"));
+    QCOMPARE(action(h, "worklang_2")->text(), QString::fromUtf8("&Français"));
+    QCOMPARE(action(h, "data_0")->text(), QStringLiteral("&Alap"));
+
+    // Opened again, the menu shows the same language and marks it.
+    h.ctx.screens.unload(QStringLiteral("MainMenu"));
+    QVERIFY(openMainMenu(h));
+    QCOMPARE(h.control<QPushButton>("MainMenu", "Exi")->text(), captions[1]);
+    QCOMPARE(checkedItems(h, "worklang"), QStringList{item});
+}
+
+void MainMenuTest::exitEndsAtOnce()
+{
+    ShellHarness h;
+    int ends = 0;
+    h.ctx.screens.setEndAction([&ends] { ++ends; });
+    QWidget* menu = openMainMenu(h);
+    QVERIFY(menu);
+
+    QTest::keyClick(menu, Qt::Key_E, Qt::AltModifier);
+    QCOMPARE(ends, 1);
+    QTest::mouseClick(h.control<QPushButton>("MainMenu", "Exi"), Qt::LeftButton);
+    QCOMPARE(ends, 2);
+    QVERIFY(h.loaded("MainMenu"));
+}
+
+QTEST_MAIN(MainMenuTest)
+#include "tst_mainmenu.moc"

@@ -1,0 +1,136 @@
+#include "shellharness.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+using namespace tq;
+using tq::test::ShellHarness;
+
+namespace {
+
+const QString kDone = QStringLiteral("The order of the sentences has been changed.");
+const QString kFailed = QStringLiteral("The order of the sentences could not be changed.");
+const QString kFile = QStringLiteral("en_data1.mdb");
+
+QList<int> orderKeys(const QString& path)
+{
+    QList<int> keys;
+    for (const QVariantMap& row : fixture::rows(path, QStringLiteral("test1")))
+        keys << row.value(QStringLiteral("sorrend2")).toInt();
+    return keys;
+}
+
+// A store that refuses every change of the order key, for a reason other than
+// a value another row holds.
+void refuseOrderChanges(const QString& path)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refuse"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral(
+            "CREATE TRIGGER refuse BEFORE UPDATE OF sorrend2 ON test1 "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("refuse"));
+}
+
+void clickLink(const ShellHarness& h)
+{
+    QTest::mouseClick(h.control<QLabel>("MainMenu", "change"), Qt::LeftButton);
+}
+
+} // namespace
+
+class ShuffleTest : public QObject {
+    Q_OBJECT
+private slots:
+    void linkReshufflesTheOrder();
+    void unusableFileStaysAsItWas_data();
+    void unusableFileStaysAsItWas();
+};
+
+void ShuffleTest::linkReshufflesTheOrder()
+{
+    ShellHarness h(116);
+    const QString path = h.files.questionDb(kFile, fixture::items(40));
+    const QList<int> before = orderKeys(path);
+    h.ctx.screens.show(QStringLiteral("MainMenu"));
+    QCOMPARE(h.control<QLabel>("MainMenu", "change")->text(), loadText(74, 116));
+
+    // Equal draws force every record but the first to step to a free value.
+    h.services.rng.queueDraws({0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
+    for (int click = 0; click < 2; ++click) {
+        clickLink(h);
+        const QList<int> after = orderKeys(path);
+        QCOMPARE(after.size(), before.size());
+        QVERIFY(after != before);
+        QCOMPARE(QSet<int>(after.begin(), after.end()).size(), after.size());
+        // The end sentence is English whatever the working language.
+        QCOMPARE(h.control<QLabel>("MainMenu", "change")->text(), kDone);
+    }
+    QVERIFY(h.services.messages.empty());
+
+    // A new load brings the request back.
+    h.ctx.screens.unload(QStringLiteral("MainMenu"));
+    h.ctx.screens.show(QStringLiteral("MainMenu"));
+    QCOMPARE(h.control<QLabel>("MainMenu", "change")->text(), loadText(74, 116));
+}
+
+void ShuffleTest::unusableFileStaysAsItWas_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("message");    // text number told to the learner, 0 for none
+
+    QTest::addRow("read-only") << "read-only" << 0;
+    QTest::addRow("every write refused") << "refusing" << 0;
+    QTest::addRow("missing") << "missing" << 17;
+    QTest::addRow("foreign SQLite file") << "foreign" << 18;
+    QTest::addRow("not a database at all") << "corrupt" << 18;
+}
+
+void ShuffleTest::unusableFileStaysAsItWas()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, message);
+
+    ShellHarness h(116);
+    if (kind == QLatin1String("read-only")) {
+        const QString source = h.files.questionDb(QStringLiteral("source.mdb"), fixture::items(20));
+        h.files.readOnlyCopy(source, kFile);
+    } else if (kind == QLatin1String("refusing")) {
+        refuseOrderChanges(h.files.questionDb(kFile, fixture::items(20)));
+        if (QTest::currentTestFailed())
+            return;
+    } else if (kind == QLatin1String("foreign")) {
+        h.files.foreignDb(kFile);
+    } else if (kind == QLatin1String("corrupt")) {
+        h.files.corruptFile(kFile);
+    }
+    const QString path = h.files.path(kFile);
+    const QByteArray before = fixture::fileBytes(path);
+
+    h.ctx.screens.show(QStringLiteral("MainMenu"));
+    QCOMPARE(h.control<QLabel>("MainMenu", "Label2")->text(), QStringLiteral("Alap"));
+    clickLink(h);
+
+    QCOMPARE(h.control<QLabel>("MainMenu", "change")->text(), kFailed);
+    QCOMPARE(fixture::fileBytes(path), before);
+    QCOMPARE(QFile::exists(path), kind != QLatin1String("missing"));
+    if (message == 0) {
+        QVERIFY(h.services.messages.empty());
+    } else {
+        QCOMPARE(h.services.messages.size(), size_t(1));
+        QCOMPARE(h.services.messages.front().prompt, loadText(message, 116));
+        QCOMPARE(h.services.messages.front().style, 48);
+    }
+    QVERIFY(h.window("MainMenu")->isVisible());
+}
+
+QTEST_MAIN(ShuffleTest)
+#include "tst_shuffle.moc"

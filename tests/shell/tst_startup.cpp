@@ -1,0 +1,160 @@
+#include "shellharness.h"
+
+#include "shell/displaycheck.h"
+#include "shell/about/aboutscreen.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace tq;
+using tq::test::ShellHarness;
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void languageScreenOpensOverTheBackground();
+    void languageKeyWalksToTheMainMenu_data();
+    void languageKeyWalksToTheMainMenu();
+    void languagesNotOfferedDoNothing();
+    void missingDisplayIsOneClearLine_data();
+    void missingDisplayIsOneClearLine();
+};
+
+void StartupTest::languageScreenOpensOverTheBackground()
+{
+    ShellHarness h(0);
+    h.ctx.screens.show(QStringLiteral("Language"));
+
+    QWidget* lang = h.window("Language");
+    QVERIFY(lang && lang->isVisible());
+    QCOMPARE(lang->windowTitle(), QStringLiteral("Tetraquiz English"));
+    QVERIFY(!lang->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QCOMPARE(h.control<QLabel>("Language", "Label1")->text(), QStringLiteral("Welcome to"));
+    QCOMPARE(h.control<QLabel>("Language", "Label2")->text(), QStringLiteral("TETRAQUIZ ENGLISH"));
+
+    QWidget* hatter = h.window("Background");
+    QVERIFY(hatter && hatter->isVisible());
+    QVERIFY(hatter->windowState().testFlag(Qt::WindowMaximized));
+    QCOMPARE(hatter->windowTitle(), QStringLiteral("T E T R A Q U I Z    E N G L I S H "));
+    QVERIFY(hatter->findChildren<QWidget*>().isEmpty());
+    QVERIFY(!h.loaded("About"));
+    QVERIFY(!h.loaded("MainMenu"));
+}
+
+void StartupTest::languageKeyWalksToTheMainMenu_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("langBase");
+    QTest::addColumn<QString>("aboutCaption");
+    QTest::addColumn<QString>("exitCaption");
+    QTest::addColumn<QString>("checkedLanguage");
+
+    QTest::addRow("English") << Qt::Key_E << 16 << "About" << "&EXIT" << "worklang_0";
+    QTest::addRow("Magyar") << Qt::Key_M << 116 << QString::fromUtf8("Névjegy")
+                            << QString::fromUtf8("KILÉ&P") << "worklang_1";
+    QTest::addRow("Espanol") << Qt::Key_S << 216 << "Acerca de" << "&SALIR" << "worklang_3";
+    QTest::addRow("Francais") << Qt::Key_F << 316 << QString::fromUtf8("À propos de")
+                              << "&QUITTER" << "worklang_2";
+}
+
+void StartupTest::languageKeyWalksToTheMainMenu()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(int, langBase);
+    QFETCH(QString, aboutCaption);
+    QFETCH(QString, exitCaption);
+    QFETCH(QString, checkedLanguage);
+
+    ShellHarness h(0);
+    h.ctx.screens.show(QStringLiteral("Language"));
+    QWidget* lang = h.window("Language");
+    QVERIFY(QTest::qWaitForWindowActive(lang));
+    QTest::keyClick(lang, key, Qt::AltModifier);
+
+    // The splash is up in the chosen language; the language screen waits
+    // under the hourglass.
+    QCOMPARE(h.ctx.state.langBase, langBase);
+    QVERIFY(h.loaded("Language"));
+    QCOMPARE(lang->cursor().shape(), Qt::WaitCursor);
+    QWidget* splash = h.window("About");
+    QVERIFY(splash && splash->isVisible());
+    QCOMPARE(splash->windowTitle(), aboutCaption);
+    QCOMPARE(splash->cursor().shape(), Qt::WaitCursor);
+    QVERIFY(!h.control<QPushButton>("About", "Command1")->isVisible());
+    auto* handOver = h.control<QTimer>("About", "Timer1");
+    QVERIFY(handOver->isActive());
+    QCOMPARE(handOver->interval(), 30);
+    QVERIFY(!h.ctx.state.aboutShown);
+    QVERIFY(!h.loaded("MainMenu"));
+
+    h.ctx.screens.get<AboutScreen>(QStringLiteral("About"))->onTimer1();
+
+    QVERIFY(h.ctx.state.aboutShown);
+    QVERIFY(!h.loaded("About"));
+    QVERIFY(!h.loaded("Language"));
+    QVERIFY(h.window("Background")->isVisible());
+    QWidget* menu = h.window("MainMenu");
+    QVERIFY(menu && menu->isVisible());
+    QCOMPARE(menu->windowTitle(), QStringLiteral("TETRAQUIZ ENGLISH"));
+    QCOMPARE(menu->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(h.control<QPushButton>("MainMenu", "Exi")->text(), exitCaption);
+    QVERIFY(!h.ctx.state.databasePath.isEmpty());
+    for (int i = 0; i < 4; ++i) {
+        const QString item = QStringLiteral("worklang_%1").arg(i);
+        QCOMPARE(h.control<QAction>("MainMenu", item.toLatin1())->isChecked(), item == checkedLanguage);
+    }
+}
+
+void StartupTest::languagesNotOfferedDoNothing()
+{
+    ShellHarness h(0);
+    h.ctx.screens.show(QStringLiteral("Language"));
+    QWidget* lang = h.window("Language");
+    QVERIFY(QTest::qWaitForWindowActive(lang));
+    for (const char* name : {"Command3", "Command4"})
+        QVERIFY(!h.control<QPushButton>("Language", name)->isEnabled());
+
+    QTest::keyClick(lang, Qt::Key_D, Qt::AltModifier);
+    QTest::keyClick(lang, Qt::Key_I, Qt::AltModifier);
+
+    QCOMPARE(h.ctx.state.langBase, 0);
+    QVERIFY(!h.loaded("About"));
+    QCOMPARE(lang->cursor().shape(), Qt::ArrowCursor);
+}
+
+void StartupTest::missingDisplayIsOneClearLine_data()
+{
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("wayland");
+    QTest::addColumn<QByteArray>("platform");
+    QTest::addColumn<bool>("refused");
+
+    QTest::addRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << true;
+    QTest::addRow("empty display") << QByteArray("") << QByteArray() << QByteArray() << true;
+    QTest::addRow("X display") << QByteArray(":0") << QByteArray() << QByteArray() << false;
+    QTest::addRow("Wayland") << QByteArray() << QByteArray("wayland-0") << QByteArray() << false;
+    QTest::addRow("chosen platform") << QByteArray() << QByteArray() << QByteArray("offscreen") << false;
+}
+
+void StartupTest::missingDisplayIsOneClearLine()
+{
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, wayland);
+    QFETCH(QByteArray, platform);
+    QFETCH(bool, refused);
+
+    auto value = [](const QByteArray& v) { return v.isNull() ? nullptr : v.constData(); };
+    const QString message = shell::missingDisplayMessage(value(display), value(wayland), value(platform),
+                                                  QStringLiteral("./tetraquiz"));
+    QCOMPARE(!message.isEmpty(), refused);
+    if (refused) {
+        QVERIFY(!message.contains(QLatin1Char('\n')));
+        QVERIFY(message.contains(QStringLiteral("xvfb-run -a ./tetraquiz")));
+    }
+}
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"

@@ -1,0 +1,65 @@
+#include "testscreenharness.h"
+
+#include "review/register.h"
+
+#include "fixture.h"
+
+using namespace tq;
+using tq::testing::TestScreenHarness;
+
+// A whole test as the learner runs it, then the review of its failed items
+// through the link, with both real screens meeting only through the registry.
+class TestTestAndReview : public QObject {
+    Q_OBJECT
+
+private slots:
+    void testThenReviewThenClose();
+};
+
+void TestTestAndReview::testThenReviewThenClose()
+{
+    fixture::Fixture fx;
+    const QString db = fx.questionDb("bank.mdb", fixture::items(3));
+    TestScreenHarness h(db);
+    registerReviewScreens(h.ctx);   // replaces the stand-in
+    QVERIFY(QTest::qWaitForWindowActive(h.window()));
+
+    h.click("Command3");
+    for (char answer : {'b', 'a', 'c'}) {
+        h.key(answer);
+        h.enter();
+    }
+    QCOMPARE(h.text("Label22"), QString("4"));
+    // E&valuation: an access key presses its button a moment later.
+    QTest::keyClick(h.window(), Qt::Key_V, Qt::AltModifier);
+    QTRY_COMPARE(h.text("Label18"), QString("1/4"));
+    QCOMPARE(h.text("Label21"), QString("25%"));
+    QCOMPARE(int(fixture::rows(db, "hiba1").size()), 4);
+
+    QTest::mouseClick(h.find<QLabel>("Label17"), Qt::LeftButton);
+    Screen* review = h.ctx.screens.find("Review");
+    QVERIFY(review->isLoaded() && review->window()->isVisible());
+    QVERIFY(review->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    auto reviewButton = [&](const char* name) { return review->window()->findChild<QPushButton*>(name); };
+    auto reviewText = [&](const char* name) { return review->window()->findChild<QLabel*>(name)->text(); };
+
+    QTest::mouseClick(reviewButton("Command1"), Qt::LeftButton);
+    QCOMPARE(reviewText("Label31"), QString("3"));
+    QStringList guesses;
+    for (int i = 0; i < 3; ++i) {
+        guesses << reviewText("Label23");
+        QTest::mouseClick(reviewButton("Command4"), Qt::LeftButton);
+    }
+    QCOMPARE(guesses, QStringList({"B", "C", "0"}));
+    QCOMPARE(int(h.services.messages.size()), 1);
+
+    QTest::mouseClick(reviewButton("Command6"), Qt::LeftButton);
+    QVERIFY(!review->isLoaded());
+    QVERIFY(h.window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    const auto rows = fixture::rows(db, "hiba1");
+    QCOMPARE(int(rows.size()), 1);
+    QCOMPARE(rows[0].value("mondat").toString(), placeholderFailedItem().mondat);
+}
+
+QTEST_MAIN(TestTestAndReview)
+#include "tst_testandreview.moc"

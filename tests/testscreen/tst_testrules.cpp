@@ -1,0 +1,129 @@
+#include "testscreen/randomdraw.h"
+#include "testscreen/scoring.h"
+#include "testscreen/testrules.h"
+
+#include "data/database.h"
+#include "data/dberror.h"
+#include "data/recordset.h"
+#include "fixture.h"
+#include "scriptedservices.h"
+
+#include <QtTest>
+#include <algorithm>
+#include <set>
+
+using namespace tq;
+
+class TestRules : public QObject {
+    Q_OBJECT
+
+private slots:
+    void score_data();
+    void score();
+    void testComplete_data();
+    void testComplete();
+    void drawOnlyHitsExistingNumbers_data();
+    void drawOnlyHitsExistingNumbers();
+    void drawOnEmptyTableFails();
+};
+
+void TestRules::score_data()
+{
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("fraction");
+    QTest::addColumn<QString>("percent");
+    QTest::addColumn<bool>("link");
+
+    QTest::addRow("5 of 40") << 5 << 40 << "5/40" << "12%" << true;
+    QTest::addRow("7 of 40") << 7 << 40 << "7/40" << "18%" << true;
+    QTest::addRow("39 of 40") << 39 << 40 << "39/40" << "98%" << true;
+    QTest::addRow("12.5 goes down to even") << 1 << 8 << "1/8" << "12%" << true;
+    QTest::addRow("37.5 goes up to even") << 3 << 8 << "3/8" << "38%" << true;
+    QTest::addRow("17 of 20") << 17 << 20 << "17/20" << "85%" << true;
+    QTest::addRow("all right") << 20 << 20 << "20/20" << "100%" << false;
+    QTest::addRow("nothing right") << 0 << 1 << "0/1" << "0%" << true;
+    QTest::addRow("no item at all") << 0 << 0 << "0/0" << "0%" << false;
+}
+
+void TestRules::score()
+{
+    QFETCH(int, correct);
+    QFETCH(int, count);
+    QFETCH(QString, fraction);
+    QFETCH(QString, percent);
+    QFETCH(bool, link);
+
+    const Score s = scoreFor(correct, count);
+    QCOMPARE(s.fraction, fraction);
+    QCOMPARE(s.percentText, percent);
+    QCOMPARE(s.linkShown, link);
+}
+
+void TestRules::testComplete_data()
+{
+    QTest::addColumn<int>("itemCount");
+    QTest::addColumn<int>("sentenceCount");
+    QTest::addColumn<bool>("complete");
+
+    QTest::addRow("unlimited") << 57 << 0 << false;
+    QTest::addRow("before the last") << 19 << 20 << false;
+    QTest::addRow("the last") << 20 << 20 << true;
+    QTest::addRow("number chosen below the count") << 26 << 20 << true;
+}
+
+void TestRules::testComplete()
+{
+    QFETCH(int, itemCount);
+    QFETCH(int, sentenceCount);
+    QFETCH(bool, complete);
+
+    QCOMPARE(tq::testComplete(itemCount, sentenceCount), complete);
+}
+
+void TestRules::drawOnlyHitsExistingNumbers_data()
+{
+    QTest::addColumn<QList<int>>("numbers");
+
+    QTest::addRow("dense") << QList<int>{1, 2, 3, 4};
+    QTest::addRow("gaps") << QList<int>{2, 7, 9};
+    QTest::addRow("far apart") << QList<int>{5, 30000};
+    QTest::addRow("no small numbers") << QList<int>{29998, 29999};
+}
+
+// Every draw ends on an item of the table, and over many draws every item comes.
+void TestRules::drawOnlyHitsExistingNumbers()
+{
+    QFETCH(QList<int>, numbers);
+
+    fixture::Fixture fx;
+    std::vector<QuestionRecord> items;
+    for (int n : numbers)
+        items.push_back(fixture::item(n, 1, "1", "a", int(items.size()) + 1));
+    auto db = Database::open(fx.questionDb("draw.mdb", items));
+    auto table = db->openTable("test1");
+    SeededRandom random;
+    int highest = 0;
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) {
+        drawRandomRecord(*table, random, highest);
+        const int drawn = table->field("sorszam").toInt();
+        QVERIFY2(std::count(numbers.begin(), numbers.end(), drawn) == 1, qPrintable(QString::number(drawn)));
+        seen.insert(drawn);
+    }
+    QCOMPARE(highest, numbers.back());
+    QCOMPARE(int(seen.size()), int(numbers.size()));
+}
+
+void TestRules::drawOnEmptyTableFails()
+{
+    fixture::Fixture fx;
+    auto db = Database::open(fx.questionDb("empty.mdb", {}));
+    auto table = db->openTable("test1");
+    SeededRandom random;
+    int highest = 0;
+    QVERIFY_THROWS_EXCEPTION(DbError, drawRandomRecord(*table, random, highest));
+}
+
+QTEST_GUILESS_MAIN(TestRules)
+#include "tst_testrules.moc"
