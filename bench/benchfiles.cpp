@@ -30,18 +30,18 @@ std::vector<QuestionRecord> makeItems(int n)
     for (int i = 1; i <= n; ++i) {
         const TopicRow& topic = topicTable()[size_t(i % 23)];
         QuestionRecord r;
-        r.sorszam = i;
-        r.szint = i % 3 + 1;
-        r.mondat = QStringLiteral("Item %1: the learner ... the right word into this sentence.").arg(i);
+        r.number = i;
+        r.level = i % 3 + 1;
+        r.sentence = QStringLiteral("Item %1: the learner ... the right word into this sentence.").arg(i);
         r.a = QStringLiteral("puts");
         r.b = QStringLiteral("put");
         r.c = QStringLiteral("putting");
         r.d = QStringLiteral("to put");
-        r.felelet1 = QStringLiteral("Item %1: the learner puts the right word into this sentence.").arg(i);
-        r.felelet2 = QStringLiteral("A");
-        r.kulcs1 = topic.kulcs1;
-        r.kulcs2 = topic.kulcs2.isEmpty() ? QStringLiteral("x") : topic.kulcs2;
-        r.sorrend2 = order[size_t(i - 1)];
+        r.solution = QStringLiteral("Item %1: the learner puts the right word into this sentence.").arg(i);
+        r.answer = QStringLiteral("A");
+        r.topicGroup = topic.topicGroup;
+        r.topicKey = topic.topicKey.isEmpty() ? QStringLiteral("x") : topic.topicKey;
+        r.orderKey = order[size_t(i - 1)];
         items.push_back(r);
     }
     return items;

@@ -14,15 +14,15 @@ const QString kGap = QStringLiteral("...");
 
 void checkItem(const QuestionRecord& r, std::vector<Problem>& out)
 {
-    auto problem = [&](const QString& message) { out.push_back({r.sorszam, message}); };
-    if (r.sorszam < 1)
+    auto problem = [&](const QString& message) { out.push_back({r.number, message}); };
+    if (r.number < 1)
         problem(QStringLiteral("sorszam must be positive"));
-    if (r.szint < 1 || r.szint > 3)
-        problem(QStringLiteral("level %1 is not 1, 2 or 3").arg(r.szint));
+    if (r.level < 1 || r.level > 3)
+        problem(QStringLiteral("level %1 is not 1, 2 or 3").arg(r.level));
     static const QStringList letters = {"A", "B", "C", "D"};
-    const int answer = letters.indexOf(r.felelet2);
+    const int answer = letters.indexOf(r.answer);
     if (answer < 0)
-        problem(QStringLiteral("felelet2 '%1' is not one of A, B, C, D").arg(r.felelet2));
+        problem(QStringLiteral("felelet2 '%1' is not one of A, B, C, D").arg(r.answer));
     const QStringList fillers = {r.a, r.b, r.c, r.d};
     QSet<QString> seen;
     for (int i = 0; i < 4; ++i) {
@@ -33,21 +33,21 @@ void checkItem(const QuestionRecord& r, std::vector<Problem>& out)
             problem(QStringLiteral("filler %1 repeats another filler").arg(letters.at(i)));
         seen.insert(filler);
     }
-    if (!r.mondat.contains(kGap)) {
+    if (!r.sentence.contains(kGap)) {
         problem(QStringLiteral("mondat has no gap \"...\""));
     } else {
         for (int i = 0; i < 4; ++i)
-            if (!fillers.at(i).trimmed().isEmpty() && fillGaps(r.mondat, fillers.at(i)).isEmpty())
+            if (!fillers.at(i).trimmed().isEmpty() && fillGaps(r.sentence, fillers.at(i)).isEmpty())
                 problem(QStringLiteral("filler %1 does not have one part per gap").arg(letters.at(i)));
         if (answer >= 0) {
-            const QString filled = fillGaps(r.mondat, fillers.at(answer));
-            if (!filled.isEmpty() && filled.simplified() != r.felelet1.simplified())
+            const QString filled = fillGaps(r.sentence, fillers.at(answer));
+            if (!filled.isEmpty() && filled.simplified() != r.solution.simplified())
                 problem(QStringLiteral("felelet1 is not mondat filled with filler %1: expected \"%2\"")
-                            .arg(r.felelet2, filled.simplified()));
+                            .arg(r.answer, filled.simplified()));
         }
     }
-    if (!topicRowForKeys(r.kulcs1, r.kulcs2))
-        problem(QStringLiteral("topic keys '%1', '%2' belong to no topic").arg(r.kulcs1, r.kulcs2));
+    if (!topicRowForKeys(r.topicGroup, r.topicKey))
+        problem(QStringLiteral("topic keys '%1', '%2' belong to no topic").arg(r.topicGroup, r.topicKey));
 }
 
 } // namespace
@@ -75,12 +75,12 @@ std::vector<Problem> checkItems(const std::vector<QuestionRecord>& items)
     QSet<int> orders;
     for (const QuestionRecord& r : items) {
         checkItem(r, out);
-        if (numbers.contains(r.sorszam))
-            out.push_back({r.sorszam, QStringLiteral("sorszam %1 is used twice").arg(r.sorszam)});
-        if (orders.contains(r.sorrend2))
-            out.push_back({r.sorszam, QStringLiteral("sorrend2 %1 is used twice").arg(r.sorrend2)});
-        numbers.insert(r.sorszam);
-        orders.insert(r.sorrend2);
+        if (numbers.contains(r.number))
+            out.push_back({r.number, QStringLiteral("sorszam %1 is used twice").arg(r.number)});
+        if (orders.contains(r.orderKey))
+            out.push_back({r.number, QStringLiteral("sorrend2 %1 is used twice").arg(r.orderKey)});
+        numbers.insert(r.number);
+        orders.insert(r.orderKey);
     }
     return out;
 }
@@ -92,18 +92,18 @@ std::vector<QuestionRecord> readItems(const QString& path)
     std::vector<QuestionRecord> items;
     for (; !set->eof(); set->moveNext()) {
         QuestionRecord r;
-        r.sorszam = set->field(QStringLiteral("sorszam")).toInt();
-        r.szint = set->field(QStringLiteral("szint")).toInt();
-        r.mondat = set->field(QStringLiteral("mondat")).toString();
+        r.number = set->field(QStringLiteral("sorszam")).toInt();
+        r.level = set->field(QStringLiteral("szint")).toInt();
+        r.sentence = set->field(QStringLiteral("mondat")).toString();
         r.a = set->field(QStringLiteral("a")).toString();
         r.b = set->field(QStringLiteral("b")).toString();
         r.c = set->field(QStringLiteral("c")).toString();
         r.d = set->field(QStringLiteral("d")).toString();
-        r.felelet1 = set->field(QStringLiteral("felelet1")).toString();
-        r.felelet2 = set->field(QStringLiteral("felelet2")).toString();
-        r.kulcs1 = set->field(QStringLiteral("kulcs1")).toString();
-        r.kulcs2 = set->field(QStringLiteral("kulcs2")).toString();
-        r.sorrend2 = set->field(QStringLiteral("sorrend2")).toInt();
+        r.solution = set->field(QStringLiteral("felelet1")).toString();
+        r.answer = set->field(QStringLiteral("felelet2")).toString();
+        r.topicGroup = set->field(QStringLiteral("kulcs1")).toString();
+        r.topicKey = set->field(QStringLiteral("kulcs2")).toString();
+        r.orderKey = set->field(QStringLiteral("sorrend2")).toInt();
         items.push_back(r);
     }
     return items;

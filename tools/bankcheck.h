@@ -8,7 +8,7 @@
 namespace tq::bank {
 
 struct Problem {
-    int sorszam;       // the item's number; 0 for the file as a whole
+    int number;        // the item's running number (sorszam); 0 for the file as a whole
     QString message;
 };
 

@@ -13,8 +13,8 @@ struct Line {
 
 void setField(QuestionRecord& r, int index, const QString& value)
 {
-    QString* const texts[] = {nullptr, nullptr, &r.kulcs1, &r.kulcs2, nullptr, &r.mondat,
-                              &r.a, &r.b, &r.c, &r.d, &r.felelet2, &r.felelet1};
+    QString* const texts[] = {nullptr, nullptr, &r.topicGroup, &r.topicKey, nullptr, &r.sentence,
+                              &r.a, &r.b, &r.c, &r.d, &r.answer, &r.solution};
     *texts[index] = value;
 }
 
@@ -58,7 +58,7 @@ void parseBlock(const std::vector<Line>& block, ParsedBank& bank, QHash<int, int
                 ok = false;
                 continue;
             }
-            (name == QLatin1String("sorszam") ? r.sorszam : name == QLatin1String("szint") ? r.szint : r.sorrend2)
+            (name == QLatin1String("sorszam") ? r.number : name == QLatin1String("szint") ? r.level : r.orderKey)
                 = number;
         } else {
             setField(r, i, value);
@@ -66,18 +66,18 @@ void parseBlock(const std::vector<Line>& block, ParsedBank& bank, QHash<int, int
     }
     if (!ok)
         return;
-    if (sorszamLines.contains(r.sorszam)) {
+    if (sorszamLines.contains(r.number)) {
         bank.errors.push_back({first, QStringLiteral("sorszam %1 is already used by the item at line %2")
-                                          .arg(r.sorszam).arg(sorszamLines.value(r.sorszam))});
+                                          .arg(r.number).arg(sorszamLines.value(r.number))});
         return;
     }
-    if (sorrendLines.contains(r.sorrend2)) {
+    if (sorrendLines.contains(r.orderKey)) {
         bank.errors.push_back({block[4].number, QStringLiteral("sorrend2 %1 is already used by the item at line %2")
-                                                    .arg(r.sorrend2).arg(sorrendLines.value(r.sorrend2))});
+                                                    .arg(r.orderKey).arg(sorrendLines.value(r.orderKey))});
         return;
     }
-    sorszamLines.insert(r.sorszam, first);
-    sorrendLines.insert(r.sorrend2, first);
+    sorszamLines.insert(r.number, first);
+    sorrendLines.insert(r.orderKey, first);
     bank.items.push_back(r);
 }
 
@@ -113,9 +113,9 @@ QString formatBank(const std::vector<QuestionRecord>& items)
 {
     QString out;
     for (const QuestionRecord& r : items) {
-        const QStringList values = {QString::number(r.sorszam), QString::number(r.szint), r.kulcs1, r.kulcs2,
-                                    QString::number(r.sorrend2), r.mondat, r.a, r.b, r.c, r.d, r.felelet2,
-                                    r.felelet1};
+        const QStringList values = {QString::number(r.number), QString::number(r.level), r.topicGroup, r.topicKey,
+                                    QString::number(r.orderKey), r.sentence, r.a, r.b, r.c, r.d, r.answer,
+                                    r.solution};
         if (!out.isEmpty())
             out += QLatin1Char('\n');
         for (int i = 0; i < kFieldOrder.size(); ++i) {

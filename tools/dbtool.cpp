@@ -54,8 +54,8 @@ int validate(const QString& path, QTextStream& out, QTextStream& err)
     int count = 0;
     const std::vector<Problem> problems = checkDatabase(path, &count);
     for (const Problem& p : problems) {
-        if (p.sorszam)
-            err << "item " << p.sorszam << ": " << p.message << "\n";
+        if (p.number)
+            err << "item " << p.number << ": " << p.message << "\n";
         else
             err << path << ": " << p.message << "\n";
     }

@@ -28,8 +28,8 @@ const DatabaseSlot& databaseSlot(int slot)
 FailedItemRecord placeholderFailedItem()
 {
     FailedItemRecord r;
-    r.hiba = QStringLiteral("0");
-    r.mondat = r.a = r.b = r.c = r.d = r.felelet1 = r.felelet2 = QLatin1String("");
+    r.guess = QStringLiteral("0");
+    r.sentence = r.a = r.b = r.c = r.d = r.solution = r.answer = QLatin1String("");
     return r;
 }
 

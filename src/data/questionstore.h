@@ -11,20 +11,21 @@ class Database;
 
 // One row of test1.
 struct QuestionRecord {
-    int sorszam = 0;          // running number, unique, fits qint16
-    int szint = 0;            // level 1..3
-    QString mondat;           // sentence; the gap is "..."
-    QString a, b, c, d;       // fillers
-    QString felelet1;         // whole correct sentence
-    QString felelet2;         // "A".."D"
-    QString kulcs1, kulcs2;   // topic keys
-    int sorrend2 = 0;         // shuffled order key, unique
+    int number = 0;           // sorszam: running number, unique, fits qint16
+    int level = 0;            // szint: 1..3
+    QString sentence;         // mondat: the gap is "..."
+    QString a, b, c, d;       // the four fillers
+    QString solution;         // felelet1: the whole correct sentence
+    QString answer;           // felelet2: "A".."D"
+    QString topicGroup;       // kulcs1: first topic key
+    QString topicKey;         // kulcs2: second topic key
+    int orderKey = 0;         // sorrend2: shuffled order key, unique
 };
 
 // One row of hiba1; the first row of the table is a placeholder.
 struct FailedItemRecord {
-    QString hiba;             // the learner's letter, "0" when none
-    QString mondat, a, b, c, d, felelet1, felelet2;
+    QString guess;            // hiba: the learner's letter, "0" when none
+    QString sentence, a, b, c, d, solution, answer;
 };
 
 struct DatabaseSlot {

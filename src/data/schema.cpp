@@ -42,8 +42,8 @@ void write(QSqlDatabase& db, const std::vector<QuestionRecord>& items,
     q.prepare(QStringLiteral("INSERT INTO test1 (sorszam, szint, mondat, a, b, c, d, felelet1, felelet2,"
                              " kulcs1, kulcs2, sorrend2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const QuestionRecord& r : items) {
-        const QVariantList values = {r.sorszam, r.szint, r.mondat, r.a, r.b, r.c, r.d, r.felelet1,
-                                     r.felelet2, r.kulcs1, r.kulcs2, r.sorrend2};
+        const QVariantList values = {r.number, r.level, r.sentence, r.a, r.b, r.c, r.d, r.solution,
+                                     r.answer, r.topicGroup, r.topicKey, r.orderKey};
         for (int i = 0; i < values.size(); ++i)
             q.bindValue(i, values.at(i));
         run(q);
@@ -51,7 +51,7 @@ void write(QSqlDatabase& db, const std::vector<QuestionRecord>& items,
     q.prepare(QStringLiteral("INSERT INTO hiba1 (hiba, mondat, a, b, c, d, felelet1, felelet2)"
                              " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const FailedItemRecord& r : failed) {
-        const QVariantList values = {r.hiba, r.mondat, r.a, r.b, r.c, r.d, r.felelet1, r.felelet2};
+        const QVariantList values = {r.guess, r.sentence, r.a, r.b, r.c, r.d, r.solution, r.answer};
         for (int i = 0; i < values.size(); ++i)
             q.bindValue(i, values.at(i));
         run(q);

@@ -96,9 +96,9 @@ std::optional<int> topicRowForKeys(const QString& kulcs1, const QString& kulcs2)
     const auto& rows = topicTable();
     for (int k = 0; k < int(rows.size()); ++k) {
         const TopicRow& row = rows[size_t(k)];
-        if (row.kulcs1.compare(kulcs1, Qt::CaseInsensitive) != 0)
+        if (row.topicGroup.compare(kulcs1, Qt::CaseInsensitive) != 0)
             continue;
-        if (row.kulcs2.isEmpty() || row.kulcs2.compare(kulcs2, Qt::CaseInsensitive) == 0)
+        if (row.topicKey.isEmpty() || row.topicKey.compare(kulcs2, Qt::CaseInsensitive) == 0)
             return k;
     }
     return std::nullopt;

@@ -12,8 +12,8 @@ class Recordset;
 
 struct TopicRow {
     int textNumber;           // text k of the text table
-    QString kulcs1;           // key pair written by the database screen
-    QString kulcs2;           // empty: the database screen leaves kulcs2 as it was
+    QString topicGroup;       // kulcs1: key pair written by the database screen
+    QString topicKey;         // kulcs2: empty: the database screen leaves kulcs2 as it was
     QString filter;           // Practice filter expression, byte for byte
 };
 const std::array<TopicRow, 23>& topicTable();

@@ -221,9 +221,9 @@ void DatabaseScreen::chooseTopic(int k)
         }
         const TopicRow& row = topicTable()[static_cast<size_t>(k)];
         Data1->edit();
-        Data1->setField(QStringLiteral("Kulcs1"), row.kulcs1);
-        if (!row.kulcs2.isEmpty())
-            Data1->setField(QStringLiteral("Kulcs2"), row.kulcs2);
+        Data1->setField(QStringLiteral("Kulcs1"), row.topicGroup);
+        if (!row.topicKey.isEmpty())
+            Data1->setField(QStringLiteral("Kulcs2"), row.topicKey);
         Data1->update();
         showTopicName();
     });

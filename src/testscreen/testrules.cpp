@@ -37,14 +37,14 @@ bool saveFailedItem(Recordset& log, const FailedItemRecord& item)
 {
     try {
         log.addNew();
-        log.setField(QStringLiteral("hiba"), item.hiba);
-        log.setField(QStringLiteral("mondat"), item.mondat);
+        log.setField(QStringLiteral("hiba"), item.guess);
+        log.setField(QStringLiteral("mondat"), item.sentence);
         log.setField(QStringLiteral("a"), item.a);
         log.setField(QStringLiteral("b"), item.b);
         log.setField(QStringLiteral("c"), item.c);
         log.setField(QStringLiteral("d"), item.d);
-        log.setField(QStringLiteral("felelet1"), item.felelet1);
-        log.setField(QStringLiteral("felelet2"), item.felelet2);
+        log.setField(QStringLiteral("felelet1"), item.solution);
+        log.setField(QStringLiteral("felelet2"), item.answer);
         log.update();
         return true;
     } catch (const DbError&) {

@@ -30,22 +30,21 @@ QWidget* buildItemLabels(ItemLabels& item)
 {
     auto* area = new QWidget;
     auto* grid = new QGridLayout(area);
-    item.number = namedLabel(QStringLiteral("Label22"));
-    item.dot = namedLabel(QStringLiteral("Label11"));
+    item.number = namedLabel(QStringLiteral("itemNumberLabel"));
+    item.dot = namedLabel(QStringLiteral("itemDotLabel"));
     item.dot->setText(QStringLiteral("."));
-    item.sentence = namedLabel(QStringLiteral("Label13"), false, true);
+    item.sentence = namedLabel(QStringLiteral("sentenceLabel"), false, true);
     auto* sentence = new QHBoxLayout;
     sentence->addWidget(item.number);
     sentence->addWidget(item.dot);
     sentence->addWidget(item.sentence, 1);
     grid->addLayout(sentence, 0, 0, 1, 4);
 
-    const char* const fillerNames[] = {"Label14", "Label12", "Label15", "Label16"};
     const char* const letters[] = {"A", "B", "C", "D"};
     for (std::size_t k = 0; k < 4; ++k) {
-        item.letters[k] = namedLabel(QStringLiteral("Label%1").arg(k + 1));
+        item.letters[k] = namedLabel(QStringLiteral("letterLabel") + QLatin1String(letters[k]));
         item.letters[k]->setText(QLatin1String(letters[k]));
-        item.fillers[k] = namedLabel(QLatin1String(fillerNames[k]), false, true);
+        item.fillers[k] = namedLabel(QStringLiteral("fillerLabel") + QLatin1String(letters[k]), false, true);
         const int row = 1 + int(k % 2);
         const int column = int(k / 2) * 2;
         grid->addWidget(item.letters[k], row, column);

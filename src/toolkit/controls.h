@@ -32,11 +32,11 @@ void useItemFont(std::initializer_list<QWidget*> widgets);
 // number "3." and the sentence on top, A above B on the left, C above D on
 // the right, each filler behind its letter.
 struct ItemLabels {
-    QLabel* number = nullptr;                   // Label22
-    QLabel* dot = nullptr;                      // Label11
-    QLabel* sentence = nullptr;                 // Label13
-    std::array<QLabel*, 4> fillers{};           // Label14, Label12, Label15, Label16
-    std::array<QLabel*, 4> letters{};           // Label1 .. Label4
+    QLabel* number = nullptr;                   // itemNumberLabel
+    QLabel* dot = nullptr;                      // itemDotLabel
+    QLabel* sentence = nullptr;                 // sentenceLabel
+    std::array<QLabel*, 4> fillers{};           // fillerLabelA .. fillerLabelD
+    std::array<QLabel*, 4> letters{};           // letterLabelA .. letterLabelD
 };
 QWidget* buildItemLabels(ItemLabels& item);
 

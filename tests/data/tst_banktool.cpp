@@ -14,18 +14,18 @@ namespace {
 QuestionRecord goodItem(int sorszam)
 {
     QuestionRecord r;
-    r.sorszam = sorszam;
-    r.szint = 2;
-    r.kulcs1 = "1";
-    r.kulcs2 = "a";
-    r.sorrend2 = 100 + sorszam;
-    r.mondat = "She ... to school every day.";
+    r.number = sorszam;
+    r.level = 2;
+    r.topicGroup = "1";
+    r.topicKey = "a";
+    r.orderKey = 100 + sorszam;
+    r.sentence = "She ... to school every day.";
     r.a = "go";
     r.b = "goes";
     r.c = "going";
     r.d = "gone";
-    r.felelet2 = "B";
-    r.felelet1 = "She goes to school every day.";
+    r.answer = "B";
+    r.solution = "She goes to school every day.";
     return r;
 }
 
@@ -75,22 +75,22 @@ private slots:
 void TestBankTool::readsWellFormedSource()
 {
     QuestionRecord two = goodItem(2);
-    two.kulcs1 = "2";
-    two.kulcs2.clear();
-    two.mondat = "It's ... cold ... yesterday.";
+    two.topicGroup = "2";
+    two.topicKey.clear();
+    two.sentence = "It's ... cold ... yesterday.";
     two.a = "as / as";
     two.b = "so / than";
     two.c = "more / than";
     two.d = "less / as";
-    two.felelet2 = "A";
-    two.felelet1 = "It's as cold as yesterday.";
+    two.answer = "A";
+    two.solution = "It's as cold as yesterday.";
     const QString text = "\xEF\xBB\xBF# a comment\r\n\r\n" + formatBank({goodItem(1)}).replace("\n", "\r\n")
                          + "\n\n\n# between\n" + formatBank({two});
     const ParsedBank bank = parseBank(QString::fromUtf8(text.toUtf8()));
     QVERIFY(bank.errors.empty());
     QCOMPARE(int(bank.items.size()), 2);
-    QCOMPARE(bank.items[0].felelet1, goodItem(1).felelet1);
-    QCOMPARE(bank.items[1].kulcs2, QString());
+    QCOMPARE(bank.items[0].solution, goodItem(1).solution);
+    QCOMPARE(bank.items[1].topicKey, QString());
     QCOMPARE(bank.items[1].a, QString("as / as"));
     QVERIFY(checkItems(bank.items).empty());
 }
@@ -155,20 +155,20 @@ void TestBankTool::checksEveryItemRule()
     QFETCH(QString, value);
     QFETCH(QString, problem);
     QuestionRecord r = goodItem(7);
-    if (field == "szint") r.szint = value.toInt();
-    if (field == "felelet2") r.felelet2 = value;
+    if (field == "szint") r.level = value.toInt();
+    if (field == "felelet2") r.answer = value;
     if (field == "c") r.c = value;
     if (field == "d") r.d = value;
-    if (field == "mondat") r.mondat = value;
-    if (field == "felelet1") r.felelet1 = value;
-    if (field == "kulcs1") r.kulcs1 = value;
-    if (field == "kulcs2") r.kulcs2 = value;
+    if (field == "mondat") r.sentence = value;
+    if (field == "felelet1") r.solution = value;
+    if (field == "kulcs1") r.topicGroup = value;
+    if (field == "kulcs2") r.topicKey = value;
     QuestionRecord solutionBlanks = goodItem(8);
-    solutionBlanks.felelet1 = "  She goes   to school every day. ";
+    solutionBlanks.solution = "  She goes   to school every day. ";
     const std::vector<Problem> problems = checkItems({goodItem(1), r, solutionBlanks});
     QVERIFY(!problems.empty());
     for (const Problem& p : problems) {
-        QCOMPARE(p.sorszam, 7);
+        QCOMPARE(p.number, 7);
         QVERIFY2(p.message.contains(problem), qPrintable(p.message));
     }
 }
@@ -177,8 +177,8 @@ void TestBankTool::buildValidateSelect()
 {
     fixture::Fixture fx;
     QuestionRecord low = goodItem(3);
-    low.sorrend2 = 5;
-    low.kulcs1 = "2";
+    low.orderKey = 5;
+    low.topicGroup = "2";
     const QString source = writeText(fx, "bank.txt", formatBank({goodItem(1), goodItem(2), low}));
     const QString out = fx.path("bank.mdb");
     QCOMPARE(tool({"build", source, out}).status, 0);

@@ -84,8 +84,8 @@ void TestBoundSource::cleanup()
 void TestBoundSource::boundControlsFollowEveryMove()
 {
     QCOMPARE(number->text(), QString("1"));
-    QCOMPARE(sentence->text(), fixture::item(1).mondat);
-    QCOMPARE(solution->toPlainText(), fixture::item(1).felelet1);
+    QCOMPARE(sentence->text(), fixture::item(1).sentence);
+    QCOMPARE(solution->toPlainText(), fixture::item(1).solution);
     source->moveLast();
     QCOMPARE(number->text(), QString("3"));
     source->moveNext();
@@ -119,7 +119,7 @@ void TestBoundSource::typedTextIsStoredWhenLeavingTheRow()
     source->moveNext();
     typeInto(sentence, "Typed ... sentence.");
     typeInto(solution, "Typed whole sentence.");
-    QCOMPARE(storedRow(path, 1).value("mondat").toString(), fixture::item(2).mondat);
+    QCOMPARE(storedRow(path, 1).value("mondat").toString(), fixture::item(2).sentence);
     if (leaving == "moveNext")
         source->moveNext();
     else if (leaving == "movePrevious")
@@ -132,8 +132,8 @@ void TestBoundSource::typedTextIsStoredWhenLeavingTheRow()
         source->close();
     QCOMPARE(storedRow(path, 1).value("mondat").toString(), QString("Typed ... sentence."));
     QCOMPARE(storedRow(path, 1).value("felelet1").toString(), QString("Typed whole sentence."));
-    QCOMPARE(storedRow(path, 0).value("mondat").toString(), fixture::item(1).mondat);
-    QCOMPARE(storedRow(path, 2).value("mondat").toString(), fixture::item(3).mondat);
+    QCOMPARE(storedRow(path, 0).value("mondat").toString(), fixture::item(1).sentence);
+    QCOMPARE(storedRow(path, 2).value("mondat").toString(), fixture::item(3).sentence);
 }
 
 void TestBoundSource::refusedWriteBackKeepsRowAndText()

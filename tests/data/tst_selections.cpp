@@ -52,10 +52,10 @@ void TestSelections::tablesHoldTheListedRows()
     for (int k = 0; k < 23; ++k) {
         const TopicRow& row = topicTable()[size_t(k)];
         QCOMPARE(row.textNumber, texts[k]);
-        QCOMPARE(row.kulcs1 + row.kulcs2, QString::fromLatin1(keys[k]));
-        const QString expected = row.kulcs2.isEmpty()
-                                     ? QStringLiteral("kulcs1 = '%1'").arg(row.kulcs1)
-                                     : QStringLiteral("kulcs1 = '%1' And kulcs2 = '%2'").arg(row.kulcs1, row.kulcs2);
+        QCOMPARE(row.topicGroup + row.topicKey, QString::fromLatin1(keys[k]));
+        const QString expected = row.topicKey.isEmpty()
+                                     ? QStringLiteral("kulcs1 = '%1'").arg(row.topicGroup)
+                                     : QStringLiteral("kulcs1 = '%1' And kulcs2 = '%2'").arg(row.topicGroup, row.topicKey);
         QCOMPARE(row.filter, k == 0 ? QStringLiteral("kulcs1 = '1' And kulcs2  <> 'f' ") : expected);
     }
     QCOMPARE(levelTable()[1].filter, QString("Szint = 2"));

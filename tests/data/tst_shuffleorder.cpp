@@ -149,7 +149,7 @@ void TestShuffle::failureLeavesTheFileUnchanged()
         QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "trigger");
         raw.setDatabaseName(path);
         QVERIFY(raw.open());
-        QVERIFY(QSqlQuery(raw).exec("CREATE TRIGGER no15 BEFORE UPDATE ON test1 WHEN NEW.sorszam = 15"
+        QVERIFY(QSqlQuery(raw).exec("CREATE TRIGGER no15 BEFORE UPDATE ON test1 WHEN NEW.number = 15"
                                     " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         raw.close();
         raw = QSqlDatabase();

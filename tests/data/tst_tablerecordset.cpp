@@ -103,7 +103,7 @@ void TestTableRecordset::randomPickBySeek()
     set->seek(op, key);
     QCOMPARE(set->noMatch(), found == 0);
     QCOMPARE(set->field("sorszam").toInt(), found ? found : 9);
-    QCOMPARE(set->field("Mondat").toString(), fixture::item(found ? found : 9).mondat);
+    QCOMPARE(set->field("Mondat").toString(), fixture::item(found ? found : 9).sentence);
 }
 
 void TestTableRecordset::countsAndPositions()

@@ -135,7 +135,7 @@ void TestDatabaseBrowse::readOnlyFileIsBrowsedWithoutTyping()
     QCOMPARE(h.services.messages[0].prompt, loadText(22, English));
     QCOMPARE(h.services.messages[0].style, int(Exclamation));
     h.type("Text3", QStringLiteral("lost?"));
-    QCOMPARE(h.shown("Text3"), fourItems()[0].mondat);
+    QCOMPARE(h.shown("Text3"), fourItems()[0].sentence);
     h.click("Command7");
     QCOMPARE(h.shown("Text1"), QStringLiteral("2"));
 }

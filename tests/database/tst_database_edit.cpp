@@ -153,7 +153,7 @@ void TestDatabaseEdit::deleteInTheMiddleKeepsTheGap()
     h.click("Command4");
     QCOMPARE(storedNumbers(h), (std::vector<int>{1, 3}));
     QCOMPARE(h.shown("Text1"), QStringLiteral("1"));
-    QCOMPARE(h.shown("Text3"), items[0].mondat);
+    QCOMPARE(h.shown("Text3"), items[0].sentence);
     QCOMPARE(h.shown("Label10"), deletedTopic);
     h.click("Command7");
     QCOMPARE(h.shown("Text1"), QStringLiteral("3"));

@@ -194,7 +194,7 @@ void TestReviewScreen::newTryAndSolution()
     QCOMPARE(h.text("Label20"), QString("S2"));
     h.click("Command4");
     QVERIFY(!h.shown("Label19") && !h.shown("Label20"));
-    QCOMPARE(h.sentences(), QStringList({placeholderFailedItem().mondat, "S1", "S2", "S3"}));
+    QCOMPARE(h.sentences(), QStringList({placeholderFailedItem().sentence, "S1", "S2", "S3"}));
 }
 
 void TestReviewScreen::closeKeepsOnlyThePlaceholder_data()
@@ -219,7 +219,7 @@ void TestReviewScreen::closeKeepsOnlyThePlaceholder()
     h.click("Command6");
 
     QVERIFY(!h.screen().isLoaded());
-    QCOMPARE(h.sentences(), QStringList{placeholderFailedItem().mondat});
+    QCOMPARE(h.sentences(), QStringList{placeholderFailedItem().sentence});
     QVERIFY(h.ctx.screens.find("Test")->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
@@ -232,7 +232,7 @@ void TestReviewScreen::startReadsTheTableAgain()
     QCOMPARE(h.position(), QString("1/4"));
     appendFailedItem(h.db, "S5");
     h.click("Command6");
-    QCOMPARE(h.sentences(), QStringList({placeholderFailedItem().mondat, "S5"}));
+    QCOMPARE(h.sentences(), QStringList({placeholderFailedItem().sentence, "S5"}));
 }
 
 void TestReviewScreen::aRefusedDeleteKeepsEveryItem()
@@ -241,13 +241,13 @@ void TestReviewScreen::aRefusedDeleteKeepsEveryItem()
     {
         auto db = Database::open(h.db);
         QSqlQuery q(db->connection());
-        QVERIFY(q.exec("CREATE TRIGGER keep_s3 BEFORE DELETE ON hiba1 WHEN old.mondat = 'S3' "
+        QVERIFY(q.exec("CREATE TRIGGER keep_s3 BEFORE DELETE ON hiba1 WHEN old.sentence = 'S3' "
                        "BEGIN SELECT RAISE(ABORT, 'kept'); END"));
     }
     h.click("Command1");
     h.click("Command6");
     QVERIFY(!h.screen().isLoaded());
-    QCOMPARE(h.sentences(), QStringList({placeholderFailedItem().mondat, "S1", "S2", "S3"}));
+    QCOMPARE(h.sentences(), QStringList({placeholderFailedItem().sentence, "S1", "S2", "S3"}));
 }
 
 void TestReviewScreen::emptyTable()

@@ -64,18 +64,18 @@ QString Fixture::corruptFile(const QString& fileName) const
 QuestionRecord item(int sorszam, int szint, const QString& kulcs1, const QString& kulcs2, int sorrend2)
 {
     QuestionRecord r;
-    r.sorszam = sorszam;
-    r.szint = szint;
-    r.mondat = QStringLiteral("Sentence %1 has a ... here.").arg(sorszam);
+    r.number = sorszam;
+    r.level = szint;
+    r.sentence = QStringLiteral("Sentence %1 has a ... here.").arg(sorszam);
     r.a = QStringLiteral("alpha%1").arg(sorszam);
     r.b = QStringLiteral("beta%1").arg(sorszam);
     r.c = QStringLiteral("gamma%1").arg(sorszam);
     r.d = QStringLiteral("delta%1").arg(sorszam);
-    r.felelet1 = QStringLiteral("Sentence %1 has a alpha%1 here.").arg(sorszam);
-    r.felelet2 = QStringLiteral("A");
-    r.kulcs1 = kulcs1;
-    r.kulcs2 = kulcs2;
-    r.sorrend2 = sorrend2 < 0 ? 10 * sorszam : sorrend2;
+    r.solution = QStringLiteral("Sentence %1 has a alpha%1 here.").arg(sorszam);
+    r.answer = QStringLiteral("A");
+    r.topicGroup = kulcs1;
+    r.topicKey = kulcs2;
+    r.orderKey = sorrend2 < 0 ? 10 * sorszam : sorrend2;
     return r;
 }
 
@@ -90,14 +90,14 @@ std::vector<QuestionRecord> items(int n)
 FailedItemRecord failedItem(const QString& hiba, const QString& mondat)
 {
     FailedItemRecord r;
-    r.hiba = hiba;
-    r.mondat = mondat;
+    r.guess = hiba;
+    r.sentence = mondat;
     r.a = QStringLiteral("one");
     r.b = QStringLiteral("two");
     r.c = QStringLiteral("three");
     r.d = QStringLiteral("four");
-    r.felelet1 = mondat;
-    r.felelet2 = QStringLiteral("B");
+    r.solution = mondat;
+    r.answer = QStringLiteral("B");
     return r;
 }
 

@@ -58,7 +58,7 @@ void TestTestAndReview::testThenReviewThenClose()
     QVERIFY(h.window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     const auto rows = fixture::rows(db, "hiba1");
     QCOMPARE(int(rows.size()), 1);
-    QCOMPARE(rows[0].value("mondat").toString(), placeholderFailedItem().mondat);
+    QCOMPARE(rows[0].value("mondat").toString(), placeholderFailedItem().sentence);
 }
 
 QTEST_MAIN(TestTestAndReview)

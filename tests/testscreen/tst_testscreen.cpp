@@ -21,7 +21,7 @@ QStringList failedRowTexts(const QVariantMap& row)
 // The item's texts as a failed-items row holds them.
 QStringList loggedItem(const QString& guess, const QuestionRecord& r, const QString& lead)
 {
-    return {guess, lead + r.mondat, lead + r.a, lead + r.b, lead + r.c, lead + r.d, r.felelet1, r.felelet2};
+    return {guess, lead + r.sentence, lead + r.a, lead + r.b, lead + r.c, lead + r.d, r.solution, r.answer};
 }
 
 void execOn(const QString& dbPath, const QString& sql)
@@ -63,7 +63,7 @@ void TestTestScreen::evaluationOnFirstItemOfUnlimitedTest()
     QVERIFY(h.shown("Command4") && !h.shown("Command2"));
     QVERIFY(!h.shown("Gauge1"));
     QVERIFY(!h.find<QAction>("mnuStart")->isEnabled());
-    QCOMPARE(h.text("Label13"), " " + fixture::item(1).mondat);
+    QCOMPARE(h.text("Label13"), " " + fixture::item(1).sentence);
     h.key('A');   // upper case selects nothing
     QCOMPARE(h.text("Label9"), QString("0"));
 
@@ -166,7 +166,7 @@ void TestTestScreen::sequentialTestFromStartingPoint()
     for (int k = 0; k < 3; ++k) {
         const QuestionRecord& item = items[std::size_t(expected[k] - 1)];
         QCOMPARE(h.text("Label22"), QString::number(k + 1));
-        QCOMPARE(h.text("Label13"), item.mondat);
+        QCOMPARE(h.text("Label13"), item.sentence);
         QCOMPARE(h.text("Label16"), item.d);
         if (k < 2) {
             h.key(k == 0 ? 'b' : 'a');

@@ -1,0 +1,32 @@
+#pragma once
+
+// The names that the question database files store: tables, fields and
+// indexes keep their original Hungarian spelling, since every shipped and
+// learner-edited file relies on them. Code spells them only through these
+// constants; docs/glossary.md says what each holds.
+namespace tq::stored {
+
+inline constexpr const char* questionTable = "test1";   // the items
+inline constexpr const char* failedTable = "hiba1";     // failed items, placeholder first
+
+// test1 (and, where hiba1 has the same field, hiba1)
+inline constexpr const char* number = "sorszam";        // running number, also an index
+inline constexpr const char* level = "szint";           // 1..3
+inline constexpr const char* sentence = "mondat";       // the sentence; the gap is "..."
+inline constexpr const char* fillerA = "a";
+inline constexpr const char* fillerB = "b";
+inline constexpr const char* fillerC = "c";
+inline constexpr const char* fillerD = "d";
+inline constexpr const char* solution = "felelet1";     // the whole correct sentence
+inline constexpr const char* answer = "felelet2";       // the right letter, "A".."D"
+inline constexpr const char* topicGroup = "kulcs1";     // first topic key
+inline constexpr const char* topicKey = "kulcs2";       // second topic key
+inline constexpr const char* orderKey = "sorrend2";     // shuffled order key, also an index
+
+// hiba1 only
+inline constexpr const char* guess = "hiba";            // the learner's letter, "0" when none
+
+// The fillers in letter order, for loops over A..D.
+inline constexpr const char* fillers[4] = {fillerA, fillerB, fillerC, fillerD};
+
+} // namespace tq::stored
