@@ -9,6 +9,7 @@
 #include "data/recordset.h"
 #include "data/selections.h"
 #include "data/shuffle.h"
+#include "data/storednames.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -53,7 +54,7 @@ void TopicSelection_Engine(benchmark::State& state)
     auto db = Database::open(bench::bankFile(int(state.range(0))));
     for (auto _ : state) {
         auto set = applySelection(*db, topicTable()[0].filter);
-        benchmark::DoNotOptimize(set->field(QStringLiteral("mondat")));
+        benchmark::DoNotOptimize(set->field(QLatin1String(stored::sentence)));
     }
 }
 
@@ -85,12 +86,12 @@ void RandomPick_Engine(benchmark::State& state)
     auto db = Database::open(bench::bankFile(int(state.range(0))));
     QRandomGenerator random(1);
     for (auto _ : state) {
-        auto table = db->openTable(QStringLiteral("test1"));
-        table->setIndex(QStringLiteral("sorszam"));
+        auto table = db->openTable(QLatin1String(stored::questionTable));
+        table->setIndex(QLatin1String(stored::number));
         table->moveLast();
-        const int highest = table->field(QStringLiteral("sorszam")).toInt();
+        const int highest = table->field(QLatin1String(stored::number)).toInt();
         table->seek(QStringLiteral("="), random.bounded(highest) + 1);
-        benchmark::DoNotOptimize(table->field(QStringLiteral("mondat")));
+        benchmark::DoNotOptimize(table->field(QLatin1String(stored::sentence)));
     }
 }
 
@@ -118,11 +119,11 @@ void RandomPick_Floor(benchmark::State& state)
 void FailedAppend_Engine(benchmark::State& state)
 {
     auto db = Database::open(bench::freshCopy(int(state.range(0))));
-    auto failed = db->openDynaset(QStringLiteral("hiba1"), false);
+    auto failed = db->openDynaset(QLatin1String(stored::failedTable), false);
     for (auto _ : state) {
         failed->addNew();
-        failed->setField(QStringLiteral("hiba"), QStringLiteral("B"));
-        for (const char* f : {"mondat", "a", "b", "c", "d", "felelet1", "felelet2"})
+        failed->setField(QLatin1String(stored::guess), QStringLiteral("B"));
+        for (const char* f : {stored::sentence, stored::fillerA, stored::fillerB, stored::fillerC, stored::fillerD, stored::solution, stored::answer})
             failed->setField(QLatin1String(f), QStringLiteral("some failed text"));
         failed->update();
     }
@@ -158,7 +159,7 @@ void ClearFailed_EngineLoop(benchmark::State& state)
     const QString path = bench::freshCopy(int(state.range(0)));
     BoundSource source;
     source.setDatabaseName(path);
-    source.setRecordSource(QStringLiteral("hiba1"));
+    source.setRecordSource(QLatin1String(stored::failedTable));
     for (auto _ : state) {
         state.PauseTiming();
         {
@@ -227,7 +228,7 @@ void ClearFailed_Floor(benchmark::State& state)
 void Shuffle_Engine(benchmark::State& state)
 {
     auto db = Database::open(bench::freshCopy(int(state.range(0))));
-    auto rows = db->openDynaset(QStringLiteral("test1"), false);
+    auto rows = db->openDynaset(QLatin1String(stored::questionTable), false);
     QRandomGenerator random(5);
     for (auto _ : state)
         if (!shuffleOrder(*rows, [&] { return random.generateDouble(); }))

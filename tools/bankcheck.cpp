@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/recordset.h"
 #include "data/selections.h"
+#include "data/storednames.h"
 
 #include <QSet>
 
@@ -88,22 +89,22 @@ std::vector<Problem> checkItems(const std::vector<QuestionRecord>& items)
 std::vector<QuestionRecord> readItems(const QString& path)
 {
     auto db = Database::openReadOnly(path);
-    auto set = db->createSnapshot(QStringLiteral("test1"));
+    auto set = db->createSnapshot(QLatin1String(stored::questionTable));
     std::vector<QuestionRecord> items;
     for (; !set->eof(); set->moveNext()) {
         QuestionRecord r;
-        r.number = set->field(QStringLiteral("sorszam")).toInt();
-        r.level = set->field(QStringLiteral("szint")).toInt();
-        r.sentence = set->field(QStringLiteral("mondat")).toString();
-        r.a = set->field(QStringLiteral("a")).toString();
-        r.b = set->field(QStringLiteral("b")).toString();
-        r.c = set->field(QStringLiteral("c")).toString();
-        r.d = set->field(QStringLiteral("d")).toString();
-        r.solution = set->field(QStringLiteral("felelet1")).toString();
-        r.answer = set->field(QStringLiteral("felelet2")).toString();
-        r.topicGroup = set->field(QStringLiteral("kulcs1")).toString();
-        r.topicKey = set->field(QStringLiteral("kulcs2")).toString();
-        r.orderKey = set->field(QStringLiteral("sorrend2")).toInt();
+        r.number = set->field(QLatin1String(stored::number)).toInt();
+        r.level = set->field(QLatin1String(stored::level)).toInt();
+        r.sentence = set->field(QLatin1String(stored::sentence)).toString();
+        r.a = set->field(QLatin1String(stored::fillerA)).toString();
+        r.b = set->field(QLatin1String(stored::fillerB)).toString();
+        r.c = set->field(QLatin1String(stored::fillerC)).toString();
+        r.d = set->field(QLatin1String(stored::fillerD)).toString();
+        r.solution = set->field(QLatin1String(stored::solution)).toString();
+        r.answer = set->field(QLatin1String(stored::answer)).toString();
+        r.topicGroup = set->field(QLatin1String(stored::topicGroup)).toString();
+        r.topicKey = set->field(QLatin1String(stored::topicKey)).toString();
+        r.orderKey = set->field(QLatin1String(stored::orderKey)).toInt();
         items.push_back(r);
     }
     return items;
@@ -116,7 +117,7 @@ std::vector<Problem> checkDatabase(const QString& path, int* itemCount)
         *itemCount = int(items.size());
     std::vector<Problem> out = checkItems(items);
     auto db = Database::openReadOnly(path);
-    auto failed = db->createSnapshot(QStringLiteral("hiba1"));
+    auto failed = db->createSnapshot(QLatin1String(stored::failedTable));
     if (failed->eof())
         out.push_back({0, QStringLiteral("hiba1 has no placeholder row")});
     return out;

@@ -1,4 +1,5 @@
 #include "bankformat.h"
+#include "data/storednames.h"
 
 #include <QHash>
 
@@ -50,7 +51,7 @@ void parseBlock(const std::vector<Line>& block, ParsedBank& bank, QHash<int, int
             continue;
         }
         const QString value = line.text.mid(colon + 1).trimmed();
-        if (name == QLatin1String("sorszam") || name == QLatin1String("szint") || name == QLatin1String("sorrend2")) {
+        if (name == QLatin1String(stored::number) || name == QLatin1String(stored::level) || name == QLatin1String(stored::orderKey)) {
             int number = 0;
             if (!toNumber(value, number)) {
                 bank.errors.push_back({line.number, QStringLiteral("%1 must be a whole number from -32768 to 32767")
@@ -58,7 +59,7 @@ void parseBlock(const std::vector<Line>& block, ParsedBank& bank, QHash<int, int
                 ok = false;
                 continue;
             }
-            (name == QLatin1String("sorszam") ? r.number : name == QLatin1String("szint") ? r.level : r.orderKey)
+            (name == QLatin1String(stored::number) ? r.number : name == QLatin1String(stored::level) ? r.level : r.orderKey)
                 = number;
         } else {
             setField(r, i, value);

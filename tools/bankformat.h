@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/questionstore.h"
+#include "data/storednames.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,8 +11,9 @@ namespace tq::bank {
 
 // The question bank's text form: blocks of twelve "field: value" lines in a
 // fixed order, separated by blank lines; lines starting with '#' are comments.
-inline const QStringList kFieldOrder = {"sorszam", "szint", "kulcs1", "kulcs2", "sorrend2", "mondat",
-                                        "a", "b", "c", "d", "felelet2", "felelet1"};
+inline const QStringList kFieldOrder = {stored::number,  stored::level,   stored::topicGroup, stored::topicKey,
+                                        stored::orderKey, stored::sentence, stored::fillerA,  stored::fillerB,
+                                        stored::fillerC, stored::fillerD, stored::answer,   stored::solution};
 
 struct SourceError {
     int line;          // 1-based

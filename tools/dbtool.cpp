@@ -6,6 +6,7 @@
 #include "data/dberror.h"
 #include "data/recordset.h"
 #include "data/schema.h"
+#include "data/storednames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -66,19 +67,19 @@ int validate(const QString& path, QTextStream& out, QTextStream& err)
 int select(const QString& path, const QString& criteria, QTextStream& out, QTextStream& err)
 {
     auto db = Database::openReadOnly(path);
-    const CriteriaResult parsed = parseCriteria(criteria, db->columns(QStringLiteral("test1")));
+    const CriteriaResult parsed = parseCriteria(criteria, db->columns(QLatin1String(stored::questionTable)));
     if (const auto* error = std::get_if<CriteriaError>(&parsed)) {
         err << "error: " << error->message << "\n";
         return 2;
     }
-    auto all = db->createSnapshot(QStringLiteral("Test1"));
-    all->setSort(QStringLiteral("sorrend2"));
+    auto all = db->createSnapshot(QLatin1String(stored::questionTable));
+    all->setSort(QLatin1String(stored::orderKey));
     auto sorted = all->createSnapshot();
     sorted->setFilter(criteria);
     auto set = sorted->createSnapshot();
     for (; !set->eof(); set->moveNext()) {
         QStringList fields;
-        for (const char* name : {"sorrend2", "sorszam", "szint", "kulcs1", "kulcs2", "mondat"})
+        for (const char* name : {stored::orderKey, stored::number, stored::level, stored::topicGroup, stored::topicKey, stored::sentence})
             fields << set->field(QLatin1String(name)).toString();
         out << fields.join(QLatin1Char('\t')) << "\n";
     }

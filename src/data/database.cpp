@@ -2,6 +2,7 @@
 
 #include "dberror.h"
 #include "recordset.h"
+#include "storednames.h"
 #include "recordset_p.h"
 #include "sqlutil.h"
 
@@ -26,10 +27,11 @@ struct TableInfo {
 
 const QStringList& requiredColumns(const QString& lowerTable)
 {
-    static const QStringList test1 = {"sorszam", "szint", "mondat", "a", "b", "c", "d",
-                                      "felelet1", "felelet2", "kulcs1", "kulcs2", "sorrend2"};
-    static const QStringList hiba1 = {"hiba", "mondat", "a", "b", "c", "d", "felelet1", "felelet2"};
-    return lowerTable == QLatin1String("test1") ? test1 : hiba1;
+    using namespace stored;
+    static const QStringList items = {number,  level,    sentence, fillerA, fillerB,  fillerC,
+                                      fillerD, solution, answer,   topicGroup, topicKey, orderKey};
+    static const QStringList failed = {guess, sentence, fillerA, fillerB, fillerC, fillerD, solution, answer};
+    return lowerTable == QLatin1String(questionTable) ? items : failed;
 }
 
 bool numericType(const QString& declared)
@@ -97,7 +99,7 @@ struct Database::Impl {
                 info.indexes.insert(q.value(1).toString().toLower(), q.value(2).toString());
             }
         }
-        if (lower == QLatin1String("test1") || lower == QLatin1String("hiba1"))
+        if (lower == QLatin1String(stored::questionTable) || lower == QLatin1String(stored::failedTable))
             for (const QString& col : requiredColumns(lower))
                 if (!info.columns.contains(col, Qt::CaseInsensitive))
                     throw DbError(DbError::Kind::Open,
@@ -116,7 +118,7 @@ struct Database::Impl {
             info.name = q.value(0).toString();
             tables.insert(info.name.toLower(), info);
         }
-        for (const char* required : {"test1", "hiba1"})
+        for (const char* required : {stored::questionTable, stored::failedTable})
             if (!tables.contains(QLatin1String(required)))
                 throw DbError(DbError::Kind::Open, QStringLiteral("%1 has no table %2").arg(path, QLatin1String(required)));
     }

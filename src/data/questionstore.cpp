@@ -35,7 +35,7 @@ FailedItemRecord placeholderFailedItem()
 
 void clearFailedItems(Database& db)
 {
-    const QString table = sql::quote(db.tableName(QString::fromLatin1(kFailedTable)));
+    const QString table = sql::quote(db.tableName(QString::fromLatin1(stored::failedTable)));
     QSqlQuery q = sql::prepare(db.connection(), QStringLiteral("DELETE FROM %1 WHERE rowid > (SELECT min(rowid) FROM %1)")
                                                     .arg(table));
     sql::exec(q, DbError::Kind::Refused);
@@ -46,7 +46,7 @@ void clearFailedItems(Database& db, const QList<qint64>& rowids)
 {
     if (rowids.isEmpty())
         return;
-    const QString table = sql::quote(db.tableName(QString::fromLatin1(kFailedTable)));
+    const QString table = sql::quote(db.tableName(QString::fromLatin1(stored::failedTable)));
     QSqlQuery q = sql::prepare(db.connection(), QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(table));
     db.beginTransaction();
     try {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storednames.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -50,8 +52,9 @@ void clearFailedItems(Database& db);
 // or none when a delete is refused (DbError(Refused)).
 void clearFailedItems(Database& db, const QList<qint64>& rowids);
 
-// Table and index names as the screens spell them.
-inline const char* const kQuestionTable = "test1";
-inline const char* const kFailedTable = "hiba1";
+
+// Old spellings, until every screen uses stored:: directly.
+inline const char* const kQuestionTable = stored::questionTable;
+inline const char* const kFailedTable = stored::failedTable;
 
 } // namespace tq

@@ -37,7 +37,7 @@ public:
     std::shared_ptr<Database> database() const;
 
     // Table-type only.
-    void setIndex(const QString& indexName);     // "sorszam" or "sorrend"
+    void setIndex(const QString& indexName);     // stored::number or stored::orderIndex
     QString index() const;
     void seek(const QString& op, const QVariant& key);   // op "=" (also <,<=,>,>=)
 

@@ -2,6 +2,7 @@
 
 #include "database.h"
 #include "recordset.h"
+#include "storednames.h"
 
 namespace tq {
 
@@ -89,16 +90,16 @@ const std::array<StartRow, 13>& testStartTable()
 }
 
 // Keys compare as the engine compares text: without regard to letter case.
-std::optional<int> topicRowForKeys(const QString& kulcs1, const QString& kulcs2)
+std::optional<int> topicRowForKeys(const QString& topicGroup, const QString& topicKey)
 {
-    if (kulcs1.isEmpty())
+    if (topicGroup.isEmpty())
         return std::nullopt;
     const auto& rows = topicTable();
     for (int k = 0; k < int(rows.size()); ++k) {
         const TopicRow& row = rows[size_t(k)];
-        if (row.topicGroup.compare(kulcs1, Qt::CaseInsensitive) != 0)
+        if (row.topicGroup.compare(topicGroup, Qt::CaseInsensitive) != 0)
             continue;
-        if (row.topicKey.isEmpty() || row.topicKey.compare(kulcs2, Qt::CaseInsensitive) == 0)
+        if (row.topicKey.isEmpty() || row.topicKey.compare(topicKey, Qt::CaseInsensitive) == 0)
             return k;
     }
     return std::nullopt;
@@ -106,8 +107,8 @@ std::optional<int> topicRowForKeys(const QString& kulcs1, const QString& kulcs2)
 
 std::unique_ptr<Recordset> applySelection(Database& db, const QString& filter)
 {
-    auto all = db.createSnapshot(QStringLiteral("Test1"));
-    all->setSort(QStringLiteral("sorrend2"));
+    auto all = db.createSnapshot(QLatin1String(stored::questionTable));
+    all->setSort(QLatin1String(stored::orderKey));
     auto sorted = all->createSnapshot();
     sorted->setFilter(filter);
     auto selected = sorted->createSnapshot();

@@ -36,9 +36,9 @@ const std::array<StartRow, 11>& practiceStartTable();
 const std::array<StartRow, 13>& testStartTable();
 
 // Topic-label rule: the topic row whose key pair matches, or none.
-std::optional<int> topicRowForKeys(const QString& kulcs1, const QString& kulcs2);
+std::optional<int> topicRowForKeys(const QString& topicGroup, const QString& topicKey);
 
-// Snapshot of "Test1", sorted by "sorrend2", filtered by `filter`, on its first
+// Snapshot of test1, sorted by the order key, filtered by `filter`, on its first
 // row (moveFirst throws on an empty result, as the screens expect).
 std::unique_ptr<Recordset> applySelection(Database& db, const QString& filter);
 

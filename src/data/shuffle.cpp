@@ -4,6 +4,7 @@
 #include "dberror.h"
 #include "recordset.h"
 #include "sqlutil.h"
+#include "storednames.h"
 
 #include <array>
 #include <cstdint>
@@ -71,7 +72,7 @@ bool inRange(qlonglong v) { return v >= UsedValues::kMin && v <= UsedValues::kMa
 bool shuffleOrder(Recordset& rows, const std::function<double()>& draw)
 {
     const std::shared_ptr<Database> db = rows.database();
-    if (rows.isReadOnly() || db->isReadOnly() || !rows.hasField(QStringLiteral("sorrend2")))
+    if (rows.isReadOnly() || db->isReadOnly() || !rows.hasField(QLatin1String(stored::orderKey)))
         return false;
     const QString table = sql::quote(rows.table());
     try {

@@ -10,7 +10,7 @@ inline constexpr const char* questionTable = "test1";   // the items
 inline constexpr const char* failedTable = "hiba1";     // failed items, placeholder first
 
 // test1 (and, where hiba1 has the same field, hiba1)
-inline constexpr const char* number = "sorszam";        // running number, also an index
+inline constexpr const char* number = "sorszam";        // running number; its unique index has the same name
 inline constexpr const char* level = "szint";           // 1..3
 inline constexpr const char* sentence = "mondat";       // the sentence; the gap is "..."
 inline constexpr const char* fillerA = "a";
@@ -21,7 +21,8 @@ inline constexpr const char* solution = "felelet1";     // the whole correct sen
 inline constexpr const char* answer = "felelet2";       // the right letter, "A".."D"
 inline constexpr const char* topicGroup = "kulcs1";     // first topic key
 inline constexpr const char* topicKey = "kulcs2";       // second topic key
-inline constexpr const char* orderKey = "sorrend2";     // shuffled order key, also an index
+inline constexpr const char* orderKey = "sorrend2";     // shuffled order key
+inline constexpr const char* orderIndex = "sorrend";    // the unique index on sorrend2
 
 // hiba1 only
 inline constexpr const char* guess = "hiba";            // the learner's letter, "0" when none
