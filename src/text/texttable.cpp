@@ -9,6 +9,15 @@ namespace {
 
 // Text numbers of a block run from 0 to 93; those with no entry give an empty text.
 constexpr int lastTextNumber = 93;
+// Texts added later sit at 200..399, well clear of 0..93, so that an entry
+// number (k + langBase) still names exactly one classic text.
+constexpr int firstLaterText = 200;
+constexpr int lastLaterText = 399;
+
+bool isTextNumber(int k)
+{
+    return (k >= 0 && k <= lastTextNumber) || (k >= firstLaterText && k <= lastLaterText);
+}
 
 textblocks::TextBlock blockOf(int langBase)
 {
@@ -25,7 +34,7 @@ textblocks::TextBlock blockOf(int langBase)
 
 QString loadText(int k, int langBase)
 {
-    if (k < 0 || k > lastTextNumber)
+    if (!isTextNumber(k))
         return {};
     const textblocks::TextBlock block = blockOf(langBase);
     const auto *found = std::find_if(block.first, block.last,

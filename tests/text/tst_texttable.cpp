@@ -24,6 +24,7 @@ private slots:
     void entryText();
     void blocksHoldTheSameNumbers();
     void loadTextAddsLangBase();
+    void laterTextsInEveryLanguage();
     void outsideTheTableIsEmpty_data();
     void outsideTheTableIsEmpty();
     void frenchHasNoCodePageLookAlikes();
@@ -131,6 +132,19 @@ void TstTextTable::loadTextAddsLangBase()
             QCOMPARE(loadText(k, base), textEntry(k + base));
     }
     QCOMPARE(loadText(31, Spanish), QStringLiteral("&Ejercicio"));
+}
+
+void TstTextTable::laterTextsInEveryLanguage()
+{
+    // A text added later must be there in all four languages, or in none.
+    for (int k = 200; k <= 399; ++k) {
+        const bool inEnglish = !loadText(k, English).isEmpty();
+        for (int base : bases)
+            QVERIFY2(loadText(k, base).isEmpty() != inEnglish,
+                     qPrintable(QStringLiteral("text %1, base %2").arg(k).arg(base)));
+    }
+    QVERIFY(loadText(400, English).isEmpty());
+    QVERIFY(loadText(199, English).isEmpty());
 }
 
 void TstTextTable::outsideTheTableIsEmpty_data()
