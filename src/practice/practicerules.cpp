@@ -36,11 +36,11 @@ std::optional<int> drawIndex(double r, int count)
     return std::clamp(index, 0, count - 1);
 }
 
-std::optional<qint16> highestNumberOf(const QVariant& sorszam)
+std::optional<qint16> highestNumberOf(const QVariant& runningNumber)
 {
     bool ok = false;
-    const qlonglong value = sorszam.toLongLong(&ok);
-    if (sorszam.isNull() || !ok || value < -32768 || value > 32767)
+    const qlonglong value = runningNumber.toLongLong(&ok);
+    if (runningNumber.isNull() || !ok || value < -32768 || value > 32767)
         return std::nullopt;
     return qint16(value);
 }

@@ -23,7 +23,7 @@ std::optional<int> drawIndex(double r, int count);
 
 // The running number of the last record as the 16-bit highest number; none
 // when it is missing or does not fit.
-std::optional<qint16> highestNumberOf(const QVariant& sorszam);
+std::optional<qint16> highestNumberOf(const QVariant& runningNumber);
 
 // The position counter after a one-record step (+1 or -1). A set that stood
 // before its first or past its last record steps back onto the record whose

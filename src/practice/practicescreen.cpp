@@ -10,9 +10,9 @@
 #include "toolkit/windowutil.h"
 #include "data/database.h"
 #include "data/dberror.h"
-#include "data/questionstore.h"
 #include "data/recordset.h"
 #include "data/selections.h"
+#include "data/storednames.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -59,30 +59,39 @@ PracticeScreen::~PracticeScreen() = default;
 void PracticeScreen::connectHandlers()
 {
     const std::pair<QPushButton*, void (PracticeScreen::*)()> buttons[] = {
-        {Command3, &PracticeScreen::start},        {Command10, &PracticeScreen::randomPick},
-        {Command2, &PracticeScreen::sequentialNext}, {Command1, &PracticeScreen::solution},
-        {Command5, &PracticeScreen::browseFirst},  {Command7, &PracticeScreen::browsePrevious},
-        {Command8, &PracticeScreen::browseNext},   {Command9, &PracticeScreen::browseLast}};
+        {startButton, &PracticeScreen::start},
+        {randomNextButton, &PracticeScreen::randomPick},
+        {sequentialNextButton, &PracticeScreen::sequentialNext},
+        {solutionButton, &PracticeScreen::solution},
+        {firstButton, &PracticeScreen::browseFirst},
+        {previousButton, &PracticeScreen::browsePrevious},
+        {browseNextButton, &PracticeScreen::browseNext},
+        {lastButton, &PracticeScreen::browseLast}};
     for (const auto& [b, handler] : buttons)
         QObject::connect(b, &QPushButton::clicked, b, [this, handler = handler] { (this->*handler)(); });
-    QObject::connect(Command6, &QPushButton::clicked, Command6,
+    QObject::connect(closeButton, &QPushButton::clicked, closeButton,
                      [this] { leaveTo(QStringLiteral("MainMenu")); });
     QObject::connect(answerGroup, &QButtonGroup::idClicked, answerGroup, [this](int id) {
         if (id >= 0)
             answer(id);
     });
-    QObject::connect(Label24, &ClickLabel::clicked, Label24, [this] { showRecordNumber(); });
-    QObject::connect(Label28, &ClickLabel::clicked, Label28, [this] { openDeveloperSelection(); });
+    QObject::connect(recordNumberLink, &ClickLabel::clicked, recordNumberLink,
+                     [this] { showRecordNumber(); });
+    QObject::connect(levelCaptionLabel, &ClickLabel::clicked, levelCaptionLabel,
+                     [this] { openDeveloperSelection(); });
 
-    QObject::connect(mnuTetraquiz, &QAction::triggered, mnuTetraquiz,
+    QObject::connect(mainMenuAction, &QAction::triggered, mainMenuAction,
                      [this] { leaveTo(QStringLiteral("MainMenu")); });
-    QObject::connect(mnuTest, &QAction::triggered, mnuTest, [this] { leaveToTest(); });
+    QObject::connect(testAction, &QAction::triggered, testAction, [this] { leaveToTest(); });
     for (int k = 0; k < 3; ++k)
-        QObject::connect(mnuNivelItem[k], &QAction::triggered, mnuNivelItem[k], [this, k] { chooseLevel(k); });
-    for (int k = 0; k < int(mnuTopicItem.size()); ++k)
-        QObject::connect(mnuTopicItem[k], &QAction::triggered, mnuTopicItem[k], [this, k] { chooseTopic(k); });
-    for (int k = 0; k < int(beg.size()); ++k)
-        QObject::connect(beg[k], &QAction::triggered, beg[k], [this, k] { chooseStartingPoint(k); });
+        QObject::connect(levelActions[k], &QAction::triggered, levelActions[k],
+                         [this, k] { chooseLevel(k); });
+    for (int k = 0; k < int(topicActions.size()); ++k)
+        QObject::connect(topicActions[k], &QAction::triggered, topicActions[k],
+                         [this, k] { chooseTopic(k); });
+    for (int k = 0; k < int(startingPointActions.size()); ++k)
+        QObject::connect(startingPointActions[k], &QAction::triggered, startingPointActions[k],
+                         [this, k] { chooseStartingPoint(k); });
 }
 
 void PracticeScreen::load()
@@ -121,7 +130,7 @@ void PracticeScreen::load()
 int PracticeScreen::emptySelectionText() const
 {
     try {
-        auto all = practiceDatabase->createSnapshot(QString::fromLatin1(kQuestionTable));
+        auto all = practiceDatabase->createSnapshot(QString::fromLatin1(stored::questionTable));
         all->moveFirst();
         return 19;
     } catch (const DbError& error) {
@@ -132,28 +141,29 @@ int PracticeScreen::emptySelectionText() const
 void PracticeScreen::start()
 {
     ctx.state.itemCount = 1;
-    Label22->setNum(ctx.state.itemCount);
-    setShown({Command1, Frame3D1}, true);
-    Command3->hide();
-    setShown({Command5, Command7, Command8, Command9}, true);
+    itemNumberLabel->setNum(ctx.state.itemCount);
+    setShown({solutionButton, answerFrame}, true);
+    startButton->hide();
+    setShown({firstButton, previousButton, browseNextButton, lastButton}, true);
     const bool sequential = sequentialMode == 1;
-    Command2->setVisible(sequential);
-    Command10->setVisible(!sequential);
+    sequentialNextButton->setVisible(sequential);
+    randomNextButton->setVisible(!sequential);
     if (!sequential)
-        mnustart->menuAction()->setEnabled(false);
-    setShown({Label12, Label13, Label14, Label15, Label16, Label1, Label2, Label3, Label4, Label11,
-              Label22, Label23, Label24},
+        startingPointMenu->menuAction()->setEnabled(false);
+    setShown({sentenceLabel, fillerLabels[0], fillerLabels[1], fillerLabels[2], fillerLabels[3],
+              letterLabels[0], letterLabels[1], letterLabels[2], letterLabels[3], itemNumberLabel,
+              itemDotLabel, browseCaptionLabel, recordNumberLink},
              true);
     if (!sequential) {
         ctx.state.itemCount = 0;
         randomPick();
-        setShown({Command5, Command7, Command8, Command9, Label23}, false);
+        setShown({firstButton, previousButton, browseNextButton, lastButton, browseCaptionLabel}, false);
         return;
     }
     if (!guarded([this] { showItemFields(records()); }))
         return;
-    Command2->setFocus();
-    setDefaultButton(window(), Command2);
+    sequentialNextButton->setFocus();
+    setDefaultButton(window(), sequentialNextButton);
 }
 
 void PracticeScreen::randomPick()
@@ -161,12 +171,12 @@ void PracticeScreen::randomPick()
     guarded([this] {
         const QString path = ctx.state.databasePath;
         practiceDatabase = Database::open(path);
-        ctx.state.randomPickTable = practiceDatabase->openTable(QString::fromLatin1(kQuestionTable));
+        ctx.state.randomPickTable = practiceDatabase->openTable(QString::fromLatin1(stored::questionTable));
         Recordset& table = *ctx.state.randomPickTable;
-        table.setIndex(QStringLiteral("sorszam"));
+        table.setIndex(QString::fromLatin1(stored::number));
         table.moveLast();
         if (highestNumber == 0 || highestNumberFile != path) {
-            const auto highest = highestNumberOf(table.field(QStringLiteral("sorszam")));
+            const auto highest = highestNumberOf(table.field(stored::number));
             if (!highest)
                 throw DbError(DbError::Kind::Io, QStringLiteral("running number out of range"));
             highestNumber = *highest;
@@ -177,11 +187,11 @@ void PracticeScreen::randomPick()
             return;
         clearAnswer();
         ++ctx.state.itemCount;
-        Label22->setNum(ctx.state.itemCount);
+        itemNumberLabel->setNum(ctx.state.itemCount);
         ++recordPosition;
-        Label30->setNum(recordPosition);
+        positionLabel->setNum(recordPosition);
         showItemFields(table);
-        setShown({Label17, Label18, Label19, Label20, Label21}, false);
+        setShown({solutionSentenceLabel, solutionLetterLabel, rightBox, wrongBox, topicLabel}, false);
     });
 }
 
@@ -211,8 +221,8 @@ void PracticeScreen::sequentialNext()
 {
     clearAnswer();
     ++ctx.state.itemCount;
-    Label22->setNum(ctx.state.itemCount);
-    setShown({Label17, Label18, Label19, Label20}, false);
+    itemNumberLabel->setNum(ctx.state.itemCount);
+    setShown({solutionSentenceLabel, solutionLetterLabel, rightBox, wrongBox}, false);
     guarded([this] {
         bool onRecord = false;
         if (!recordsEof()) {
@@ -224,65 +234,58 @@ void PracticeScreen::sequentialNext()
         if (!onRecord) {
             message(80, Stop);
             --ctx.state.itemCount;
-            Label22->setNum(ctx.state.itemCount);
+            itemNumberLabel->setNum(ctx.state.itemCount);
             countRecords();
         }
         showItemFields(records());
-        Label30->setNum(recordPosition);
+        positionLabel->setNum(recordPosition);
     });
-}
-
-std::array<QRadioButton*, 4> PracticeScreen::answerButtons() const
-{
-    return {Option3D2, Option3D3, Option3D4, Option3D5};
 }
 
 void PracticeScreen::answer(int option)
 {
-    answerButtons()[option]->setChecked(true);
-    Label9->setText(QString(QLatin1Char(char('A' + option))));
+    answerButtons[std::size_t(option)]->setChecked(true);
+    guessLabel->setText(QString(QLatin1Char(char('A' + option))));
     checkAnswer();
 }
 
 void PracticeScreen::checkAnswer()
 {
-    const bool right = Label10->text() == Label9->text();
-    Label19->setVisible(right);
-    Label20->setVisible(!right);
-    if (!Command2->isHidden())
-        Command2->setFocus();
-    else if (!Command10->isHidden())
-        Command10->setFocus();
+    const bool right = rightLetterLabel->text() == guessLabel->text();
+    rightBox->setVisible(right);
+    wrongBox->setVisible(!right);
+    if (!sequentialNextButton->isHidden())
+        sequentialNextButton->setFocus();
+    else if (!randomNextButton->isHidden())
+        randomNextButton->setFocus();
 }
 
 void PracticeScreen::solution()
 {
-    setShown({Label17, Label18}, true);
-    if (!Command2->isHidden())
-        Command2->setFocus();
-    else if (!Command10->isHidden())
-        Command10->setFocus();
+    setShown({solutionSentenceLabel, solutionLetterLabel}, true);
+    if (!sequentialNextButton->isHidden())
+        sequentialNextButton->setFocus();
+    else if (!randomNextButton->isHidden())
+        randomNextButton->setFocus();
 }
 
 void PracticeScreen::clearAnswer()
 {
-    Option3D1->setChecked(true);
+    noAnswerButton->setChecked(true);
 }
 
 void PracticeScreen::showItemFields(const Recordset& record, bool withLevel)
 {
-    Label13->setText(blankAnd(record.field(QStringLiteral("mondat"))));
-    Label14->setText(blankAnd(record.field(QStringLiteral("a"))));
-    Label12->setText(blankAnd(record.field(QStringLiteral("b"))));
-    Label15->setText(blankAnd(record.field(QStringLiteral("c"))));
-    Label16->setText(blankAnd(record.field(QStringLiteral("d"))));
-    const QString key = required(record.field(QStringLiteral("felelet2")));
-    Label10->setText(key);
-    Label18->setText(key);
-    Label17->setText(required(record.field(QStringLiteral("felelet1"))));
-    Label26->setText(required(record.field(QStringLiteral("sorszam"))));
+    sentenceLabel->setText(blankAnd(record.field(stored::sentence)));
+    for (std::size_t k = 0; k < fillerLabels.size(); ++k)
+        fillerLabels[k]->setText(blankAnd(record.field(stored::fillers[k])));
+    const QString key = required(record.field(stored::answer));
+    rightLetterLabel->setText(key);
+    solutionLetterLabel->setText(key);
+    solutionSentenceLabel->setText(required(record.field(stored::solution)));
+    recordNumberLabel->setText(required(record.field(stored::number)));
     if (withLevel)
-        Label27->setText(required(record.field(QStringLiteral("szint"))));
+        levelLabel->setText(required(record.field(stored::level)));
 }
 
 void PracticeScreen::countRecords()
@@ -292,9 +295,9 @@ void PracticeScreen::countRecords()
     recordTotal = set.recordCount();
     set.moveFirst();
     recordPosition = 1;
-    Label30->setNum(recordPosition);
-    Label31->setNum(recordTotal);
-    setShown({Label30, Label31, Label32}, true);
+    positionLabel->setNum(recordPosition);
+    totalLabel->setNum(recordTotal);
+    setShown({positionLabel, totalLabel, positionSeparatorLabel}, true);
 }
 
 void PracticeScreen::leaveTo(const QString& screen)

@@ -85,7 +85,6 @@ private:
     void message(int text, int style);
     // Runs record-set steps; a failing step ends them there, silently.
     static bool guarded(const std::function<void()>& steps);
-    std::array<QRadioButton*, 4> answerButtons() const;
 
     // Screen variables: they outlive the window.
     std::shared_ptr<Database> practiceDatabase;
@@ -107,66 +106,57 @@ private:
     int markedStart = -1;
 
     // Controls, made afresh at every load.
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command5 = nullptr;
-    QPushButton* Command6 = nullptr;
-    QPushButton* Command7 = nullptr;
-    QPushButton* Command8 = nullptr;
-    QPushButton* Command9 = nullptr;
-    QPushButton* Command10 = nullptr;
-    QFrame* Frame3D1 = nullptr;
+    QPushButton* startButton = nullptr;
+    QPushButton* closeButton = nullptr;
+    QPushButton* solutionButton = nullptr;
+    QPushButton* sequentialNextButton = nullptr;
+    QPushButton* randomNextButton = nullptr;   // lies over the sequential one
+    QPushButton* firstButton = nullptr;
+    QPushButton* previousButton = nullptr;
+    QPushButton* browseNextButton = nullptr;   // the browsing bar's Next, which keeps the item number
+    QPushButton* lastButton = nullptr;
+    QFrame* answerFrame = nullptr;
     QButtonGroup* answerGroup = nullptr;
-    QRadioButton* Option3D1 = nullptr;
-    QRadioButton* Option3D2 = nullptr;
-    QRadioButton* Option3D3 = nullptr;
-    QRadioButton* Option3D4 = nullptr;
-    QRadioButton* Option3D5 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label10 = nullptr;
-    QLabel* Label11 = nullptr;
-    QLabel* Label12 = nullptr;
-    QLabel* Label13 = nullptr;
-    QLabel* Label14 = nullptr;
-    QLabel* Label15 = nullptr;
-    QLabel* Label16 = nullptr;
-    QLabel* Label17 = nullptr;
-    QLabel* Label18 = nullptr;
-    QLabel* Label19 = nullptr;
-    QLabel* Label20 = nullptr;
-    QLabel* Label21 = nullptr;
-    QLabel* Label22 = nullptr;
-    QLabel* Label23 = nullptr;
-    ClickLabel* Label24 = nullptr;
-    QLabel* Label25 = nullptr;
-    QLabel* Label26 = nullptr;
-    QLabel* Label27 = nullptr;
-    ClickLabel* Label28 = nullptr;
-    QLabel* Label29 = nullptr;
-    QLabel* Label30 = nullptr;
-    QLabel* Label31 = nullptr;
-    QLabel* Label32 = nullptr;
+    std::array<QRadioButton*, 4> answerButtons{};
+    QRadioButton* noAnswerButton = nullptr;    // never shown; selecting it clears the answer
+    QLabel* itemNumberLabel = nullptr;
+    QLabel* itemDotLabel = nullptr;
+    QLabel* sentenceLabel = nullptr;
+    std::array<QLabel*, 4> fillerLabels{};
+    std::array<QLabel*, 4> letterLabels{};
+    QLabel* guessLabel = nullptr;              // hidden: the letter chosen
+    QLabel* rightLetterLabel = nullptr;        // hidden: what the guess is compared with
+    QLabel* rightBox = nullptr;
+    QLabel* wrongBox = nullptr;
+    QLabel* solutionSentenceLabel = nullptr;
+    QLabel* solutionLetterLabel = nullptr;
+    QLabel* levelLabel = nullptr;
+    ClickLabel* levelCaptionLabel = nullptr;   // a click opens the developer's selection
+    QLabel* topicLabel = nullptr;
+    QLabel* topicCaptionLabel = nullptr;
+    QLabel* positionLabel = nullptr;
+    QLabel* positionSeparatorLabel = nullptr;
+    QLabel* totalLabel = nullptr;
+    QLabel* browseCaptionLabel = nullptr;
+    ClickLabel* recordNumberLink = nullptr;
+    QLabel* recordNumberCaptionLabel = nullptr;
+    QLabel* recordNumberLabel = nullptr;
 
-    QMenu* mnuTasks = nullptr;
-    QMenu* mnuSettings = nullptr;
-    QMenu* mnuParameters = nullptr;
-    QMenu* mnuNumber = nullptr;
-    QMenu* mnuDelay = nullptr;
-    QMenu* mnuLevel = nullptr;
-    QMenu* mnuTopic = nullptr;
-    QMenu* mnustart = nullptr;
-    QAction* mnuTetraquiz = nullptr;
-    QAction* mnuDatabase = nullptr;
-    QAction* mnuPractice = nullptr;
-    QAction* mnuTest = nullptr;
-    std::array<QAction*, 4> mnuNivelItem {};
-    std::array<QAction*, 23> mnuTopicItem {};
-    std::array<QAction*, 11> beg {};
+    QMenu* tasksMenu = nullptr;
+    QMenu* settingsMenu = nullptr;
+    QMenu* parametersMenu = nullptr;
+    QMenu* sentenceCountMenu = nullptr;
+    QMenu* delayMenu = nullptr;
+    QMenu* levelMenu = nullptr;
+    QMenu* topicMenu = nullptr;
+    QMenu* startingPointMenu = nullptr;
+    QAction* mainMenuAction = nullptr;
+    QAction* databaseAction = nullptr;
+    QAction* practiceAction = nullptr;
+    QAction* testAction = nullptr;
+    std::array<QAction*, 4> levelActions {};
+    std::array<QAction*, 23> topicActions {};
+    std::array<QAction*, 11> startingPointActions {};
 };
 
 } // namespace tq

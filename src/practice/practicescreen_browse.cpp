@@ -18,9 +18,9 @@ void PracticeScreen::showCurrentItem()
 {
     const bool shown = guarded([this] {
         showItemFields(records());
-        for (QLabel* l : {Label17, Label18, Label19, Label20})
+        for (QLabel* l : {solutionSentenceLabel, solutionLetterLabel, rightBox, wrongBox})
             l->hide();
-        Command2->setFocus();
+        sequentialNextButton->setFocus();
     });
     if (shown)
         return;
@@ -35,7 +35,7 @@ void PracticeScreen::browseFirst()
     if (!recordsBof() && guarded([this] { records().moveFirst(); }))
         showCurrentItem();
     recordPosition = 1;
-    Label30->setNum(recordPosition);
+    positionLabel->setNum(recordPosition);
     clearAnswer();
 }
 
@@ -47,7 +47,7 @@ void PracticeScreen::browsePrevious()
             showCurrentItem();
         recordPosition = positionAfterStep(recordPosition, -1, stoodPastEnd, !recordsBof());
     }
-    Label30->setNum(recordPosition);
+    positionLabel->setNum(recordPosition);
     clearAnswer();
 }
 
@@ -59,7 +59,7 @@ void PracticeScreen::browseNext()
             showCurrentItem();
         recordPosition = positionAfterStep(recordPosition, 1, stoodBeforeStart, !recordsEof());
     }
-    Label30->setNum(recordPosition);
+    positionLabel->setNum(recordPosition);
     clearAnswer();
 }
 
@@ -68,16 +68,16 @@ void PracticeScreen::browseLast()
     if (!recordsEof() && guarded([this] { records().moveLast(); }))
         showCurrentItem();
     recordPosition = recordTotal;
-    Label30->setNum(recordPosition);
+    positionLabel->setNum(recordPosition);
     clearAnswer();
 }
 
 void PracticeScreen::showRecordNumber()
 {
-    Label24->hide();
-    Label25->setText(ctx.text(81));
-    Label25->show();
-    Label26->show();
+    recordNumberLink->hide();
+    recordNumberCaptionLabel->setText(ctx.text(81));
+    recordNumberCaptionLabel->show();
+    recordNumberLabel->show();
 }
 
 } // namespace tq

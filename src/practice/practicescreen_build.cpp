@@ -26,6 +26,9 @@ namespace tq {
 
 namespace {
 
+// The answer letters, in the order of the fillers and the answer buttons.
+const char* const kLetters[] = {"A", "B", "C", "D"};
+
 QLabel* label(const QString& name, const QString& text = {})
 {
     return named(new QLabel(text), name);
@@ -61,13 +64,13 @@ QWidget* PracticeScreen::build()
     column->addWidget(buildBrowseBar());
     win->setCentralWidget(central);
 
-    mnuTasks = win->menuBar()->addMenu(QString());
-    mnuTasks->setObjectName(QStringLiteral("mnuTasks"));
-    mnuTasks->menuAction()->setObjectName(QStringLiteral("mnuTasks"));
-    mnuSettings = win->menuBar()->addMenu(QString());
-    mnuSettings->setObjectName(QStringLiteral("mnuSettings"));
-    mnuSettings->menuAction()->setObjectName(QStringLiteral("mnuSettings"));
-    buildMenus(mnuTasks, mnuSettings);
+    tasksMenu = win->menuBar()->addMenu(QString());
+    tasksMenu->setObjectName(QStringLiteral("tasksMenu"));
+    tasksMenu->menuAction()->setObjectName(QStringLiteral("tasksMenu"));
+    settingsMenu = win->menuBar()->addMenu(QString());
+    settingsMenu->setObjectName(QStringLiteral("settingsMenu"));
+    settingsMenu->menuAction()->setObjectName(QStringLiteral("settingsMenu"));
+    buildMenus(tasksMenu, settingsMenu);
     win->resize(760, 520);
     connectHandlers();
     return win;
@@ -78,56 +81,50 @@ QWidget* PracticeScreen::buildItemArea()
     auto* area = new QWidget;
     auto* grid = new QGridLayout(area);
 
-    Label29 = label(QStringLiteral("Label29"));
-    Label21 = label(QStringLiteral("Label21"));
-    Label28 = named(new ClickLabel, QStringLiteral("Label28"));
-    Label27 = label(QStringLiteral("Label27"));
-    Label30 = label(QStringLiteral("Label30"));
-    Label32 = label(QStringLiteral("Label32"), QStringLiteral("/"));
-    Label31 = label(QStringLiteral("Label31"));
+    topicCaptionLabel = label(QStringLiteral("topicCaptionLabel"));
+    topicLabel = label(QStringLiteral("topicLabel"));
+    levelCaptionLabel = named(new ClickLabel, QStringLiteral("levelCaptionLabel"));
+    levelLabel = label(QStringLiteral("levelLabel"));
+    positionLabel = label(QStringLiteral("positionLabel"));
+    positionSeparatorLabel = label(QStringLiteral("positionSeparatorLabel"), QStringLiteral("/"));
+    totalLabel = label(QStringLiteral("totalLabel"));
     auto* top = new QHBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(Label29), static_cast<QWidget*>(Label21),
-                       static_cast<QWidget*>(Label28), static_cast<QWidget*>(Label27)})
+    for (QWidget* w : {static_cast<QWidget*>(topicCaptionLabel), static_cast<QWidget*>(topicLabel),
+                       static_cast<QWidget*>(levelCaptionLabel), static_cast<QWidget*>(levelLabel)})
         top->addWidget(w);
     top->addStretch(1);
-    for (QLabel* w : {Label30, Label32, Label31})
+    for (QLabel* w : {positionLabel, positionSeparatorLabel, totalLabel})
         top->addWidget(w);
     grid->addLayout(top, 0, 0, 1, 6);
 
-    Label22 = label(QStringLiteral("Label22"));
-    Label11 = label(QStringLiteral("Label11"), QStringLiteral("."));
-    Label13 = label(QStringLiteral("Label13"));
-    Label13->setWordWrap(true);
-    grid->addWidget(Label22, 1, 0);
-    grid->addWidget(Label11, 1, 1);
-    grid->addWidget(Label13, 1, 2, 1, 4);
+    itemNumberLabel = label(QStringLiteral("itemNumberLabel"));
+    itemDotLabel = label(QStringLiteral("itemDotLabel"), QStringLiteral("."));
+    sentenceLabel = label(QStringLiteral("sentenceLabel"));
+    sentenceLabel->setWordWrap(true);
+    grid->addWidget(itemNumberLabel, 1, 0);
+    grid->addWidget(itemDotLabel, 1, 1);
+    grid->addWidget(sentenceLabel, 1, 2, 1, 4);
 
-    // A and B on the left, C and D on the right.
-    Label1 = label(QStringLiteral("Label1"), QStringLiteral("A"));
-    Label2 = label(QStringLiteral("Label2"), QStringLiteral("B"));
-    Label3 = label(QStringLiteral("Label3"), QStringLiteral("C"));
-    Label4 = label(QStringLiteral("Label4"), QStringLiteral("D"));
-    Label14 = label(QStringLiteral("Label14"));
-    Label12 = label(QStringLiteral("Label12"));
-    Label15 = label(QStringLiteral("Label15"));
-    Label16 = label(QStringLiteral("Label16"));
-    grid->addWidget(Label1, 2, 1);
-    grid->addWidget(Label14, 2, 2);
-    grid->addWidget(Label2, 3, 1);
-    grid->addWidget(Label12, 3, 2);
-    grid->addWidget(Label3, 2, 3);
-    grid->addWidget(Label15, 2, 4);
-    grid->addWidget(Label4, 3, 3);
-    grid->addWidget(Label16, 3, 4);
+    // A above B on the left, C above D on the right, each filler behind its letter.
+    for (std::size_t k = 0; k < 4; ++k) {
+        const QLatin1String letter(kLetters[k]);
+        letterLabels[k] = label(QStringLiteral("letterLabel") + letter, letter);
+        fillerLabels[k] = label(QStringLiteral("fillerLabel") + letter);
+        const int row = 2 + int(k % 2);
+        const int column = 1 + int(k / 2) * 2;
+        grid->addWidget(letterLabels[k], row, column);
+        grid->addWidget(fillerLabels[k], row, column + 1);
+    }
     grid->setColumnStretch(2, 1);
     grid->setColumnStretch(4, 1);
-    useItemFont({Label22, Label11, Label13, Label14, Label12, Label15, Label16});
+    useItemFont({itemNumberLabel, itemDotLabel, sentenceLabel, fillerLabels[0], fillerLabels[1],
+                 fillerLabels[2], fillerLabels[3]});
 
     // Never shown: the guess and the correct letter that the check compares.
-    Label9 = label(QStringLiteral("Label9"));
-    Label10 = label(QStringLiteral("Label10"));
-    grid->addWidget(Label9, 4, 0);
-    grid->addWidget(Label10, 4, 1);
+    guessLabel = label(QStringLiteral("guessLabel"));
+    rightLetterLabel = label(QStringLiteral("rightLetterLabel"));
+    grid->addWidget(guessLabel, 4, 0);
+    grid->addWidget(rightLetterLabel, 4, 1);
     return area;
 }
 
@@ -136,52 +133,51 @@ QWidget* PracticeScreen::buildAnswerArea()
     auto* area = new QWidget;
     auto* grid = new QGridLayout(area);
 
-    Frame3D1 = named(new QFrame, QStringLiteral("Frame3D1"));
-    Frame3D1->setFrameShape(QFrame::StyledPanel);
-    auto* options = new QGridLayout(Frame3D1);
-    answerGroup = new QButtonGroup(Frame3D1);
-    Option3D1 = named(new QRadioButton, QStringLiteral("Option3D1"));
-    answerGroup->addButton(Option3D1, -2);
-    const QString letters = QStringLiteral("ABCD");
-    QRadioButton** targets[] = {&Option3D2, &Option3D3, &Option3D4, &Option3D5};
-    for (int k = 0; k < 4; ++k) {
-        auto* option = named(new QRadioButton, QStringLiteral("Option3D%1").arg(k + 2), true);
+    answerFrame = named(new QFrame, QStringLiteral("answerFrame"));
+    answerFrame->setFrameShape(QFrame::StyledPanel);
+    auto* options = new QGridLayout(answerFrame);
+    answerGroup = new QButtonGroup(answerFrame);
+    noAnswerButton = named(new QRadioButton, QStringLiteral("noAnswerButton"));
+    answerGroup->addButton(noAnswerButton, -2);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const QLatin1String letter(kLetters[k]);
+        auto* option = named(new QRadioButton, QStringLiteral("answerButton") + letter, true);
         // Without a text of its own the button is only its round mark; a
         // wider widget would not take clicks beside the mark.
         option->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        answerGroup->addButton(option, k);
-        *targets[k] = option;
-        QLabel* letter = named(new QLabel(letters.at(k)), QStringLiteral("Label%1").arg(k + 5), true);
+        answerGroup->addButton(option, int(k));
+        answerButtons[k] = option;
+        QLabel* caption = named(new QLabel(letter), QStringLiteral("answerLetterLabel") + letter, true);
         // A, B in the left column, C, D in the right one.
-        options->addWidget(option, k % 2, (k / 2) * 2);
-        options->addWidget(letter, k % 2, (k / 2) * 2 + 1);
+        options->addWidget(option, int(k % 2), int(k / 2) * 2);
+        options->addWidget(caption, int(k % 2), int(k / 2) * 2 + 1);
     }
-    options->addWidget(Option3D1, 2, 0);
-    Option3D1->setChecked(true);
+    options->addWidget(noAnswerButton, 2, 0);
+    noAnswerButton->setChecked(true);
 
-    Label19 = colourBox(QStringLiteral("Label19"), "#00c000");
-    Label20 = colourBox(QStringLiteral("Label20"), "#e00000");
-    grid->addWidget(Frame3D1, 0, 0);
-    grid->addWidget(Label19, 0, 1);
-    grid->addWidget(Label20, 0, 1);
+    rightBox = colourBox(QStringLiteral("rightBox"), "#00c000");
+    wrongBox = colourBox(QStringLiteral("wrongBox"), "#e00000");
+    grid->addWidget(answerFrame, 0, 0);
+    grid->addWidget(rightBox, 0, 1);
+    grid->addWidget(wrongBox, 0, 1);
 
-    Label17 = label(QStringLiteral("Label17"));
-    Label17->setWordWrap(true);
-    Label17->setAutoFillBackground(true);
-    Label17->setStyleSheet(QStringLiteral("background-color: #ffffc0;"));
-    Label18 = label(QStringLiteral("Label18"));
-    grid->addWidget(Label17, 1, 0, 1, 2);
-    grid->addWidget(Label18, 1, 2);
+    solutionSentenceLabel = label(QStringLiteral("solutionSentenceLabel"));
+    solutionSentenceLabel->setWordWrap(true);
+    solutionSentenceLabel->setAutoFillBackground(true);
+    solutionSentenceLabel->setStyleSheet(QStringLiteral("background-color: #ffffc0;"));
+    solutionLetterLabel = label(QStringLiteral("solutionLetterLabel"));
+    grid->addWidget(solutionSentenceLabel, 1, 0, 1, 2);
+    grid->addWidget(solutionLetterLabel, 1, 2);
 
-    Label24 = named(new ClickLabel, QStringLiteral("Label24"));
-    Label24->setWordWrap(true);
-    Label24->setCursor(Qt::PointingHandCursor);
-    Label25 = label(QStringLiteral("Label25"));
-    Label26 = label(QStringLiteral("Label26"));
-    grid->addWidget(Label24, 2, 0);
+    recordNumberLink = named(new ClickLabel, QStringLiteral("recordNumberLink"));
+    recordNumberLink->setWordWrap(true);
+    recordNumberLink->setCursor(Qt::PointingHandCursor);
+    recordNumberCaptionLabel = label(QStringLiteral("recordNumberCaptionLabel"));
+    recordNumberLabel = label(QStringLiteral("recordNumberLabel"));
+    grid->addWidget(recordNumberLink, 2, 0);
     auto* number = new QHBoxLayout;
-    number->addWidget(Label25);
-    number->addWidget(Label26);
+    number->addWidget(recordNumberCaptionLabel);
+    number->addWidget(recordNumberLabel);
     number->addStretch(1);
     grid->addLayout(number, 2, 1, 1, 2);
     grid->setColumnStretch(0, 1);
@@ -192,17 +188,17 @@ QWidget* PracticeScreen::buildButtonArea()
 {
     auto* area = new QWidget;
     auto* grid = new QGridLayout(area);
-    Command3 = namedButton(QStringLiteral("Command3"), true);
-    Command1 = namedButton(QStringLiteral("Command1"));
-    Command2 = namedButton(QStringLiteral("Command2"));
-    Command10 = namedButton(QStringLiteral("Command10"));
-    Command6 = namedButton(QStringLiteral("Command6"), true);
-    grid->addWidget(Command3, 0, 0);
-    grid->addWidget(Command1, 0, 1);
+    startButton = namedButton(QStringLiteral("startButton"), true);
+    solutionButton = namedButton(QStringLiteral("solutionButton"));
+    sequentialNextButton = namedButton(QStringLiteral("sequentialNextButton"));
+    randomNextButton = namedButton(QStringLiteral("randomNextButton"));
+    closeButton = namedButton(QStringLiteral("closeButton"), true);
+    grid->addWidget(startButton, 0, 0);
+    grid->addWidget(solutionButton, 0, 1);
     // The random-mode Next lies over the sequential one.
-    grid->addWidget(Command2, 0, 2);
-    grid->addWidget(Command10, 0, 2);
-    grid->addWidget(Command6, 0, 3);
+    grid->addWidget(sequentialNextButton, 0, 2);
+    grid->addWidget(randomNextButton, 0, 2);
+    grid->addWidget(closeButton, 0, 3);
     return area;
 }
 
@@ -210,77 +206,79 @@ QWidget* PracticeScreen::buildBrowseBar()
 {
     auto* bar = new QWidget;
     auto* row = new QHBoxLayout(bar);
-    Label23 = label(QStringLiteral("Label23"));
-    Label23->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Command5 = namedButton(QStringLiteral("Command5"));
-    Command7 = namedButton(QStringLiteral("Command7"));
-    Command8 = namedButton(QStringLiteral("Command8"));
-    Command9 = namedButton(QStringLiteral("Command9"));
-    row->addWidget(Label23, 1);
-    for (QPushButton* b : {Command5, Command7, Command8, Command9})
+    browseCaptionLabel = label(QStringLiteral("browseCaptionLabel"));
+    browseCaptionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    firstButton = namedButton(QStringLiteral("firstButton"));
+    previousButton = namedButton(QStringLiteral("previousButton"));
+    browseNextButton = namedButton(QStringLiteral("browseNextButton"));
+    lastButton = namedButton(QStringLiteral("lastButton"));
+    row->addWidget(browseCaptionLabel, 1);
+    for (QPushButton* b : {firstButton, previousButton, browseNextButton, lastButton})
         row->addWidget(b);
     return bar;
 }
 
 void PracticeScreen::buildMenus(QMenu* tasks, QMenu* settings)
 {
-    mnuTetraquiz = namedItem(tasks, QStringLiteral("mnuTetraquiz"), QStringLiteral("&Tetraquiz"));
-    mnuDatabase = namedItem(tasks, QStringLiteral("mnuDatabase"), QString());
-    mnuDatabase->setEnabled(false);
-    mnuPractice = namedItem(tasks, QStringLiteral("mnuPractice"), QString());
-    mnuPractice->setEnabled(false);
-    mnuTest = namedItem(tasks, QStringLiteral("mnuTest"), QString());
+    mainMenuAction = namedItem(tasks, QStringLiteral("mainMenuAction"), QStringLiteral("&Tetraquiz"));
+    databaseAction = namedItem(tasks, QStringLiteral("databaseAction"), QString());
+    databaseAction->setEnabled(false);
+    practiceAction = namedItem(tasks, QStringLiteral("practiceAction"), QString());
+    practiceAction->setEnabled(false);
+    testAction = namedItem(tasks, QStringLiteral("testAction"), QString());
 
     // Number and delay belong to the Test screen: unreachable here.
-    mnuParameters = namedSubmenu(settings, QStringLiteral("mnuParameters"));
-    mnuParameters->menuAction()->setEnabled(false);
-    mnuNumber = namedSubmenu(mnuParameters, QStringLiteral("mnuNumber"));
+    parametersMenu = namedSubmenu(settings, QStringLiteral("parametersMenu"));
+    parametersMenu->menuAction()->setEnabled(false);
+    sentenceCountMenu = namedSubmenu(parametersMenu, QStringLiteral("sentenceCountMenu"));
     const QStringList counts {QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40"),
                               QStringLiteral("50")};
     for (int k = 0; k < counts.size(); ++k)
-        markable(mnuNumber, QString::fromUtf8("mnuNúmeroItem"), k, counts[k])->setChecked(k == 0);
-    mnuDelay = namedSubmenu(mnuParameters, QStringLiteral("mnuDelay"));
+        markable(sentenceCountMenu, QStringLiteral("sentenceCountAction"), k, counts[k])->setChecked(k == 0);
+    delayMenu = namedSubmenu(parametersMenu, QStringLiteral("delayMenu"));
     const QStringList delays {QStringLiteral("&10sec"), QStringLiteral("&20sec"),
                               QStringLiteral("&30sec")};
     for (int k = 0; k < delays.size(); ++k)
-        markable(mnuDelay, QStringLiteral("mnuTiempoItem"), k, delays[k])->setChecked(k == 0);
+        markable(delayMenu, QStringLiteral("delayAction"), k, delays[k])->setChecked(k == 0);
 
-    mnuLevel = namedSubmenu(settings, QStringLiteral("mnuLevel"));
-    for (int k = 0; k < int(mnuNivelItem.size()); ++k)
-        mnuNivelItem[k] = markable(mnuLevel, QStringLiteral("mnuNivelItem"), k, levelTable()[k].caption);
-    mnuNivelItem[3]->setVisible(false);
-    mnuNivelItem[3]->setEnabled(false);
+    levelMenu = namedSubmenu(settings, QStringLiteral("levelMenu"));
+    for (int k = 0; k < int(levelActions.size()); ++k)
+        levelActions[k] = markable(levelMenu, QStringLiteral("levelAction"), k, levelTable()[k].caption);
+    levelActions[3]->setVisible(false);
+    levelActions[3]->setEnabled(false);
 
-    mnuTopic = namedSubmenu(settings, QStringLiteral("mnuTopic"));
-    for (int k = 0; k < int(mnuTopicItem.size()); ++k)
-        mnuTopicItem[k] = markable(mnuTopic, QStringLiteral("mnuTopicItem"), k, QString());
+    topicMenu = namedSubmenu(settings, QStringLiteral("topicMenu"));
+    for (int k = 0; k < int(topicActions.size()); ++k)
+        topicActions[k] = markable(topicMenu, QStringLiteral("topicAction"), k, QString());
 
-    mnustart = namedSubmenu(settings, QStringLiteral("mnustart"));
-    for (int k = 0; k < int(beg.size()); ++k)
-        beg[k] = markable(mnustart, QStringLiteral("beg"), k, practiceStartTable()[k].caption);
+    startingPointMenu = namedSubmenu(settings, QStringLiteral("startingPointMenu"));
+    for (int k = 0; k < int(startingPointActions.size()); ++k)
+        startingPointActions[k] = markable(startingPointMenu, QStringLiteral("startingPointAction"), k,
+                                           practiceStartTable()[k].caption);
 }
 
 void PracticeScreen::applyPracticeTexts()
 {
     const std::pair<QPushButton*, int> buttons[] = {
-        {Command1, 6}, {Command2, 5}, {Command10, 5}, {Command3, 2}, {Command5, 7},
-        {Command6, 4}, {Command7, 8}, {Command8, 9}, {Command9, 10}};
+        {solutionButton, 6}, {sequentialNextButton, 5}, {randomNextButton, 5},
+        {startButton, 2},    {firstButton, 7},          {closeButton, 4},
+        {previousButton, 8}, {browseNextButton, 9},     {lastButton, 10}};
     for (const auto& [b, k] : buttons)
         b->setText(ctx.text(k));
     const std::pair<QMenu*, int> menus[] = {
-        {mnuTasks, 26}, {mnuSettings, 27}, {mnuParameters, 34}, {mnuNumber, 35},
-        {mnuDelay, 36}, {mnuLevel, 37}, {mnustart, 38}, {mnuTopic, 41}};
+        {tasksMenu, 26}, {settingsMenu, 27}, {parametersMenu, 34}, {sentenceCountMenu, 35},
+        {delayMenu, 36}, {levelMenu, 37}, {startingPointMenu, 38}, {topicMenu, 41}};
     for (const auto& [m, k] : menus)
         m->setTitle(ctx.text(k));
-    mnuPractice->setText(ctx.text(31));
-    mnuTest->setText(ctx.text(32));
-    mnuDatabase->setText(ctx.text(33));
-    for (int k = 0; k < int(mnuTopicItem.size()); ++k)
-        mnuTopicItem[k]->setText(ctx.text(topicTable()[k].textNumber));
-    Label28->setText(ctx.text(61));
-    Label29->setText(ctx.text(62));
-    Label23->setText(ctx.text(68));
-    Label24->setText(ctx.text(76));
+    practiceAction->setText(ctx.text(31));
+    testAction->setText(ctx.text(32));
+    databaseAction->setText(ctx.text(33));
+    for (int k = 0; k < int(topicActions.size()); ++k)
+        topicActions[k]->setText(ctx.text(topicTable()[k].textNumber));
+    levelCaptionLabel->setText(ctx.text(61));
+    topicCaptionLabel->setText(ctx.text(62));
+    browseCaptionLabel->setText(ctx.text(68));
+    recordNumberLink->setText(ctx.text(76));
 
     if (const auto title = practiceTitle(ctx.state.langBase))
         screenTitle = *title;

@@ -9,9 +9,9 @@
 #include "toolkit/services.h"
 #include "data/database.h"
 #include "data/dberror.h"
-#include "data/questionstore.h"
 #include "data/recordset.h"
 #include "data/selections.h"
+#include "data/storednames.h"
 #include "text/accesskey.h"
 
 #include <QAction>
@@ -38,14 +38,14 @@ void markOnly(const std::array<QAction*, N>& items, int chosen)
 void PracticeScreen::chooseLevel(int k)
 {
     ctx.state.itemCount = 1;
-    Label22->setNum(ctx.state.itemCount);
-    Label18->hide();
-    Label19->hide();
+    itemNumberLabel->setNum(ctx.state.itemCount);
+    solutionLetterLabel->hide();
+    rightBox->hide();
     clearAnswer();
-    Label27->show();
-    Label28->show();
-    Label21->hide();
-    Label29->hide();
+    levelLabel->show();
+    levelCaptionLabel->show();
+    topicLabel->hide();
+    topicCaptionLabel->hide();
     showSequentialControls();
     markedLevel = k;
     markedTopic = markedStart = -1;
@@ -60,12 +60,12 @@ void PracticeScreen::chooseLevel(int k)
     }
     if (!practiceRecords) {
         message(19, Exclamation);
-        Label19->hide();
-        Label20->hide();
+        rightBox->hide();
+        wrongBox->hide();
         return;
     }
     guarded([this, &row] {
-        Label27->setText(row.label);
+        levelLabel->setText(row.label);
         showItemFields(records(), false);
         countRecords();
     });
@@ -74,13 +74,13 @@ void PracticeScreen::chooseLevel(int k)
 void PracticeScreen::chooseTopic(int k)
 {
     sequentialMode = 1;
-    Label18->hide();
-    Label19->hide();
+    solutionLetterLabel->hide();
+    rightBox->hide();
     clearAnswer();
-    Label27->hide();
-    Label28->hide();
-    Label21->show();
-    Label29->show();
+    levelLabel->hide();
+    levelCaptionLabel->hide();
+    topicLabel->show();
+    topicCaptionLabel->show();
     showSequentialControls();
     markedTopic = k;
     markedLevel = markedStart = -1;
@@ -90,14 +90,14 @@ void PracticeScreen::chooseTopic(int k)
         practiceRecords.reset();
         if (practiceDatabase)
             practiceRecords = applySelection(*practiceDatabase, topicTable()[k].filter);
-        Label21->setText(withoutAccessKey(ctx.text(topicTable()[k].textNumber)));
+        topicLabel->setText(withoutAccessKey(ctx.text(topicTable()[k].textNumber)));
         showItemFields(records());
         countRecords();
     });
     if (!shown) {
         message(82, Exclamation);
-        Label19->hide();
-        Label20->hide();
+        rightBox->hide();
+        wrongBox->hide();
     }
 }
 
@@ -109,7 +109,7 @@ void PracticeScreen::chooseStartingPoint(int k)
         markedStart = k;
     showMarks();
     sequentialMode = 1;
-    for (QLabel* l : {Label30, Label31, Label32})
+    for (QLabel* l : {positionLabel, totalLabel, positionSeparatorLabel})
         l->hide();
 }
 
@@ -128,8 +128,8 @@ void PracticeScreen::openDeveloperSelection()
 {
     guarded([this] {
         auto db = Database::open(QString::fromLatin1(kDeveloperFile));
-        auto all = db->createSnapshot(QStringLiteral("Test1"));
-        all->setFilter(QStringLiteral("kulcs2 = '9'"));
+        auto all = db->createSnapshot(QString::fromLatin1(stored::questionTable));
+        all->setFilter(QLatin1String(stored::topicKey) + QLatin1String(" = '9'"));
         auto set = all->createSnapshot();
         set->moveFirst();
         practiceDatabase = std::move(db);
@@ -143,10 +143,10 @@ void PracticeScreen::openDeveloperSelection()
 
 void PracticeScreen::showSequentialControls()
 {
-    Command10->hide();
-    for (QWidget* w : {static_cast<QWidget*>(Command2), static_cast<QWidget*>(Command5),
-                       static_cast<QWidget*>(Command7), static_cast<QWidget*>(Command8),
-                       static_cast<QWidget*>(Command9), static_cast<QWidget*>(Label23)})
+    randomNextButton->hide();
+    for (QWidget* w : {static_cast<QWidget*>(sequentialNextButton), static_cast<QWidget*>(firstButton),
+                       static_cast<QWidget*>(previousButton), static_cast<QWidget*>(browseNextButton),
+                       static_cast<QWidget*>(lastButton), static_cast<QWidget*>(browseCaptionLabel)})
         w->show();
 }
 
@@ -154,9 +154,9 @@ void PracticeScreen::showSequentialControls()
 // the choices in force after every choice.
 void PracticeScreen::showMarks()
 {
-    markOnly(mnuNivelItem, markedLevel);
-    markOnly(mnuTopicItem, markedTopic);
-    markOnly(beg, markedStart);
+    markOnly(levelActions, markedLevel);
+    markOnly(topicActions, markedTopic);
+    markOnly(startingPointActions, markedStart);
 }
 
 } // namespace tq

@@ -49,7 +49,7 @@ public:
     // The prompts of the message boxes shown so far, as text numbers.
     QList<int> messageTexts() const;
     // The running number of the item on screen.
-    QString shownNumber() const { return text(QStringLiteral("Label26")); }
+    QString shownNumber() const { return text(QStringLiteral("recordNumberLabel")); }
 
     fixture::Fixture files;
     ScriptedServices services;

@@ -4,6 +4,7 @@
 
 #include "data/database.h"
 #include "data/recordset.h"
+#include "data/storednames.h"
 #include "text/texttable.h"
 
 #include <QRadioButton>
@@ -14,10 +15,10 @@ using namespace tq::test;
 
 namespace {
 
-std::vector<QuestionRecord> numbered(std::initializer_list<int> sorszams)
+std::vector<QuestionRecord> numbered(std::initializer_list<int> numbers)
 {
     std::vector<QuestionRecord> rows;
-    for (int n : sorszams)
+    for (int n : numbers)
         rows.push_back(fixture::item(n));
     return rows;
 }
@@ -64,24 +65,25 @@ void TestPracticeFlow::opening()
 
     QCOMPARE(b.window()->windowTitle(), caption);
     QVERIFY(!(b.window()->windowFlags() & Qt::WindowCloseButtonHint));
-    QCOMPARE(b.find<QPushButton>("Command3")->text(), loadText(2, langBase));
-    QCOMPARE(b.action("mnuTopicItem_7")->text(), loadText(91, langBase));
-    QCOMPARE(b.action("mnustart")->text(), loadText(38, langBase));
+    QCOMPARE(b.find<QPushButton>("startButton")->text(), loadText(2, langBase));
+    QCOMPARE(b.action("topicAction_7")->text(), loadText(91, langBase));
+    QCOMPARE(b.action("startingPointMenu")->text(), loadText(38, langBase));
 
     // Waiting: only Start and Close; nothing is shown or marked yet.
-    QVERIFY(b.shown("Command3") && b.shown("Command6"));
-    for (const char* hidden : {"Command1", "Command2", "Command10", "Command5", "Command9", "Frame3D1",
-                               "Label13", "Label14", "Label19", "Label20", "Label22", "Label24",
-                               "Label27", "Label21", "Label30", "Label23"})
+    QVERIFY(b.shown("startButton") && b.shown("closeButton"));
+    for (const char* hidden : {"solutionButton", "sequentialNextButton", "randomNextButton", "firstButton",
+                               "lastButton", "answerFrame", "sentenceLabel", "fillerLabelA", "rightBox",
+                               "wrongBox", "itemNumberLabel", "recordNumberLink", "levelLabel", "topicLabel",
+                               "positionLabel", "browseCaptionLabel"})
         QVERIFY2(!b.shown(hidden), hidden);
-    QVERIFY(b.marked("mnuNivelItem", 4).isEmpty());
-    QVERIFY(b.marked("mnuTopicItem", 23).isEmpty());
-    QVERIFY(b.marked("beg", 11).isEmpty());
-    QVERIFY(!b.action("mnuParameters")->isEnabled());
-    QVERIFY(!b.action("mnuDatabase")->isEnabled());
-    QVERIFY(!b.action("mnuPractice")->isEnabled());
-    QVERIFY(b.action("mnuTest")->isEnabled());
-    QVERIFY(!b.action("mnuNivelItem_3")->isVisible() && !b.action("mnuNivelItem_3")->isEnabled());
+    QVERIFY(b.marked("levelAction", 4).isEmpty());
+    QVERIFY(b.marked("topicAction", 23).isEmpty());
+    QVERIFY(b.marked("startingPointAction", 11).isEmpty());
+    QVERIFY(!b.action("parametersMenu")->isEnabled());
+    QVERIFY(!b.action("databaseAction")->isEnabled());
+    QVERIFY(!b.action("practiceAction")->isEnabled());
+    QVERIFY(b.action("testAction")->isEnabled());
+    QVERIFY(!b.action("levelAction_3")->isVisible() && !b.action("levelAction_3")->isEnabled());
     QVERIFY(b.services.messages.empty());
 }
 
@@ -114,10 +116,10 @@ void TestPracticeFlow::unusableFiles()
     QCOMPARE(b.services.messages.front().style, 48);
     QCOMPARE(b.services.messages.front().title, "Practice");
     // Still usable: every step fails quietly and nothing hangs.
-    b.click("Command3");
-    QVERIFY(b.shown("Command10"));
-    b.click("Command10");
-    b.click("Command6");
+    b.click("startButton");
+    QVERIFY(b.shown("randomNextButton"));
+    b.click("randomNextButton");
+    b.click("closeButton");
     QCOMPARE(b.services.messages.size(), std::size_t(1));
     QVERIFY(b.windowOf("MainMenu")->isVisible());
 }
@@ -127,25 +129,27 @@ void TestPracticeFlow::randomStart()
     PracticeBench b;
     b.open(b.files.questionDb("en_data1.mdb", fixture::items(5)));
     b.services.rng.queueDraws({0.5, 0.0});
-    b.click("Command3");
+    b.click("startButton");
 
-    QVERIFY(b.shown("Command10") && !b.shown("Command2"));
-    for (const char* hidden : {"Command3", "Command5", "Command7", "Command8", "Command9", "Label23"})
+    QVERIFY(b.shown("randomNextButton") && !b.shown("sequentialNextButton"));
+    for (const char* hidden : {"startButton", "firstButton", "previousButton", "browseNextButton",
+                               "lastButton", "browseCaptionLabel"})
         QVERIFY2(!b.shown(hidden), hidden);
-    for (const char* visible : {"Command1", "Frame3D1", "Label13", "Label12", "Label1", "Label22", "Label24"})
+    for (const char* visible : {"solutionButton", "answerFrame", "sentenceLabel", "fillerLabelB",
+                                "letterLabelA", "itemNumberLabel", "recordNumberLink"})
         QVERIFY2(b.shown(visible), visible);
-    QVERIFY(!b.action("mnustart")->isEnabled());
-    QCOMPARE(b.text("Label22"), "1");
-    QCOMPARE(b.text("Label13"), " Sentence 3 has a ... here.");
-    QCOMPARE(b.text("Label14"), " alpha3");
-    QCOMPARE(b.text("Label16"), " delta3");
+    QVERIFY(!b.action("startingPointMenu")->isEnabled());
+    QCOMPARE(b.text("itemNumberLabel"), "1");
+    QCOMPARE(b.text("sentenceLabel"), " Sentence 3 has a ... here.");
+    QCOMPARE(b.text("fillerLabelA"), " alpha3");
+    QCOMPARE(b.text("fillerLabelD"), " delta3");
     QCOMPARE(b.shownNumber(), "3");
     QCOMPARE(b.ctx.state.randomRecordNumber, 3.0f);
     QVERIFY(b.ctx.state.randomPickTable);
 
-    b.click("Command10");
+    b.click("randomNextButton");
     QCOMPARE(b.shownNumber(), "1");
-    QCOMPARE(b.text("Label22"), "2");
+    QCOMPARE(b.text("itemNumberLabel"), "2");
     QCOMPARE(b.services.rng.reseeds, 2);
 }
 
@@ -172,7 +176,7 @@ void TestPracticeFlow::randomPick()
         rows.push_back(fixture::item(n, 1, "1", "a", 100 + n));
     b.open(b.files.questionDb("en_data1.mdb", rows));
     b.services.rng.queueDraws({draw});
-    b.click("Command3");
+    b.click("startButton");
     QCOMPARE(b.shownNumber(), shown);
     QCOMPARE(b.services.rng.draws, 1);
 }
@@ -184,13 +188,13 @@ void TestPracticeFlow::highestNumberFollowsTheFile()
     const QString large = b.files.questionDb("en_data2.mdb", numbered({1, 4, 7, 10}));
     b.open(small);
     b.services.rng.queueDraws({0.99});
-    b.click("Command3");
+    b.click("startButton");
     QCOMPARE(b.shownNumber(), "3");
-    b.click("Command6");
+    b.click("closeButton");
 
     b.open(large);
     b.services.rng.queueDraws({0.99});
-    b.click("Command3");
+    b.click("startButton");
     QCOMPARE(b.shownNumber(), "10");
 }
 
@@ -200,20 +204,20 @@ void TestPracticeFlow::deletedItemIsNotPicked()
     const QString path = b.files.questionDb("en_data1.mdb", numbered({1, 2, 3}));
     b.open(path);
     b.services.rng.queueDraws({0.0});
-    b.click("Command3");
+    b.click("startButton");
     QCOMPARE(b.shownNumber(), "1");
     {
-        auto table = Database::open(path)->openTable("test1");
-        table->setIndex("sorszam");
+        auto table = Database::open(path)->openTable(stored::questionTable);
+        table->setIndex(stored::number);
         table->seek("=", 3);
         table->deleteRecord();
     }
     // The first draw falls on the deleted item; the pick draws again among
     // the items that are left.
     b.services.rng.queueDraws({0.9, 0.6});
-    b.click("Command10");
+    b.click("randomNextButton");
     QCOMPARE(b.shownNumber(), "2");
-    QCOMPARE(b.text("Label22"), "2");
+    QCOMPARE(b.text("itemNumberLabel"), "2");
 }
 
 void TestPracticeFlow::answering_data()
@@ -223,14 +227,16 @@ void TestPracticeFlow::answering_data()
     QTest::addColumn<QString>("clicked");
     QTest::addColumn<QString>("box");        // the lit box, or empty
     QTest::addColumn<QString>("selected");
-    QTest::addRow("right key") << true << "a" << "" << "Label19" << "Option3D2";
-    QTest::addRow("wrong key") << true << "c" << "" << "Label20" << "Option3D4";
-    QTest::addRow("wrong, then right") << true << "da" << "" << "Label19" << "Option3D2";
-    QTest::addRow("right, then wrong") << true << "ab" << "" << "Label20" << "Option3D3";
-    QTest::addRow("upper case is left alone") << true << "A" << "" << "" << "Option3D1";
-    QTest::addRow("click on the right option") << true << "" << "Option3D2" << "Label19" << "Option3D2";
-    QTest::addRow("click on a wrong option") << true << "" << "Option3D5" << "Label20" << "Option3D5";
-    QTest::addRow("a key before Start: no item, red") << false << "a" << "" << "Label20" << "Option3D2";
+    QTest::addRow("right key") << true << "a" << "" << "rightBox" << "answerButtonA";
+    QTest::addRow("wrong key") << true << "c" << "" << "wrongBox" << "answerButtonC";
+    QTest::addRow("wrong, then right") << true << "da" << "" << "rightBox" << "answerButtonA";
+    QTest::addRow("right, then wrong") << true << "ab" << "" << "wrongBox" << "answerButtonB";
+    QTest::addRow("upper case is left alone") << true << "A" << "" << "" << "noAnswerButton";
+    QTest::addRow("click on the right option")
+        << true << "" << "answerButtonA" << "rightBox" << "answerButtonA";
+    QTest::addRow("click on a wrong option")
+        << true << "" << "answerButtonD" << "wrongBox" << "answerButtonD";
+    QTest::addRow("a key before Start: no item, red") << false << "a" << "" << "wrongBox" << "answerButtonA";
 }
 
 void TestPracticeFlow::answering()
@@ -243,16 +249,16 @@ void TestPracticeFlow::answering()
     PracticeBench b;
     b.open(b.files.questionDb("en_data1.mdb", fixture::items(2)));
     if (started)
-        b.click("Command3");
+        b.click("startButton");
     b.type(keys);
     if (!clicked.isEmpty())
         QTest::mouseClick(b.find<QRadioButton>(clicked), Qt::LeftButton);
 
-    QCOMPARE(b.shown("Label19"), box == "Label19");
-    QCOMPARE(b.shown("Label20"), box == "Label20");
+    QCOMPARE(b.shown("rightBox"), box == "rightBox");
+    QCOMPARE(b.shown("wrongBox"), box == "wrongBox");
     QVERIFY(b.find<QRadioButton>(selected)->isChecked());
     if (started && !box.isEmpty())
-        QCOMPARE(b.window()->focusWidget(), b.find("Command10"));
+        QCOMPARE(b.window()->focusWidget(), b.find("randomNextButton"));
 }
 
 void TestPracticeFlow::solution()
@@ -260,63 +266,63 @@ void TestPracticeFlow::solution()
     PracticeBench b;
     b.open(b.files.questionDb("en_data1.mdb", fixture::items(2)));
     b.services.rng.queueDraws({0.0, 0.9});
-    b.click("Command3");
+    b.click("startButton");
     b.type("c");
-    b.click("Command1");
-    QVERIFY(b.shown("Label17") && b.shown("Label18"));
-    QCOMPARE(b.text("Label17"), "Sentence 1 has a alpha1 here.");
-    QCOMPARE(b.text("Label18"), "A");
-    QCOMPARE(b.window()->focusWidget(), b.find("Command10"));
+    b.click("solutionButton");
+    QVERIFY(b.shown("solutionSentenceLabel") && b.shown("solutionLetterLabel"));
+    QCOMPARE(b.text("solutionSentenceLabel"), "Sentence 1 has a alpha1 here.");
+    QCOMPARE(b.text("solutionLetterLabel"), "A");
+    QCOMPARE(b.window()->focusWidget(), b.find("randomNextButton"));
 
-    b.click("Command10");
+    b.click("randomNextButton");
     QCOMPARE(b.shownNumber(), "2");
-    for (const char* hidden : {"Label17", "Label18", "Label19", "Label20"})
+    for (const char* hidden : {"solutionSentenceLabel", "solutionLetterLabel", "rightBox", "wrongBox"})
         QVERIFY2(!b.shown(hidden), hidden);
-    QVERIFY(b.find<QRadioButton>("Option3D1")->isChecked());
+    QVERIFY(b.find<QRadioButton>("noAnswerButton")->isChecked());
 }
 
 void TestPracticeFlow::sequentialNextRestarts()
 {
     PracticeBench b;
     b.open(b.files.questionDb("en_data1.mdb", numbered({1, 2, 3})));
-    b.trigger("mnuTopicItem_1");
-    b.click("Command3");
-    QVERIFY(b.shown("Command2") && !b.shown("Command10"));
-    QVERIFY(b.shown("Command5") && b.shown("Label23"));
-    QCOMPARE(b.window()->focusWidget(), b.find("Command2"));
+    b.trigger("topicAction_1");
+    b.click("startButton");
+    QVERIFY(b.shown("sequentialNextButton") && !b.shown("randomNextButton"));
+    QVERIFY(b.shown("firstButton") && b.shown("browseCaptionLabel"));
+    QCOMPARE(b.window()->focusWidget(), b.find("sequentialNextButton"));
     QCOMPARE(b.shownNumber(), "1");
-    QCOMPARE(b.text("Label22"), "1");
+    QCOMPARE(b.text("itemNumberLabel"), "1");
 
     b.pressEnter();
     QCOMPARE(b.shownNumber(), "2");
-    QCOMPARE(b.text("Label30"), "2");
-    b.click("Command2");
+    QCOMPARE(b.text("positionLabel"), "2");
+    b.click("sequentialNextButton");
     QCOMPARE(b.shownNumber(), "3");
-    QCOMPARE(b.text("Label22"), "3");
+    QCOMPARE(b.text("itemNumberLabel"), "3");
     QVERIFY(b.services.messages.empty());
 
     // Past the last item: the restart message, then the first item under
     // the same item number.
-    b.click("Command2");
+    b.click("sequentialNextButton");
     QCOMPARE(b.messageTexts(), QList<int>{80});
     QCOMPARE(b.services.messages.back().style, 16);
     QCOMPARE(b.services.messages.back().title, "Practice");
     QCOMPARE(b.shownNumber(), "1");
-    QCOMPARE(b.text("Label22"), "3");
-    QCOMPARE(b.text("Label30"), "1");
-    QCOMPARE(b.text("Label31"), "3");
-    b.click("Command2");
+    QCOMPARE(b.text("itemNumberLabel"), "3");
+    QCOMPARE(b.text("positionLabel"), "1");
+    QCOMPARE(b.text("totalLabel"), "3");
+    b.click("sequentialNextButton");
     QCOMPARE(b.shownNumber(), "2");
-    QCOMPARE(b.text("Label22"), "4");
+    QCOMPARE(b.text("itemNumberLabel"), "4");
 }
 
 void TestPracticeFlow::leaving_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("target");
-    QTest::addRow("Close") << "Command6" << "MainMenu";
-    QTest::addRow("Tasks: Tetraquiz") << "mnuTetraquiz" << "MainMenu";
-    QTest::addRow("Tasks: Test") << "mnuTest" << "Test";
+    QTest::addRow("Close") << "closeButton" << "MainMenu";
+    QTest::addRow("Tasks: Tetraquiz") << "mainMenuAction" << "MainMenu";
+    QTest::addRow("Tasks: Test") << "testAction" << "Test";
 }
 
 void TestPracticeFlow::leaving()
@@ -325,9 +331,9 @@ void TestPracticeFlow::leaving()
     QFETCH(QString, target);
     PracticeBench b;
     b.open(b.files.questionDb("en_data1.mdb", fixture::items(3)));
-    b.click("Command3");
-    QVERIFY(!b.action("mnustart")->isEnabled());
-    if (how.startsWith("Command"))
+    b.click("startButton");
+    QVERIFY(!b.action("startingPointMenu")->isEnabled());
+    if (how.endsWith("Button"))
         b.click(how);
     else
         b.trigger(how);
@@ -340,8 +346,8 @@ void TestPracticeFlow::leaving()
     }
     // The next opening starts from the design values again.
     b.open(b.ctx.state.databasePath);
-    QVERIFY(b.shown("Command3") && !b.shown("Command10") && !b.shown("Label13"));
-    QVERIFY(b.action("mnustart")->isEnabled());
+    QVERIFY(b.shown("startButton") && !b.shown("randomNextButton") && !b.shown("sentenceLabel"));
+    QVERIFY(b.action("startingPointMenu")->isEnabled());
 }
 
 QTEST_MAIN(TestPracticeFlow)

@@ -13,7 +13,7 @@ using namespace tq::test;
 
 namespace {
 
-// Items 1..n of one topic (1, a), in order of sorszam.
+// Items 1..n of one topic (1, a), in order of running number.
 std::vector<QuestionRecord> oneTopic(int n)
 {
     std::vector<QuestionRecord> rows;
@@ -59,8 +59,8 @@ void TestPracticeSettings::browsing_data()
     QTest::addColumn<QString>("position");
     QTest::addColumn<QList<int>>("messages");
     QTest::addColumn<QString>("itemNumber");
-    const QString next = "Command8", previous = "Command7", first = "Command5", last = "Command9",
-                  sequentialNext = "Command2";
+    const QString next = "browseNextButton", previous = "previousButton", first = "firstButton",
+                  last = "lastButton", sequentialNext = "sequentialNextButton";
     QTest::addRow("on and back") << QStringList{next, next, previous} << "2" << "2" << QList<int>{} << "1";
     QTest::addRow("last, then first") << QStringList{last, first} << "1" << "1" << QList<int>{} << "1";
     QTest::addRow("previous on the first, twice")
@@ -87,39 +87,39 @@ void TestPracticeSettings::browsing()
     QFETCH(QString, itemNumber);
     PracticeBench b;
     b.open(b.files.questionDb("en_data1.mdb", oneTopic(3)));
-    b.trigger("mnuTopicItem_1");
-    b.click("Command3");
+    b.trigger("topicAction_1");
+    b.click("startButton");
     b.type("b");
     for (const QString& c : clicks)
         b.click(c);
 
     QCOMPARE(b.shownNumber(), number);
-    QCOMPARE(b.text("Label30"), position);
-    QCOMPARE(b.text("Label31"), "3");
+    QCOMPARE(b.text("positionLabel"), position);
+    QCOMPARE(b.text("totalLabel"), "3");
     QCOMPARE(b.messageTexts(), messages);
     for (const auto& m : b.services.messages) {
         QCOMPARE(m.style, m.prompt == b.ctx.text(80) ? 16 : 64);
         QCOMPARE(m.title, "Practice");
     }
-    QCOMPARE(b.text("Label22"), itemNumber);
-    QVERIFY(b.find<QRadioButton>("Option3D1")->isChecked());
+    QCOMPARE(b.text("itemNumberLabel"), itemNumber);
+    QVERIFY(b.find<QRadioButton>("noAnswerButton")->isChecked());
 }
 
 void TestPracticeSettings::recordNumberLink()
 {
     PracticeBench b;
     b.open(b.files.questionDb("en_data1.mdb", mixedTopics()));
-    b.trigger("mnuTopicItem_1");
-    b.click("Command3");
-    QVERIFY(b.shown("Label24") && !b.shown("Label26"));
-    b.clickLabel("Label24");
-    QVERIFY(!b.shown("Label24"));
-    QVERIFY(b.shown("Label25") && b.shown("Label26"));
-    QCOMPARE(b.text("Label25"), "The record number is:");
+    b.trigger("topicAction_1");
+    b.click("startButton");
+    QVERIFY(b.shown("recordNumberLink") && !b.shown("recordNumberLabel"));
+    b.clickLabel("recordNumberLink");
+    QVERIFY(!b.shown("recordNumberLink"));
+    QVERIFY(b.shown("recordNumberCaptionLabel") && b.shown("recordNumberLabel"));
+    QCOMPARE(b.text("recordNumberCaptionLabel"), "The record number is:");
     QCOMPARE(b.shownNumber(), "1");
 
-    b.trigger("mnuTopicItem_11");
-    QVERIFY(b.shown("Label26"));
+    b.trigger("topicAction_11");
+    QVERIFY(b.shown("recordNumberLabel"));
     QCOMPARE(b.shownNumber(), "2");
 }
 
@@ -143,22 +143,22 @@ void TestPracticeSettings::topics()
     QFETCH(QString, total);
     PracticeBench b;
     b.open(b.files.questionDb("en_data1.mdb", mixedTopics()));
-    b.trigger("mnuNivelItem_0");
-    b.trigger(QStringLiteral("mnuTopicItem_%1").arg(row));
+    b.trigger("levelAction_0");
+    b.trigger(QStringLiteral("topicAction_%1").arg(row));
 
-    QCOMPARE(b.text("Label21"), topic);
-    QVERIFY(b.shown("Label21") && b.shown("Label29"));
-    QVERIFY(!b.shown("Label27") && !b.shown("Label28"));
-    QVERIFY(b.shown("Command2") && b.shown("Command9") && b.shown("Label23"));
+    QCOMPARE(b.text("topicLabel"), topic);
+    QVERIFY(b.shown("topicLabel") && b.shown("topicCaptionLabel"));
+    QVERIFY(!b.shown("levelLabel") && !b.shown("levelCaptionLabel"));
+    QVERIFY(b.shown("sequentialNextButton") && b.shown("lastButton") && b.shown("browseCaptionLabel"));
     QCOMPARE(b.shownNumber(), first);
-    QCOMPARE(b.text("Label30"), "1");
-    QCOMPARE(b.text("Label31"), total);
-    QCOMPARE(b.marked("mnuTopicItem", 23), QList<int>{row});
-    QVERIFY(b.marked("mnuNivelItem", 4).isEmpty());
+    QCOMPARE(b.text("positionLabel"), "1");
+    QCOMPARE(b.text("totalLabel"), total);
+    QCOMPARE(b.marked("topicAction", 23), QList<int>{row});
+    QVERIFY(b.marked("levelAction", 4).isEmpty());
     // The sentence waits for Start; a topic chosen first makes Start sequential.
-    QVERIFY(!b.shown("Label13"));
-    b.click("Command3");
-    QVERIFY(b.shown("Command2") && !b.shown("Command10"));
+    QVERIFY(!b.shown("sentenceLabel"));
+    b.click("startButton");
+    QVERIFY(b.shown("sequentialNextButton") && !b.shown("randomNextButton"));
     QCOMPARE(b.shownNumber(), first);
 }
 
@@ -166,22 +166,22 @@ void TestPracticeSettings::topicWithoutItems()
 {
     PracticeBench b;
     b.open(b.files.questionDb("en_data1.mdb", mixedTopics()));
-    b.trigger("mnuTopicItem_1");
-    b.click("Command3");
+    b.trigger("topicAction_1");
+    b.click("startButton");
     b.type("c");
-    b.trigger("mnuTopicItem_21");
+    b.trigger("topicAction_21");
 
     QCOMPARE(b.messageTexts(), QList<int>{82});
     QCOMPARE(b.services.messages.back().style, 48);
     QCOMPARE(b.services.messages.back().title, "Practice");
-    QCOMPARE(b.marked("mnuTopicItem", 23), QList<int>{21});
-    QCOMPARE(b.text("Label21"), "Use of tenses");
+    QCOMPARE(b.marked("topicAction", 23), QList<int>{21});
+    QCOMPARE(b.text("topicLabel"), "Use of tenses");
     QCOMPARE(b.shownNumber(), "1");
-    QCOMPARE(b.text("Label31"), "2");
-    QVERIFY(!b.shown("Label19") && !b.shown("Label20"));
+    QCOMPARE(b.text("totalLabel"), "2");
+    QVERIFY(!b.shown("rightBox") && !b.shown("wrongBox"));
 
     // Nothing to step through: every Next announces the restart and stays.
-    b.click("Command2");
+    b.click("sequentialNextButton");
     QCOMPARE(b.messageTexts(), (QList<int>{82, 80}));
     QCOMPARE(b.shownNumber(), "1");
 }
@@ -191,27 +191,27 @@ void TestPracticeSettings::levelThenStart()
     PracticeBench b;
     b.open(b.files.questionDb("en_data1.mdb", fixture::items(6)));
     b.ctx.state.itemCount = 9;
-    b.trigger("mnuNivelItem_1");
-    QCOMPARE(b.text("Label22"), "1");
-    QCOMPARE(b.text("Label27"), "2");
-    QVERIFY(b.shown("Label27") && b.shown("Label28") && !b.shown("Label29"));
+    b.trigger("levelAction_1");
+    QCOMPARE(b.text("itemNumberLabel"), "1");
+    QCOMPARE(b.text("levelLabel"), "2");
+    QVERIFY(b.shown("levelLabel") && b.shown("levelCaptionLabel") && !b.shown("topicCaptionLabel"));
     QCOMPARE(b.shownNumber(), "2");
-    QCOMPARE(b.text("Label30"), "1");
-    QCOMPARE(b.text("Label31"), "2");
-    QCOMPARE(b.marked("mnuNivelItem", 4), QList<int>{1});
-    QVERIFY(b.shown("Command2") && !b.shown("Command10"));
+    QCOMPARE(b.text("positionLabel"), "1");
+    QCOMPARE(b.text("totalLabel"), "2");
+    QCOMPARE(b.marked("levelAction", 4), QList<int>{1});
+    QVERIFY(b.shown("sequentialNextButton") && !b.shown("randomNextButton"));
 
     // A level alone leaves the order random.
     b.services.rng.queueDraws({0.0});
-    b.click("Command3");
-    QVERIFY(b.shown("Command10") && !b.shown("Command2"));
-    QVERIFY(b.shown("Label27") && b.shown("Label28"));
+    b.click("startButton");
+    QVERIFY(b.shown("randomNextButton") && !b.shown("sequentialNextButton"));
+    QVERIFY(b.shown("levelLabel") && b.shown("levelCaptionLabel"));
     QCOMPARE(b.shownNumber(), "1");
-    QVERIFY(!b.action("mnustart")->isEnabled());
+    QVERIFY(!b.action("startingPointMenu")->isEnabled());
 
-    b.trigger("mnuTopicItem_1");
-    QVERIFY(b.marked("mnuNivelItem", 4).isEmpty());
-    QVERIFY(b.shown("Command2") && !b.shown("Command10"));
+    b.trigger("topicAction_1");
+    QVERIFY(b.marked("levelAction", 4).isEmpty());
+    QVERIFY(b.shown("sequentialNextButton") && !b.shown("randomNextButton"));
 }
 
 void TestPracticeSettings::levelKeepsSolutionAndRedBox()
@@ -219,30 +219,30 @@ void TestPracticeSettings::levelKeepsSolutionAndRedBox()
     PracticeBench b;
     b.open(b.files.questionDb("en_data1.mdb", fixture::items(6)));
     b.services.rng.queueDraws({0.0});
-    b.click("Command3");
+    b.click("startButton");
     b.type("c");
-    b.click("Command1");
-    b.trigger("mnuNivelItem_2");
+    b.click("solutionButton");
+    b.trigger("levelAction_2");
     QCOMPARE(b.shownNumber(), "3");
-    QVERIFY(b.shown("Label17") && !b.shown("Label18"));
-    QCOMPARE(b.text("Label17"), "Sentence 3 has a alpha3 here.");
-    QVERIFY(b.shown("Label20") && !b.shown("Label19"));
-    QVERIFY(b.find<QRadioButton>("Option3D1")->isChecked());
+    QVERIFY(b.shown("solutionSentenceLabel") && !b.shown("solutionLetterLabel"));
+    QCOMPARE(b.text("solutionSentenceLabel"), "Sentence 3 has a alpha3 here.");
+    QVERIFY(b.shown("wrongBox") && !b.shown("rightBox"));
+    QVERIFY(b.find<QRadioButton>("noAnswerButton")->isChecked());
 }
 
 void TestPracticeSettings::levelWithoutItems()
 {
     PracticeBench b;
     b.open(b.files.questionDb("en_data1.mdb", fixture::items(2)));
-    b.trigger("mnuNivelItem_2");
+    b.trigger("levelAction_2");
     QCOMPARE(b.messageTexts(), QList<int>{19});
     QCOMPARE(b.services.messages.back().style, 48);
-    QCOMPARE(b.marked("mnuNivelItem", 4), QList<int>{2});
+    QCOMPARE(b.marked("levelAction", 4), QList<int>{2});
 
-    b.trigger("mnuNivelItem_0");
+    b.trigger("levelAction_0");
     QCOMPARE(b.services.messages.size(), std::size_t(1));
     QCOMPARE(b.shownNumber(), "1");
-    QCOMPARE(b.text("Label31"), "1");
+    QCOMPARE(b.text("totalLabel"), "1");
 }
 
 void TestPracticeSettings::startingPoints_data()
@@ -265,38 +265,38 @@ void TestPracticeSettings::startingPoints()
     std::vector<QuestionRecord> rows {fixture::item(1, 1, "1", "a", 100), fixture::item(2, 1, "1", "a", 300),
                                       fixture::item(3, 1, "1", "a", 600)};
     b.open(b.files.questionDb("en_data1.mdb", rows));
-    b.trigger(QStringLiteral("beg_%1").arg(row));
-    QCOMPARE(b.marked("beg", 11), marked);
-    QVERIFY(!b.shown("Label30") && !b.shown("Label31"));
+    b.trigger(QStringLiteral("startingPointAction_%1").arg(row));
+    QCOMPARE(b.marked("startingPointAction", 11), marked);
+    QVERIFY(!b.shown("positionLabel") && !b.shown("totalLabel"));
 
-    b.click("Command3");
-    QVERIFY(b.shown("Command2") && !b.shown("Command10"));
-    QCOMPARE(b.window()->focusWidget(), b.find("Command2"));
+    b.click("startButton");
+    QVERIFY(b.shown("sequentialNextButton") && !b.shown("randomNextButton"));
+    QCOMPARE(b.window()->focusWidget(), b.find("sequentialNextButton"));
     QCOMPARE(b.shownNumber(), shown);
-    QVERIFY(b.action("mnustart")->isEnabled());
+    QVERIFY(b.action("startingPointMenu")->isEnabled());
 }
 
 void TestPracticeSettings::startingPointWithinTopicAndFindingNothing()
 {
     PracticeBench b;
     b.open(b.files.questionDb("en_data1.mdb", mixedTopics()));
-    b.trigger("mnuTopicItem_1");
-    b.click("Command3");
+    b.trigger("topicAction_1");
+    b.click("startButton");
     QCOMPARE(b.shownNumber(), "1");
 
     // Within the topic (items 1 and 5), not the next item of the table (3).
-    b.trigger("beg_1");
+    b.trigger("startingPointAction_1");
     QCOMPARE(b.shownNumber(), "5");
-    QCOMPARE(b.marked("beg", 11), QList<int>{1});
+    QCOMPARE(b.marked("startingPointAction", 11), QList<int>{1});
 
     // Nothing beyond 2500: the item stays, and so does the set's place.
-    b.trigger("beg_10");
+    b.trigger("startingPointAction_10");
     QCOMPARE(b.shownNumber(), "5");
-    QCOMPARE(b.marked("beg", 11), QList<int>{1});
-    b.click("Command2");
+    QCOMPARE(b.marked("startingPointAction", 11), QList<int>{1});
+    b.click("sequentialNextButton");
     QCOMPARE(b.messageTexts(), QList<int>{80});
     QCOMPARE(b.shownNumber(), "1");
-    QVERIFY(b.shown("Label30"));
+    QVERIFY(b.shown("positionLabel"));
 }
 
 void TestPracticeSettings::levelCaptionShortcut_data()
@@ -322,17 +322,17 @@ void TestPracticeSettings::levelCaptionShortcut()
         b.files.questionDb(developerFile, {fixture::item(41, 1, "1", "a"), fixture::item(42, 3, "1", "9")});
 
     b.open(b.files.questionDb("en_data1.mdb", fixture::items(3)));
-    b.trigger("mnuNivelItem_0");
-    b.clickLabel("Label28");
+    b.trigger("levelAction_0");
+    b.clickLabel("levelCaptionLabel");
     QDir::setCurrent(previous);
 
     QCOMPARE(b.shownNumber(), shown);
     QVERIFY(b.services.messages.empty());
     if (file == "matched") {
-        QCOMPARE(b.text("Label27"), "3");
-        QVERIFY(b.marked("mnuNivelItem", 4).isEmpty());
+        QCOMPARE(b.text("levelLabel"), "3");
+        QVERIFY(b.marked("levelAction", 4).isEmpty());
     } else {
-        QCOMPARE(b.marked("mnuNivelItem", 4), QList<int>{0});
+        QCOMPARE(b.marked("levelAction", 4), QList<int>{0});
     }
 }
 

@@ -113,7 +113,7 @@ void TestPracticeRules::titles()
 
 void TestPracticeRules::highestNumbers_data()
 {
-    QTest::addColumn<QVariant>("sorszam");
+    QTest::addColumn<QVariant>("runningNumber");
     QTest::addColumn<int>("highest");   // -1: does not fit
     QTest::addRow("ordinary") << QVariant(3000) << 3000;
     QTest::addRow("largest 16-bit") << QVariant(32767) << 32767;
@@ -123,9 +123,9 @@ void TestPracticeRules::highestNumbers_data()
 
 void TestPracticeRules::highestNumbers()
 {
-    QFETCH(QVariant, sorszam);
+    QFETCH(QVariant, runningNumber);
     QFETCH(int, highest);
-    const auto got = highestNumberOf(sorszam);
+    const auto got = highestNumberOf(runningNumber);
     QCOMPARE(got ? int(*got) : -1, highest);
 }
 
