@@ -24,6 +24,12 @@ void setShown(std::initializer_list<QWidget*> widgets, bool shown)
         w->setVisible(shown);
 }
 
+void setShown(const std::array<QLabel*, 4>& labels, bool shown)
+{
+    for (QLabel* l : labels)
+        l->setVisible(shown);
+}
+
 } // namespace
 
 ReviewScreen::ReviewScreen(AppContext& ctx) : Screen(ctx, QStringLiteral("Review")) {}
@@ -32,10 +38,10 @@ ReviewScreen::~ReviewScreen() = default;
 
 void ReviewScreen::load()
 {
-    Data1->setDatabaseName(ctx.state.databasePath);
+    failedItemsSource->setDatabaseName(ctx.state.databasePath);
     itemsCleared = false;
     try {
-        Data1->refresh();
+        failedItemsSource->refresh();
     } catch (const DbError&) {
         // Start stops at its first record step; Close then has nothing to delete.
     }
@@ -47,7 +53,7 @@ void ReviewScreen::load()
 void ReviewScreen::unload()
 {
     try {
-        if (Data1->isOpen() && !Data1->bof() && !itemsCleared)
+        if (failedItemsSource->isOpen() && !failedItemsSource->bof() && !itemsCleared)
             clearFailedItems();
     } catch (const DbError&) {
         // What could not be deleted stays for the next review.
@@ -56,43 +62,44 @@ void ReviewScreen::unload()
 
 bool ReviewScreen::pastEnd() const
 {
-    return !Data1->isOpen() || Data1->eof();
+    return !failedItemsSource->isOpen() || failedItemsSource->eof();
 }
 
 void ReviewScreen::clearAnswer()
 {
-    Option3D[4]->setChecked(true);
+    noAnswerButton->setChecked(true);
 }
 
 void ReviewScreen::showPosition()
 {
     // Past the last row there is no position to show.
-    const Recordset* rs = Data1->isOpen() ? Data1->recordset() : nullptr;
-    Label30->setText(rs && rs->hasCurrent() ? QString::number(rs->absolutePosition()) : QString());
+    const Recordset* rs = failedItemsSource->isOpen() ? failedItemsSource->recordset() : nullptr;
+    positionLabel->setText(rs && rs->hasCurrent() ? QString::number(rs->absolutePosition()) : QString());
 }
 
 void ReviewScreen::start()
 {
-    Command1->hide();
-    setShown({Command2, Command3, Command4, Command5, Command6, Command7, Command8}, true);
-    Command4->setFocus();
-    setDefaultButton(window(), Command4);
-    setShown({Frame3D1, Label12, Label13, Label14, Label15, Label16, Label11, Label21, Label22, Label23}, true);
-    for (QLabel* l : letterLabels)
-        l->show();
+    startButton->hide();
+    setShown({firstButton, previousButton, nextButton, browseNextButton, closeButton, lastButton, solutionButton},
+             true);
+    nextButton->setFocus();
+    setDefaultButton(window(), nextButton);
+    setShown({answerFrame, sentenceLabel, itemDotLabel, guessCaptionLabel, itemNumberLabel, guessLabel}, true);
+    setShown(fillerLabels, true);
+    setShown(letterLabels, true);
     clearAnswer();
     try {
         // Read hiba1 anew: the replay lists every failed item written before Start,
         // and Close deletes exactly those.
-        Data1->refresh();
-        Data1->moveLast();
-        rowCount = Data1->recordset()->recordCount();
-        Data1->moveFirst();
-        Data1->moveNext();
+        failedItemsSource->refresh();
+        failedItemsSource->moveLast();
+        rowCount = failedItemsSource->recordset()->recordCount();
+        failedItemsSource->moveFirst();
+        failedItemsSource->moveNext();
         ctx.state.itemNumber = 1;
-        Label22->setText(QString::number(ctx.state.itemNumber));
-        Label31->setText(QString::number(rowCount - 1));
-        setShown({Label30, Label31, Label32}, true);
+        itemNumberLabel->setText(QString::number(ctx.state.itemNumber));
+        failedCountLabel->setText(QString::number(rowCount - 1));
+        setShown({positionLabel, failedCountLabel, positionSeparatorLabel}, true);
         showPosition();
     } catch (const DbError&) {
         // An empty or unreadable table: the buttons stay, browsing finds nothing.
@@ -102,31 +109,31 @@ void ReviewScreen::start()
 void ReviewScreen::answer(int k)
 {
     // Keys pressed while no item is shown light nothing.
-    if (Frame3D1->isHidden())
+    if (answerFrame->isHidden())
         return;
-    Label9->setText(QLatin1String(kLetters[k]));
-    const bool right = Label9->text() == Label10->text();
-    Label17->setVisible(right);
-    Label18->setVisible(!right);
+    newAnswerLabel->setText(QLatin1String(kLetters[k]));
+    const bool right = newAnswerLabel->text() == rightLetterLabel->text();
+    rightBox->setVisible(right);
+    wrongBox->setVisible(!right);
 }
 
 void ReviewScreen::solution()
 {
-    Label19->show();
-    Label20->show();
-    Command4->setFocus();
+    solutionLetterLabel->show();
+    solutionSentenceLabel->show();
+    nextButton->setFocus();
 }
 
 void ReviewScreen::replayNext()
 {
     try {
         if (!pastEnd()) {
-            Data1->moveNext();
-            if (!Data1->eof()) {
+            failedItemsSource->moveNext();
+            if (!failedItemsSource->eof()) {
                 clearAnswer();
                 ctx.state.itemNumber += 1;
-                Label22->setText(QString::number(ctx.state.itemNumber));
-                setShown({Label17, Label18, Label19, Label20}, false);
+                itemNumberLabel->setText(QString::number(ctx.state.itemNumber));
+                setShown({rightBox, wrongBox, solutionLetterLabel, solutionSentenceLabel}, false);
                 showPosition();
                 return;
             }
@@ -140,26 +147,27 @@ void ReviewScreen::replayNext()
 void ReviewScreen::endOfReplay()
 {
     ctx.services.messageBox(window(), ctx.text(84), Information, screenTitle);
-    Frame3D1->hide();
-    Command1->setText(ctx.text(3));
-    Command1->show();
+    answerFrame->hide();
+    startButton->setText(ctx.text(3));
+    startButton->show();
     // The focus leaves the hidden Next for Restart, so that a further Enter never reaches Close.
-    Command1->setFocus();
+    startButton->setFocus();
     setDefaultButton(window(), nullptr);
-    setShown({Command2, Command3, Command4, Command5, Command7, Command8}, false);
-    setShown({Label12, Label13, Label14, Label15, Label16, Label17, Label18, Label19, Label20,
-              Label21, Label23, Label11, Label22}, false);
-    for (QLabel* l : letterLabels)
-        l->hide();
+    setShown({firstButton, previousButton, nextButton, browseNextButton, lastButton, solutionButton}, false);
+    setShown({sentenceLabel, rightBox, wrongBox, solutionLetterLabel, solutionSentenceLabel, guessCaptionLabel,
+              guessLabel, itemDotLabel, itemNumberLabel},
+             false);
+    setShown(fillerLabels, false);
+    setShown(letterLabels, false);
     showPosition();
 }
 
 void ReviewScreen::moved()
 {
-    Label17->hide();
-    Label18->hide();
+    rightBox->hide();
+    wrongBox->hide();
     clearAnswer();
-    Command4->setFocus();
+    nextButton->setFocus();
     showPosition();
 }
 
@@ -168,10 +176,10 @@ void ReviewScreen::moved()
 void ReviewScreen::first()
 {
     try {
-        if (!Data1->isOpen() || Data1->bof())
+        if (!failedItemsSource->isOpen() || failedItemsSource->bof())
             return;
-        Data1->moveFirst();
-        Data1->moveNext();
+        failedItemsSource->moveFirst();
+        failedItemsSource->moveNext();
         moved();
     } catch (const DbError&) {
         // Nothing to move to.
@@ -181,10 +189,10 @@ void ReviewScreen::first()
 void ReviewScreen::previous()
 {
     try {
-        const Recordset* rs = Data1->isOpen() ? Data1->recordset() : nullptr;
+        const Recordset* rs = failedItemsSource->isOpen() ? failedItemsSource->recordset() : nullptr;
         if (!rs || !rs->hasCurrent() || rs->absolutePosition() <= 1)
             return;
-        Data1->movePrevious();
+        failedItemsSource->movePrevious();
         moved();
     } catch (const DbError&) {
         // Nothing to move to.
@@ -194,10 +202,10 @@ void ReviewScreen::previous()
 void ReviewScreen::next()
 {
     try {
-        const Recordset* rs = Data1->isOpen() ? Data1->recordset() : nullptr;
+        const Recordset* rs = failedItemsSource->isOpen() ? failedItemsSource->recordset() : nullptr;
         if (!rs || !rs->hasCurrent() || rs->absolutePosition() >= rowCount - 1)
             return;
-        Data1->moveNext();
+        failedItemsSource->moveNext();
         moved();
     } catch (const DbError&) {
         // Nothing to move to.
@@ -209,7 +217,7 @@ void ReviewScreen::last()
     try {
         if (pastEnd())
             return;
-        Data1->moveLast();
+        failedItemsSource->moveLast();
         moved();
     } catch (const DbError&) {
         // Nothing to move to.
@@ -220,25 +228,25 @@ void ReviewScreen::last()
 // delete keeps them all, and one durable write serves any number of items.
 void ReviewScreen::clearFailedItems()
 {
-    Recordset* rs = Data1->recordset();
+    Recordset* rs = failedItemsSource->recordset();
     QList<qint64> listed;
     rs->moveFirst();
     for (rs->moveNext(); !rs->eof(); rs->moveNext())
         listed << rs->rowid();
-    tq::clearFailedItems(*Data1->database(), listed);
+    tq::clearFailedItems(*failedItemsSource->database(), listed);
     itemsCleared = true;
 }
 
 void ReviewScreen::close()
 {
-    Command1->setText(ctx.text(2));
+    startButton->setText(ctx.text(2));
     try {
-        if (Data1->isOpen() && !itemsCleared)
+        if (failedItemsSource->isOpen() && !itemsCleared)
             clearFailedItems();
     } catch (const DbError&) {
         // What could not be deleted stays for the next review.
     }
-    setShown({Label17, Label18, Label19, Label20}, false);
+    setShown({rightBox, wrongBox, solutionLetterLabel, solutionSentenceLabel}, false);
     if (Screen* test = ctx.screens.find(QStringLiteral("Test")); test && test->window())
         keepOnTop(test->window(), true);
     ctx.screens.unload(name());

@@ -58,36 +58,34 @@ private:
     QString screenTitle;
 
     // Controls, made afresh at every opening.
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command5 = nullptr;
-    QPushButton* Command6 = nullptr;
-    QPushButton* Command7 = nullptr;
-    QPushButton* Command8 = nullptr;
-    QFrame* Frame3D1 = nullptr;
-    std::array<QRadioButton*, 5> Option3D{};   // Option3D1 .. Option3D5
-    std::array<QLabel*, 4> letterLabels{};     // Label1 .. Label4
-    QLabel* Label9 = nullptr;
-    QLabel* Label10 = nullptr;
-    QLabel* Label11 = nullptr;
-    QLabel* Label12 = nullptr;
-    QLabel* Label13 = nullptr;
-    QLabel* Label14 = nullptr;
-    QLabel* Label15 = nullptr;
-    QLabel* Label16 = nullptr;
-    QLabel* Label17 = nullptr;
-    QLabel* Label18 = nullptr;
-    QLabel* Label19 = nullptr;
-    QLabel* Label20 = nullptr;
-    QLabel* Label21 = nullptr;
-    QLabel* Label22 = nullptr;
-    QLabel* Label23 = nullptr;
-    QLabel* Label30 = nullptr;
-    QLabel* Label31 = nullptr;
-    QLabel* Label32 = nullptr;
-    BoundSource* Data1 = nullptr;
+    QPushButton* startButton = nullptr;        // Start, and Restart after the end message
+    QPushButton* firstButton = nullptr;
+    QPushButton* previousButton = nullptr;
+    QPushButton* nextButton = nullptr;         // the replay's Next, which counts the items
+    QPushButton* browseNextButton = nullptr;   // the browsing strip's Next, which does not
+    QPushButton* lastButton = nullptr;
+    QPushButton* closeButton = nullptr;
+    QPushButton* solutionButton = nullptr;
+    QFrame* answerFrame = nullptr;
+    std::array<QRadioButton*, 4> answerButtons{};
+    QRadioButton* noAnswerButton = nullptr;    // never shown; selecting it clears the answer
+    std::array<QLabel*, 4> letterLabels{};
+    std::array<QLabel*, 4> fillerLabels{};
+    QLabel* itemNumberLabel = nullptr;
+    QLabel* itemDotLabel = nullptr;
+    QLabel* sentenceLabel = nullptr;
+    QLabel* guessCaptionLabel = nullptr;
+    QLabel* guessLabel = nullptr;              // the letter chosen in the test, "0" when none
+    QLabel* newAnswerLabel = nullptr;          // hidden: the letter of the new try
+    QLabel* rightLetterLabel = nullptr;        // hidden: what the new try is compared with
+    QLabel* rightBox = nullptr;
+    QLabel* wrongBox = nullptr;
+    QLabel* solutionLetterLabel = nullptr;
+    QLabel* solutionSentenceLabel = nullptr;
+    QLabel* positionLabel = nullptr;
+    QLabel* positionSeparatorLabel = nullptr;
+    QLabel* failedCountLabel = nullptr;
+    BoundSource* failedItemsSource = nullptr;
 };
 
 } // namespace tq

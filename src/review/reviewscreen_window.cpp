@@ -4,6 +4,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/windowutil.h"
 #include "data/boundsource.h"
+#include "data/storednames.h"
 
 #include <QButtonGroup>
 #include <QColor>
@@ -50,25 +51,23 @@ QWidget* ReviewScreen::build()
     // Room for a long sentence on one or two lines; the layout only sets a minimum.
     window->resize(760, 560);
 
-    Data1 = new BoundSource(window);
-    Data1->setObjectName(QStringLiteral("Data1"));
-    Data1->setRecordSource(QStringLiteral("hiba1"));
-    Data1->bind(Label13, QStringLiteral("mondat"));
-    Data1->bind(Label14, QStringLiteral("a"));
-    Data1->bind(Label12, QStringLiteral("b"));
-    Data1->bind(Label15, QStringLiteral("c"));
-    Data1->bind(Label16, QStringLiteral("d"));
-    Data1->bind(Label23, QStringLiteral("hiba"));
-    Data1->bind(Label10, QStringLiteral("felelet2"));
-    Data1->bind(Label19, QStringLiteral("felelet2"));
-    Data1->bind(Label20, QStringLiteral("felelet1"));
+    failedItemsSource = new BoundSource(window);
+    failedItemsSource->setObjectName(QStringLiteral("failedItemsSource"));
+    failedItemsSource->setRecordSource(QLatin1String(stored::failedTable));
+    failedItemsSource->bind(sentenceLabel, QLatin1String(stored::sentence));
+    for (std::size_t k = 0; k < fillerLabels.size(); ++k)
+        failedItemsSource->bind(fillerLabels[k], QLatin1String(stored::fillers[k]));
+    failedItemsSource->bind(guessLabel, QLatin1String(stored::guess));
+    failedItemsSource->bind(rightLetterLabel, QLatin1String(stored::answer));
+    failedItemsSource->bind(solutionLetterLabel, QLatin1String(stored::answer));
+    failedItemsSource->bind(solutionSentenceLabel, QLatin1String(stored::solution));
 
     installKeyPreview(window, [this](QKeyEvent* event) {
         const QString key = event->text();
         if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)
             || key.size() != 1 || key[0] < QLatin1Char('a') || key[0] > QLatin1Char('d'))
             return false;
-        Option3D[std::size_t(key[0].unicode() - 'a')]->click();
+        answerButtons[std::size_t(key[0].unicode() - 'a')]->click();
         return true;
     });
     return window;
@@ -78,24 +77,24 @@ QWidget* ReviewScreen::buildTopStrip()
 {
     auto* area = new QWidget;
     auto* row = new QHBoxLayout(area);
-    Command2 = namedButton(QStringLiteral("Command2"));
-    Command3 = namedButton(QStringLiteral("Command3"));
-    Command5 = namedButton(QStringLiteral("Command5"));
-    Command7 = namedButton(QStringLiteral("Command7"));
-    for (QPushButton* b : {Command2, Command3, Command5, Command7})
+    firstButton = namedButton(QStringLiteral("firstButton"));
+    previousButton = namedButton(QStringLiteral("previousButton"));
+    browseNextButton = namedButton(QStringLiteral("browseNextButton"));
+    lastButton = namedButton(QStringLiteral("lastButton"));
+    for (QPushButton* b : {firstButton, previousButton, browseNextButton, lastButton})
         row->addWidget(b);
     row->addStretch(1);
-    Label30 = namedLabel(QStringLiteral("Label30"));
-    Label32 = namedLabel(QStringLiteral("Label32"));
-    Label32->setText(QStringLiteral("/"));
-    Label31 = namedLabel(QStringLiteral("Label31"));
-    row->addWidget(Label30);
-    row->addWidget(Label32);
-    row->addWidget(Label31);
-    QObject::connect(Command2, &QPushButton::clicked, area, [this] { first(); });
-    QObject::connect(Command3, &QPushButton::clicked, area, [this] { previous(); });
-    QObject::connect(Command5, &QPushButton::clicked, area, [this] { next(); });
-    QObject::connect(Command7, &QPushButton::clicked, area, [this] { last(); });
+    positionLabel = namedLabel(QStringLiteral("positionLabel"));
+    positionSeparatorLabel = namedLabel(QStringLiteral("positionSeparatorLabel"));
+    positionSeparatorLabel->setText(QStringLiteral("/"));
+    failedCountLabel = namedLabel(QStringLiteral("failedCountLabel"));
+    row->addWidget(positionLabel);
+    row->addWidget(positionSeparatorLabel);
+    row->addWidget(failedCountLabel);
+    QObject::connect(firstButton, &QPushButton::clicked, area, [this] { first(); });
+    QObject::connect(previousButton, &QPushButton::clicked, area, [this] { previous(); });
+    QObject::connect(browseNextButton, &QPushButton::clicked, area, [this] { next(); });
+    QObject::connect(lastButton, &QPushButton::clicked, area, [this] { last(); });
     return area;
 }
 
@@ -103,13 +102,10 @@ QWidget* ReviewScreen::buildItemArea()
 {
     ItemLabels item;
     QWidget* area = buildItemLabels(item);
-    Label22 = item.number;
-    Label11 = item.dot;
-    Label13 = item.sentence;
-    Label14 = item.fillers[0];
-    Label12 = item.fillers[1];
-    Label15 = item.fillers[2];
-    Label16 = item.fillers[3];
+    itemNumberLabel = item.number;
+    itemDotLabel = item.dot;
+    sentenceLabel = item.sentence;
+    fillerLabels = item.fillers;
     letterLabels = item.letters;
     return area;
 }
@@ -120,52 +116,52 @@ QWidget* ReviewScreen::buildAnswerArea()
     auto* row = new QHBoxLayout(area);
 
     auto* guess = new QVBoxLayout;
-    Label21 = namedLabel(QStringLiteral("Label21"));
-    Label23 = namedLabel(QStringLiteral("Label23"));
-    guess->addWidget(Label21);
-    guess->addWidget(Label23);
+    guessCaptionLabel = namedLabel(QStringLiteral("guessCaptionLabel"));
+    guessLabel = namedLabel(QStringLiteral("guessLabel"));
+    guess->addWidget(guessCaptionLabel);
+    guess->addWidget(guessLabel);
     row->addLayout(guess);
 
-    Frame3D1 = named(new QFrame, QStringLiteral("Frame3D1"));
-    Frame3D1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    auto* grid = new QGridLayout(Frame3D1);
-    auto* group = new QButtonGroup(Frame3D1);
-    for (int k = 0; k < 5; ++k) {
-        auto* option = named(new QRadioButton, QStringLiteral("Option3D%1").arg(k + 1), k < 4);
-        Option3D[std::size_t(k)] = option;
-        group->addButton(option, k);
-        if (k == 4) {
-            grid->addWidget(option, 2, 0);
-            continue;
-        }
-        grid->addWidget(option, k % 2, (k / 2) * 2);
-        QLabel* letter = namedLabel(QStringLiteral("Label%1").arg(k + 5), true);
-        letter->setText(QLatin1String(kLetters[k]));
-        grid->addWidget(letter, k % 2, (k / 2) * 2 + 1);
-        QObject::connect(option, &QRadioButton::clicked, Frame3D1, [this, k] { answer(k); });
+    answerFrame = named(new QFrame, QStringLiteral("answerFrame"));
+    answerFrame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto* grid = new QGridLayout(answerFrame);
+    auto* answerGroup = new QButtonGroup(answerFrame);
+    for (int k = 0; k < 4; ++k) {
+        const QLatin1String letter(kLetters[k]);
+        auto* button = named(new QRadioButton, QStringLiteral("answerButton") + letter, true);
+        answerButtons[std::size_t(k)] = button;
+        answerGroup->addButton(button, k);
+        grid->addWidget(button, k % 2, (k / 2) * 2);
+        QLabel* letterLabel = namedLabel(QStringLiteral("answerLetterLabel") + letter, true);
+        letterLabel->setText(letter);
+        grid->addWidget(letterLabel, k % 2, (k / 2) * 2 + 1);
+        QObject::connect(button, &QRadioButton::clicked, answerFrame, [this, k] { answer(k); });
     }
-    row->addWidget(Frame3D1);
+    noAnswerButton = named(new QRadioButton, QStringLiteral("noAnswerButton"));
+    answerGroup->addButton(noAnswerButton, 4);
+    grid->addWidget(noAnswerButton, 2, 0);
+    row->addWidget(answerFrame);
 
     // The green and the red box share one place.
     auto* boxes = new QGridLayout;
-    Label17 = box(QStringLiteral("Label17"), "#00c000");
-    Label18 = box(QStringLiteral("Label18"), "#ff0000");
-    boxes->addWidget(Label17, 0, 0);
-    boxes->addWidget(Label18, 0, 0);
+    rightBox = box(QStringLiteral("rightBox"), "#00c000");
+    wrongBox = box(QStringLiteral("wrongBox"), "#ff0000");
+    boxes->addWidget(rightBox, 0, 0);
+    boxes->addWidget(wrongBox, 0, 0);
     row->addLayout(boxes);
 
     auto* solutionArea = new QVBoxLayout;
-    Label19 = namedLabel(QStringLiteral("Label19"));
-    Label20 = namedLabel(QStringLiteral("Label20"), false, true);
-    Label20->setStyleSheet(QStringLiteral("background-color: #ffffc0;"));
-    solutionArea->addWidget(Label19);
-    solutionArea->addWidget(Label20);
+    solutionLetterLabel = namedLabel(QStringLiteral("solutionLetterLabel"));
+    solutionSentenceLabel = namedLabel(QStringLiteral("solutionSentenceLabel"), false, true);
+    solutionSentenceLabel->setStyleSheet(QStringLiteral("background-color: #ffffc0;"));
+    solutionArea->addWidget(solutionLetterLabel);
+    solutionArea->addWidget(solutionSentenceLabel);
     row->addLayout(solutionArea, 1);
 
-    Label9 = namedLabel(QStringLiteral("Label9"));
-    Label10 = namedLabel(QStringLiteral("Label10"));
-    row->addWidget(Label9);
-    row->addWidget(Label10);
+    newAnswerLabel = namedLabel(QStringLiteral("newAnswerLabel"));
+    rightLetterLabel = namedLabel(QStringLiteral("rightLetterLabel"));
+    row->addWidget(newAnswerLabel);
+    row->addWidget(rightLetterLabel);
     return area;
 }
 
@@ -173,34 +169,34 @@ QWidget* ReviewScreen::buildButtonRow()
 {
     auto* area = new QWidget;
     auto* row = new QHBoxLayout(area);
-    Command1 = namedButton(QStringLiteral("Command1"), true);
-    Command4 = namedButton(QStringLiteral("Command4"));
-    Command8 = namedButton(QStringLiteral("Command8"));
-    Command6 = namedButton(QStringLiteral("Command6"), true);
-    Command1->setMinimumHeight(48);
-    Command4->setMinimumHeight(48);
-    row->addWidget(Command1, 2);
-    row->addWidget(Command4, 2);
-    row->addWidget(Command8, 1);
-    row->addWidget(Command6, 1);
-    QObject::connect(Command1, &QPushButton::clicked, area, [this] { start(); });
-    QObject::connect(Command4, &QPushButton::clicked, area, [this] { replayNext(); });
-    QObject::connect(Command8, &QPushButton::clicked, area, [this] { solution(); });
-    QObject::connect(Command6, &QPushButton::clicked, area, [this] { close(); });
+    startButton = namedButton(QStringLiteral("startButton"), true);
+    nextButton = namedButton(QStringLiteral("nextButton"));
+    solutionButton = namedButton(QStringLiteral("solutionButton"));
+    closeButton = namedButton(QStringLiteral("closeButton"), true);
+    startButton->setMinimumHeight(48);
+    nextButton->setMinimumHeight(48);
+    row->addWidget(startButton, 2);
+    row->addWidget(nextButton, 2);
+    row->addWidget(solutionButton, 1);
+    row->addWidget(closeButton, 1);
+    QObject::connect(startButton, &QPushButton::clicked, area, [this] { start(); });
+    QObject::connect(nextButton, &QPushButton::clicked, area, [this] { replayNext(); });
+    QObject::connect(solutionButton, &QPushButton::clicked, area, [this] { solution(); });
+    QObject::connect(closeButton, &QPushButton::clicked, area, [this] { close(); });
     return area;
 }
 
 void ReviewScreen::applyReviewTexts()
 {
-    Command1->setText(ctx.text(2));
-    Command2->setText(ctx.text(7));
-    Command3->setText(ctx.text(8));
-    Command4->setText(ctx.text(5));
-    Command5->setText(ctx.text(9));
-    Command6->setText(ctx.text(4));
-    Command7->setText(ctx.text(10));
-    Command8->setText(ctx.text(6));
-    Label21->setText(ctx.text(67));
+    startButton->setText(ctx.text(2));
+    firstButton->setText(ctx.text(7));
+    previousButton->setText(ctx.text(8));
+    nextButton->setText(ctx.text(5));
+    browseNextButton->setText(ctx.text(9));
+    closeButton->setText(ctx.text(4));
+    lastButton->setText(ctx.text(10));
+    solutionButton->setText(ctx.text(6));
+    guessCaptionLabel->setText(ctx.text(67));
 
     // Fixed title words; text 66, which titles the end message, differs in two languages.
     switch (ctx.state.langBase) {

@@ -4,6 +4,7 @@
 #include "toolkit/windowutil.h"
 #include "data/database.h"
 #include "data/recordset.h"
+#include "data/storednames.h"
 #include "fixture.h"
 #include "scriptedservices.h"
 #include "standinscreen.h"
@@ -57,23 +58,23 @@ struct Harness {
     bool shown(const QString& name) const { return !find(name)->isHidden(); }
     void click(const QString& button) const { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
     void key(char k) const { QTest::keyClick(window(), k); }
-    QString position() const { return text("Label30") + "/" + text("Label31"); }
+    QString position() const { return text("positionLabel") + "/" + text("failedCountLabel"); }
     QStringList sentences() const
     {
         QStringList out;
-        for (const QVariantMap& row : fixture::rows(db, "hiba1"))
-            out << row.value("mondat").toString();
+        for (const QVariantMap& row : fixture::rows(db, stored::failedTable))
+            out << row.value(stored::sentence).toString();
         return out;
     }
 };
 
-void appendFailedItem(const QString& db, const QString& mondat)
+void appendFailedItem(const QString& db, const QString& sentence)
 {
-    auto rs = Database::open(db)->openTable("hiba1");
+    auto rs = Database::open(db)->openTable(stored::failedTable);
     rs->addNew();
-    rs->setField("hiba", "D");
-    rs->setField("mondat", mondat);
-    rs->setField("felelet2", "B");
+    rs->setField(stored::guess, "D");
+    rs->setField(stored::sentence, sentence);
+    rs->setField(stored::answer, "B");
     rs->update();
 }
 
@@ -99,43 +100,43 @@ private slots:
 void TestReviewScreen::replayOfThreeFailedItems()
 {
     Harness h;
-    QVERIFY(h.shown("Command1") && h.shown("Command6"));
-    QVERIFY(!h.shown("Command4") && !h.shown("Frame3D1") && !h.shown("Label13"));
+    QVERIFY(h.shown("startButton") && h.shown("closeButton"));
+    QVERIFY(!h.shown("nextButton") && !h.shown("answerFrame") && !h.shown("sentenceLabel"));
     QCOMPARE(h.window()->windowTitle(), QString("Tetraquiz English  ----  Failed items"));
 
-    h.click("Command1");
-    QCOMPARE(h.text("Label13"), QString("S1"));
+    h.click("startButton");
+    QCOMPARE(h.text("sentenceLabel"), QString("S1"));
     QCOMPARE(h.position(), QString("1/3"));
-    QCOMPARE(h.text("Label22"), QString("1"));
-    QCOMPARE(h.text("Label23"), QString("A"));
+    QCOMPARE(h.text("itemNumberLabel"), QString("1"));
+    QCOMPARE(h.text("guessLabel"), QString("A"));
 
     // Enter presses the replay's Next.
     QTest::keyClick(h.window(), Qt::Key_Return);
-    QCOMPARE(h.text("Label13"), QString("S2"));
+    QCOMPARE(h.text("sentenceLabel"), QString("S2"));
     QCOMPARE(h.position(), QString("2/3"));
-    QCOMPARE(h.text("Label23"), QString("0"));
-    h.click("Command4");
-    QCOMPARE(h.text("Label13"), QString("S3"));
+    QCOMPARE(h.text("guessLabel"), QString("0"));
+    h.click("nextButton");
+    QCOMPARE(h.text("sentenceLabel"), QString("S3"));
     QCOMPARE(h.position(), QString("3/3"));
-    QCOMPARE(h.text("Label22"), QString("3"));
+    QCOMPARE(h.text("itemNumberLabel"), QString("3"));
     QVERIFY(h.services.messages.empty());
 
-    h.click("Command4");
+    h.click("nextButton");
     QCOMPARE(int(h.services.messages.size()), 1);
     QCOMPARE(h.services.messages[0].prompt, QString("You have reached the last item."));
     QCOMPARE(h.services.messages[0].style, 64);
     QCOMPARE(h.services.messages[0].title, h.ctx.text(66));
-    QVERIFY(h.shown("Command1") && h.shown("Command6"));
-    QCOMPARE(h.find<QPushButton>("Command1")->text(), h.ctx.text(3));
-    QCOMPARE(h.window()->focusWidget(), h.find("Command1"));
-    for (const char* gone : {"Command2", "Command3", "Command4", "Command5", "Command7", "Command8",
-                             "Frame3D1", "Label13", "Label23"})
+    QVERIFY(h.shown("startButton") && h.shown("closeButton"));
+    QCOMPARE(h.find<QPushButton>("startButton")->text(), h.ctx.text(3));
+    QCOMPARE(h.window()->focusWidget(), h.find("startButton"));
+    for (const char* gone : {"firstButton", "previousButton", "nextButton", "browseNextButton", "lastButton",
+                             "solutionButton", "answerFrame", "sentenceLabel", "guessLabel"})
         QVERIFY2(!h.shown(gone), gone);
 
-    h.click("Command1");
-    QCOMPARE(h.text("Label13"), QString("S1"));
+    h.click("startButton");
+    QCOMPARE(h.text("sentenceLabel"), QString("S1"));
     QCOMPARE(h.position(), QString("1/3"));
-    QCOMPARE(h.text("Label22"), QString("1"));
+    QCOMPARE(h.text("itemNumberLabel"), QString("1"));
 }
 
 void TestReviewScreen::browsingNeverReachesThePlaceholder_data()
@@ -143,14 +144,13 @@ void TestReviewScreen::browsingNeverReachesThePlaceholder_data()
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<QString>("sentence");
 
-    // Command2 First, Command3 Previous, Command5 Next, Command7 Last.
-    QTest::addRow("first") << QStringList{"Command5", "Command2"} << "S1";
-    QTest::addRow("previous on the first") << QStringList{"Command3", "Command3"} << "S1";
-    QTest::addRow("first from the first") << QStringList{"Command2", "Command3"} << "S1";
-    QTest::addRow("last") << QStringList{"Command7"} << "S3";
-    QTest::addRow("next on the last") << QStringList{"Command7", "Command5", "Command5"} << "S3";
-    QTest::addRow("previous from the last") << QStringList{"Command7", "Command3"} << "S2";
-    QTest::addRow("next") << QStringList{"Command5"} << "S2";
+    QTest::addRow("first") << QStringList{"browseNextButton", "firstButton"} << "S1";
+    QTest::addRow("previous on the first") << QStringList{"previousButton", "previousButton"} << "S1";
+    QTest::addRow("first from the first") << QStringList{"firstButton", "previousButton"} << "S1";
+    QTest::addRow("last") << QStringList{"lastButton"} << "S3";
+    QTest::addRow("next on the last") << QStringList{"lastButton", "browseNextButton", "browseNextButton"} << "S3";
+    QTest::addRow("previous from the last") << QStringList{"lastButton", "previousButton"} << "S2";
+    QTest::addRow("next") << QStringList{"browseNextButton"} << "S2";
 }
 
 void TestReviewScreen::browsingNeverReachesThePlaceholder()
@@ -159,41 +159,41 @@ void TestReviewScreen::browsingNeverReachesThePlaceholder()
     QFETCH(QString, sentence);
 
     Harness h;
-    h.click("Command1");
+    h.click("startButton");
     for (const QString& b : buttons) {
         h.click(b);
-        QVERIFY(h.text("Label13").startsWith("S"));
-        QVERIFY(h.text("Label30").toInt() >= 1);
+        QVERIFY(h.text("sentenceLabel").startsWith("S"));
+        QVERIFY(h.text("positionLabel").toInt() >= 1);
     }
-    QCOMPARE(h.text("Label13"), sentence);
-    QCOMPARE(h.text("Label30"), sentence.mid(1));
-    QCOMPARE(h.text("Label22"), QString("1"));   // browsing does not count
+    QCOMPARE(h.text("sentenceLabel"), sentence);
+    QCOMPARE(h.text("positionLabel"), sentence.mid(1));
+    QCOMPARE(h.text("itemNumberLabel"), QString("1"));   // browsing does not count
 }
 
 void TestReviewScreen::newTryAndSolution()
 {
     Harness h;
     h.key('b');   // before Start no item is shown, and nothing lights
-    QVERIFY(!h.shown("Label17") && !h.shown("Label18"));
-    h.click("Command1");
-    QVERIFY(!h.shown("Label17") && !h.shown("Label18"));
+    QVERIFY(!h.shown("rightBox") && !h.shown("wrongBox"));
+    h.click("startButton");
+    QVERIFY(!h.shown("rightBox") && !h.shown("wrongBox"));
 
     h.key('a');
-    QVERIFY(h.shown("Label18") && !h.shown("Label17"));
+    QVERIFY(h.shown("wrongBox") && !h.shown("rightBox"));
     h.key('b');
-    QVERIFY(h.shown("Label17") && !h.shown("Label18"));
+    QVERIFY(h.shown("rightBox") && !h.shown("wrongBox"));
     h.key('B');   // upper case is no answer
-    QVERIFY(h.shown("Label17"));
+    QVERIFY(h.shown("rightBox"));
 
-    h.click("Command8");
-    QVERIFY(h.shown("Label19") && h.shown("Label20"));
-    QCOMPARE(h.text("Label19"), QString("B"));
-    QCOMPARE(h.text("Label20"), QString("S1"));
-    h.click("Command5");
-    QVERIFY(!h.shown("Label17") && h.shown("Label19"));
-    QCOMPARE(h.text("Label20"), QString("S2"));
-    h.click("Command4");
-    QVERIFY(!h.shown("Label19") && !h.shown("Label20"));
+    h.click("solutionButton");
+    QVERIFY(h.shown("solutionLetterLabel") && h.shown("solutionSentenceLabel"));
+    QCOMPARE(h.text("solutionLetterLabel"), QString("B"));
+    QCOMPARE(h.text("solutionSentenceLabel"), QString("S1"));
+    h.click("browseNextButton");
+    QVERIFY(!h.shown("rightBox") && h.shown("solutionLetterLabel"));
+    QCOMPARE(h.text("solutionSentenceLabel"), QString("S2"));
+    h.click("nextButton");
+    QVERIFY(!h.shown("solutionLetterLabel") && !h.shown("solutionSentenceLabel"));
     QCOMPARE(h.sentences(), QStringList({placeholderFailedItem().sentence, "S1", "S2", "S3"}));
 }
 
@@ -213,10 +213,10 @@ void TestReviewScreen::closeKeepsOnlyThePlaceholder()
     Harness h;
     keepOnTop(h.ctx.screens.find("Test")->window(), false);
     if (replaySteps >= 0)
-        h.click("Command1");
+        h.click("startButton");
     for (int i = 0; i < replaySteps; ++i)
-        h.click("Command4");
-    h.click("Command6");
+        h.click("nextButton");
+    h.click("closeButton");
 
     QVERIFY(!h.screen().isLoaded());
     QCOMPARE(h.sentences(), QStringList{placeholderFailedItem().sentence});
@@ -228,10 +228,10 @@ void TestReviewScreen::startReadsTheTableAgain()
 {
     Harness h;
     appendFailedItem(h.db, "S4");
-    h.click("Command1");
+    h.click("startButton");
     QCOMPARE(h.position(), QString("1/4"));
     appendFailedItem(h.db, "S5");
-    h.click("Command6");
+    h.click("closeButton");
     QCOMPARE(h.sentences(), QStringList({placeholderFailedItem().sentence, "S5"}));
 }
 
@@ -244,8 +244,8 @@ void TestReviewScreen::aRefusedDeleteKeepsEveryItem()
         QVERIFY(q.exec("CREATE TRIGGER keep_s3 BEFORE DELETE ON hiba1 WHEN old.sentence = 'S3' "
                        "BEGIN SELECT RAISE(ABORT, 'kept'); END"));
     }
-    h.click("Command1");
-    h.click("Command6");
+    h.click("startButton");
+    h.click("closeButton");
     QVERIFY(!h.screen().isLoaded());
     QCOMPARE(h.sentences(), QStringList({placeholderFailedItem().sentence, "S1", "S2", "S3"}));
 }
@@ -253,13 +253,13 @@ void TestReviewScreen::aRefusedDeleteKeepsEveryItem()
 void TestReviewScreen::emptyTable()
 {
     Harness h(std::vector<FailedItemRecord>{});
-    h.click("Command1");
-    h.click("Command7");
-    h.click("Command2");
-    h.click("Command4");
+    h.click("startButton");
+    h.click("lastButton");
+    h.click("firstButton");
+    h.click("nextButton");
     QCOMPARE(int(h.services.messages.size()), 1);
-    QVERIFY(h.shown("Command1"));
-    h.click("Command6");
+    QVERIFY(h.shown("startButton"));
+    h.click("closeButton");
     QVERIFY(h.sentences().isEmpty());
 }
 
@@ -285,11 +285,11 @@ void TestReviewScreen::captionsInEveryLanguage()
     h.ctx.state.langBase = langBase;
     h.ctx.screens.show("Review");
     QCOMPARE(h.window()->windowTitle(), "Tetraquiz English  ----  " + titleWord);
-    QCOMPARE(h.find<QPushButton>("Command8")->text(), loadText(6, langBase));
-    QCOMPARE(h.text("Label21"), loadText(67, langBase));
-    h.click("Command1");
-    h.click("Command7");
-    h.click("Command4");
+    QCOMPARE(h.find<QPushButton>("solutionButton")->text(), loadText(6, langBase));
+    QCOMPARE(h.text("guessCaptionLabel"), loadText(67, langBase));
+    h.click("startButton");
+    h.click("lastButton");
+    h.click("nextButton");
     QCOMPARE(int(h.services.messages.size()), 1);
     QCOMPARE(h.services.messages[0].title, loadText(66, langBase));
     QCOMPARE(h.services.messages[0].prompt, loadText(84, langBase));
