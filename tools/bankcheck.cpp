@@ -1,6 +1,7 @@
 #include "bankcheck.h"
 
 #include "data/database.h"
+#include "data/dberror.h"
 #include "data/recordset.h"
 #include "data/selections.h"
 #include "data/storednames.h"
@@ -49,6 +50,37 @@ void checkItem(const QuestionRecord& r, std::vector<Problem>& out)
     }
     if (!topicRowForKeys(r.topicGroup, r.topicKey))
         problem(QStringLiteral("topic keys '%1', '%2' belong to no topic").arg(r.topicGroup, r.topicKey));
+}
+
+// A learner who works through one topic in the shown order should never meet
+// the same right letter more than three times in a row.
+constexpr int kLongestLetterRun = 3;
+
+void checkLetterRuns(Database& db, std::vector<Problem>& out)
+{
+    const auto& rows = topicTable();
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        std::unique_ptr<Recordset> set;
+        try {
+            set = applySelection(db, rows[row].filter);
+        } catch (const DbError&) {
+            continue; // an empty topic has no runs
+        }
+        QString letter;
+        int run = 0;
+        for (; !set->eof(); set->moveNext()) {
+            const QString answer = set->field(QLatin1String(stored::answer)).toString();
+            run = answer == letter ? run + 1 : 1;
+            letter = answer;
+            if (run == kLongestLetterRun + 1)
+                out.push_back({set->field(QLatin1String(stored::number)).toInt(),
+                               QStringLiteral("topic row %1: %2 is the right letter more than %3 times in a row "
+                                              "in sorrend2 order")
+                                   .arg(row)
+                                   .arg(answer)
+                                   .arg(kLongestLetterRun)});
+        }
+    }
 }
 
 } // namespace
@@ -120,6 +152,7 @@ std::vector<Problem> checkDatabase(const QString& path, int* itemCount)
     auto failed = db->createSnapshot(QLatin1String(stored::failedTable));
     if (failed->eof())
         out.push_back({0, QStringLiteral("hiba1 has no placeholder row")});
+    checkLetterRuns(*db, out);
     return out;
 }
 

@@ -22,8 +22,9 @@ QString fillGaps(const QString& mondat, const QString& filler);
 // keys that a topic row knows, sorszam and sorrend2 unique.
 std::vector<Problem> checkItems(const std::vector<QuestionRecord>& items);
 
-// Opens a question database file without writing to it and checks its items
-// and the hiba1 placeholder. Throws DbError when it is no question database.
+// Opens a question database file without writing to it and checks its items,
+// the hiba1 placeholder, and that no topic row, in the order Practice shows it,
+// has the same right letter more than three times in a row. Throws DbError when it is no question database.
 std::vector<Problem> checkDatabase(const QString& path, int* itemCount = nullptr);
 
 // All items of a question database file in row order.

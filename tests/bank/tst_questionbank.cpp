@@ -2,8 +2,10 @@
 #include "data/dberror.h"
 #include "data/recordset.h"
 #include "data/selections.h"
+#include "data/storednames.h"
 
 #include <QFile>
+#include <QMap>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -40,23 +42,29 @@ private slots:
         db_ = Database::openReadOnly(copy);
     }
 
-    void everyTopicIsStockedOnTwoLevels_data()
+    void everyTopicIsStockedOnEveryLevel_data()
     {
         QTest::addColumn<int>("row");
         for (int row = 0; row < int(topicTable().size()); ++row)
             QTest::addRow("topic %d", row) << row;
     }
-    void everyTopicIsStockedOnTwoLevels()
+    void everyTopicIsStockedOnEveryLevel()
     {
         QFETCH(int, row);
         const QString filter = topicTable()[std::size_t(row)].filter;
-        QVERIFY2(count(filter) >= 15, qPrintable(filter));
-
-        auto set = applySelection(*db_, filter);
-        QSet<int> levels;
-        for (; !set->eof(); set->moveNext())
-            levels.insert(set->field(QStringLiteral("szint")).toInt());
-        QVERIFY2(levels.size() >= 2, qPrintable(filter));
+        QMap<int, int> perLevel;
+        QString letter;
+        int run = 0;
+        for (auto set = applySelection(*db_, filter); !set->eof(); set->moveNext()) {
+            ++perLevel[set->field(QLatin1String(stored::level)).toInt()];
+            // In the order the topic is shown, no right letter more than three times running.
+            const QString answer = set->field(QLatin1String(stored::answer)).toString();
+            run = answer == letter ? run + 1 : 1;
+            letter = answer;
+            QVERIFY2(run <= 3, qPrintable(QStringLiteral("%1: run of %2").arg(filter, answer)));
+        }
+        for (int level = 1; level <= 3; ++level)
+            QVERIFY2(perLevel.value(level) >= 8, qPrintable(QStringLiteral("%1, level %2").arg(filter).arg(level)));
     }
 
     void everyLevelIsStocked()
@@ -80,10 +88,10 @@ private slots:
     void correctLetterIsSpreadEvenly()
     {
         const int all = count(QString::fromLatin1(kInitialPracticeFilter));
-        QVERIFY(all >= 550);
+        QVERIFY(all >= 800);
         for (const char* letter : {"A", "B", "C", "D"}) {
             const int n = count(QStringLiteral("felelet2 = '%1'").arg(QLatin1String(letter)));
-            QVERIFY2(n * 100 >= all * 20 && n * 100 <= all * 30, letter);
+            QVERIFY2(n * 100 >= all * 23 && n * 100 <= all * 27, letter);
         }
     }
 };

@@ -69,6 +69,7 @@ private slots:
     void selectRefusesHostileCriteria_data();
     void selectRefusesHostileCriteria();
     void validateReportsUnusableFiles();
+    void validateReportsLetterRuns();
     void shippedBankBuildsAndValidates();
 };
 
@@ -236,6 +237,25 @@ void TestBankTool::validateReportsUnusableFiles()
     QVERIFY(!QFile::exists(fx.path("missing.mdb")));
     QCOMPARE(tool({"validate"}).status, 2);
     QCOMPARE(tool({"frobnicate", "x"}).status, 2);
+}
+
+void TestBankTool::validateReportsLetterRuns()
+{
+    // Four B answers in a row in one topic's shown order; a C in between ends the run.
+    auto withAnswerC = [](QuestionRecord r) {
+        std::swap(r.b, r.c);
+        r.answer = "C";
+        return r;
+    };
+    fixture::Fixture fx;
+    const QString runOfFour = fx.questionDb("four.mdb", {goodItem(1), goodItem(2), goodItem(3), goodItem(4)});
+    const Run run = tool({"validate", runOfFour});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains("4: topic row 0") || run.err.contains("4:"), qPrintable(run.err));
+    QVERIFY(run.err.contains("more than 3 times in a row"));
+
+    const QString broken = fx.questionDb("broken.mdb", {goodItem(1), goodItem(2), withAnswerC(goodItem(3)), goodItem(4)});
+    QCOMPARE(tool({"validate", broken}).status, 0);
 }
 
 void TestBankTool::shippedBankBuildsAndValidates()
