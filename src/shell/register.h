@@ -4,7 +4,7 @@ namespace tq {
 
 struct AppContext;
 
-// Registers lang, hatter, sobre, MainMenuScreen and HowToScreen.
+// Registers the language, background, About, main menu and How-to screens.
 void registerShellScreens(AppContext& ctx);
 // The shell's screens and every task screen built into this program.
 void registerAllScreens(AppContext& ctx);

@@ -7,9 +7,9 @@ namespace tq {
 
 namespace {
 
-// No window has a close box: the program ends only through its END button.
-// A close that comes from the window system (Alt+F4) is refused so no screen
-// can vanish while it stays loaded; closes from code pass.
+// No window has a close box: the program ends only through the main menu's
+// exit button. A close that comes from the window system (Alt+F4) is refused
+// so no screen can vanish while it stays loaded; closes from code pass.
 class CloseGuard : public QObject {
 public:
     using QObject::QObject;

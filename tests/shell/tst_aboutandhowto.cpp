@@ -53,9 +53,10 @@ void AboutAndHowToTest::aboutFromTheMenuStaysUntilOk_data()
     QTest::addColumn<QString>("ok");
     QTest::addColumn<int>("base");
 
-    QTest::addRow("English") << "worklang_0" << "About" << "&OK" << 16;
-    QTest::addRow("Magyar") << "worklang_1" << QString::fromUtf8("Névjegy") << "&OK" << 116;
-    QTest::addRow("Espanol") << "worklang_3" << "Acerca de" << "&ACEPTAR" << 216;
+    QTest::addRow("English") << "workingLanguageAction_0" << "About" << "&OK" << 16;
+    QTest::addRow("Magyar") << "workingLanguageAction_1" << QString::fromUtf8("Névjegy") << "&OK"
+                            << 116;
+    QTest::addRow("Espanol") << "workingLanguageAction_3" << "Acerca de" << "&ACEPTAR" << 216;
 }
 
 void AboutAndHowToTest::aboutFromTheMenuStaysUntilOk()
@@ -68,20 +69,20 @@ void AboutAndHowToTest::aboutFromTheMenuStaysUntilOk()
     ShellHarness h;
     QVERIFY(openMainMenu(h));
     trigger(h, language.toLatin1());
-    trigger(h, "mnuabout");
+    trigger(h, "aboutAction");
 
     QWidget* about = h.window("About");
     QVERIFY(about && about->isVisible());
     QCOMPARE(about->windowTitle(), caption);
     QCOMPARE(about->cursor().shape(), Qt::ArrowCursor);
-    auto* button = h.control<QPushButton>("About", "Command1");
+    auto* button = h.control<QPushButton>("About", "closeButton");
     QVERIFY(button->isVisible());
     QCOMPARE(button->text(), ok);
-    QCOMPARE(h.control<QLabel>("About", "Label3")->text(), loadText(88, base));
-    QCOMPARE(h.control<QLabel>("About", "Label2")->text(),
+    QCOMPARE(h.control<QLabel>("About", "infoPromptLabel")->text(), loadText(88, base));
+    QCOMPARE(h.control<QLabel>("About", "authorLabel")->text(),
              QStringLiteral("by the Tetraquiz English developers"));
-    QVERIFY(!h.control<QTimer>("About", "Timer1")->isActive());
-    QVERIFY(h.control<QTimer>("About", "Timer2")->isActive());
+    QVERIFY(!h.control<QTimer>("About", "handOverTimer")->isActive());
+    QVERIFY(h.control<QTimer>("About", "animationTimer")->isActive());
     QVERIFY(h.window("MainMenu")->isVisible());
 
     QTest::mouseClick(button, Qt::LeftButton);
@@ -94,21 +95,22 @@ void AboutAndHowToTest::logoCyclesThroughItsFrames()
     ShellHarness h;
     QVERIFY(openMainMenu(h));
     for (int opening = 0; opening < 2; ++opening) {
-        trigger(h, "mnuabout");
+        trigger(h, "aboutAction");
         auto frameKey = [&h](const char* name) {
             return h.control<QLabel>("About", name)->pixmap().cacheKey();
         };
-        auto* logo = h.control<QLabel>("About", "Image1");
-        const qint64 first = frameKey("Image3");
-        QVERIFY(first != frameKey("Image4") && first != frameKey("Image5"));
+        auto* logo = h.control<QLabel>("About", "logoImage");
+        const qint64 first = frameKey("firstLogoFrame");
+        QVERIFY(first != frameKey("secondLogoFrame") && first != frameKey("thirdLogoFrame"));
         QCOMPARE(logo->pixmap().cacheKey(), first);
 
-        auto* sobre = h.ctx.screens.get<AboutScreen>(QStringLiteral("About"));
-        for (const char* next : {"Image4", "Image5", "Image3", "Image4"}) {
-            sobre->onTimer2();
+        auto* about = h.ctx.screens.get<AboutScreen>(QStringLiteral("About"));
+        for (const char* next : {"secondLogoFrame", "thirdLogoFrame", "firstLogoFrame",
+                                 "secondLogoFrame"}) {
+            about->showNextLogoFrame();
             QCOMPARE(logo->pixmap().cacheKey(), frameKey(next));
         }
-        QTest::mouseClick(h.control<QPushButton>("About", "Command1"), Qt::LeftButton);
+        QTest::mouseClick(h.control<QPushButton>("About", "closeButton"), Qt::LeftButton);
     }
 }
 
@@ -116,14 +118,14 @@ void AboutAndHowToTest::onlyTheDiscOpensTheInformation()
 {
     ShellHarness h(316);
     QVERIFY(openMainMenu(h));
-    trigger(h, "mnuabout");
+    trigger(h, "aboutAction");
 
-    auto* greyed = h.control<QLabel>("About", "Label3");
+    auto* greyed = h.control<QLabel>("About", "infoPromptLabel");
     QVERIFY(!greyed->isEnabled());
     QTest::mouseClick(greyed, Qt::LeftButton);
     QVERIFY(h.services.messages.empty());
 
-    QTest::mouseClick(h.control<QLabel>("About", "Image2"), Qt::LeftButton);
+    QTest::mouseClick(h.control<QLabel>("About", "infoLink"), Qt::LeftButton);
     QCOMPARE(h.services.messages.size(), size_t(1));
     const auto& message = h.services.messages.front();
     QCOMPARE(message.title, QStringLiteral("Mi ez?"));
@@ -138,20 +140,20 @@ void AboutAndHowToTest::howToOpensOnce()
 {
     ShellHarness h(116);
     QVERIFY(openMainMenu(h));
-    trigger(h, "mnuhow");
-    trigger(h, "mnuhow");
+    trigger(h, "howToAction");
+    trigger(h, "howToAction");
 
     QCOMPARE(visibleWindowsNamed(QStringLiteral("HowTo")), 1);
     QWidget* howTo = h.window("HowTo");
     QCOMPARE(howTo->windowTitle(), QStringLiteral("How to ..."));
     QVERIFY(h.window("MainMenu")->isVisible());
-    const QString first = h.control<QLabel>("HowTo", "Label1")->text();
-    const QString second = h.control<QLabel>("HowTo", "Label2")->text();
+    const QString first = h.control<QLabel>("HowTo", "upperTextLabel")->text();
+    const QString second = h.control<QLabel>("HowTo", "lowerTextLabel")->text();
     QVERIFY(first.startsWith(QStringLiteral(" ")));
     QVERIFY(first.contains(QString::fromUtf8("történik.\nHa a \"Gyakorlás\" formát választjuk, a helyes és a  helytelen")));
     QVERIFY(second.contains(QString::fromUtf8("nem működnek.\n\"Teszt\" üzemmód")));
     QVERIFY(second.endsWith(QString::fromUtf8("majd visszatérhetünk a tesztfeladathoz.")));
-    QCOMPARE(h.control<QPushButton>("HowTo", "Command1")->text(), QStringLiteral("OK"));
+    QCOMPARE(h.control<QPushButton>("HowTo", "closeButton")->text(), QStringLiteral("OK"));
 
     QTest::keyClick(howTo, Qt::Key_Return);
     QVERIFY(!h.loaded("HowTo"));

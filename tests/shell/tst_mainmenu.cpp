@@ -70,8 +70,8 @@ void MainMenuTest::okOpensTheChosenTask()
     ShellHarness h;
     QWidget* menu = openMainMenu(h);
     QVERIFY(menu);
-    QVERIFY(h.control<QRadioButton>("MainMenu", "practice")->isChecked());
-    QVERIFY(!h.control<QRadioButton>("MainMenu", "database")->isVisible());
+    QVERIFY(h.control<QRadioButton>("MainMenu", "practiceOption")->isChecked());
+    QVERIFY(!h.control<QRadioButton>("MainMenu", "databaseOption")->isVisible());
     for (int key : keys)
         QTest::keyClick(menu, Qt::Key(key), Qt::AltModifier);
     QTest::keyClick(menu, Qt::Key_Return);
@@ -82,7 +82,7 @@ void MainMenuTest::okOpensTheChosenTask()
     // Back on the main menu, Practice is the choice again.
     h.ctx.screens.unload(opened);
     QVERIFY(openMainMenu(h));
-    QVERIFY(h.control<QRadioButton>("MainMenu", "practice")->isChecked());
+    QVERIFY(h.control<QRadioButton>("MainMenu", "practiceOption")->isChecked());
 }
 
 void MainMenuTest::databaseSlotInForce_data()
@@ -92,11 +92,12 @@ void MainMenuTest::databaseSlotInForce_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("checkedItem");
 
-    QTest::addRow("no choice yet") << 0 << "Alap" << "en_data1.mdb" << "data_0";
-    QTest::addRow("slot 1") << 1 << "Alap" << "en_data1.mdb" << "data_0";
-    QTest::addRow("slot 2") << 2 << QString::fromUtf8("Bővítés") << "antest1d.mdb" << "data_1";
-    QTest::addRow("slot 3") << 3 << "Varnelli M." << "en_data2.mdb" << "data_2";
-    QTest::addRow("slot 4") << 4 << "Vegyes" << "en_data3.mdb" << "data_3";
+    QTest::addRow("no choice yet") << 0 << "Alap" << "en_data1.mdb" << "databaseFileAction_0";
+    QTest::addRow("slot 1") << 1 << "Alap" << "en_data1.mdb" << "databaseFileAction_0";
+    QTest::addRow("slot 2") << 2 << QString::fromUtf8("Bővítés") << "antest1d.mdb"
+                            << "databaseFileAction_1";
+    QTest::addRow("slot 3") << 3 << "Varnelli M." << "en_data2.mdb" << "databaseFileAction_2";
+    QTest::addRow("slot 4") << 4 << "Vegyes" << "en_data3.mdb" << "databaseFileAction_3";
 }
 
 void MainMenuTest::databaseSlotInForce()
@@ -110,48 +111,49 @@ void MainMenuTest::databaseSlotInForce()
     h.ctx.state.databaseSlot = qint16(slot);
     QVERIFY(openMainMenu(h));
 
-    QCOMPARE(h.control<QLabel>("MainMenu", "Label1")->text(), QStringLiteral("Selected database:"));
-    QCOMPARE(h.control<QLabel>("MainMenu", "Label2")->text(), label);
+    QCOMPARE(h.control<QLabel>("MainMenu", "databaseHeadingLabel")->text(),
+             QStringLiteral("Selected database:"));
+    QCOMPARE(h.control<QLabel>("MainMenu", "selectedDatabaseLabel")->text(), label);
     QCOMPARE(h.ctx.state.databasePath, h.files.path(file));
     QCOMPARE(h.ctx.state.databaseSlot, qint16(slot));
-    QCOMPARE(checkedItems(h, "data"), QStringList{checkedItem});
+    QCOMPARE(checkedItems(h, "databaseFileAction"), QStringList{checkedItem});
 }
 
 void MainMenuTest::databaseMenuChoosesTheFile()
 {
     ShellHarness h;
     QVERIFY(openMainMenu(h));
-    QVERIFY(action(h, "data_0")->isEnabled());
-    QVERIFY(!action(h, "data_1")->isEnabled());
-    QVERIFY(!action(h, "data_2")->isEnabled());
-    QVERIFY(!action(h, "data_3")->isVisible());
-    QCOMPARE(action(h, "data_1")->text(), QString::fromUtf8("&Bővítés"));
+    QVERIFY(action(h, "databaseFileAction_0")->isEnabled());
+    QVERIFY(!action(h, "databaseFileAction_1")->isEnabled());
+    QVERIFY(!action(h, "databaseFileAction_2")->isEnabled());
+    QVERIFY(!action(h, "databaseFileAction_3")->isVisible());
+    QCOMPARE(action(h, "databaseFileAction_1")->text(), QString::fromUtf8("&Bővítés"));
 
-    action(h, "data_0")->trigger();
+    action(h, "databaseFileAction_0")->trigger();
     QCOMPARE(h.ctx.state.databaseSlot, qint16(1));
     QCOMPARE(h.ctx.state.databasePath, h.files.path(QStringLiteral("en_data1.mdb")));
-    QCOMPARE(checkedItems(h, "data"), QStringList{"data_0"});
+    QCOMPARE(checkedItems(h, "databaseFileAction"), QStringList{"databaseFileAction_0"});
 
     // A second click keeps the mark instead of toggling it away.
-    action(h, "data_0")->trigger();
-    QCOMPARE(checkedItems(h, "data"), QStringList{"data_0"});
+    action(h, "databaseFileAction_0")->trigger();
+    QCOMPARE(checkedItems(h, "databaseFileAction"), QStringList{"databaseFileAction_0"});
 }
 
 void MainMenuTest::workingLanguageMenu_data()
 {
     QTest::addColumn<QString>("item");
-    QTest::addColumn<QStringList>("captions");   // ok, Exi, activities, Help, About
+    QTest::addColumn<QStringList>("captions");   // OK, exit, tasks, Help, About
 
-    QTest::addRow("English") << "worklang_0"
+    QTest::addRow("English") << "workingLanguageAction_0"
                              << QStringList{"&OK", "&EXIT", "Tasks:", "&Help", "&About..."};
-    QTest::addRow("Magyar") << "worklang_1"
+    QTest::addRow("Magyar") << "workingLanguageAction_1"
                             << QStringList{"&OK", QString::fromUtf8("KILÉ&P"),
                                            QString::fromUtf8("Üzemmód:"), QString::fromUtf8("&Súgó"),
                                            QString::fromUtf8("&Névjegy...")};
-    QTest::addRow("Francais") << "worklang_2"
+    QTest::addRow("Francais") << "workingLanguageAction_2"
                               << QStringList{"&OK", "&QUITTER", QString::fromUtf8("Activités:"), "&Aide",
                                              QString::fromUtf8("&À propos de ...")};
-    QTest::addRow("Espanol") << "worklang_3"
+    QTest::addRow("Espanol") << "workingLanguageAction_3"
                              << QStringList{"&ACEPTAR", "&SALIR", "Actividades:", "A&yuda",
                                             "&Acerca de..."};
 }
@@ -163,29 +165,30 @@ void MainMenuTest::workingLanguageMenu()
 
     ShellHarness h(116);
     QVERIFY(openMainMenu(h));
-    QCOMPARE(checkedItems(h, "worklang"), QStringList{"worklang_1"});
+    QCOMPARE(checkedItems(h, "workingLanguageAction"), QStringList{"workingLanguageAction_1"});
 
     action(h, item)->trigger();
 
     const QStringList shown = {
-        h.control<QPushButton>("MainMenu", "ok")->text(),
-        h.control<QPushButton>("MainMenu", "Exi")->text(),
-        h.control<QLabel>("MainMenu", "activities")->text(),
-        h.control<QMenu>("MainMenu", "mnuhelp")->title(),
-        action(h, "mnuabout")->text(),
+        h.control<QPushButton>("MainMenu", "openTaskButton")->text(),
+        h.control<QPushButton>("MainMenu", "exitButton")->text(),
+        h.control<QLabel>("MainMenu", "tasksLabel")->text(),
+        h.control<QMenu>("MainMenu", "helpMenu")->title(),
+        action(h, "aboutAction")->text(),
     };
     QCOMPARE(shown, captions);
-    QCOMPARE(checkedItems(h, "worklang"), QStringList{item});
+    QCOMPARE(checkedItems(h, "workingLanguageAction"), QStringList{item});
     QCOMPARE(h.window("MainMenu")->windowTitle(), QStringLiteral("TETRAQUIZ ENGLISH"));
-    QCOMPARE(h.control<QLabel>("MainMenu", "Label2")->text(), QStringLiteral("Alap"));
-    QCOMPARE(action(h, "worklang_2")->text(), QString::fromUtf8("&Français"));
-    QCOMPARE(action(h, "data_0")->text(), QStringLiteral("&Alap"));
+    QCOMPARE(h.control<QLabel>("MainMenu", "selectedDatabaseLabel")->text(),
+             QStringLiteral("Alap"));
+    QCOMPARE(action(h, "workingLanguageAction_2")->text(), QString::fromUtf8("&Français"));
+    QCOMPARE(action(h, "databaseFileAction_0")->text(), QStringLiteral("&Alap"));
 
     // Opened again, the menu shows the same language and marks it.
     h.ctx.screens.unload(QStringLiteral("MainMenu"));
     QVERIFY(openMainMenu(h));
-    QCOMPARE(h.control<QPushButton>("MainMenu", "Exi")->text(), captions[1]);
-    QCOMPARE(checkedItems(h, "worklang"), QStringList{item});
+    QCOMPARE(h.control<QPushButton>("MainMenu", "exitButton")->text(), captions[1]);
+    QCOMPARE(checkedItems(h, "workingLanguageAction"), QStringList{item});
 }
 
 void MainMenuTest::exitEndsAtOnce()
@@ -198,7 +201,7 @@ void MainMenuTest::exitEndsAtOnce()
 
     QTest::keyClick(menu, Qt::Key_E, Qt::AltModifier);
     QCOMPARE(ends, 1);
-    QTest::mouseClick(h.control<QPushButton>("MainMenu", "Exi"), Qt::LeftButton);
+    QTest::mouseClick(h.control<QPushButton>("MainMenu", "exitButton"), Qt::LeftButton);
     QCOMPARE(ends, 2);
     QVERIFY(h.loaded("MainMenu"));
 }

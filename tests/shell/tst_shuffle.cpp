@@ -1,5 +1,7 @@
 #include "shellharness.h"
 
+#include "data/storednames.h"
+
 #include <QFile>
 #include <QLabel>
 #include <QSet>
@@ -19,8 +21,8 @@ const QString kFile = QStringLiteral("en_data1.mdb");
 QList<int> orderKeys(const QString& path)
 {
     QList<int> keys;
-    for (const QVariantMap& row : fixture::rows(path, QStringLiteral("test1")))
-        keys << row.value(QStringLiteral("sorrend2")).toInt();
+    for (const QVariantMap& row : fixture::rows(path, QLatin1String(stored::questionTable)))
+        keys << row.value(QLatin1String(stored::orderKey)).toInt();
     return keys;
 }
 
@@ -32,9 +34,10 @@ void refuseOrderChanges(const QString& path)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refuse"));
         db.setDatabaseName(path);
         QVERIFY(db.open());
-        QVERIFY(QSqlQuery(db).exec(QStringLiteral(
-            "CREATE TRIGGER refuse BEFORE UPDATE OF sorrend2 ON test1 "
-            "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF %1 ON %2 "
+                                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                       .arg(QLatin1String(stored::orderKey),
+                                            QLatin1String(stored::questionTable))));
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("refuse"));
@@ -42,7 +45,7 @@ void refuseOrderChanges(const QString& path)
 
 void clickLink(const ShellHarness& h)
 {
-    QTest::mouseClick(h.control<QLabel>("MainMenu", "change"), Qt::LeftButton);
+    QTest::mouseClick(h.control<QLabel>("MainMenu", "shuffleLink"), Qt::LeftButton);
 }
 
 } // namespace
@@ -61,7 +64,7 @@ void ShuffleTest::linkReshufflesTheOrder()
     const QString path = h.files.questionDb(kFile, fixture::items(40));
     const QList<int> before = orderKeys(path);
     h.ctx.screens.show(QStringLiteral("MainMenu"));
-    QCOMPARE(h.control<QLabel>("MainMenu", "change")->text(), loadText(74, 116));
+    QCOMPARE(h.control<QLabel>("MainMenu", "shuffleLink")->text(), loadText(74, 116));
 
     // Equal draws force every record but the first to step to a free value.
     h.services.rng.queueDraws({0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
@@ -72,14 +75,14 @@ void ShuffleTest::linkReshufflesTheOrder()
         QVERIFY(after != before);
         QCOMPARE(QSet<int>(after.begin(), after.end()).size(), after.size());
         // The end sentence is English whatever the working language.
-        QCOMPARE(h.control<QLabel>("MainMenu", "change")->text(), kDone);
+        QCOMPARE(h.control<QLabel>("MainMenu", "shuffleLink")->text(), kDone);
     }
     QVERIFY(h.services.messages.empty());
 
     // A new load brings the request back.
     h.ctx.screens.unload(QStringLiteral("MainMenu"));
     h.ctx.screens.show(QStringLiteral("MainMenu"));
-    QCOMPARE(h.control<QLabel>("MainMenu", "change")->text(), loadText(74, 116));
+    QCOMPARE(h.control<QLabel>("MainMenu", "shuffleLink")->text(), loadText(74, 116));
 }
 
 void ShuffleTest::unusableFileStaysAsItWas_data()
@@ -116,10 +119,11 @@ void ShuffleTest::unusableFileStaysAsItWas()
     const QByteArray before = fixture::fileBytes(path);
 
     h.ctx.screens.show(QStringLiteral("MainMenu"));
-    QCOMPARE(h.control<QLabel>("MainMenu", "Label2")->text(), QStringLiteral("Alap"));
+    QCOMPARE(h.control<QLabel>("MainMenu", "selectedDatabaseLabel")->text(),
+             QStringLiteral("Alap"));
     clickLink(h);
 
-    QCOMPARE(h.control<QLabel>("MainMenu", "change")->text(), kFailed);
+    QCOMPARE(h.control<QLabel>("MainMenu", "shuffleLink")->text(), kFailed);
     QCOMPARE(fixture::fileBytes(path), before);
     QCOMPARE(QFile::exists(path), kind != QLatin1String("missing"));
     if (message == 0) {

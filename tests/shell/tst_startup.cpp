@@ -28,18 +28,19 @@ void StartupTest::languageScreenOpensOverTheBackground()
     ShellHarness h(0);
     h.ctx.screens.show(QStringLiteral("Language"));
 
-    QWidget* lang = h.window("Language");
-    QVERIFY(lang && lang->isVisible());
-    QCOMPARE(lang->windowTitle(), QStringLiteral("Tetraquiz English"));
-    QVERIFY(!lang->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    QCOMPARE(h.control<QLabel>("Language", "Label1")->text(), QStringLiteral("Welcome to"));
-    QCOMPARE(h.control<QLabel>("Language", "Label2")->text(), QStringLiteral("TETRAQUIZ ENGLISH"));
+    QWidget* languageWindow = h.window("Language");
+    QVERIFY(languageWindow && languageWindow->isVisible());
+    QCOMPARE(languageWindow->windowTitle(), QStringLiteral("Tetraquiz English"));
+    QVERIFY(!languageWindow->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QCOMPARE(h.control<QLabel>("Language", "welcomeLabel")->text(), QStringLiteral("Welcome to"));
+    QCOMPARE(h.control<QLabel>("Language", "titleLabel")->text(),
+             QStringLiteral("TETRAQUIZ ENGLISH"));
 
-    QWidget* hatter = h.window("Background");
-    QVERIFY(hatter && hatter->isVisible());
-    QVERIFY(hatter->windowState().testFlag(Qt::WindowMaximized));
-    QCOMPARE(hatter->windowTitle(), QStringLiteral("T E T R A Q U I Z    E N G L I S H "));
-    QVERIFY(hatter->findChildren<QWidget*>().isEmpty());
+    QWidget* background = h.window("Background");
+    QVERIFY(background && background->isVisible());
+    QVERIFY(background->windowState().testFlag(Qt::WindowMaximized));
+    QCOMPARE(background->windowTitle(), QStringLiteral("T E T R A Q U I Z    E N G L I S H "));
+    QVERIFY(background->findChildren<QWidget*>().isEmpty());
     QVERIFY(!h.loaded("About"));
     QVERIFY(!h.loaded("MainMenu"));
 }
@@ -52,12 +53,14 @@ void StartupTest::languageKeyWalksToTheMainMenu_data()
     QTest::addColumn<QString>("exitCaption");
     QTest::addColumn<QString>("checkedLanguage");
 
-    QTest::addRow("English") << Qt::Key_E << 16 << "About" << "&EXIT" << "worklang_0";
+    QTest::addRow("English") << Qt::Key_E << 16 << "About" << "&EXIT"
+                             << "workingLanguageAction_0";
     QTest::addRow("Magyar") << Qt::Key_M << 116 << QString::fromUtf8("Névjegy")
-                            << QString::fromUtf8("KILÉ&P") << "worklang_1";
-    QTest::addRow("Espanol") << Qt::Key_S << 216 << "Acerca de" << "&SALIR" << "worklang_3";
+                            << QString::fromUtf8("KILÉ&P") << "workingLanguageAction_1";
+    QTest::addRow("Espanol") << Qt::Key_S << 216 << "Acerca de" << "&SALIR"
+                             << "workingLanguageAction_3";
     QTest::addRow("Francais") << Qt::Key_F << 316 << QString::fromUtf8("À propos de")
-                              << "&QUITTER" << "worklang_2";
+                              << "&QUITTER" << "workingLanguageAction_2";
 }
 
 void StartupTest::languageKeyWalksToTheMainMenu()
@@ -70,27 +73,27 @@ void StartupTest::languageKeyWalksToTheMainMenu()
 
     ShellHarness h(0);
     h.ctx.screens.show(QStringLiteral("Language"));
-    QWidget* lang = h.window("Language");
-    QVERIFY(QTest::qWaitForWindowActive(lang));
-    QTest::keyClick(lang, key, Qt::AltModifier);
+    QWidget* languageWindow = h.window("Language");
+    QVERIFY(QTest::qWaitForWindowActive(languageWindow));
+    QTest::keyClick(languageWindow, key, Qt::AltModifier);
 
     // The splash is up in the chosen language; the language screen waits
     // under the hourglass.
     QCOMPARE(h.ctx.state.langBase, langBase);
     QVERIFY(h.loaded("Language"));
-    QCOMPARE(lang->cursor().shape(), Qt::WaitCursor);
+    QCOMPARE(languageWindow->cursor().shape(), Qt::WaitCursor);
     QWidget* splash = h.window("About");
     QVERIFY(splash && splash->isVisible());
     QCOMPARE(splash->windowTitle(), aboutCaption);
     QCOMPARE(splash->cursor().shape(), Qt::WaitCursor);
-    QVERIFY(!h.control<QPushButton>("About", "Command1")->isVisible());
-    auto* handOver = h.control<QTimer>("About", "Timer1");
+    QVERIFY(!h.control<QPushButton>("About", "closeButton")->isVisible());
+    auto* handOver = h.control<QTimer>("About", "handOverTimer");
     QVERIFY(handOver->isActive());
     QCOMPARE(handOver->interval(), 30);
     QVERIFY(!h.ctx.state.aboutShown);
     QVERIFY(!h.loaded("MainMenu"));
 
-    h.ctx.screens.get<AboutScreen>(QStringLiteral("About"))->onTimer1();
+    h.ctx.screens.get<AboutScreen>(QStringLiteral("About"))->handOverToMainMenu();
 
     QVERIFY(h.ctx.state.aboutShown);
     QVERIFY(!h.loaded("About"));
@@ -100,10 +103,10 @@ void StartupTest::languageKeyWalksToTheMainMenu()
     QVERIFY(menu && menu->isVisible());
     QCOMPARE(menu->windowTitle(), QStringLiteral("TETRAQUIZ ENGLISH"));
     QCOMPARE(menu->cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(h.control<QPushButton>("MainMenu", "Exi")->text(), exitCaption);
+    QCOMPARE(h.control<QPushButton>("MainMenu", "exitButton")->text(), exitCaption);
     QVERIFY(!h.ctx.state.databasePath.isEmpty());
     for (int i = 0; i < 4; ++i) {
-        const QString item = QStringLiteral("worklang_%1").arg(i);
+        const QString item = QStringLiteral("workingLanguageAction_%1").arg(i);
         QCOMPARE(h.control<QAction>("MainMenu", item.toLatin1())->isChecked(), item == checkedLanguage);
     }
 }
@@ -112,17 +115,17 @@ void StartupTest::languagesNotOfferedDoNothing()
 {
     ShellHarness h(0);
     h.ctx.screens.show(QStringLiteral("Language"));
-    QWidget* lang = h.window("Language");
-    QVERIFY(QTest::qWaitForWindowActive(lang));
-    for (const char* name : {"Command3", "Command4"})
+    QWidget* languageWindow = h.window("Language");
+    QVERIFY(QTest::qWaitForWindowActive(languageWindow));
+    for (const char* name : {"germanButton", "italianButton"})
         QVERIFY(!h.control<QPushButton>("Language", name)->isEnabled());
 
-    QTest::keyClick(lang, Qt::Key_D, Qt::AltModifier);
-    QTest::keyClick(lang, Qt::Key_I, Qt::AltModifier);
+    QTest::keyClick(languageWindow, Qt::Key_D, Qt::AltModifier);
+    QTest::keyClick(languageWindow, Qt::Key_I, Qt::AltModifier);
 
     QCOMPARE(h.ctx.state.langBase, 0);
     QVERIFY(!h.loaded("About"));
-    QCOMPARE(lang->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(languageWindow->cursor().shape(), Qt::ArrowCursor);
 }
 
 void StartupTest::missingDisplayIsOneClearLine_data()

@@ -61,21 +61,22 @@ QString Fixture::corruptFile(const QString& fileName) const
     return p;
 }
 
-QuestionRecord item(int sorszam, int szint, const QString& kulcs1, const QString& kulcs2, int sorrend2)
+QuestionRecord item(int number, int level, const QString& topicGroup, const QString& topicKey,
+                    int orderKey)
 {
     QuestionRecord r;
-    r.number = sorszam;
-    r.level = szint;
-    r.sentence = QStringLiteral("Sentence %1 has a ... here.").arg(sorszam);
-    r.a = QStringLiteral("alpha%1").arg(sorszam);
-    r.b = QStringLiteral("beta%1").arg(sorszam);
-    r.c = QStringLiteral("gamma%1").arg(sorszam);
-    r.d = QStringLiteral("delta%1").arg(sorszam);
-    r.solution = QStringLiteral("Sentence %1 has a alpha%1 here.").arg(sorszam);
+    r.number = number;
+    r.level = level;
+    r.sentence = QStringLiteral("Sentence %1 has a ... here.").arg(number);
+    r.a = QStringLiteral("alpha%1").arg(number);
+    r.b = QStringLiteral("beta%1").arg(number);
+    r.c = QStringLiteral("gamma%1").arg(number);
+    r.d = QStringLiteral("delta%1").arg(number);
+    r.solution = QStringLiteral("Sentence %1 has a alpha%1 here.").arg(number);
     r.answer = QStringLiteral("A");
-    r.topicGroup = kulcs1;
-    r.topicKey = kulcs2;
-    r.orderKey = sorrend2 < 0 ? 10 * sorszam : sorrend2;
+    r.topicGroup = topicGroup;
+    r.topicKey = topicKey;
+    r.orderKey = orderKey < 0 ? 10 * number : orderKey;
     return r;
 }
 
@@ -87,16 +88,16 @@ std::vector<QuestionRecord> items(int n)
     return out;
 }
 
-FailedItemRecord failedItem(const QString& hiba, const QString& mondat)
+FailedItemRecord failedItem(const QString& guess, const QString& sentence)
 {
     FailedItemRecord r;
-    r.guess = hiba;
-    r.sentence = mondat;
+    r.guess = guess;
+    r.sentence = sentence;
     r.a = QStringLiteral("one");
     r.b = QStringLiteral("two");
     r.c = QStringLiteral("three");
     r.d = QStringLiteral("four");
-    r.solution = mondat;
+    r.solution = sentence;
     r.answer = QStringLiteral("B");
     return r;
 }

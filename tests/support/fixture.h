@@ -33,12 +33,13 @@ private:
 };
 
 // An item with readable filler texts made from its number; the sentence has
-// one gap and `felelet1` fills it with filler A.
-QuestionRecord item(int sorszam, int szint = 1, const QString& kulcs1 = QStringLiteral("1"),
-                    const QString& kulcs2 = QStringLiteral("a"), int sorrend2 = -1);
-// Items numbered 1..n with sorrend2 = 10 * sorszam, levels 1..3 in turn.
+// one gap and the solution fills it with filler A. A negative order key
+// gives 10 * number.
+QuestionRecord item(int number, int level = 1, const QString& topicGroup = QStringLiteral("1"),
+                    const QString& topicKey = QStringLiteral("a"), int orderKey = -1);
+// Items numbered 1..n with order key 10 * number, levels 1..3 in turn.
 std::vector<QuestionRecord> items(int n);
-FailedItemRecord failedItem(const QString& hiba, const QString& mondat);
+FailedItemRecord failedItem(const QString& guess, const QString& sentence);
 
 // Every row of a table in row-id order, read without the engine.
 std::vector<QVariantMap> rows(const QString& dbPath, const QString& table);

@@ -32,18 +32,19 @@ protected:
     QWidget* build() override
     {
         auto* window = new QWidget;
-        auto* text = new QLineEdit(QStringLiteral("design"), window);
-        text->setObjectName("Text1");
-        QObject::connect(text, &QObject::destroyed, [this] { log << "controls gone " + name(); });
-        auto* close = new QPushButton(QStringLiteral("Close"), window);
-        close->setObjectName("Command1");
-        QObject::connect(close, &QPushButton::clicked, window, [this] {
+        auto* textBox = new QLineEdit(QStringLiteral("design"), window);
+        textBox->setObjectName("textBox");
+        QObject::connect(textBox, &QObject::destroyed,
+                         [this] { log << "controls gone " + name(); });
+        auto* closeButton = new QPushButton(QStringLiteral("Close"), window);
+        closeButton->setObjectName("closeButton");
+        QObject::connect(closeButton, &QPushButton::clicked, window, [this] {
             if (onClose)
                 onClose();
         });
         auto* layout = new QVBoxLayout(window);
-        layout->addWidget(text);
-        layout->addWidget(close);
+        layout->addWidget(textBox);
+        layout->addWidget(closeButton);
         return window;
     }
     void load() override
@@ -111,7 +112,7 @@ private slots:
     {
         ctx->screens.show("A");
         QPointer<QWidget> first = a->window();
-        first->findChild<QLineEdit*>("Text1")->setText("typed");
+        first->findChild<QLineEdit*>("textBox")->setText("typed");
         ctx->screens.unload("A");
         QVERIFY(!a->window());
         QVERIFY(!a->isLoaded());
@@ -120,7 +121,7 @@ private slots:
 
         ctx->screens.show("A");
         QCOMPARE(a->visits, 2);
-        QCOMPARE(a->window()->findChild<QLineEdit*>("Text1")->text(), QString("design"));
+        QCOMPARE(a->window()->findChild<QLineEdit*>("textBox")->text(), QString("design"));
         QCOMPARE(log, (QStringList{"load A", "unload A", "controls gone A", "load A"}));
     }
 
@@ -143,7 +144,7 @@ private slots:
         };
         ctx->screens.show("A");
         QPointer<QWidget> window = a->window();
-        QTest::mouseClick(window->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(window->findChild<QPushButton*>("closeButton"), Qt::LeftButton);
         QVERIFY(!a->isLoaded());
         QVERIFY(b->window()->isVisible());
         QCOMPARE(log, (QStringList{"load A", "load B", "unload A"}));

@@ -36,6 +36,9 @@ QTimer* timer(QWidget* parent, const char* name, int intervalMs)
     return t;
 }
 
+// The hidden labels that hold the logo's animation frames, in showing order.
+const char* const kLogoFrameNames[] = {"firstLogoFrame", "secondLogoFrame", "thirdLogoFrame"};
+
 } // namespace
 
 AboutScreen::AboutScreen(AppContext& ctx) : Screen(ctx, QStringLiteral("About")) {}
@@ -47,65 +50,64 @@ QWidget* AboutScreen::build()
     removeControlBox(window);
     paint(window, colours::darkCyan, Qt::white);
 
-    auto* panel = new QFrame(window);
-    panel->setObjectName(QStringLiteral("Panel3D1"));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(3);
+    auto* creditsPanel = new QFrame(window);
+    creditsPanel->setObjectName(QStringLiteral("creditsPanel"));
+    creditsPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    creditsPanel->setLineWidth(3);
 
-    QLabel* title = label(panel, "Label1");
-    QFont big = title->font();
+    QLabel* titleLabel = label(creditsPanel, "titleLabel");
+    QFont big = titleLabel->font();
     big.setPointSizeF(big.pointSizeF() * 1.8);
     big.setBold(true);
-    title->setFont(big);
-    QLabel* author = label(panel, "Label2", authorCredit());
-    QLabel* origin = label(panel, "Label4", originCredit());
-    QLabel* reviewer = label(panel, "Label5", reviewerCredit());
-    QLabel* more = label(panel, "Label3");
-    more->setWordWrap(true);
-    more->setEnabled(false);
+    titleLabel->setFont(big);
+    QLabel* authorLabel = label(creditsPanel, "authorLabel", authorCredit());
+    QLabel* originLabel = label(creditsPanel, "originLabel", originCredit());
+    QLabel* reviewerLabel = label(creditsPanel, "reviewerLabel", reviewerCredit());
+    QLabel* infoPromptLabel = label(creditsPanel, "infoPromptLabel");
+    infoPromptLabel->setWordWrap(true);
+    infoPromptLabel->setEnabled(false);
 
-    auto* disc = new ClickLabel(panel);
-    disc->setObjectName(QStringLiteral("Image2"));
-    disc->setPixmap(discPicture());
-    disc->setCursor(Qt::PointingHandCursor);
-    QObject::connect(disc, &ClickLabel::clicked, window, [this] { onImage2(); });
+    auto* infoLink = new ClickLabel(creditsPanel);
+    infoLink->setObjectName(QStringLiteral("infoLink"));
+    infoLink->setPixmap(discPicture());
+    infoLink->setCursor(Qt::PointingHandCursor);
+    QObject::connect(infoLink, &ClickLabel::clicked, window, [this] { showInformation(); });
 
-    QLabel* logo = label(panel, "Image1");
-    logo->setFixedSize(112, 112);
-    logo->setScaledContents(true);
-    const char* frameNames[] = {"Image3", "Image4", "Image5"};
+    QLabel* logoImage = label(creditsPanel, "logoImage");
+    logoImage->setFixedSize(112, 112);
+    logoImage->setScaledContents(true);
     for (int i = 0; i < 3; ++i) {
-        QLabel* store = label(panel, frameNames[i]);
-        store->setPixmap(logoFrame(i));
-        store->hide();
+        QLabel* logoFrameStore = label(creditsPanel, kLogoFrameNames[i]);
+        logoFrameStore->setPixmap(logoFrame(i));
+        logoFrameStore->hide();
     }
 
-    auto* grid = new QGridLayout(panel);
-    grid->addWidget(logo, 0, 0, 4, 1, Qt::AlignTop);
-    grid->addWidget(title, 0, 1, 1, 2);
-    grid->addWidget(author, 1, 1, 1, 2);
-    grid->addWidget(origin, 2, 1, 1, 2);
-    grid->addWidget(reviewer, 3, 1, 1, 2);
-    grid->addWidget(more, 4, 0, 1, 2);
-    grid->addWidget(disc, 4, 2, Qt::AlignCenter);
+    auto* grid = new QGridLayout(creditsPanel);
+    grid->addWidget(logoImage, 0, 0, 4, 1, Qt::AlignTop);
+    grid->addWidget(titleLabel, 0, 1, 1, 2);
+    grid->addWidget(authorLabel, 1, 1, 1, 2);
+    grid->addWidget(originLabel, 2, 1, 1, 2);
+    grid->addWidget(reviewerLabel, 3, 1, 1, 2);
+    grid->addWidget(infoPromptLabel, 4, 0, 1, 2);
+    grid->addWidget(infoLink, 4, 2, Qt::AlignCenter);
     grid->setColumnStretch(1, 1);
 
-    auto* ok = new QPushButton(window);
-    ok->setObjectName(QStringLiteral("Command1"));
-    ok->setAutoDefault(true);
-    clickOnAccessKey(ok);
-    ok->hide();
-    QObject::connect(ok, &QPushButton::clicked, window, [this] { onCommand1(); });
-    setDefaultButton(window, ok);
+    auto* closeButton = new QPushButton(window);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton->setAutoDefault(true);
+    clickOnAccessKey(closeButton);
+    closeButton->hide();
+    QObject::connect(closeButton, &QPushButton::clicked, window, [this] { backToMainMenu(); });
+    setDefaultButton(window, closeButton);
 
     auto* layout = new QVBoxLayout(window);
-    layout->addWidget(panel);
-    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    layout->addWidget(creditsPanel);
+    layout->addWidget(closeButton, 0, Qt::AlignHCenter);
 
-    QTimer* handOver = timer(window, "Timer1", 30);
-    QObject::connect(handOver, &QTimer::timeout, window, [this] { onTimer1(); });
-    QTimer* animation = timer(window, "Timer2", 300);
-    QObject::connect(animation, &QTimer::timeout, window, [this] { onTimer2(); });
+    QTimer* handOverTimer = timer(window, "handOverTimer", 30);
+    QObject::connect(handOverTimer, &QTimer::timeout, window, [this] { handOverToMainMenu(); });
+    QTimer* animationTimer = timer(window, "animationTimer", 300);
+    QObject::connect(animationTimer, &QTimer::timeout, window, [this] { showNextLogoFrame(); });
     window->adjustSize();
     return window;
 }
@@ -117,56 +119,57 @@ void AboutScreen::load()
     keepOnTop(w, true);
     setMousePointer(w, ctx.state.aboutShown ? 0 : 11);
     applyAboutTexts();
-    w->findChild<QLabel*>(QStringLiteral("Image1"))
-        ->setPixmap(w->findChild<QLabel*>(QStringLiteral("Image3"))->pixmap());
-    w->findChild<QTimer*>(QStringLiteral("Timer1"))->start();
-    w->findChild<QTimer*>(QStringLiteral("Timer2"))->start();
+    w->findChild<QLabel*>(QStringLiteral("logoImage"))
+        ->setPixmap(w->findChild<QLabel*>(QString::fromLatin1(kLogoFrameNames[0]))->pixmap());
+    w->findChild<QTimer*>(QStringLiteral("handOverTimer"))->start();
+    w->findChild<QTimer*>(QStringLiteral("animationTimer"))->start();
 }
 
 void AboutScreen::applyAboutTexts()
 {
     QWidget* w = window();
     w->setWindowTitle(ctx.text(89));
-    w->findChild<QPushButton*>(QStringLiteral("Command1"))->setText(ctx.text(0));
-    w->findChild<QLabel*>(QStringLiteral("Label1"))->setText(ctx.text(65));
-    w->findChild<QLabel*>(QStringLiteral("Label3"))->setText(ctx.text(88));
+    w->findChild<QPushButton*>(QStringLiteral("closeButton"))->setText(ctx.text(0));
+    w->findChild<QLabel*>(QStringLiteral("titleLabel"))->setText(ctx.text(65));
+    w->findChild<QLabel*>(QStringLiteral("infoPromptLabel"))->setText(ctx.text(88));
 }
 
 void AboutScreen::unload()
 {
-    window()->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    window()->findChild<QTimer*>(QStringLiteral("handOverTimer"))->stop();
 }
 
-void AboutScreen::onTimer1()
+void AboutScreen::handOverToMainMenu()
 {
     ctx.screens.show(QStringLiteral("MainMenu"));
-    window()->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    window()->findChild<QTimer*>(QStringLiteral("handOverTimer"))->stop();
     ctx.state.aboutShown = true;
     ctx.screens.unload(name());
 }
 
-void AboutScreen::onTimer2()
+void AboutScreen::showNextLogoFrame()
 {
     QWidget* w = window();
-    auto* shown = w->findChild<QLabel*>(QStringLiteral("Image1"));
-    const char* cycle[] = {"Image3", "Image4", "Image5"};
-    const qint64 current = shown->pixmap().cacheKey();
+    auto* logoImage = w->findChild<QLabel*>(QStringLiteral("logoImage"));
+    auto frameStore = [w](int i) {
+        return w->findChild<QLabel*>(QString::fromLatin1(kLogoFrameNames[i]));
+    };
+    const qint64 current = logoImage->pixmap().cacheKey();
     for (int i = 0; i < 3; ++i) {
-        const QPixmap frame = w->findChild<QLabel*>(QString::fromLatin1(cycle[i]))->pixmap();
-        if (frame.cacheKey() == current) {
-            shown->setPixmap(w->findChild<QLabel*>(QString::fromLatin1(cycle[(i + 1) % 3]))->pixmap());
+        if (frameStore(i)->pixmap().cacheKey() == current) {
+            logoImage->setPixmap(frameStore((i + 1) % 3)->pixmap());
             return;
         }
     }
 }
 
-void AboutScreen::onCommand1()
+void AboutScreen::backToMainMenu()
 {
     ctx.screens.show(QStringLiteral("MainMenu"));
     ctx.screens.unload(name());
 }
 
-void AboutScreen::onImage2()
+void AboutScreen::showInformation()
 {
     ctx.services.messageBox(window(), infoMessage(), Information, infoTitle());
 }

@@ -5,14 +5,15 @@
 namespace tq {
 
 // The About box, which also passes as the start-up splash: while its 30 ms
-// Timer1 runs, the box hands over to the main menu and closes itself. The main
-// menu's About item stops Timer1 and shows Command1, so the box stays until OK.
+// hand-over timer runs, the box hands over to the main menu and closes itself.
+// The main menu's About item stops that timer and shows the close button, so
+// the box stays until OK.
 class AboutScreen : public Screen {
 public:
     explicit AboutScreen(AppContext& ctx);
 
-    void onTimer1();        // splash hand-over
-    void onTimer2();        // next logo frame
+    void handOverToMainMenu();      // the splash's hand-over timer
+    void showNextLogoFrame();       // the animation timer
 
 protected:
     QWidget* build() override;
@@ -20,8 +21,8 @@ protected:
     void unload() override;
 
 private:
-    void onCommand1();      // OK
-    void onImage2();        // the disc: information message
+    void backToMainMenu();          // the close button
+    void showInformation();         // the disc link
     void applyAboutTexts();
 };
 

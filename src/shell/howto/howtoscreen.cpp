@@ -24,27 +24,27 @@ QWidget* HowToScreen::build()
     paint(window, colours::darkCyan);
 
     auto* layout = new QVBoxLayout(window);
-    const char* names[] = {"Label1", "Label2"};
+    const char* textLabelNames[] = {"upperTextLabel", "lowerTextLabel"};
     for (int i = 0; i < 2; ++i) {
-        auto* text = new QLabel(window);
-        text->setObjectName(QString::fromLatin1(names[i]));
-        text->setTextFormat(Qt::PlainText);
-        text->setText(howToLabelText(i));
-        text->setWordWrap(true);
-        text->setFrameStyle(QFrame::Box | QFrame::Plain);
-        text->setMargin(6);
-        text->setFixedWidth(560);
-        paint(text, colours::paleYellow, Qt::black);
-        layout->addWidget(text);
+        auto* textLabel = new QLabel(window);
+        textLabel->setObjectName(QString::fromLatin1(textLabelNames[i]));
+        textLabel->setTextFormat(Qt::PlainText);
+        textLabel->setText(howToLabelText(i));
+        textLabel->setWordWrap(true);
+        textLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
+        textLabel->setMargin(6);
+        textLabel->setFixedWidth(560);
+        paint(textLabel, colours::paleYellow, Qt::black);
+        layout->addWidget(textLabel);
     }
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), window);
-    ok->setObjectName(QStringLiteral("Command1"));
-    ok->setAutoDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, window,
+    auto* closeButton = new QPushButton(QStringLiteral("OK"), window);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton->setAutoDefault(true);
+    QObject::connect(closeButton, &QPushButton::clicked, window,
                      [this] { ctx.screens.unload(name()); });
-    setDefaultButton(window, ok);
-    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    setDefaultButton(window, closeButton);
+    layout->addWidget(closeButton, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     window->adjustSize();
     return window;

@@ -5,7 +5,7 @@
 namespace tq::shell {
 namespace {
 
-// Label1's two paragraphs, then Label2's two.
+// The upper label's two paragraphs, then the lower label's two.
 const std::array<QString, 4>& howToParagraphs()
 {
     static const std::array<QString, 4> paragraphs = {

@@ -4,8 +4,8 @@
 
 namespace tq::shell {
 
-// The How-to text of Label1 (0) or Label2 (1), Hungarian in every working
-// language: the first paragraph indented, the second on a new line.
+// The How-to text of the upper (0) or the lower (1) label, Hungarian in every
+// working language: the first paragraph indented, the second on a new line.
 QString howToLabelText(int label);
 
 } // namespace tq::shell

@@ -27,12 +27,12 @@ struct LanguageButton {
 
 // Rows in screen order; the two last languages are shown but never offered.
 const LanguageButton kButtons[] = {
-    {"Command1", "&English", Flag::English, English},
-    {"Command6", "&Magyar", Flag::Hungarian, Hungarian},
-    {"Command5", "E&spa\u00f1ol", Flag::Spanish, Spanish},
-    {"Command2", "&Fran\u00e7ais", Flag::French, French},
-    {"Command3", "&Deutsch", Flag::German, 0},
-    {"Command4", "&Italiano", Flag::Italian, 0},
+    {"englishButton", "&English", Flag::English, English},
+    {"hungarianButton", "&Magyar", Flag::Hungarian, Hungarian},
+    {"spanishButton", "E&spa\u00f1ol", Flag::Spanish, Spanish},
+    {"frenchButton", "&Fran\u00e7ais", Flag::French, French},
+    {"germanButton", "&Deutsch", Flag::German, 0},
+    {"italianButton", "&Italiano", Flag::Italian, 0},
 };
 
 } // namespace
@@ -47,25 +47,26 @@ QWidget* LanguageScreen::build()
     window->setWindowTitle(QStringLiteral("Tetraquiz English"));
     paint(window, colours::midGrey);
 
-    auto* welcome = new QLabel(QStringLiteral("Welcome to"), window);
-    welcome->setObjectName(QStringLiteral("Label1"));
-    auto* title = new QLabel(QStringLiteral("TETRAQUIZ ENGLISH"), window);
-    title->setObjectName(QStringLiteral("Label2"));
-    QFont big = title->font();
+    auto* welcomeLabel = new QLabel(QStringLiteral("Welcome to"), window);
+    welcomeLabel->setObjectName(QStringLiteral("welcomeLabel"));
+    auto* titleLabel = new QLabel(QStringLiteral("TETRAQUIZ ENGLISH"), window);
+    titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    QFont big = titleLabel->font();
     big.setPointSizeF(big.pointSizeF() * 2);
     big.setBold(true);
-    title->setFont(big);
-    for (QLabel* label : {welcome, title})
+    titleLabel->setFont(big);
+    for (QLabel* label : {welcomeLabel, titleLabel})
         label->setAlignment(Qt::AlignCenter);
 
-    auto* frame = new QGroupBox(QStringLiteral("Please select the working language:"), window);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    auto* grid = new QGridLayout(frame);
+    auto* languageFrame =
+        new QGroupBox(QStringLiteral("Please select the working language:"), window);
+    languageFrame->setObjectName(QStringLiteral("languageFrame"));
+    auto* grid = new QGridLayout(languageFrame);
     int row = 0;
     for (const LanguageButton& b : kButtons) {
-        auto* flag = new QLabel(frame);
+        auto* flag = new QLabel(languageFrame);
         flag->setPixmap(flagPicture(b.flag));
-        auto* button = new QPushButton(QString::fromUtf8(b.caption), frame);
+        auto* button = new QPushButton(QString::fromUtf8(b.caption), languageFrame);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setAutoDefault(true);
         clickOnAccessKey(button);
@@ -79,10 +80,10 @@ QWidget* LanguageScreen::build()
     grid->setColumnStretch(1, 1);
 
     auto* layout = new QVBoxLayout(window);
-    layout->addWidget(welcome);
-    layout->addWidget(title);
+    layout->addWidget(welcomeLabel);
+    layout->addWidget(titleLabel);
     layout->addSpacing(12);
-    layout->addWidget(frame);
+    layout->addWidget(languageFrame);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     window->adjustSize();
     return window;

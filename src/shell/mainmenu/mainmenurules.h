@@ -4,7 +4,13 @@
 
 namespace tq::shell {
 
-// The objectName of item k of a menu item array: "data_2", "worklang_0".
+// The stems of the main menu's two menu item arrays: the database files and
+// the working languages.
+inline constexpr const char* kDatabaseFileAction = "databaseFileAction";
+inline constexpr const char* kWorkingLanguageAction = "workingLanguageAction";
+
+// The objectName of item k of a menu item array: "databaseFileAction_2",
+// "workingLanguageAction_0".
 QString itemName(const char* array, int k);
 
 // Working-language menu item (0..3: English, Magyar, Français, Español) ->

@@ -26,13 +26,13 @@ void MainMenuScreen::load()
     QWidget* w = window();
     centreOnScreen(w);
     keepOnTop(w, true);
-    control<QRadioButton>("practice")->setChecked(true);
+    control<QRadioButton>("practiceOption")->setChecked(true);
     applyMainMenuTexts();
 
     const DatabaseSlot& slot = databaseSlot(ctx.state.databaseSlot);
-    control<QLabel>("Label2")->setText(slot.loadLabel);
+    control<QLabel>("selectedDatabaseLabel")->setText(slot.loadLabel);
     ctx.state.databasePath = ctx.folder + slot.fileName;
-    control<BoundSource>("Data1")->setDatabaseName(ctx.state.databasePath);
+    control<BoundSource>("itemSource")->setDatabaseName(ctx.state.databasePath);
     checkItemsInForce();
 
     setMousePointer(w, 0);
@@ -41,18 +41,18 @@ void MainMenuScreen::load()
 
 void MainMenuScreen::applyMainMenuTexts()
 {
-    control<QLabel>("activities")->setText(ctx.text(60));
-    control<QRadioButton>("practice")->setText(ctx.text(31));
-    control<QRadioButton>("test")->setText(ctx.text(32));
-    control<QRadioButton>("database")->setText(ctx.text(33));
-    control<QLabel>("change")->setText(ctx.text(74));
-    control<QPushButton>("ok")->setText(ctx.text(0));
-    control<QPushButton>("Exi")->setText(ctx.text(1));
-    control<QMenu>("mnuhelp")->setTitle(ctx.text(25));
-    control<QMenu>("mnuworklang")->setTitle(ctx.text(28));
-    control<QAction>("mnuhow")->setText(ctx.text(29));
-    control<QAction>("mnuabout")->setText(ctx.text(30));
-    control<QMenu>("mnudatabases")->setTitle(ctx.text(33));
+    control<QLabel>("tasksLabel")->setText(ctx.text(60));
+    control<QRadioButton>("practiceOption")->setText(ctx.text(31));
+    control<QRadioButton>("testOption")->setText(ctx.text(32));
+    control<QRadioButton>("databaseOption")->setText(ctx.text(33));
+    control<QLabel>("shuffleLink")->setText(ctx.text(74));
+    control<QPushButton>("openTaskButton")->setText(ctx.text(0));
+    control<QPushButton>("exitButton")->setText(ctx.text(1));
+    control<QMenu>("helpMenu")->setTitle(ctx.text(25));
+    control<QMenu>("workingLanguageMenu")->setTitle(ctx.text(28));
+    control<QAction>("howToAction")->setText(ctx.text(29));
+    control<QAction>("aboutAction")->setText(ctx.text(30));
+    control<QMenu>("databaseMenu")->setTitle(ctx.text(33));
 }
 
 // The marks show what is in force: the slot chosen (0 counts as 1) and the
@@ -60,31 +60,31 @@ void MainMenuScreen::applyMainMenuTexts()
 void MainMenuScreen::checkItemsInForce()
 {
     clearDatabaseChecks();
-    control<QAction>(itemName("data", menuItemForSlot(ctx.state.databaseSlot)))
+    control<QAction>(itemName(kDatabaseFileAction, menuItemForSlot(ctx.state.databaseSlot)))
         ->setChecked(true);
     clearLanguageChecks();
     const int language = menuItemForLangBase(ctx.state.langBase);
     if (language >= 0)
-        control<QAction>(itemName("worklang", language))->setChecked(true);
+        control<QAction>(itemName(kWorkingLanguageAction, language))->setChecked(true);
 }
 
 void MainMenuScreen::clearDatabaseChecks()
 {
     for (int i = 0; i < 4; ++i)
-        control<QAction>(itemName("data", i))->setChecked(false);
+        control<QAction>(itemName(kDatabaseFileAction, i))->setChecked(false);
 }
 
 void MainMenuScreen::clearLanguageChecks()
 {
     for (int i = 0; i < 4; ++i)
-        control<QAction>(itemName("worklang", i))->setChecked(false);
+        control<QAction>(itemName(kWorkingLanguageAction, i))->setChecked(false);
 }
 
-void MainMenuScreen::onOk()
+void MainMenuScreen::openChosenTask()
 {
-    const char* target = control<QRadioButton>("practice")->isChecked() ? "Practice"
-                         : control<QRadioButton>("test")->isChecked()     ? "Test"
-                                                                          : "Database";
+    const char* target = control<QRadioButton>("practiceOption")->isChecked() ? "Practice"
+                         : control<QRadioButton>("testOption")->isChecked()     ? "Test"
+                                                                                : "Database";
     // A task screen that is not part of this build leaves the learner here
     // rather than on an empty background.
     if (!ctx.screens.find(QString::fromLatin1(target)))
@@ -93,72 +93,72 @@ void MainMenuScreen::onOk()
     ctx.screens.unload(name());
 }
 
-void MainMenuScreen::onExi()
+void MainMenuScreen::endProgram()
 {
     ctx.screens.end();
 }
 
-void MainMenuScreen::onData(int item)
+void MainMenuScreen::chooseDatabase(int item)
 {
     clearDatabaseChecks();
     const DatabaseSlot& slot = databaseList()[item];
     ctx.state.databasePath = ctx.folder + slot.fileName;
     ctx.state.databaseSlot = qint16(slot.slot);
-    control<BoundSource>("Data1")->setDatabaseName(ctx.state.databasePath);
-    control<QLabel>("Label2")->setText(slot.menuLabel);
-    control<QAction>(itemName("data", item))->setChecked(true);
+    control<BoundSource>("itemSource")->setDatabaseName(ctx.state.databasePath);
+    control<QLabel>("selectedDatabaseLabel")->setText(slot.menuLabel);
+    control<QAction>(itemName(kDatabaseFileAction, item))->setChecked(true);
 }
 
-void MainMenuScreen::onWorklang(int item)
+void MainMenuScreen::chooseWorkingLanguage(int item)
 {
     clearLanguageChecks();
     ctx.state.langBase = langBaseForMenuItem(item);
-    control<QAction>(itemName("worklang", item))->setChecked(true);
+    control<QAction>(itemName(kWorkingLanguageAction, item))->setChecked(true);
     applyMainMenuTexts();
 }
 
-void MainMenuScreen::onHow()
+void MainMenuScreen::openHowTo()
 {
     ctx.screens.show(QStringLiteral("HowTo"));
 }
 
-void MainMenuScreen::onAbout()
+void MainMenuScreen::openAbout()
 {
     ctx.state.aboutShown = true;
     ctx.screens.show(QStringLiteral("About"));
     const Screen* about = ctx.screens.find(QStringLiteral("About"));
     if (!about || !about->window())
         return;
-    about->window()->findChild<QPushButton*>(QStringLiteral("Command1"))->setVisible(true);
-    about->window()->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    about->window()->findChild<QPushButton*>(QStringLiteral("closeButton"))->setVisible(true);
+    about->window()->findChild<QTimer*>(QStringLiteral("handOverTimer"))->stop();
 }
 
-void MainMenuScreen::onChange()
+void MainMenuScreen::shuffleSentences()
 {
-    auto* data = control<BoundSource>("Data1");
-    const bool changed = reshuffle(*data);
-    control<QLabel>("change")->setText(changed ? shuffleDoneSentence() : shuffleFailedSentence());
+    const bool changed = reshuffle(*control<BoundSource>("itemSource"));
+    control<QLabel>("shuffleLink")
+        ->setText(changed ? shuffleDoneSentence() : shuffleFailedSentence());
 }
 
-// Reopens Data1 on the file in force and rewrites every sorrend2 in one
-// transaction; false leaves the file as it was.
-bool MainMenuScreen::reshuffle(BoundSource& data)
+// Reopens the item source on the file in force and rewrites every order key
+// in one transaction; false leaves the file as it was.
+bool MainMenuScreen::reshuffle(BoundSource& itemSource)
 {
     try {
-        data.refresh();
+        itemSource.refresh();
     } catch (const DbError& error) {
         if (error.kind() == DbError::Kind::Open)
-            ctx.services.messageBox(window(), ctx.text(openProblemText(data.databaseName())),
+            ctx.services.messageBox(window(), ctx.text(openProblemText(itemSource.databaseName())),
                                     Exclamation, ctx.text(65));
         return false;
     }
     try {
         RandomSource& random = ctx.services.random();
-        const bool changed = shuffleOrder(*data.recordset(), [&random] {
+        const bool changed = shuffleOrder(*itemSource.recordset(), [&random] {
             random.reseed();
             return random.draw();
         });
-        data.refresh();
+        itemSource.refresh();
         return changed;
     } catch (const DbError&) {
         return false;

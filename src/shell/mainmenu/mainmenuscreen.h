@@ -19,20 +19,20 @@ protected:
     void load() override;
 
 private:
-    void onOk();
-    void onExi();
-    void onData(int item);
-    void onWorklang(int item);
-    void onHow();
-    void onAbout();
-    void onChange();        // the shuffle link
-    QWidget* buildFrame(QWidget* parent);
+    void openChosenTask();                  // the OK button: opens the chosen task
+    void endProgram();                      // the exit button
+    void chooseDatabase(int item);          // a database menu item
+    void chooseWorkingLanguage(int item);   // a working-language menu item
+    void openHowTo();
+    void openAbout();
+    void shuffleSentences();                // the shuffle link
+    QWidget* buildChoiceFrame(QWidget* parent);
     void buildMenus(QWidget* window);
     void applyMainMenuTexts();
     void clearDatabaseChecks();
     void clearLanguageChecks();
     void checkItemsInForce();
-    bool reshuffle(BoundSource& data);
+    bool reshuffle(BoundSource& itemSource);
     template <class T> T* control(const QString& objectName) const
     {
         return window()->findChild<T*>(objectName);

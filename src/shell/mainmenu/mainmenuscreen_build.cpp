@@ -7,6 +7,7 @@
 #include "toolkit/windowutil.h"
 #include "data/boundsource.h"
 #include "data/questionstore.h"
+#include "data/storednames.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -38,115 +39,119 @@ QWidget* MainMenuScreen::build()
 
     auto* central = new QWidget(window);
     auto* layout = new QVBoxLayout(central);
-    layout->addWidget(buildFrame(central));
+    layout->addWidget(buildChoiceFrame(central));
 
-    auto* change = new ClickLabel(central);
-    change->setObjectName(QStringLiteral("change"));
-    change->setWordWrap(true);
-    change->setAlignment(Qt::AlignCenter);
-    change->setFrameStyle(QFrame::Box | QFrame::Plain);
-    change->setMargin(6);
-    change->setCursor(Qt::PointingHandCursor);
-    paint(change, colours::darkGrey, Qt::white);
-    QObject::connect(change, &ClickLabel::clicked, window, [this] { onChange(); });
-    layout->addWidget(change);
+    auto* shuffleLink = new ClickLabel(central);
+    shuffleLink->setObjectName(QStringLiteral("shuffleLink"));
+    shuffleLink->setWordWrap(true);
+    shuffleLink->setAlignment(Qt::AlignCenter);
+    shuffleLink->setFrameStyle(QFrame::Box | QFrame::Plain);
+    shuffleLink->setMargin(6);
+    shuffleLink->setCursor(Qt::PointingHandCursor);
+    paint(shuffleLink, colours::darkGrey, Qt::white);
+    QObject::connect(shuffleLink, &ClickLabel::clicked, window, [this] { shuffleSentences(); });
+    layout->addWidget(shuffleLink);
     window->setCentralWidget(central);
 
-    auto* data = new BoundSource(window);
-    data->setObjectName(QStringLiteral("Data1"));
-    data->setRecordSource(QString::fromLatin1(kQuestionTable));
-    data->setReadOnly(false);
+    auto* itemSource = new BoundSource(window);
+    itemSource->setObjectName(QStringLiteral("itemSource"));
+    itemSource->setRecordSource(QString::fromLatin1(stored::questionTable));
+    itemSource->setReadOnly(false);
 
     buildMenus(window);
-    setDefaultButton(window, window->findChild<QPushButton*>(QStringLiteral("ok")));
+    setDefaultButton(window, window->findChild<QPushButton*>(QStringLiteral("openTaskButton")));
     window->setFixedWidth(420);
     window->adjustSize();
     return window;
 }
 
-QWidget* MainMenuScreen::buildFrame(QWidget* parent)
+QWidget* MainMenuScreen::buildChoiceFrame(QWidget* parent)
 {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QStringLiteral("Frame3D1"));
-    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    frame->setLineWidth(2);
-    auto* grid = new QGridLayout(frame);
+    auto* choiceFrame = new QFrame(parent);
+    choiceFrame->setObjectName(QStringLiteral("choiceFrame"));
+    choiceFrame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    choiceFrame->setLineWidth(2);
+    auto* grid = new QGridLayout(choiceFrame);
 
-    auto* heading = new QLabel(QStringLiteral("Selected database:"), frame);
-    heading->setObjectName(QStringLiteral("Label1"));
-    auto* chosen = new QLabel(frame);
-    chosen->setObjectName(QStringLiteral("Label2"));
-    chosen->setAlignment(Qt::AlignCenter);
-    chosen->setFrameStyle(QFrame::Box | QFrame::Plain);
-    chosen->setMinimumHeight(chosen->fontMetrics().height() + 12);
-    paint(chosen, QColor(0x80, 0x80, 0x80), Qt::white);
-    auto* activities = new QLabel(frame);
-    activities->setObjectName(QStringLiteral("activities"));
+    auto* databaseHeadingLabel = new QLabel(QStringLiteral("Selected database:"), choiceFrame);
+    databaseHeadingLabel->setObjectName(QStringLiteral("databaseHeadingLabel"));
+    auto* selectedDatabaseLabel = new QLabel(choiceFrame);
+    selectedDatabaseLabel->setObjectName(QStringLiteral("selectedDatabaseLabel"));
+    selectedDatabaseLabel->setAlignment(Qt::AlignCenter);
+    selectedDatabaseLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    selectedDatabaseLabel->setMinimumHeight(selectedDatabaseLabel->fontMetrics().height() + 12);
+    paint(selectedDatabaseLabel, QColor(0x80, 0x80, 0x80), Qt::white);
+    auto* tasksLabel = new QLabel(choiceFrame);
+    tasksLabel->setObjectName(QStringLiteral("tasksLabel"));
 
-    auto* tasks = new QButtonGroup(frame);
-    const char* taskNames[] = {"practice", "test", "database"};
+    auto* taskGroup = new QButtonGroup(choiceFrame);
+    const char* taskOptionNames[] = {"practiceOption", "testOption", "databaseOption"};
     for (int i = 0; i < 3; ++i) {
-        auto* option = new QRadioButton(frame);
-        clickOnAccessKey(option);
-        option->setObjectName(QString::fromLatin1(taskNames[i]));
-        tasks->addButton(option, i);
-        grid->addWidget(option, 3 + i, 0);
+        auto* taskOption = new QRadioButton(choiceFrame);
+        clickOnAccessKey(taskOption);
+        taskOption->setObjectName(QString::fromLatin1(taskOptionNames[i]));
+        taskGroup->addButton(taskOption, i);
+        grid->addWidget(taskOption, 3 + i, 0);
     }
-    tasks->button(2)->hide();
+    taskGroup->button(2)->hide();
 
-    auto* ok = new QPushButton(frame);
-    ok->setObjectName(QStringLiteral("ok"));
-    ok->setAutoDefault(true);
-    clickOnAccessKey(ok);
-    QObject::connect(ok, &QPushButton::clicked, frame, [this] { onOk(); });
-    auto* exi = new QPushButton(frame);
-    exi->setObjectName(QStringLiteral("Exi"));
-    exi->setAutoDefault(true);
-    clickOnAccessKey(exi);
-    QObject::connect(exi, &QPushButton::clicked, frame, [this] { onExi(); });
+    auto* openTaskButton = new QPushButton(choiceFrame);
+    openTaskButton->setObjectName(QStringLiteral("openTaskButton"));
+    openTaskButton->setAutoDefault(true);
+    clickOnAccessKey(openTaskButton);
+    QObject::connect(openTaskButton, &QPushButton::clicked, choiceFrame,
+                     [this] { openChosenTask(); });
+    auto* exitButton = new QPushButton(choiceFrame);
+    exitButton->setObjectName(QStringLiteral("exitButton"));
+    exitButton->setAutoDefault(true);
+    clickOnAccessKey(exitButton);
+    QObject::connect(exitButton, &QPushButton::clicked, choiceFrame, [this] { endProgram(); });
 
-    grid->addWidget(heading, 0, 0, 1, 2);
-    grid->addWidget(chosen, 1, 0, 1, 2);
-    grid->addWidget(activities, 2, 0);
-    grid->addWidget(ok, 3, 1);
-    grid->addWidget(exi, 4, 1);
+    grid->addWidget(databaseHeadingLabel, 0, 0, 1, 2);
+    grid->addWidget(selectedDatabaseLabel, 1, 0, 1, 2);
+    grid->addWidget(tasksLabel, 2, 0);
+    grid->addWidget(openTaskButton, 3, 1);
+    grid->addWidget(exitButton, 4, 1);
     grid->setColumnStretch(0, 1);
-    return frame;
+    return choiceFrame;
 }
 
 void MainMenuScreen::buildMenus(QWidget* window)
 {
     QMenuBar* bar = static_cast<QMainWindow*>(window)->menuBar();
-    QMenu* databases = bar->addMenu(QString());
-    databases->setObjectName(QStringLiteral("mnudatabases"));
-    databases->menuAction()->setObjectName(QStringLiteral("mnudatabases"));
+    QMenu* databaseMenu = bar->addMenu(QString());
+    databaseMenu->setObjectName(QStringLiteral("databaseMenu"));
+    databaseMenu->menuAction()->setObjectName(QStringLiteral("databaseMenu"));
     for (int i = 0; i < 4; ++i) {
-        QAction* item = databases->addAction(databaseList()[i].menuCaption);
-        item->setObjectName(itemName("data", i));
-        item->setCheckable(true);
-        item->setEnabled(i == 0);
-        item->setVisible(i != 3);
-        QObject::connect(item, &QAction::triggered, window, [this, i] { onData(i); });
+        QAction* databaseFileAction = databaseMenu->addAction(databaseList()[i].menuCaption);
+        databaseFileAction->setObjectName(itemName(kDatabaseFileAction, i));
+        databaseFileAction->setCheckable(true);
+        databaseFileAction->setEnabled(i == 0);
+        databaseFileAction->setVisible(i != 3);
+        QObject::connect(databaseFileAction, &QAction::triggered, window,
+                         [this, i] { chooseDatabase(i); });
     }
 
-    QMenu* help = bar->addMenu(QString());
-    help->setObjectName(QStringLiteral("mnuhelp"));
-    help->menuAction()->setObjectName(QStringLiteral("mnuhelp"));
-    QMenu* worklang = help->addMenu(QString());
-    worklang->setObjectName(QStringLiteral("mnuworklang"));
-    worklang->menuAction()->setObjectName(QStringLiteral("mnuworklang"));
+    QMenu* helpMenu = bar->addMenu(QString());
+    helpMenu->setObjectName(QStringLiteral("helpMenu"));
+    helpMenu->menuAction()->setObjectName(QStringLiteral("helpMenu"));
+    QMenu* workingLanguageMenu = helpMenu->addMenu(QString());
+    workingLanguageMenu->setObjectName(QStringLiteral("workingLanguageMenu"));
+    workingLanguageMenu->menuAction()->setObjectName(QStringLiteral("workingLanguageMenu"));
     for (int i = 0; i < 4; ++i) {
-        QAction* item = worklang->addAction(QString::fromUtf8(kLanguageItems[i]));
-        item->setObjectName(itemName("worklang", i));
-        item->setCheckable(true);
-        QObject::connect(item, &QAction::triggered, window, [this, i] { onWorklang(i); });
+        QAction* workingLanguageAction =
+            workingLanguageMenu->addAction(QString::fromUtf8(kLanguageItems[i]));
+        workingLanguageAction->setObjectName(itemName(kWorkingLanguageAction, i));
+        workingLanguageAction->setCheckable(true);
+        QObject::connect(workingLanguageAction, &QAction::triggered, window,
+                         [this, i] { chooseWorkingLanguage(i); });
     }
-    QAction* how = help->addAction(QString());
-    how->setObjectName(QStringLiteral("mnuhow"));
-    QObject::connect(how, &QAction::triggered, window, [this] { onHow(); });
-    QAction* about = help->addAction(QString());
-    about->setObjectName(QStringLiteral("mnuabout"));
-    QObject::connect(about, &QAction::triggered, window, [this] { onAbout(); });
+    QAction* howToAction = helpMenu->addAction(QString());
+    howToAction->setObjectName(QStringLiteral("howToAction"));
+    QObject::connect(howToAction, &QAction::triggered, window, [this] { openHowTo(); });
+    QAction* aboutAction = helpMenu->addAction(QString());
+    aboutAction->setObjectName(QStringLiteral("aboutAction"));
+    QObject::connect(aboutAction, &QAction::triggered, window, [this] { openAbout(); });
 }
 
 } // namespace tq
