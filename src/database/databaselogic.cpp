@@ -3,6 +3,7 @@
 #include "toolkit/windowutil.h"
 #include "data/recordset.h"
 #include "data/selections.h"
+#include "data/storednames.h"
 #include "text/accesskey.h"
 #include "text/texttable.h"
 
@@ -32,9 +33,9 @@ QString databaseWindowCaption(int langBase)
     return taskWindowCaption(databaseScreenTitle(langBase));
 }
 
-QString topicLabelText(const QString& kulcs1, const QString& kulcs2, int langBase)
+QString topicLabelText(const QString& topicGroup, const QString& topicKey, int langBase)
 {
-    const std::optional<int> row = topicRowForKeys(kulcs1, kulcs2);
+    const std::optional<int> row = topicRowForKeys(topicGroup, topicKey);
     if (!row)
         return QString();
     return withoutAccessKey(loadText(topicTable()[static_cast<size_t>(*row)].textNumber, langBase));
@@ -58,7 +59,7 @@ int highestRecordNumber(Recordset& byNumber)
     if (byNumber.bof() && byNumber.eof())
         return 0;
     byNumber.moveLast();
-    return byNumber.field(QStringLiteral("sorszam")).toInt();
+    return byNumber.field(QString::fromLatin1(stored::number)).toInt();
 }
 
 std::set<int> orderKeysInUse(Recordset& table)
@@ -67,7 +68,7 @@ std::set<int> orderKeysInUse(Recordset& table)
     if (table.bof() && table.eof())
         return used;
     for (table.moveFirst(); !table.eof(); table.moveNext()) {
-        const QVariant key = table.field(QStringLiteral("sorrend2"));
+        const QVariant key = table.field(QString::fromLatin1(stored::orderKey));
         if (!key.isNull())
             used.insert(key.toInt());
     }

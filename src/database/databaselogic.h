@@ -16,17 +16,17 @@ QString databaseWindowCaption(int langBase);
 
 // Topic label text for a record's key pair, as the label shows it; empty
 // when no topic row matches.
-QString topicLabelText(const QString& kulcs1, const QString& kulcs2, int langBase);
+QString topicLabelText(const QString& topicGroup, const QString& topicKey, int langBase);
 
 // Order key for a new item: uniform among the values 1..3000 no other item
 // holds, so storing the item is never refused for a clash. With every value
 // taken, one above the highest key in use. `r` is a draw in [0, 1).
 int drawOrderKey(const std::set<int>& used, double r);
 
-// Highest sorszam of a table-type set on the index "sorszam"; 0 when empty.
+// Highest record number of a table-type set on the record-number index; 0 when empty.
 int highestRecordNumber(Recordset& byNumber);
 
-// Every sorrend2 value the set holds; leaves the set's position anywhere.
+// Every order key the set holds; leaves the set's position anywhere.
 std::set<int> orderKeysInUse(Recordset& table);
 
 } // namespace tq

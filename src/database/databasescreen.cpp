@@ -6,9 +6,9 @@
 #include "toolkit/windowutil.h"
 #include "data/boundsource.h"
 #include "data/dberror.h"
-#include "data/questionstore.h"
 #include "data/recordset.h"
 #include "data/selections.h"
+#include "data/storednames.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -26,14 +26,14 @@ namespace tq {
 namespace {
 
 template <class W, class... Args>
-W* named(const char* name, Args&&... args)
+W* named(const QString& name, Args&&... args)
 {
     auto* w = new W(std::forward<Args>(args)...);
-    w->setObjectName(QString::fromLatin1(name));
+    w->setObjectName(name);
     return w;
 }
 
-QLabel* framedLabel(const char* name, const QString& caption, QWidget* parent)
+QLabel* framedLabel(const QString& name, const QString& caption, QWidget* parent)
 {
     auto* label = named<QLabel>(name, caption, parent);
     label->setFrameShape(QFrame::Panel);
@@ -75,117 +75,111 @@ QWidget* DatabaseScreen::build()
     auto* central = new QWidget(window);
     window->setCentralWidget(central);
 
-    Data1 = new BoundSource(window);
-    Data1->setObjectName(QStringLiteral("Data1"));
-    Data1->setRecordSource(QString::fromLatin1(kQuestionTable));
+    itemSource = named<BoundSource>("itemSource", window);
+    itemSource->setRecordSource(QString::fromLatin1(stored::questionTable));
 
     createControls(central);
     createLayout(central);
     createMenus(window);
     connectHandlers();
-    Command10->setFocus();
+    startButton->setFocus();
     return window;
 }
 
+// The order of creation is the tab order.
 void DatabaseScreen::createControls(QWidget* central)
 {
-    Text1 = named<QLineEdit>("Text1", central);
-    Text1->setAlignment(Qt::AlignRight);
-    Text2 = named<QLineEdit>("Text2", central);
-    Text2->setAlignment(Qt::AlignCenter);
-    Text3 = named<QPlainTextEdit>("Text3", central);
-    Text4 = named<QLineEdit>("Text4", central);
-    Text5 = named<QLineEdit>("Text5", central);
-    Text6 = named<QLineEdit>("Text6", central);
-    Text7 = named<QLineEdit>("Text7", central);
-    Text8 = named<QLineEdit>("Text8", central);
-    Text9 = named<QLineEdit>("Text9", central);
-    Text10 = named<QLineEdit>("Text10", central);
-    Text10->setAlignment(Qt::AlignCenter);
-    Text11 = named<QLineEdit>("Text11", central);
-    QWidget* const itemBoxes[] = {Text3, Text4, Text5, Text6, Text7, Text8};
-    for (QWidget* box : itemBoxes)
+    const QString letters[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
+    numberBox = named<QLineEdit>("numberBox", central);
+    numberBox->setAlignment(Qt::AlignRight);
+    levelBox = named<QLineEdit>("levelBox", central);
+    levelBox->setAlignment(Qt::AlignCenter);
+    sentenceBox = named<QPlainTextEdit>("sentenceBox", central);
+    for (size_t k = 0; k < fillerBoxes.size(); ++k)
+        fillerBoxes[k] = named<QLineEdit>(QStringLiteral("fillerBox") + letters[k], central);
+    solutionBox = named<QLineEdit>("solutionBox", central);
+    topicGroupBox = named<QLineEdit>("topicGroupBox", central);
+    answerBox = named<QLineEdit>("answerBox", central);
+    answerBox->setAlignment(Qt::AlignCenter);
+    topicKeyBox = named<QLineEdit>("topicKeyBox", central);
+    sentenceBox->setFont(itemFont());
+    for (QLineEdit* box : fillerBoxes)
         box->setFont(itemFont());
-    for (QWidget* box : {Text1, Text2, Text10})
+    solutionBox->setFont(itemFont());
+    for (QWidget* box : {numberBox, levelBox, answerBox})
         whiteOnDark(box);
 
-    Label1 = framedLabel("Label1", QStringLiteral("A"), central);
-    Label2 = framedLabel("Label2", QStringLiteral("B"), central);
-    Label3 = framedLabel("Label3", QStringLiteral("C"), central);
-    Label4 = framedLabel("Label4", QStringLiteral("D"), central);
-    Label5 = named<QLabel>("Label5", central);
-    Label6 = named<QLabel>("Label6", central);
-    Label7 = named<QLabel>("Label7", QStringLiteral("."), central);
-    Label8 = named<QLabel>("Label8", QStringLiteral("Key 1:"), central);
-    Label9 = named<QLabel>("Label9", QStringLiteral("Key 2:"), central);
-    Label10 = framedLabel("Label10", QString(), central);
-    Label11 = named<QLabel>("Label11", central);
+    for (size_t k = 0; k < letterLabels.size(); ++k)
+        letterLabels[k] = framedLabel(QStringLiteral("letterLabel") + letters[k], letters[k], central);
+    solutionCaptionLabel = named<QLabel>("solutionCaptionLabel", central);
+    levelCaptionLabel = named<QLabel>("levelCaptionLabel", central);
+    numberDotLabel = named<QLabel>("numberDotLabel", QStringLiteral("."), central);
+    topicGroupCaptionLabel = named<QLabel>("topicGroupCaptionLabel", QStringLiteral("Key 1:"), central);
+    topicKeyCaptionLabel = named<QLabel>("topicKeyCaptionLabel", QStringLiteral("Key 2:"), central);
+    topicLabel = framedLabel("topicLabel", QString(), central);
+    topicCaptionLabel = named<QLabel>("topicCaptionLabel", central);
 
-    Command1 = named<QPushButton>("Command1", central);
-    Command2 = named<QPushButton>("Command2", central);
-    Command3 = named<QPushButton>("Command3", central);
-    Command4 = named<QPushButton>("Command4", central);
-    Command5 = named<QPushButton>("Command5", central);
-    Command6 = named<QPushButton>("Command6", central);
-    Command7 = named<QPushButton>("Command7", central);
-    Command8 = named<QPushButton>("Command8", central);
-    Command9 = named<QPushButton>("Command9", QStringLiteral("&Random"), central);
-    Command10 = named<QPushButton>("Command10", central);
-    Command11 = named<QPushButton>("Command11", central);
-    Command13 = named<QPushButton>("Command13", QStringLiteral("&Cancel"), central);
+    newButton = named<QPushButton>("newButton", central);
+    closeButton = named<QPushButton>("closeButton", central);
+    previousButton = named<QPushButton>("previousButton", central);
+    deleteButton = named<QPushButton>("deleteButton", central);
+    findFirstButton = named<QPushButton>("findFirstButton", central);
+    firstButton = named<QPushButton>("firstButton", central);
+    nextButton = named<QPushButton>("nextButton", central);
+    lastButton = named<QPushButton>("lastButton", central);
+    randomButton = named<QPushButton>("randomButton", QStringLiteral("&Random"), central);
+    startButton = named<QPushButton>("startButton", central);
+    findNextButton = named<QPushButton>("findNextButton", central);
+    cancelButton = named<QPushButton>("cancelButton", QStringLiteral("&Cancel"), central);
 
     // Everything but Start waits for Start; the key boxes and the two
     // spare buttons never show.
     for (QWidget* w : central->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (w != Command10)
+        if (w != startButton)
             w->hide();
     }
 
-    Data1->bind(Text1, QStringLiteral("Sorszam"));
-    Data1->bind(Text2, QStringLiteral("szint"));
-    Data1->bind(Text3, QStringLiteral("mondat"));
-    Data1->bind(Text4, QStringLiteral("a"));
-    Data1->bind(Text5, QStringLiteral("b"));
-    Data1->bind(Text6, QStringLiteral("c"));
-    Data1->bind(Text7, QStringLiteral("d"));
-    Data1->bind(Text8, QStringLiteral("felelet1"));
-    Data1->bind(Text9, QStringLiteral("kulcs1"));
-    Data1->bind(Text10, QStringLiteral("felelet2"));
-    Data1->bind(Text11, QStringLiteral("kulcs2"));
+    itemSource->bind(numberBox, QString::fromLatin1(stored::number));
+    itemSource->bind(levelBox, QString::fromLatin1(stored::level));
+    itemSource->bind(sentenceBox, QString::fromLatin1(stored::sentence));
+    for (size_t k = 0; k < fillerBoxes.size(); ++k)
+        itemSource->bind(fillerBoxes[k], QString::fromLatin1(stored::fillers[k]));
+    itemSource->bind(solutionBox, QString::fromLatin1(stored::solution));
+    itemSource->bind(topicGroupBox, QString::fromLatin1(stored::topicGroup));
+    itemSource->bind(answerBox, QString::fromLatin1(stored::answer));
+    itemSource->bind(topicKeyBox, QString::fromLatin1(stored::topicKey));
 }
 
 void DatabaseScreen::createLayout(QWidget* central)
 {
     auto* head = new QHBoxLayout;
-    head->addWidget(Text1);
-    head->addWidget(Label7);
+    head->addWidget(numberBox);
+    head->addWidget(numberDotLabel);
     head->addSpacing(12);
-    head->addWidget(Label6);
-    head->addWidget(Text2);
+    head->addWidget(levelCaptionLabel);
+    head->addWidget(levelBox);
     head->addSpacing(12);
-    head->addWidget(Label11);
-    head->addWidget(Label10, 1);
+    head->addWidget(topicCaptionLabel);
+    head->addWidget(topicLabel, 1);
 
     auto* item = new QGridLayout;
-    item->addWidget(Text3, 0, 0, 1, 3);
-    const std::array<QLabel*, 4> letters{Label1, Label2, Label3, Label4};
-    const std::array<QLineEdit*, 4> options{Text4, Text5, Text6, Text7};
+    item->addWidget(sentenceBox, 0, 0, 1, 3);
     for (int i = 0; i < 4; ++i) {
-        item->addWidget(letters[static_cast<size_t>(i)], i + 1, 0);
-        item->addWidget(options[static_cast<size_t>(i)], i + 1, 1, 1, 2);
+        item->addWidget(letterLabels[static_cast<size_t>(i)], i + 1, 0);
+        item->addWidget(fillerBoxes[static_cast<size_t>(i)], i + 1, 1, 1, 2);
     }
-    item->addWidget(Label5, 5, 0);
-    item->addWidget(Text10, 5, 1);
-    item->addWidget(Text8, 5, 2);
-    item->addWidget(Label8, 6, 0);
-    item->addWidget(Text9, 6, 1);
-    item->addWidget(Label9, 7, 0);
-    item->addWidget(Text11, 7, 1);
+    item->addWidget(solutionCaptionLabel, 5, 0);
+    item->addWidget(answerBox, 5, 1);
+    item->addWidget(solutionBox, 5, 2);
+    item->addWidget(topicGroupCaptionLabel, 6, 0);
+    item->addWidget(topicGroupBox, 6, 1);
+    item->addWidget(topicKeyCaptionLabel, 7, 0);
+    item->addWidget(topicKeyBox, 7, 1);
     item->setColumnStretch(2, 1);
 
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {Command6, Command3, Command7, Command8, Command5, Command11, Command1, Command4,
-                           Command9, Command13, Command2, Command10})
+    for (QPushButton* b : {firstButton, previousButton, nextButton, lastButton, findFirstButton, findNextButton,
+                           newButton, deleteButton, randomButton, cancelButton, closeButton, startButton})
         buttons->addWidget(b);
 
     auto* page = new QVBoxLayout(central);
@@ -197,52 +191,50 @@ void DatabaseScreen::createLayout(QWidget* central)
 void DatabaseScreen::createMenus(QMainWindow* window)
 {
     QMenuBar* bar = window->menuBar();
-    auto action = [](QMenu* menu, const char* name, const QString& caption = QString()) {
+    auto action = [](QMenu* menu, const QString& name, const QString& caption = QString()) {
         QAction* a = menu->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
+        a->setObjectName(name);
         return a;
     };
-    mnuTasks = bar->addMenu(QString());
-    mnuTasks->setObjectName(QStringLiteral("mnuTasks"));
-    mnuTetraquiz = action(mnuTasks, "mnuTetraquiz", QStringLiteral("&Tetraquiz"));
-    mnuDatabase = action(mnuTasks, "mnuDatabase");
-    mnuDatabase->setEnabled(false);
-    mnuPractice = action(mnuTasks, "mnuPractice");
-    mnuTest = action(mnuTasks, "mnuTest");
+    tasksMenu = bar->addMenu(QString());
+    tasksMenu->setObjectName(QStringLiteral("tasksMenu"));
+    mainMenuAction = action(tasksMenu, QStringLiteral("mainMenuAction"), QStringLiteral("&Tetraquiz"));
+    databaseAction = action(tasksMenu, QStringLiteral("databaseAction"));
+    databaseAction->setEnabled(false);
+    practiceAction = action(tasksMenu, QStringLiteral("practiceAction"));
+    testAction = action(tasksMenu, QStringLiteral("testAction"));
 
-    mnuOptions = bar->addMenu(QString());
-    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-    mnuFonts = action(mnuOptions, "mnuFonts");
+    optionsMenu = bar->addMenu(QString());
+    optionsMenu->setObjectName(QStringLiteral("optionsMenu"));
+    fontsAction = action(optionsMenu, QStringLiteral("fontsAction"));
 
-    mnutopic = bar->addMenu(QString());
-    mnutopic->setObjectName(QStringLiteral("mnutopic"));
-    for (size_t k = 0; k < mnutopicItem.size(); ++k) {
-        mnutopicItem[k] = mnutopic->addAction(QString());
-        mnutopicItem[k]->setObjectName(QStringLiteral("mnutopicItem_%1").arg(k));
-    }
-    mnutopicItem[0]->setCheckable(true);
-    mnutopicItem[0]->setChecked(true);
+    topicMenu = bar->addMenu(QString());
+    topicMenu->setObjectName(QStringLiteral("topicMenu"));
+    for (size_t k = 0; k < topicActions.size(); ++k)
+        topicActions[k] = action(topicMenu, QStringLiteral("topicAction_%1").arg(k));
+    topicActions[0]->setCheckable(true);
+    topicActions[0]->setChecked(true);
 }
 
 void DatabaseScreen::connectHandlers()
 {
-    QObject::connect(Command10, &QPushButton::clicked, [this] { start(); });
-    QObject::connect(Command6, &QPushButton::clicked, [this] { stepFirst(); });
-    QObject::connect(Command3, &QPushButton::clicked, [this] { stepPrevious(); });
-    QObject::connect(Command7, &QPushButton::clicked, [this] { stepNext(); });
-    QObject::connect(Command8, &QPushButton::clicked, [this] { stepLast(); });
-    QObject::connect(Command5, &QPushButton::clicked, [this] { findFirst(); });
-    QObject::connect(Command11, &QPushButton::clicked, [this] { findNext(); });
-    QObject::connect(Command1, &QPushButton::clicked, [this] { newItem(); });
-    QObject::connect(Command4, &QPushButton::clicked, [this] { deleteItem(); });
-    QObject::connect(Command2, &QPushButton::clicked, [this] { leaveTo(QStringLiteral("MainMenu"), false); });
-    QObject::connect(mnuTetraquiz, &QAction::triggered, [this] { leaveTo(QStringLiteral("MainMenu"), false); });
-    QObject::connect(mnuPractice, &QAction::triggered, [this] { leaveTo(QStringLiteral("Practice"), false); });
-    QObject::connect(mnuTest, &QAction::triggered, [this] { leaveTo(QStringLiteral("Test"), true); });
-    QObject::connect(mnuFonts, &QAction::triggered, [this] { chooseFont(); });
-    for (size_t k = 0; k < mnutopicItem.size(); ++k) {
+    QObject::connect(startButton, &QPushButton::clicked, [this] { start(); });
+    QObject::connect(firstButton, &QPushButton::clicked, [this] { stepFirst(); });
+    QObject::connect(previousButton, &QPushButton::clicked, [this] { stepPrevious(); });
+    QObject::connect(nextButton, &QPushButton::clicked, [this] { stepNext(); });
+    QObject::connect(lastButton, &QPushButton::clicked, [this] { stepLast(); });
+    QObject::connect(findFirstButton, &QPushButton::clicked, [this] { findFirst(); });
+    QObject::connect(findNextButton, &QPushButton::clicked, [this] { findNext(); });
+    QObject::connect(newButton, &QPushButton::clicked, [this] { newItem(); });
+    QObject::connect(deleteButton, &QPushButton::clicked, [this] { deleteItem(); });
+    QObject::connect(closeButton, &QPushButton::clicked, [this] { leaveTo(QStringLiteral("MainMenu"), false); });
+    QObject::connect(mainMenuAction, &QAction::triggered, [this] { leaveTo(QStringLiteral("MainMenu"), false); });
+    QObject::connect(practiceAction, &QAction::triggered, [this] { leaveTo(QStringLiteral("Practice"), false); });
+    QObject::connect(testAction, &QAction::triggered, [this] { leaveTo(QStringLiteral("Test"), true); });
+    QObject::connect(fontsAction, &QAction::triggered, [this] { chooseFont(); });
+    for (size_t k = 0; k < topicActions.size(); ++k) {
         // Choosing a topic never moves a check mark: undo Qt's toggle.
-        QAction* item = mnutopicItem[k];
+        QAction* item = topicActions[k];
         const bool checked = item->isChecked();
         QObject::connect(item, &QAction::triggered, [this, item, checked, k] {
             item->setChecked(checked);
@@ -254,28 +246,28 @@ void DatabaseScreen::connectHandlers()
 void DatabaseScreen::applyDatabaseTexts()
 {
     const auto t = [this](int k) { return ctx.text(k); };
-    Command10->setText(t(2));
-    Label6->setText(t(61));
-    Label11->setText(t(62));
-    Label5->setText(t(63));
-    Command6->setText(t(7));
-    Command3->setText(t(8));
-    Command7->setText(t(9));
-    Command8->setText(t(10));
-    Command5->setText(t(13));
-    Command11->setText(t(14));
-    Command1->setText(t(12));
-    Command4->setText(t(15));
-    Command2->setText(t(4));
-    mnuTasks->setTitle(t(26));
-    mnuDatabase->setText(t(33));
-    mnuPractice->setText(t(31));
-    mnuTest->setText(t(32));
-    mnuOptions->setTitle(t(39));
-    mnuFonts->setText(t(40));
-    mnutopic->setTitle(t(41));
-    for (size_t k = 0; k < mnutopicItem.size(); ++k)
-        mnutopicItem[k]->setText(t(topicTable()[k].textNumber));
+    startButton->setText(t(2));
+    levelCaptionLabel->setText(t(61));
+    topicCaptionLabel->setText(t(62));
+    solutionCaptionLabel->setText(t(63));
+    firstButton->setText(t(7));
+    previousButton->setText(t(8));
+    nextButton->setText(t(9));
+    lastButton->setText(t(10));
+    findFirstButton->setText(t(13));
+    findNextButton->setText(t(14));
+    newButton->setText(t(12));
+    deleteButton->setText(t(15));
+    closeButton->setText(t(4));
+    tasksMenu->setTitle(t(26));
+    databaseAction->setText(t(33));
+    practiceAction->setText(t(31));
+    testAction->setText(t(32));
+    optionsMenu->setTitle(t(39));
+    fontsAction->setText(t(40));
+    topicMenu->setTitle(t(41));
+    for (size_t k = 0; k < topicActions.size(); ++k)
+        topicActions[k]->setText(t(topicTable()[k].textNumber));
     screenTitle = databaseScreenTitle(ctx.state.langBase);
     window()->setWindowTitle(databaseWindowCaption(ctx.state.langBase));
 }
@@ -286,13 +278,13 @@ void DatabaseScreen::load()
     searchCriterion.clear();
     newRecordPending = false;
 
-    Data1->setDatabaseName(ctx.state.databasePath);
+    itemSource->setDatabaseName(ctx.state.databasePath);
     centreOnScreen(window());
     keepOnTop(window(), true);
     applyDatabaseTexts();
     // A file that cannot be opened shows up at Start, which reports it.
     try {
-        Data1->refresh();
+        itemSource->refresh();
     } catch (const DbError&) {
     }
 }
@@ -300,7 +292,7 @@ void DatabaseScreen::load()
 void DatabaseScreen::unload()
 {
     try {
-        Data1->close();
+        itemSource->close();
     } catch (const DbError&) {
     }
     itemTable.reset();

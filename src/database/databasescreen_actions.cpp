@@ -6,9 +6,9 @@
 #include "data/boundsource.h"
 #include "data/database.h"
 #include "data/dberror.h"
-#include "data/questionstore.h"
 #include "data/recordset.h"
 #include "data/selections.h"
+#include "data/storednames.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -44,24 +44,24 @@ void DatabaseScreen::onFailure(const DbError& error)
 
 bool DatabaseScreen::addNewOpen() const
 {
-    const Recordset* rows = Data1->recordset();
+    const Recordset* rows = itemSource->recordset();
     return rows && rows->editMode() == Recordset::EditMode::AddNew;
 }
 
 void DatabaseScreen::start()
 {
     try {
-        if (!Data1->isOpen())
-            Data1->refresh();
-        itemTable = Data1->database()->openTable(QString::fromLatin1(kQuestionTable));
+        if (!itemSource->isOpen())
+            itemSource->refresh();
+        itemTable = itemSource->database()->openTable(QString::fromLatin1(stored::questionTable));
     } catch (const DbError&) {
-        const QFileInfo file(Data1->databaseName());
+        const QFileInfo file(itemSource->databaseName());
         const int text = file.exists() && file.isReadable() ? kNotQuestionDatabase : kFileUnreadable;
         ctx.services.messageBox(window(), ctx.text(text), MsgStyle::Stop, screenTitle);
         return;
     }
     showItemControls();
-    if (Data1->isReadOnly())
+    if (itemSource->isReadOnly())
         lockItemBoxes();
     showTopicName();
 }
@@ -70,29 +70,35 @@ void DatabaseScreen::start()
 // word at the next move; say so once and take no typing at all.
 void DatabaseScreen::lockItemBoxes()
 {
-    for (QLineEdit* box : {Text1, Text2, Text4, Text5, Text6, Text7, Text8, Text10})
+    for (QLineEdit* box : {numberBox, levelBox, solutionBox, answerBox})
         box->setReadOnly(true);
-    Text3->setReadOnly(true);
+    for (QLineEdit* box : fillerBoxes)
+        box->setReadOnly(true);
+    sentenceBox->setReadOnly(true);
     ctx.services.messageBox(window(), ctx.text(kFileNotWritable), MsgStyle::Exclamation, screenTitle);
 }
 
 void DatabaseScreen::showItemControls()
 {
-    QWidget* const itemControls[] = {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label11, Label10,
-                                     Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text10,
-                                     Command1, Command2, Command3, Command4, Command5, Command6, Command7,
-                                     Command8, Command11};
+    QWidget* const itemControls[] = {solutionCaptionLabel, levelCaptionLabel, numberDotLabel, topicCaptionLabel,
+                                     topicLabel, numberBox, levelBox, sentenceBox, solutionBox, answerBox,
+                                     newButton, closeButton, previousButton, deleteButton, findFirstButton,
+                                     firstButton, nextButton, lastButton, findNextButton};
     for (QWidget* w : itemControls)
         w->show();
-    Command10->hide();
+    for (QLabel* letter : letterLabels)
+        letter->show();
+    for (QLineEdit* box : fillerBoxes)
+        box->show();
+    startButton->hide();
 }
 
 void DatabaseScreen::showTopicName()
 {
     try {
-        const QString kulcs1 = Data1->field(QStringLiteral("kulcs1")).toString();
-        const QString kulcs2 = Data1->field(QStringLiteral("kulcs2")).toString();
-        Label10->setText(topicLabelText(kulcs1, kulcs2, ctx.state.langBase));
+        const QString topicGroup = itemSource->field(QString::fromLatin1(stored::topicGroup)).toString();
+        const QString topicKey = itemSource->field(QString::fromLatin1(stored::topicKey)).toString();
+        topicLabel->setText(topicLabelText(topicGroup, topicKey, ctx.state.langBase));
     } catch (const DbError&) {
     }
 }
@@ -101,9 +107,9 @@ void DatabaseScreen::restoreOrderIndex()
 {
     if (!itemTable)
         throw DbError(DbError::Kind::NoCurrentRow, QStringLiteral("the item table is not open"));
-    if (itemTable->index().compare(QStringLiteral("sorszam"), Qt::CaseInsensitive) == 0) {
-        itemTable->setIndex(QStringLiteral("sorrend"));
-        Data1->refresh();
+    if (itemTable->index().compare(QLatin1String(stored::number), Qt::CaseInsensitive) == 0) {
+        itemTable->setIndex(QLatin1String(stored::orderIndex));
+        itemSource->refresh();
     }
 }
 
@@ -114,8 +120,8 @@ void DatabaseScreen::step(void (BoundSource::*move)(), bool (BoundSource::*atEnd
     guarded([&] {
         storePendingNew();
         restoreOrderIndex();
-        if (!(Data1->*atEnd)())
-            (Data1->*move)();
+        if (!(itemSource->*atEnd)())
+            (itemSource->*move)();
         showTopicName();
     });
 }
@@ -128,7 +134,7 @@ void DatabaseScreen::stepLast() { step(&BoundSource::moveLast, &BoundSource::eof
 void DatabaseScreen::storePendingNew()
 {
     if (newRecordPending) {
-        Data1->update();
+        itemSource->update();
         newRecordPending = false;
     }
 }
@@ -146,8 +152,8 @@ void DatabaseScreen::findFirst()
         searchCriterion = ctx.services.inputBox(window(), ctx.text(86), screenTitle,
                                                 QStringLiteral("sorszam = 1"));
         // The expression goes through the criteria parser, never into SQL text.
-        Data1->findFirst(searchCriterion);
-        if (Data1->noMatch())
+        itemSource->findFirst(searchCriterion);
+        if (itemSource->noMatch())
             reportNoMatch();
         showTopicName();
     });
@@ -157,8 +163,8 @@ void DatabaseScreen::findNext()
 {
     guarded([&] {
         storePendingNew();
-        Data1->findNext(searchCriterion);
-        if (Data1->noMatch())
+        itemSource->findNext(searchCriterion);
+        if (itemSource->noMatch())
             reportNoMatch();
         else
             showTopicName();
@@ -168,25 +174,25 @@ void DatabaseScreen::findNext()
 void DatabaseScreen::newItem()
 {
     guarded([&] {
-        if (!Data1->bof())
-            Data1->movePrevious();
-        std::shared_ptr<Database> db = Data1->database();
+        if (!itemSource->bof())
+            itemSource->movePrevious();
+        std::shared_ptr<Database> db = itemSource->database();
         if (!db)
             throw DbError(DbError::Kind::Open, QStringLiteral("the bound source is not open"));
-        itemTable = db->openTable(QString::fromLatin1(kQuestionTable));
-        itemTable->setIndex(QStringLiteral("sorszam"));
-        Data1->refresh();
+        itemTable = db->openTable(QString::fromLatin1(stored::questionTable));
+        itemTable->setIndex(QLatin1String(stored::number));
+        itemSource->refresh();
         const int highest = highestRecordNumber(*itemTable);
         const std::set<int> keysInUse = orderKeysInUse(*itemTable);
-        itemTable->setIndex(QStringLiteral("sorrend"));
-        Data1->refresh();
+        itemTable->setIndex(QLatin1String(stored::orderIndex));
+        itemSource->refresh();
         newRecordPending = true;
-        Data1->addNew();
-        Text1->setText(QString::number(highest + 1));
-        Text1->setModified(true);   // stored with the row, as if typed
-        Text2->setFocus();
+        itemSource->addNew();
+        numberBox->setText(QString::number(highest + 1));
+        numberBox->setModified(true);   // stored with the row, as if typed
+        levelBox->setFocus();
         ctx.services.random().reseed();
-        Data1->setField(QStringLiteral("sorrend2"), drawOrderKey(keysInUse, ctx.services.random().draw()));
+        itemSource->setField(QLatin1String(stored::orderKey), drawOrderKey(keysInUse, ctx.services.random().draw()));
     });
 }
 
@@ -196,18 +202,18 @@ void DatabaseScreen::deleteItem()
         if (newRecordPending) {
             // Only the item being typed goes; no stored record is touched.
             newRecordPending = false;
-            Data1->recordset()->cancelUpdate();
-            Data1->showCurrent();
+            itemSource->recordset()->cancelUpdate();
+            itemSource->showCurrent();
             return;
         }
-        const Recordset* rows = Data1->recordset();
+        const Recordset* rows = itemSource->recordset();
         if (!rows || !rows->hasCurrent())
             return;
-        Data1->deleteRecord();
-        if (Data1->bof())
-            Data1->moveNext();
+        itemSource->deleteRecord();
+        if (itemSource->bof())
+            itemSource->moveNext();
         else
-            Data1->movePrevious();
+            itemSource->movePrevious();
     });
 }
 
@@ -215,16 +221,16 @@ void DatabaseScreen::chooseTopic(int k)
 {
     guarded([&] {
         if (newRecordPending) {
-            Data1->update();
+            itemSource->update();
             newRecordPending = false;
-            Data1->moveLast();
+            itemSource->moveLast();
         }
         const TopicRow& row = topicTable()[static_cast<size_t>(k)];
-        Data1->edit();
-        Data1->setField(QStringLiteral("Kulcs1"), row.topicGroup);
+        itemSource->edit();
+        itemSource->setField(QLatin1String(stored::topicGroup), row.topicGroup);
         if (!row.topicKey.isEmpty())
-            Data1->setField(QStringLiteral("Kulcs2"), row.topicKey);
-        Data1->update();
+            itemSource->setField(QLatin1String(stored::topicKey), row.topicKey);
+        itemSource->update();
         showTopicName();
     });
 }
@@ -254,7 +260,7 @@ void DatabaseScreen::leaveTo(const QString& target, bool hideReview)
 {
     try {
         restoreOrderIndex();
-        Data1->close();
+        itemSource->close();
     } catch (const DbError& error) {
         onFailure(error);
         return;

@@ -105,10 +105,10 @@ std::vector<QVariantMap> DatabaseHarness::rows() const
     return fixture::rows(db, QStringLiteral("test1"));
 }
 
-QVariantMap DatabaseHarness::row(int sorszam) const
+QVariantMap DatabaseHarness::row(int number) const
 {
     for (const QVariantMap& r : rows()) {
-        if (r.value(QStringLiteral("sorszam")).toInt() == sorszam)
+        if (r.value(QStringLiteral("sorszam")).toInt() == number)
             return r;
     }
     return {};

@@ -27,7 +27,7 @@ public:
     void click(const char* button);
     void trigger(const char* action);
     void type(const char* box, const QString& text);     // replaces the box's text
-    void start() { click("Command10"); }
+    void start() { click("startButton"); }
 
     // What the learner sees: a box's or a label's text.
     QString shown(const char* control) const;
@@ -35,7 +35,7 @@ public:
 
     // The stored rows of test1, and the one with this record number (empty if none).
     std::vector<QVariantMap> rows() const;
-    QVariantMap row(int sorszam) const;
+    QVariantMap row(int number) const;
 
     fixture::Fixture fx;
     QString db;

@@ -65,20 +65,21 @@ void TestDatabaseBrowse::loadShowsOnlyStartUnderLocalizedCaptions()
     DatabaseHarness h(fourItems(), langBase);
 
     QCOMPARE(h.window()->windowTitle(), caption);
-    QVERIFY(h.visible("Command10"));
-    for (const char* hidden : {"Text1", "Text3", "Label10", "Command7", "Command2", "Command9", "Command13"})
+    QVERIFY(h.visible("startButton"));
+    for (const char* hidden :
+         {"numberBox", "sentenceBox", "topicLabel", "nextButton", "closeButton", "randomButton", "cancelButton"})
         QVERIFY2(!h.visible(hidden), hidden);
-    QCOMPARE(h.window()->findChild<QPushButton*>("Command10")->text(), loadText(2, langBase));
-    QCOMPARE(h.window()->findChild<QAction*>("mnutopicItem_6")->text(), loadText(92, langBase));
-    QVERIFY(!h.window()->findChild<QAction*>("mnuDatabase")->isEnabled());
+    QCOMPARE(h.window()->findChild<QPushButton*>("startButton")->text(), loadText(2, langBase));
+    QCOMPARE(h.window()->findChild<QAction*>("topicAction_6")->text(), loadText(92, langBase));
+    QVERIFY(!h.window()->findChild<QAction*>("databaseAction")->isEnabled());
 }
 
 void TestDatabaseBrowse::tasksBeforeStartLeaveTheScreenOpen_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::addRow("Tetraquiz") << QStringLiteral("mnuTetraquiz");
-    QTest::addRow("Practice") << QStringLiteral("mnuPractice");
-    QTest::addRow("Test") << QStringLiteral("mnuTest");
+    QTest::addRow("Tetraquiz") << QStringLiteral("mainMenuAction");
+    QTest::addRow("Practice") << QStringLiteral("practiceAction");
+    QTest::addRow("Test") << QStringLiteral("testAction");
 }
 
 void TestDatabaseBrowse::tasksBeforeStartLeaveTheScreenOpen()
@@ -119,8 +120,8 @@ void TestDatabaseBrowse::startOnUnusableFileTellsAndStays()
     QCOMPARE(h.services.messages[0].prompt, loadText(text, English));
     QCOMPARE(h.services.messages[0].style, int(Stop));
     QCOMPARE(h.services.messages[0].title, QStringLiteral("Database"));
-    QVERIFY(h.visible("Command10"));
-    QVERIFY(!h.visible("Text1"));
+    QVERIFY(h.visible("startButton"));
+    QVERIFY(!h.visible("numberBox"));
 }
 
 void TestDatabaseBrowse::readOnlyFileIsBrowsedWithoutTyping()
@@ -134,43 +135,43 @@ void TestDatabaseBrowse::readOnlyFileIsBrowsedWithoutTyping()
     QCOMPARE(h.services.messages.size(), size_t(1));
     QCOMPARE(h.services.messages[0].prompt, loadText(22, English));
     QCOMPARE(h.services.messages[0].style, int(Exclamation));
-    h.type("Text3", QStringLiteral("lost?"));
-    QCOMPARE(h.shown("Text3"), fourItems()[0].sentence);
-    h.click("Command7");
-    QCOMPARE(h.shown("Text1"), QStringLiteral("2"));
+    h.type("sentenceBox", QStringLiteral("lost?"));
+    QCOMPARE(h.shown("sentenceBox"), fourItems()[0].sentence);
+    h.click("nextButton");
+    QCOMPARE(h.shown("numberBox"), QStringLiteral("2"));
 }
 
 void TestDatabaseBrowse::steppingToBothEndsAndBack()
 {
     DatabaseHarness h(fourItems());
     h.start();
-    QVERIFY(!h.visible("Command10"));
-    QVERIFY(h.visible("Text1") && h.visible("Command11") && h.visible("Label10"));
-    QVERIFY(!h.visible("Text9") && !h.visible("Text11"));
-    QCOMPARE(h.shown("Text1"), QStringLiteral("1"));
-    QCOMPARE(h.shown("Label10"), topic(92));
+    QVERIFY(!h.visible("startButton"));
+    QVERIFY(h.visible("numberBox") && h.visible("findNextButton") && h.visible("topicLabel"));
+    QVERIFY(!h.visible("topicGroupBox") && !h.visible("topicKeyBox"));
+    QCOMPARE(h.shown("numberBox"), QStringLiteral("1"));
+    QCOMPARE(h.shown("topicLabel"), topic(92));
 
     // Before the first record: empty boxes, the label keeps the last topic,
     // First is guarded and does nothing, Next brings the first item back.
     struct Step { const char* button; QString number; QString label; };
     const Step road[] = {
-        {"Command3", QString(), topic(92)},
-        {"Command6", QString(), topic(92)},
-        {"Command7", QStringLiteral("1"), topic(92)},
-        {"Command7", QStringLiteral("2"), topic(55)},
-        {"Command8", QStringLiteral("4"), topic(50)},
-        {"Command7", QString(), topic(50)},
-        {"Command8", QString(), topic(50)},
-        {"Command3", QStringLiteral("4"), topic(50)},
-        {"Command3", QStringLiteral("3"), topic(93)},
-        {"Command6", QStringLiteral("1"), topic(92)},
+        {"previousButton", QString(), topic(92)},
+        {"firstButton", QString(), topic(92)},
+        {"nextButton", QStringLiteral("1"), topic(92)},
+        {"nextButton", QStringLiteral("2"), topic(55)},
+        {"lastButton", QStringLiteral("4"), topic(50)},
+        {"nextButton", QString(), topic(50)},
+        {"lastButton", QString(), topic(50)},
+        {"previousButton", QStringLiteral("4"), topic(50)},
+        {"previousButton", QStringLiteral("3"), topic(93)},
+        {"firstButton", QStringLiteral("1"), topic(92)},
     };
     for (const Step& s : road) {
         h.click(s.button);
-        QCOMPARE(h.shown("Text1"), s.number);
-        QCOMPARE(h.shown("Label10"), s.label);
+        QCOMPARE(h.shown("numberBox"), s.number);
+        QCOMPARE(h.shown("topicLabel"), s.label);
         if (s.number.isEmpty())
-            QCOMPARE(h.shown("Text3"), QString());
+            QCOMPARE(h.shown("sentenceBox"), QString());
     }
     QCOMPARE(h.services.beeps, 0);
 }
@@ -181,9 +182,9 @@ void TestDatabaseBrowse::typedChangeIsStoredByTheNextMove_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QVariant>("stored");
-    QTest::addRow("sentence") << "Text3" << "mondat" << "She ... home." << QVariant("She ... home.");
-    QTest::addRow("level") << "Text2" << "szint" << "3" << QVariant(3);
-    QTest::addRow("letter, unchecked") << "Text10" << "felelet2" << "Q" << QVariant("Q");
+    QTest::addRow("sentence") << "sentenceBox" << "mondat" << "She ... home." << QVariant("She ... home.");
+    QTest::addRow("level") << "levelBox" << "szint" << "3" << QVariant(3);
+    QTest::addRow("letter, unchecked") << "answerBox" << "felelet2" << "Q" << QVariant("Q");
 }
 
 void TestDatabaseBrowse::typedChangeIsStoredByTheNextMove()
@@ -198,10 +199,10 @@ void TestDatabaseBrowse::typedChangeIsStoredByTheNextMove()
     h.type(box.toLatin1().constData(), typed);
     QVERIFY(h.row(1).value(field).toString() != stored.toString());
 
-    h.click("Command7");
+    h.click("nextButton");
     QCOMPARE(h.row(1).value(field).toString(), stored.toString());
     QCOMPARE(h.row(2), second);
-    h.click("Command3");
+    h.click("previousButton");
     QCOMPARE(h.shown(box.toLatin1().constData()), typed);
 }
 
@@ -237,18 +238,18 @@ void TestDatabaseBrowse::findFirst()
     QFETCH(int, beeps);
     DatabaseHarness h(fourItems());
     h.start();
-    h.click("Command7");
+    h.click("nextButton");
     const QByteArray before = fixture::fileBytes(h.db);
     for (const QString& a : answers)
         h.services.queueInput(a);
 
-    h.click("Command5");
+    h.click("findFirstButton");
     QCOMPARE(h.services.inputs.size(), size_t(1));
     QCOMPARE(h.services.inputs[0].prompt, loadText(86, English));
     QCOMPARE(h.services.inputs[0].title, QStringLiteral("Database"));
     QCOMPARE(h.services.inputs[0].defaultText, QStringLiteral("sorszam = 1"));
-    QCOMPARE(h.shown("Text1"), number);
-    QCOMPARE(h.shown("Label10"), label);
+    QCOMPARE(h.shown("numberBox"), number);
+    QCOMPARE(h.shown("topicLabel"), label);
     QCOMPARE(h.services.beeps, beeps);
     QCOMPARE(h.services.messages.size(), size_t(beeps));
     QCOMPARE(fixture::fileBytes(h.db), before);
@@ -256,8 +257,8 @@ void TestDatabaseBrowse::findFirst()
     // Find next goes on with the same expression; after Cancel or a malformed
     // one it does nothing at all.
     if (beeps == 0 && number == "2") {
-        h.click("Command11");
-        QCOMPARE(h.shown("Text1"), number);
+        h.click("findNextButton");
+        QCOMPARE(h.shown("numberBox"), number);
         QCOMPARE(h.services.beeps, 0);
         QVERIFY(h.services.messages.empty());
     }
@@ -267,26 +268,26 @@ void TestDatabaseBrowse::findNextRunsOnToNoMatch()
 {
     DatabaseHarness h(fourItems());
     h.start();
-    h.click("Command11");      // before any Find first: nothing
-    QCOMPARE(h.shown("Text1"), QStringLiteral("1"));
+    h.click("findNextButton");      // before any Find first: nothing
+    QCOMPARE(h.shown("numberBox"), QStringLiteral("1"));
     QCOMPARE(h.services.beeps, 0);
 
     h.services.queueInput(QStringLiteral("szint = 2"));
-    h.click("Command5");
-    QCOMPARE(h.shown("Text1"), QStringLiteral("2"));
-    h.click("Command11");
-    QCOMPARE(h.shown("Text1"), QStringLiteral("4"));
-    QCOMPARE(h.shown("Label10"), topic(50));
+    h.click("findFirstButton");
+    QCOMPARE(h.shown("numberBox"), QStringLiteral("2"));
+    h.click("findNextButton");
+    QCOMPARE(h.shown("numberBox"), QStringLiteral("4"));
+    QCOMPARE(h.shown("topicLabel"), topic(50));
     QCOMPARE(h.services.beeps, 0);
 
-    h.click("Command11");
+    h.click("findNextButton");
     QCOMPARE(h.services.beeps, 1);
     QCOMPARE(h.services.messages.size(), size_t(1));
     QCOMPARE(h.services.messages[0].prompt, loadText(85, English));
     QCOMPARE(h.services.messages[0].style, int(Exclamation));
     QCOMPARE(h.services.messages[0].title, QStringLiteral("Database"));
-    QCOMPARE(h.shown("Text1"), QStringLiteral("4"));
-    QCOMPARE(h.shown("Label10"), topic(50));
+    QCOMPARE(h.shown("numberBox"), QStringLiteral("4"));
+    QCOMPARE(h.shown("topicLabel"), topic(50));
 }
 
 void TestDatabaseBrowse::leavingShowsTheTargetAndStoresTypedText_data()
@@ -294,10 +295,10 @@ void TestDatabaseBrowse::leavingShowsTheTargetAndStoresTypedText_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("isButton");
     QTest::addColumn<QString>("target");
-    QTest::addRow("Close") << "Command2" << true << "MainMenu";
-    QTest::addRow("Tasks Tetraquiz") << "mnuTetraquiz" << false << "MainMenu";
-    QTest::addRow("Tasks Practice") << "mnuPractice" << false << "Practice";
-    QTest::addRow("Tasks Test") << "mnuTest" << false << "Test";
+    QTest::addRow("Close") << "closeButton" << true << "MainMenu";
+    QTest::addRow("Tasks Tetraquiz") << "mainMenuAction" << false << "MainMenu";
+    QTest::addRow("Tasks Practice") << "practiceAction" << false << "Practice";
+    QTest::addRow("Tasks Test") << "testAction" << false << "Test";
 }
 
 void TestDatabaseBrowse::leavingShowsTheTargetAndStoresTypedText()
@@ -307,8 +308,8 @@ void TestDatabaseBrowse::leavingShowsTheTargetAndStoresTypedText()
     QFETCH(QString, target);
     DatabaseHarness h(fourItems());
     h.start();
-    h.click("Command7");
-    h.type("Text4", QStringLiteral("typed before leaving"));
+    h.click("nextButton");
+    h.type("fillerBoxA", QStringLiteral("typed before leaving"));
     if (isButton)
         h.click(how.toLatin1().constData());
     else
@@ -322,9 +323,9 @@ void TestDatabaseBrowse::leavingShowsTheTargetAndStoresTypedText()
     // The next opening starts afresh from its load.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     h.ctx.screens.show(QStringLiteral("Database"));
-    QVERIFY(h.visible("Command10") && !h.visible("Text1"));
+    QVERIFY(h.visible("startButton") && !h.visible("numberBox"));
     h.start();
-    QCOMPARE(h.shown("Text1"), QStringLiteral("1"));
+    QCOMPARE(h.shown("numberBox"), QStringLiteral("1"));
 }
 
 QTEST_MAIN(TestDatabaseBrowse)

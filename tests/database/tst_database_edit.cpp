@@ -74,25 +74,25 @@ void TestDatabaseEdit::newTakesTheNextNumberAndAFreeOrderKey()
     h.start();
     h.services.rng.queueDraws({draw});
 
-    h.click("Command1");
-    QCOMPARE(h.shown("Text1"), expected);
-    for (const char* box : {"Text2", "Text3", "Text4", "Text7", "Text8", "Text10"})
+    h.click("newButton");
+    QCOMPARE(h.shown("numberBox"), expected);
+    for (const char* box : {"levelBox", "sentenceBox", "fillerBoxA", "fillerBoxD", "solutionBox", "answerBox"})
         QVERIFY2(h.shown(box).isEmpty(), box);
-    QCOMPARE(h.window()->focusWidget(), h.window()->findChild<QWidget*>("Text2"));
+    QCOMPARE(h.window()->focusWidget(), h.window()->findChild<QWidget*>("levelBox"));
     QCOMPARE(h.rows().size(), numbers.size());
 
-    h.type("Text2", QStringLiteral("2"));
-    h.type("Text3", QStringLiteral("A new ... sentence."));
-    h.click("Command6");
+    h.type("levelBox", QStringLiteral("2"));
+    h.type("sentenceBox", QStringLiteral("A new ... sentence."));
+    h.click("firstButton");
     const QVariantMap stored = h.row(expected.toInt());
     QCOMPARE(stored.value("szint").toInt(), 2);
     QCOMPARE(stored.value("mondat").toString(), QStringLiteral("A new ... sentence."));
     QCOMPARE(stored.value("sorrend2").toInt(), orderKey);
     QCOMPARE(h.rows().size(), numbers.size() + 1);
     // Shown again, the new item has no topic yet.
-    h.click("Command8");
-    QCOMPARE(h.shown("Text1"), expected);
-    QCOMPARE(h.shown("Label10"), QString());
+    h.click("lastButton");
+    QCOMPARE(h.shown("numberBox"), expected);
+    QCOMPARE(h.shown("topicLabel"), QString());
     QCOMPARE(h.services.beeps, 0);
 }
 
@@ -102,13 +102,13 @@ void TestDatabaseEdit::pendingNewItemIsStoredByEveryWayOn_data()
     QTest::addColumn<QString>("shownAfter");   // record number on screen afterwards
     // Stored, the new item is the last record; the one shown before New is
     // current again and the step starts from there.
-    QTest::addRow("First") << "Command6" << "1";
-    QTest::addRow("Previous") << "Command3" << "";
-    QTest::addRow("Next") << "Command7" << "2";
-    QTest::addRow("Last") << "Command8" << "3";
-    QTest::addRow("Find first, cancelled") << "Command5" << "1";
-    QTest::addRow("Find next, no expression") << "Command11" << "1";
-    QTest::addRow("New again") << "Command1" << "4";
+    QTest::addRow("First") << "firstButton" << "1";
+    QTest::addRow("Previous") << "previousButton" << "";
+    QTest::addRow("Next") << "nextButton" << "2";
+    QTest::addRow("Last") << "lastButton" << "3";
+    QTest::addRow("Find first, cancelled") << "findFirstButton" << "1";
+    QTest::addRow("Find next, no expression") << "findNextButton" << "1";
+    QTest::addRow("New again") << "newButton" << "4";
 }
 
 void TestDatabaseEdit::pendingNewItemIsStoredByEveryWayOn()
@@ -117,13 +117,13 @@ void TestDatabaseEdit::pendingNewItemIsStoredByEveryWayOn()
     QFETCH(QString, shownAfter);
     DatabaseHarness h(numbered({1, 2}));
     h.start();
-    h.click("Command1");
-    h.type("Text3", QStringLiteral("Kept ... item."));
+    h.click("newButton");
+    h.type("sentenceBox", QStringLiteral("Kept ... item."));
 
     h.click(control.toLatin1().constData());
     QCOMPARE(h.row(3).value("mondat").toString(), QStringLiteral("Kept ... item."));
     QCOMPARE(h.rows().size(), size_t(3));
-    QCOMPARE(h.shown("Text1"), shownAfter);
+    QCOMPARE(h.shown("numberBox"), shownAfter);
     QCOMPARE(h.services.beeps, 0);
 }
 
@@ -131,13 +131,13 @@ void TestDatabaseEdit::newAfterDeletingTheHighestGivesItsNumberAgain()
 {
     DatabaseHarness h(numbered({1, 2, 3}));
     h.start();
-    h.click("Command8");
-    h.click("Command4");
-    QCOMPARE(h.shown("Text1"), QStringLiteral("2"));
+    h.click("lastButton");
+    h.click("deleteButton");
+    QCOMPARE(h.shown("numberBox"), QStringLiteral("2"));
     QCOMPARE(storedNumbers(h), (std::vector<int>{1, 2}));
 
-    h.click("Command1");
-    QCOMPARE(h.shown("Text1"), QStringLiteral("3"));
+    h.click("newButton");
+    QCOMPARE(h.shown("numberBox"), QStringLiteral("3"));
 }
 
 void TestDatabaseEdit::deleteInTheMiddleKeepsTheGap()
@@ -146,26 +146,26 @@ void TestDatabaseEdit::deleteInTheMiddleKeepsTheGap()
                                       fixture::item(3, 1, "a", "4")};
     DatabaseHarness h(items);
     h.start();
-    h.click("Command7");
-    const QString deletedTopic = h.shown("Label10");
+    h.click("nextButton");
+    const QString deletedTopic = h.shown("topicLabel");
     QCOMPARE(deletedTopic, withoutAccessKey(loadText(55, English)));
 
-    h.click("Command4");
+    h.click("deleteButton");
     QCOMPARE(storedNumbers(h), (std::vector<int>{1, 3}));
-    QCOMPARE(h.shown("Text1"), QStringLiteral("1"));
-    QCOMPARE(h.shown("Text3"), items[0].sentence);
-    QCOMPARE(h.shown("Label10"), deletedTopic);
-    h.click("Command7");
-    QCOMPARE(h.shown("Text1"), QStringLiteral("3"));
+    QCOMPARE(h.shown("numberBox"), QStringLiteral("1"));
+    QCOMPARE(h.shown("sentenceBox"), items[0].sentence);
+    QCOMPARE(h.shown("topicLabel"), deletedTopic);
+    h.click("nextButton");
+    QCOMPARE(h.shown("numberBox"), QStringLiteral("3"));
 }
 
 void TestDatabaseEdit::deleteRemovesNothingStored_data()
 {
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QString>("shownAfter");
-    QTest::addRow("before the first record") << QStringList{"Command3"} << QString();
-    QTest::addRow("after the last record") << QStringList{"Command8", "Command7"} << QString();
-    QTest::addRow("new item being typed") << QStringList{"Command7", "Command1"} << QStringLiteral("1");
+    QTest::addRow("before the first record") << QStringList{"previousButton"} << QString();
+    QTest::addRow("after the last record") << QStringList{"lastButton", "nextButton"} << QString();
+    QTest::addRow("new item being typed") << QStringList{"nextButton", "newButton"} << QStringLiteral("1");
 }
 
 void TestDatabaseEdit::deleteRemovesNothingStored()
@@ -176,16 +176,16 @@ void TestDatabaseEdit::deleteRemovesNothingStored()
     h.start();
     for (const QString& b : before)
         h.click(b.toLatin1().constData());
-    if (before.contains("Command1"))
-        h.type("Text3", QStringLiteral("a sentence to throw away"));
+    if (before.contains("newButton"))
+        h.type("sentenceBox", QStringLiteral("a sentence to throw away"));
     const auto stored = h.rows();
 
-    h.click("Command4");
+    h.click("deleteButton");
     QCOMPARE(h.rows(), stored);
-    QCOMPARE(h.shown("Text1"), shownAfter);
+    QCOMPARE(h.shown("numberBox"), shownAfter);
     // Nothing is left over for a later move to store.
-    h.click("Command8");
-    h.click("Command6");
+    h.click("lastButton");
+    h.click("firstButton");
     QCOMPARE(h.rows(), stored);
     QCOMPARE(h.services.beeps, 0);
 }
@@ -193,64 +193,64 @@ void TestDatabaseEdit::deleteRemovesNothingStored()
 void TestDatabaseEdit::topicWritesItsKeyPair_data()
 {
     QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("oldKulcs1");
-    QTest::addColumn<QString>("oldKulcs2");
-    QTest::addColumn<QString>("kulcs1");
-    QTest::addColumn<QString>("kulcs2");
+    QTest::addColumn<QString>("oldTopicGroup");
+    QTest::addColumn<QString>("oldTopicKey");
+    QTest::addColumn<QString>("topicGroup");
+    QTest::addColumn<QString>("topicKey");
     QTest::addColumn<int>("textNumber");
     QTest::addRow("reported speech") << 6 << "2" << "" << "1" << "g" << 92;
-    QTest::addRow("pronouns keep kulcs2") << 14 << "a" << "2" << "7" << "2" << 55;
+    QTest::addRow("pronouns keep the second key") << 14 << "a" << "2" << "7" << "2" << 55;
     QTest::addRow("comparatives") << 22 << "1" << "c" << "a" << "4" << 93;
 }
 
 void TestDatabaseEdit::topicWritesItsKeyPair()
 {
     QFETCH(int, row);
-    QFETCH(QString, oldKulcs1);
-    QFETCH(QString, oldKulcs2);
-    QFETCH(QString, kulcs1);
-    QFETCH(QString, kulcs2);
+    QFETCH(QString, oldTopicGroup);
+    QFETCH(QString, oldTopicKey);
+    QFETCH(QString, topicGroup);
+    QFETCH(QString, topicKey);
     QFETCH(int, textNumber);
-    DatabaseHarness h({fixture::item(1), fixture::item(2, 1, oldKulcs1, oldKulcs2), fixture::item(3)});
+    DatabaseHarness h({fixture::item(1), fixture::item(2, 1, oldTopicGroup, oldTopicKey), fixture::item(3)});
     h.start();
-    h.click("Command7");
+    h.click("nextButton");
 
     const QVariantMap first = h.row(1);
-    h.trigger(QStringLiteral("mnutopicItem_%1").arg(row).toLatin1().constData());
-    QCOMPARE(h.row(2).value("kulcs1").toString(), kulcs1);
-    QCOMPARE(h.row(2).value("kulcs2").toString(), kulcs2);
+    h.trigger(QStringLiteral("topicAction_%1").arg(row).toLatin1().constData());
+    QCOMPARE(h.row(2).value("kulcs1").toString(), topicGroup);
+    QCOMPARE(h.row(2).value("kulcs2").toString(), topicKey);
     QCOMPARE(h.row(1), first);
-    QCOMPARE(h.shown("Label10"), withoutAccessKey(loadText(textNumber, English)));
-    QCOMPARE(h.shown("Text1"), QStringLiteral("2"));
+    QCOMPARE(h.shown("topicLabel"), withoutAccessKey(loadText(textNumber, English)));
+    QCOMPARE(h.shown("numberBox"), QStringLiteral("2"));
     // The check mark stays on the first item whatever is chosen.
-    QVERIFY(h.window()->findChild<QAction*>("mnutopicItem_0")->isChecked());
-    QVERIFY(!h.window()->findChild<QAction*>(QStringLiteral("mnutopicItem_%1").arg(row))->isChecked());
+    QVERIFY(h.window()->findChild<QAction*>("topicAction_0")->isChecked());
+    QVERIFY(!h.window()->findChild<QAction*>(QStringLiteral("topicAction_%1").arg(row))->isChecked());
 }
 
 void TestDatabaseEdit::topicWhileNewIsPendingGoesToTheNewItem()
 {
     DatabaseHarness h(numbered({1, 2}));
     h.start();
-    h.click("Command7");
-    h.click("Command1");
-    h.type("Text3", QStringLiteral("Pending ... item."));
+    h.click("nextButton");
+    h.click("newButton");
+    h.type("sentenceBox", QStringLiteral("Pending ... item."));
 
-    h.trigger("mnutopicItem_22");
+    h.trigger("topicAction_22");
     const QVariantMap added = h.row(3);
     QCOMPARE(added.value("mondat").toString(), QStringLiteral("Pending ... item."));
     QCOMPARE(added.value("kulcs1").toString(), QStringLiteral("a"));
     QCOMPARE(added.value("kulcs2").toString(), QStringLiteral("4"));
     for (int n : {1, 2})
         QCOMPARE(h.row(n).value("kulcs2").toString(), QStringLiteral("g"));
-    QCOMPARE(h.shown("Text1"), QStringLiteral("3"));
-    QCOMPARE(h.shown("Label10"), withoutAccessKey(loadText(93, English)));
+    QCOMPARE(h.shown("numberBox"), QStringLiteral("3"));
+    QCOMPARE(h.shown("topicLabel"), withoutAccessKey(loadText(93, English)));
 
     // The item is stored: stepping away and back changes nothing more.
     const auto stored = h.rows();
-    h.click("Command6");
-    h.click("Command8");
+    h.click("firstButton");
+    h.click("lastButton");
     QCOMPARE(h.rows(), stored);
-    QCOMPARE(h.shown("Text3"), QStringLiteral("Pending ... item."));
+    QCOMPARE(h.shown("sentenceBox"), QStringLiteral("Pending ... item."));
 }
 
 void TestDatabaseEdit::refusedValueKeepsTheItemAndBeeps()
@@ -258,25 +258,25 @@ void TestDatabaseEdit::refusedValueKeepsTheItemAndBeeps()
     DatabaseHarness h(numbered({1, 2}));
     h.start();
     const auto stored = h.rows();
-    h.type("Text2", QStringLiteral("two"));
-    h.type("Text3", QStringLiteral("Edited ... sentence."));
+    h.type("levelBox", QStringLiteral("two"));
+    h.type("sentenceBox", QStringLiteral("Edited ... sentence."));
 
-    h.click("Command7");
+    h.click("nextButton");
     QCOMPARE(h.services.beeps, 1);
     QCOMPARE(h.rows(), stored);
-    QCOMPARE(h.shown("Text1"), QStringLiteral("1"));
-    QCOMPARE(h.shown("Text2"), QStringLiteral("two"));
-    QCOMPARE(h.shown("Text3"), QStringLiteral("Edited ... sentence."));
+    QCOMPARE(h.shown("numberBox"), QStringLiteral("1"));
+    QCOMPARE(h.shown("levelBox"), QStringLiteral("two"));
+    QCOMPARE(h.shown("sentenceBox"), QStringLiteral("Edited ... sentence."));
 
     // Leaving is refused the same way; a good value then goes through.
-    h.click("Command2");
+    h.click("closeButton");
     QCOMPARE(h.services.beeps, 2);
     QVERIFY(h.isShown(QStringLiteral("Database")));
-    h.type("Text2", QStringLiteral("3"));
-    h.click("Command7");
+    h.type("levelBox", QStringLiteral("3"));
+    h.click("nextButton");
     QCOMPARE(h.row(1).value("szint").toInt(), 3);
     QCOMPARE(h.row(1).value("mondat").toString(), QStringLiteral("Edited ... sentence."));
-    QCOMPARE(h.shown("Text1"), QStringLiteral("2"));
+    QCOMPARE(h.shown("numberBox"), QStringLiteral("2"));
 }
 
 void TestDatabaseEdit::fontsChangeOnlyTheFocusedBox_data()
@@ -293,8 +293,8 @@ void TestDatabaseEdit::fontsChangeOnlyTheFocusedBox()
     QFETCH(bool, chosen);
     QFETCH(bool, started);
     DatabaseHarness h(numbered({1, 2}));
-    auto* sentence = h.window()->findChild<QPlainTextEdit*>("Text3");
-    auto* option = h.window()->findChild<QLineEdit*>("Text4");
+    auto* sentence = h.window()->findChild<QPlainTextEdit*>("sentenceBox");
+    auto* option = h.window()->findChild<QLineEdit*>("fillerBoxA");
     QWidget* target = sentence;
     const QFont sentenceFont = sentence->font();
     const QFont optionFont = option->font();
@@ -304,7 +304,7 @@ void TestDatabaseEdit::fontsChangeOnlyTheFocusedBox()
         h.start();
         QTest::mouseClick(sentence->viewport(), Qt::LeftButton);
     } else {
-        target = h.window()->findChild<QWidget*>("Command10");
+        target = h.window()->findChild<QWidget*>("startButton");
     }
     QCOMPARE(h.window()->focusWidget(), target);
     const QFont targetFont = target->font();
@@ -315,11 +315,11 @@ void TestDatabaseEdit::fontsChangeOnlyTheFocusedBox()
     pick.setStrikeOut(true);
     if (chosen)
         h.services.queueFont(pick);
-    h.trigger("mnuFonts");
+    h.trigger("fontsAction");
     QCOMPARE(h.services.fontRequests.size(), size_t(1));
 
     if (started)
-        h.click("Command7");
+        h.click("nextButton");
     const QFont now = target->font();
     if (chosen) {
         QCOMPARE(now.family(), pick.family());
