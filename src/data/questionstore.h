@@ -53,8 +53,4 @@ void clearFailedItems(Database& db);
 void clearFailedItems(Database& db, const QList<qint64>& rowids);
 
 
-// Old spellings, until every screen uses stored:: directly.
-inline const char* const kQuestionTable = stored::questionTable;
-inline const char* const kFailedTable = stored::failedTable;
-
 } // namespace tq

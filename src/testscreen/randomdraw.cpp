@@ -2,6 +2,7 @@
 
 #include "toolkit/services.h"
 #include "data/recordset.h"
+#include "data/storednames.h"
 
 #include <QString>
 #include <algorithm>
@@ -15,7 +16,7 @@ namespace {
 // means the numbers are sparse, and a pick among the numbers present follows.
 constexpr int kDrawsBeforeListing = 64;
 
-const QString kNumberField = QStringLiteral("sorszam");
+const QString kNumberField = QLatin1String(stored::number);
 
 int drawIn(RandomSource& random, int count)
 {

@@ -3,6 +3,7 @@
 #include "data/dberror.h"
 #include "data/questionstore.h"
 #include "data/recordset.h"
+#include "data/storednames.h"
 
 namespace tq {
 
@@ -37,14 +38,14 @@ bool saveFailedItem(Recordset& log, const FailedItemRecord& item)
 {
     try {
         log.addNew();
-        log.setField(QStringLiteral("hiba"), item.guess);
-        log.setField(QStringLiteral("mondat"), item.sentence);
-        log.setField(QStringLiteral("a"), item.a);
-        log.setField(QStringLiteral("b"), item.b);
-        log.setField(QStringLiteral("c"), item.c);
-        log.setField(QStringLiteral("d"), item.d);
-        log.setField(QStringLiteral("felelet1"), item.solution);
-        log.setField(QStringLiteral("felelet2"), item.answer);
+        log.setField(QLatin1String(stored::guess), item.guess);
+        log.setField(QLatin1String(stored::sentence), item.sentence);
+        log.setField(QLatin1String(stored::fillerA), item.a);
+        log.setField(QLatin1String(stored::fillerB), item.b);
+        log.setField(QLatin1String(stored::fillerC), item.c);
+        log.setField(QLatin1String(stored::fillerD), item.d);
+        log.setField(QLatin1String(stored::solution), item.solution);
+        log.setField(QLatin1String(stored::answer), item.answer);
         log.update();
         return true;
     } catch (const DbError&) {

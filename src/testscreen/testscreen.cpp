@@ -10,6 +10,7 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/recordset.h"
+#include "data/storednames.h"
 
 #include <QAction>
 #include <QFrame>
@@ -39,7 +40,7 @@ void TestScreen::setShown(std::initializer_list<QWidget*> widgets, bool shown)
 
 void TestScreen::load()
 {
-    for (BoundSource* source : {Data1, Data2}) {
+    for (BoundSource* source : {itemSource, failedItemsSource}) {
         source->setDatabaseName(ctx.state.databasePath);
         try {
             source->refresh();
@@ -55,9 +56,9 @@ void TestScreen::load()
 
 void TestScreen::unload()
 {
-    Timer1->stop();
-    Timer2->stop();
-    for (BoundSource* source : {Data1, Data2}) {
+    countdownTimer->stop();
+    gaugeTimer->stop();
+    for (BoundSource* source : {itemSource, failedItemsSource}) {
         try {
             source->close();
         } catch (const DbError&) {
@@ -69,11 +70,11 @@ void TestScreen::unload()
 
 bool TestScreen::databaseReady()
 {
-    if (!Data1->isOpen()) {
+    if (!itemSource->isOpen()) {
         ctx.services.messageBox(window(), ctx.text(17), Stop, screenTitle);
         return false;
     }
-    if (Data1->recordset()->bof() && Data1->recordset()->eof()) {
+    if (itemSource->recordset()->bof() && itemSource->recordset()->eof()) {
         ctx.services.messageBox(window(), ctx.text(20), Exclamation, screenTitle);
         return false;
     }
@@ -86,41 +87,43 @@ void TestScreen::start()
         return;
     AppState& s = ctx.state;
     try {
-        Label9->setText(QStringLiteral("0"));
+        guessLabel->setText(QStringLiteral("0"));
         s.itemCount = 1;
         s.correctCount = 0;
         s.itemNumber = 1;
         failedItemsUnsavedTold = false;
-        Command5->setVisible(s.sentenceCount == 0);
-        Label22->setText(QString::number(s.itemNumber));
-        Frame3D1->show();
-        Frame3D2->hide();
-        Command3->setText(ctx.text(3));
-        Command3->hide();
+        evaluationButton->setVisible(s.sentenceCount == 0);
+        itemNumberLabel->setText(QString::number(s.itemNumber));
+        answerFrame->show();
+        scoreFrame->hide();
+        startButton->setText(ctx.text(3));
+        startButton->hide();
         const bool sequential = sequentialMode == 1;
-        Command2->setVisible(sequential);
-        Command4->setVisible(!sequential);
+        sequentialNextButton->setVisible(sequential);
+        randomNextButton->setVisible(!sequential);
         // A bound label must never change under a drawn item, timed or not.
         if (!sequential)
-            mnuStart->menuAction()->setEnabled(false);
-        setShown({Label12, Label13, Label14, Label15, Label16, Label11, Label22}, true);
-        for (QLabel* l : letterLabels)
-            l->show();
-        Label17->hide();
+            startingPointMenu->menuAction()->setEnabled(false);
+        setShown({sentenceLabel, itemDotLabel, itemNumberLabel}, true);
+        for (std::size_t k = 0; k < fillerLabels.size(); ++k) {
+            fillerLabels[k]->show();
+            letterLabels[k]->show();
+        }
+        failedItemsLink->hide();
         clearAnswer();
         if (s.delayMs > 0) {
-            Timer1->setInterval(s.delayMs);
-            Timer1->start();
-            Gauge1->setGaugeMax(gaugeMaxFor(s.delayMs));
-            Gauge1->setGaugeValue(0);
-            Gauge1->show();
-            Timer2->start();
+            countdownTimer->setInterval(s.delayMs);
+            countdownTimer->start();
+            countdownGauge->setGaugeMax(gaugeMaxFor(s.delayMs));
+            countdownGauge->setGaugeValue(0);
+            countdownGauge->show();
+            gaugeTimer->start();
         }
         // Start is hidden now; Enter must press Next, not whatever the focus fell on.
         focusNext();
         if (sequential) {
             // The labels may still hold a drawn item of an earlier test.
-            Data1->showCurrent();
+            itemSource->showCurrent();
         } else {
             s.itemCount = 0;
             drawRandomItem();
@@ -133,20 +136,18 @@ void TestScreen::start()
 void TestScreen::drawRandomItem()
 {
     try {
-        std::shared_ptr<Database> db = Data1->database();
+        std::shared_ptr<Database> db = itemSource->database();
         if (!db)
-            throw DbError(DbError::Kind::Open, QStringLiteral("test1 is not open"));
-        drawTable = db->openTable(QStringLiteral("test1"));
+            throw DbError(DbError::Kind::Open, QLatin1String(stored::questionTable) + QStringLiteral(" is not open"));
+        drawTable = db->openTable(QLatin1String(stored::questionTable));
         drawRandomRecord(*drawTable, ctx.services.random(), highestNumber);
         clearAnswer();
         ctx.state.itemCount += 1;
-        Label22->setText(QString::number(ctx.state.itemCount));
-        Label13->setText(shownInRandomMode(drawTable->field(QStringLiteral("mondat")).toString()));
-        Label14->setText(shownInRandomMode(drawTable->field(QStringLiteral("a")).toString()));
-        Label12->setText(shownInRandomMode(drawTable->field(QStringLiteral("b")).toString()));
-        Label15->setText(shownInRandomMode(drawTable->field(QStringLiteral("c")).toString()));
-        Label16->setText(shownInRandomMode(drawTable->field(QStringLiteral("d")).toString()));
-        Label10->setText(drawTable->field(QStringLiteral("felelet2")).toString());
+        itemNumberLabel->setText(QString::number(ctx.state.itemCount));
+        sentenceLabel->setText(shownInRandomMode(drawTable->field(QLatin1String(stored::sentence)).toString()));
+        for (std::size_t k = 0; k < fillerLabels.size(); ++k)
+            fillerLabels[k]->setText(shownInRandomMode(drawTable->field(QLatin1String(stored::fillers[k])).toString()));
+        correctLetterLabel->setText(drawTable->field(QLatin1String(stored::answer)).toString());
     } catch (const DbError&) {
         // No item drawn: the labels keep the previous item.
     }
@@ -154,27 +155,27 @@ void TestScreen::drawRandomItem()
 
 void TestScreen::nextSequentialRecord()
 {
-    Data1->moveNext();
-    if (Data1->eof())
-        Data1->moveFirst();
+    itemSource->moveNext();
+    if (itemSource->eof())
+        itemSource->moveFirst();
 }
 
 void TestScreen::focusNext()
 {
-    if (!Command2->isHidden())
-        Command2->setFocus();
-    else if (!Command4->isHidden())
-        Command4->setFocus();
+    if (!sequentialNextButton->isHidden())
+        sequentialNextButton->setFocus();
+    else if (!randomNextButton->isHidden())
+        randomNextButton->setFocus();
 }
 
 void TestScreen::clearAnswer()
 {
-    Option3D[4]->setChecked(true);
+    noAnswerButton->setChecked(true);
 }
 
 void TestScreen::chooseAnswer(int k)
 {
-    Label9->setText(QLatin1String(kLetters[k]));
+    guessLabel->setText(QLatin1String(kLetters[k]));
     focusNext();
 }
 
@@ -182,14 +183,14 @@ void TestScreen::nextRandom()
 {
     AppState& s = ctx.state;
     try {
-        if (Command5->isHidden() && s.sentenceCount == 0)
-            Command5->show();
-        if (Timer1->isActive())
-            Timer1->start();
-        if (Timer2->isActive()) {
-            Timer2->stop();
-            Gauge1->setGaugeValue(0);
-            Timer2->start();
+        if (evaluationButton->isHidden() && s.sentenceCount == 0)
+            evaluationButton->show();
+        if (countdownTimer->isActive())
+            countdownTimer->start();
+        if (gaugeTimer->isActive()) {
+            gaugeTimer->stop();
+            countdownGauge->setGaugeValue(0);
+            gaugeTimer->start();
         }
         judgeAnswer();
         if (!testComplete(s.itemCount, s.sentenceCount))
@@ -205,10 +206,10 @@ void TestScreen::nextSequential()
 {
     AppState& s = ctx.state;
     try {
-        if (Command5->isHidden() && s.sentenceCount == 0)
-            Command5->show();
-        if (Timer1->isActive())
-            Timer1->start();
+        if (evaluationButton->isHidden() && s.sentenceCount == 0)
+            evaluationButton->show();
+        if (countdownTimer->isActive())
+            countdownTimer->start();
         judgeAnswer();
         if (testComplete(s.itemCount, s.sentenceCount)) {
             endTest();
@@ -217,11 +218,11 @@ void TestScreen::nextSequential()
         nextSequentialRecord();
         clearAnswer();
         s.itemNumber += 1;
-        Label22->setText(QString::number(s.itemNumber));
+        itemNumberLabel->setText(QString::number(s.itemNumber));
         s.itemCount += 1;
-        Gauge1->setGaugeMax(gaugeMaxFor(s.delayMs));
-        Gauge1->setGaugeValue(0);
-        Timer2->start();
+        countdownGauge->setGaugeMax(gaugeMaxFor(s.delayMs));
+        countdownGauge->setGaugeValue(0);
+        gaugeTimer->start();
     } catch (const DbError&) {
         // The item stays on screen.
     }
@@ -230,28 +231,29 @@ void TestScreen::nextSequential()
 void TestScreen::endTest()
 {
     ctx.services.beep();
-    Timer1->stop();
-    Timer2->stop();
-    Command5->show();
-    Gauge1->hide();
+    countdownTimer->stop();
+    gaugeTimer->stop();
+    evaluationButton->show();
+    countdownGauge->hide();
     showScore();
 }
 
-void TestScreen::timer1Fired()
+void TestScreen::countdownTimeout()
 {
     ctx.services.beep();
-    if (!Command2->isHidden())
+    if (!sequentialNextButton->isHidden())
         nextSequential();
-    else if (!Command4->isHidden())
+    else if (!randomNextButton->isHidden())
         nextRandom();
 }
 
-void TestScreen::timer2Tick()
+void TestScreen::gaugeTimerTick()
 {
-    if (const std::optional<int> value = gaugeTick(Gauge1->gaugeValue(), Gauge1->gaugeMax(), ctx.state.delayMs))
-        Gauge1->setGaugeValue(*value);
+    if (const std::optional<int> value =
+            gaugeTick(countdownGauge->gaugeValue(), countdownGauge->gaugeMax(), ctx.state.delayMs))
+        countdownGauge->setGaugeValue(*value);
     else
-        Timer2->stop();
+        gaugeTimer->stop();
 }
 
 void TestScreen::leaveTo(const QString& screen)

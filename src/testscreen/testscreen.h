@@ -31,8 +31,8 @@ public:
     ~TestScreen() override;
 
     // The timers' handlers; tests call them instead of waiting.
-    void timer1Fired();   // the item's time is up
-    void timer2Tick();    // the 200 ms gauge tick
+    void countdownTimeout();   // the item's time is up
+    void gaugeTimerTick();     // the 200 ms gauge tick
 
 protected:
     QWidget* build() override;
@@ -88,50 +88,48 @@ private:
     bool failedItemsUnsavedTold = false;
 
     // Controls, made afresh at every opening.
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command5 = nullptr;
-    QPushButton* Command6 = nullptr;
-    QFrame* Frame3D1 = nullptr;
-    std::array<QRadioButton*, 5> Option3D{};   // Option3D1 .. Option3D5
-    std::array<QLabel*, 4> letterLabels{};     // Label1 .. Label4
-    QLabel* Label9 = nullptr;
-    QLabel* Label10 = nullptr;
-    QLabel* Label11 = nullptr;
-    QLabel* Label12 = nullptr;
-    QLabel* Label13 = nullptr;
-    QLabel* Label14 = nullptr;
-    QLabel* Label15 = nullptr;
-    QLabel* Label16 = nullptr;
-    ClickLabel* Label17 = nullptr;
-    QLabel* Label18 = nullptr;
-    QLabel* Label19 = nullptr;
-    QLabel* Label20 = nullptr;
-    QLabel* Label21 = nullptr;
-    QLabel* Label22 = nullptr;
-    QLabel* Label23 = nullptr;
-    QLabel* Label25 = nullptr;
-    QFrame* Frame3D2 = nullptr;
-    Gauge* Gauge1 = nullptr;
-    QTimer* Timer1 = nullptr;
-    QTimer* Timer2 = nullptr;
-    BoundSource* Data1 = nullptr;
-    BoundSource* Data2 = nullptr;
+    QPushButton* sequentialNextButton = nullptr;
+    QPushButton* startButton = nullptr;
+    QPushButton* randomNextButton = nullptr;
+    QPushButton* evaluationButton = nullptr;
+    QPushButton* closeButton = nullptr;
+    QFrame* answerFrame = nullptr;
+    std::array<QRadioButton*, 4> answerButtons{};
+    QRadioButton* noAnswerButton = nullptr;
+    QLabel* itemNumberLabel = nullptr;
+    QLabel* itemDotLabel = nullptr;
+    QLabel* sentenceLabel = nullptr;
+    std::array<QLabel*, 4> fillerLabels{};
+    std::array<QLabel*, 4> letterLabels{};
+    QLabel* guessLabel = nullptr;          // never shown: "0" or the chosen letter
+    QLabel* correctLetterLabel = nullptr;  // never shown: the item's right letter
+    QFrame* scoreFrame = nullptr;
+    QLabel* scoreLabel = nullptr;
+    QLabel* percentLabel = nullptr;
+    ClickLabel* failedItemsLink = nullptr;
+    QLabel* sentenceCountCaptionLabel = nullptr;
+    QLabel* sentenceCountLabel = nullptr;
+    QLabel* delayCaptionLabel = nullptr;
+    QLabel* delayLabel = nullptr;
+    Gauge* countdownGauge = nullptr;
+    QTimer* countdownTimer = nullptr;
+    QTimer* gaugeTimer = nullptr;
+    BoundSource* itemSource = nullptr;
+    BoundSource* failedItemsSource = nullptr;
 
-    QMenu* mnuTasks = nullptr;
-    QAction* mnuTetraquiz = nullptr;
-    QAction* mnuDatabase = nullptr;
-    QAction* mnuPractice = nullptr;
-    QAction* mnuTest = nullptr;
-    QMenu* mnuSettings = nullptr;
-    QMenu* mnuParameters = nullptr;
-    QMenu* mnuNumber = nullptr;
-    QMenu* mnuDelay = nullptr;
-    QMenu* mnuStart = nullptr;
-    std::array<QAction*, 4> mnuNumeroItem{};   // objectNames "mnuNúmeroItem_k"
-    std::array<QAction*, 3> mnuTiempoItem{};
-    std::array<QAction*, 13> beg{};
+    QMenu* tasksMenu = nullptr;
+    QAction* mainMenuAction = nullptr;
+    QAction* databaseAction = nullptr;
+    QAction* practiceAction = nullptr;
+    QAction* testAction = nullptr;
+    QMenu* settingsMenu = nullptr;
+    QMenu* parametersMenu = nullptr;
+    QMenu* sentenceCountMenu = nullptr;
+    QMenu* delayMenu = nullptr;
+    QMenu* startingPointMenu = nullptr;
+    std::array<QAction*, 4> sentenceCountActions{};   // objectNames "sentenceCountAction_k"
+    std::array<QAction*, 3> delayActions{};
+    std::array<QAction*, 13> startingPointActions{};
 };
 
 } // namespace tq

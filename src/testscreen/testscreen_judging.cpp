@@ -10,6 +10,7 @@
 #include "data/dberror.h"
 #include "data/questionstore.h"
 #include "data/recordset.h"
+#include "data/storednames.h"
 
 #include <QAction>
 #include <QFrame>
@@ -23,26 +24,28 @@ namespace tq {
 
 void TestScreen::judgeAnswer()
 {
-    if (isCorrectAnswer(Label9->text(), Label10->text()))
+    if (isCorrectAnswer(guessLabel->text(), correctLetterLabel->text()))
         ctx.state.correctCount += 1;
     else
         logFailedItem();
-    Label9->setText(QStringLiteral("0"));
+    guessLabel->setText(QStringLiteral("0"));
 }
 
 void TestScreen::logFailedItem()
 {
-    // The item's own record: the drawn one in random mode, Data1's otherwise.
-    QString felelet1;
-    if (Command4->isHidden())
-        felelet1 = Data1->field(QStringLiteral("felelet1")).toString();
+    // The item's own record: the drawn one in random mode, itemSource's otherwise.
+    QString solution;
+    if (randomNextButton->isHidden())
+        solution = itemSource->field(QLatin1String(stored::solution)).toString();
     else if (drawTable)
-        felelet1 = drawTable->field(QStringLiteral("felelet1")).toString();
+        solution = drawTable->field(QLatin1String(stored::solution)).toString();
     else
         throw DbError(DbError::Kind::NoCurrentRow, QStringLiteral("no item has been drawn"));
-    const FailedItemRecord item{Label9->text(), Label13->text(), Label14->text(), Label12->text(),
-                                Label15->text(), Label16->text(), felelet1, Label10->text()};
-    Recordset* log = Data2->isOpen() ? Data2->recordset() : nullptr;
+    const FailedItemRecord item{guessLabel->text(), sentenceLabel->text(),
+                                fillerLabels[0]->text(), fillerLabels[1]->text(),
+                                fillerLabels[2]->text(), fillerLabels[3]->text(),
+                                solution, correctLetterLabel->text()};
+    Recordset* log = failedItemsSource->isOpen() ? failedItemsSource->recordset() : nullptr;
     if (!log || !saveFailedItem(*log, item))
         tellFailedItemsUnsaved();
 }
@@ -54,64 +57,66 @@ void TestScreen::tellFailedItemsUnsaved()
     failedItemsUnsavedTold = true;
     // The message box runs its own event loop: the item's time must not run on
     // under it, nor fire a second Next into this one.
-    const bool timed = Timer1->isActive();
-    const bool ticking = Timer2->isActive();
-    Timer1->stop();
-    Timer2->stop();
+    const bool timed = countdownTimer->isActive();
+    const bool ticking = gaugeTimer->isActive();
+    countdownTimer->stop();
+    gaugeTimer->stop();
     ctx.services.messageBox(window(), ctx.text(21), Exclamation, screenTitle);
     if (timed)
-        Timer1->start();
+        countdownTimer->start();
     if (ticking) {
-        Gauge1->setGaugeValue(0);
-        Timer2->start();
+        countdownGauge->setGaugeValue(0);
+        gaugeTimer->start();
     }
 }
 
 void TestScreen::showScore()
 {
     AppState& s = ctx.state;
-    Frame3D1->hide();
-    Frame3D2->show();
-    Command3->show();
-    setShown({Command2, Command4, Label12, Label13, Label14, Label15, Label16, Label11, Label22,
-              Label19, Label20, Label23, Label25}, false);
-    for (QLabel* l : letterLabels)
-        l->hide();
+    answerFrame->hide();
+    scoreFrame->show();
+    startButton->show();
+    setShown({sequentialNextButton, randomNextButton, sentenceLabel, itemDotLabel, itemNumberLabel,
+              sentenceCountCaptionLabel, delayCaptionLabel, delayLabel, sentenceCountLabel}, false);
+    for (std::size_t k = 0; k < fillerLabels.size(); ++k) {
+        fillerLabels[k]->hide();
+        letterLabels[k]->hide();
+    }
     s.delayMs = 0;
     s.sentenceCount = 0;
     sequentialMode = 0;
     chosenStartRow = -1;
     showCheckMarks();
-    Label23->clear();
-    Label25->clear();
+    delayLabel->clear();
+    sentenceCountLabel->clear();
     const Score score = scoreFor(s.correctCount, s.itemCount);
     s.scorePercent = score.percent;
-    Label18->setText(score.fraction);
-    Label21->setText(score.percentText);
-    Label17->setVisible(score.linkShown);
+    scoreLabel->setText(score.fraction);
+    percentLabel->setText(score.percentText);
+    failedItemsLink->setVisible(score.linkShown);
 }
 
 void TestScreen::evaluation()
 {
-    Timer1->stop();
-    Timer2->stop();
-    Gauge1->hide();
-    if (!Command2->isHidden() || !Command4->isHidden()) {
+    countdownTimer->stop();
+    gaugeTimer->stop();
+    countdownGauge->hide();
+    if (!sequentialNextButton->isHidden() || !randomNextButton->isHidden()) {
         try {
             judgeAnswer();
         } catch (const DbError&) {
             // The item cannot be logged; it still counts in the score.
         }
     }
-    mnuStart->menuAction()->setEnabled(true);
-    Command5->hide();
+    startingPointMenu->menuAction()->setEnabled(true);
+    evaluationButton->hide();
     showScore();
 }
 
 void TestScreen::openFailedItems()
 {
-    Frame3D2->hide();
-    Label17->hide();
+    scoreFrame->hide();
+    failedItemsLink->hide();
     ctx.screens.show(QStringLiteral("Review"));
     keepOnTop(window(), false);
     if (Screen* review = ctx.screens.find(QStringLiteral("Review")); review && review->window())

@@ -13,18 +13,18 @@ namespace tq {
 void TestScreen::chooseNumber(int k)
 {
     ctx.state.sentenceCount = 20 + 10 * k;
-    Label25->setText(QString::number(ctx.state.sentenceCount));
-    Label19->show();
-    Label25->show();
+    sentenceCountLabel->setText(QString::number(ctx.state.sentenceCount));
+    sentenceCountCaptionLabel->show();
+    sentenceCountLabel->show();
     showCheckMarks();
 }
 
 void TestScreen::chooseDelay(int k)
 {
     ctx.state.delayMs = 10000 * (k + 1);
-    Label23->setText(QStringLiteral("%1 s").arg(10 * (k + 1)));
-    Label20->show();
-    Label23->show();
+    delayLabel->setText(QStringLiteral("%1 s").arg(10 * (k + 1)));
+    delayCaptionLabel->show();
+    delayLabel->show();
     showCheckMarks();
 }
 
@@ -42,10 +42,10 @@ void TestScreen::chooseStartingPoint(int k)
 void TestScreen::findStartRecord()
 {
     try {
-        Data1->refresh();
-        // Without a criterion there is nothing to search for: Data1 stays on its first record.
+        itemSource->refresh();
+        // Without a criterion there is nothing to search for: itemSource stays on its first record.
         if (!startCriterion.isEmpty())
-            Data1->findNext(startCriterion);
+            itemSource->findNext(startCriterion);
     } catch (const DbError&) {
         // The search fails silently; the next test is sequential all the same.
     }
@@ -55,12 +55,12 @@ void TestScreen::findStartRecord()
 // once a test's end has reset them.
 void TestScreen::showCheckMarks()
 {
-    for (int k = 0; k < int(mnuNumeroItem.size()); ++k)
-        mnuNumeroItem[std::size_t(k)]->setChecked(ctx.state.sentenceCount == 20 + 10 * k);
-    for (int k = 0; k < int(mnuTiempoItem.size()); ++k)
-        mnuTiempoItem[std::size_t(k)]->setChecked(ctx.state.delayMs == 10000 * (k + 1));
-    for (int k = 0; k < int(beg.size()); ++k)
-        beg[std::size_t(k)]->setChecked(sequentialMode == 1 && chosenStartRow == k);
+    for (int k = 0; k < int(sentenceCountActions.size()); ++k)
+        sentenceCountActions[std::size_t(k)]->setChecked(ctx.state.sentenceCount == 20 + 10 * k);
+    for (int k = 0; k < int(delayActions.size()); ++k)
+        delayActions[std::size_t(k)]->setChecked(ctx.state.delayMs == 10000 * (k + 1));
+    for (int k = 0; k < int(startingPointActions.size()); ++k)
+        startingPointActions[std::size_t(k)]->setChecked(sequentialMode == 1 && chosenStartRow == k);
 }
 
 } // namespace tq

@@ -6,6 +6,7 @@
 #include "toolkit/windowutil.h"
 #include "data/boundsource.h"
 #include "data/selections.h"
+#include "data/storednames.h"
 
 #include <QButtonGroup>
 #include <QColor>
@@ -49,27 +50,25 @@ QWidget* TestScreen::build()
     // Room for a long sentence on one or two lines; the layout only sets a minimum.
     window->resize(760, 520);
 
-    Timer1 = new QTimer(window);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    QObject::connect(Timer1, &QTimer::timeout, window, [this] { timer1Fired(); });
-    Timer2 = new QTimer(window);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(200);
-    QObject::connect(Timer2, &QTimer::timeout, window, [this] { timer2Tick(); });
+    countdownTimer = new QTimer(window);
+    countdownTimer->setObjectName(QStringLiteral("countdownTimer"));
+    QObject::connect(countdownTimer, &QTimer::timeout, window, [this] { countdownTimeout(); });
+    gaugeTimer = new QTimer(window);
+    gaugeTimer->setObjectName(QStringLiteral("gaugeTimer"));
+    gaugeTimer->setInterval(200);
+    QObject::connect(gaugeTimer, &QTimer::timeout, window, [this] { gaugeTimerTick(); });
 
-    Data1 = new BoundSource(window);
-    Data1->setObjectName(QStringLiteral("Data1"));
-    Data1->setRecordSource(QStringLiteral("test1"));
-    Data1->setReadOnly(true);
-    Data1->bind(Label13, QStringLiteral("mondat"));
-    Data1->bind(Label14, QStringLiteral("a"));
-    Data1->bind(Label12, QStringLiteral("b"));
-    Data1->bind(Label15, QStringLiteral("c"));
-    Data1->bind(Label16, QStringLiteral("d"));
-    Data1->bind(Label10, QStringLiteral("felelet2"));
-    Data2 = new BoundSource(window);
-    Data2->setObjectName(QStringLiteral("Data2"));
-    Data2->setRecordSource(QStringLiteral("hiba1"));
+    itemSource = new BoundSource(window);
+    itemSource->setObjectName(QStringLiteral("itemSource"));
+    itemSource->setRecordSource(QLatin1String(stored::questionTable));
+    itemSource->setReadOnly(true);
+    itemSource->bind(sentenceLabel, QLatin1String(stored::sentence));
+    for (std::size_t k = 0; k < fillerLabels.size(); ++k)
+        itemSource->bind(fillerLabels[k], QLatin1String(stored::fillers[k]));
+    itemSource->bind(correctLetterLabel, QLatin1String(stored::answer));
+    failedItemsSource = new BoundSource(window);
+    failedItemsSource->setObjectName(QStringLiteral("failedItemsSource"));
+    failedItemsSource->setRecordSource(QLatin1String(stored::failedTable));
 
     buildMenus(window);
     installKeyPreview(window, [this](QKeyEvent* event) {
@@ -77,7 +76,7 @@ QWidget* TestScreen::build()
         if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)
             || key.size() != 1 || key[0] < QLatin1Char('a') || key[0] > QLatin1Char('d'))
             return false;
-        Option3D[std::size_t(key[0].unicode() - 'a')]->click();
+        answerButtons[std::size_t(key[0].unicode() - 'a')]->click();
         return true;
     });
     return window;
@@ -87,80 +86,77 @@ QWidget* TestScreen::buildItemArea()
 {
     ItemLabels item;
     QWidget* area = buildItemLabels(item);
-    Label22 = item.number;
-    Label11 = item.dot;
-    Label13 = item.sentence;
-    Label14 = item.fillers[0];
-    Label12 = item.fillers[1];
-    Label15 = item.fillers[2];
-    Label16 = item.fillers[3];
+    itemNumberLabel = item.number;
+    itemDotLabel = item.dot;
+    sentenceLabel = item.sentence;
+    fillerLabels = item.fillers;
     letterLabels = item.letters;
     // Never shown: the guess and the correct letter that judging compares.
-    Label9 = namedLabel(QStringLiteral("Label9"));
-    Label10 = namedLabel(QStringLiteral("Label10"));
-    Label9->setParent(area);
-    Label10->setParent(area);
+    guessLabel = namedLabel(QStringLiteral("guessLabel"));
+    correctLetterLabel = namedLabel(QStringLiteral("correctLetterLabel"));
+    guessLabel->setParent(area);
+    correctLetterLabel->setParent(area);
     return area;
 }
 
 QWidget* TestScreen::buildAnswerFrame()
 {
-    Frame3D1 = named(new QFrame, QStringLiteral("Frame3D1"), false);
-    Frame3D1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    auto* grid = new QGridLayout(Frame3D1);
-    auto* group = new QButtonGroup(Frame3D1);
-    for (int k = 0; k < 5; ++k) {
-        auto* option = named(new QRadioButton, QStringLiteral("Option3D%1").arg(k + 1), k < 4);
-        Option3D[std::size_t(k)] = option;
-        group->addButton(option, k);
-        if (k == 4) {
-            grid->addWidget(option, 2, 0);
-            continue;
-        }
+    answerFrame = named(new QFrame, QStringLiteral("answerFrame"), false);
+    answerFrame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto* grid = new QGridLayout(answerFrame);
+    auto* answerGroup = new QButtonGroup(answerFrame);
+    for (int k = 0; k < 4; ++k) {
+        auto* option = named(new QRadioButton, QStringLiteral("answerButton") + QLatin1String(kLetters[k]), true);
+        answerButtons[std::size_t(k)] = option;
+        answerGroup->addButton(option, k);
         grid->addWidget(option, k % 2, (k / 2) * 2);
-        auto* letter = namedLabel(QStringLiteral("Label%1").arg(k + 5), true);
+        auto* letter = namedLabel(QStringLiteral("answerLetterLabel") + QLatin1String(kLetters[k]), true);
         letter->setText(QLatin1String(kLetters[k]));
         grid->addWidget(letter, k % 2, (k / 2) * 2 + 1);
-        QObject::connect(option, &QRadioButton::clicked, Frame3D1, [this, k] { chooseAnswer(k); });
+        QObject::connect(option, &QRadioButton::clicked, answerFrame, [this, k] { chooseAnswer(k); });
     }
-    return Frame3D1;
+    // Selecting the hidden option clears the answer: none of A to D shows selected.
+    noAnswerButton = named(new QRadioButton, QStringLiteral("noAnswerButton"), false);
+    answerGroup->addButton(noAnswerButton, 4);
+    grid->addWidget(noAnswerButton, 2, 0);
+    return answerFrame;
 }
 
 QWidget* TestScreen::buildResultArea()
 {
     auto* area = new QWidget;
     auto* row = new QHBoxLayout(area);
-    Frame3D2 = named(new QFrame, QStringLiteral("Frame3D2"), false);
-    Frame3D2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    auto* score = new QHBoxLayout(Frame3D2);
-    Label18 = namedLabel(QStringLiteral("Label18"), true);
-    Label21 = namedLabel(QStringLiteral("Label21"), true);
-    QFont large = Label18->font();
+    scoreFrame = named(new QFrame, QStringLiteral("scoreFrame"), false);
+    scoreFrame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* score = new QHBoxLayout(scoreFrame);
+    scoreLabel = namedLabel(QStringLiteral("scoreLabel"), true);
+    percentLabel = namedLabel(QStringLiteral("percentLabel"), true);
+    QFont large = scoreLabel->font();
     large.setPointSizeF(large.pointSizeF() * 1.6);
     large.setBold(true);
-    Label18->setFont(large);
-    Label21->setFont(large);
-    score->addWidget(Label18);
-    score->addWidget(Label21);
-    Label17 = named(new ClickLabel, QStringLiteral("Label17"), false);
-    Label17->setWordWrap(true);
-    Label17->setCursor(Qt::PointingHandCursor);
-    Label17->setStyleSheet(QStringLiteral("color: #000080; text-decoration: underline;"));
-    QObject::connect(Label17, &ClickLabel::clicked, Label17, [this] { openFailedItems(); });
-    row->addWidget(Frame3D2);
-    row->addWidget(Label17, 1);
+    scoreLabel->setFont(large);
+    percentLabel->setFont(large);
+    score->addWidget(scoreLabel);
+    score->addWidget(percentLabel);
+    failedItemsLink = named(new ClickLabel, QStringLiteral("failedItemsLink"), false);
+    failedItemsLink->setWordWrap(true);
+    failedItemsLink->setCursor(Qt::PointingHandCursor);
+    failedItemsLink->setStyleSheet(QStringLiteral("color: #000080; text-decoration: underline;"));
+    QObject::connect(failedItemsLink, &ClickLabel::clicked, failedItemsLink, [this] { openFailedItems(); });
+    row->addWidget(scoreFrame);
+    row->addWidget(failedItemsLink, 1);
 
     auto* settings = new QVBoxLayout;
-    Label19 = namedLabel(QStringLiteral("Label19"));
-    Label25 = namedLabel(QStringLiteral("Label25"));
-    Label20 = namedLabel(QStringLiteral("Label20"));
-    Label23 = namedLabel(QStringLiteral("Label23"));
+    sentenceCountCaptionLabel = namedLabel(QStringLiteral("sentenceCountCaptionLabel"));
+    sentenceCountLabel = namedLabel(QStringLiteral("sentenceCountLabel"));
+    delayCaptionLabel = namedLabel(QStringLiteral("delayCaptionLabel"));
+    delayLabel = namedLabel(QStringLiteral("delayLabel"));
     auto* number = new QHBoxLayout;
-    number->addWidget(Label19);
-    number->addWidget(Label25);
+    number->addWidget(sentenceCountCaptionLabel);
+    number->addWidget(sentenceCountLabel);
     auto* delay = new QHBoxLayout;
-    delay->addWidget(Label20);
-    delay->addWidget(Label23);
+    delay->addWidget(delayCaptionLabel);
+    delay->addWidget(delayLabel);
     settings->addLayout(number);
     settings->addLayout(delay);
     row->addLayout(settings);
@@ -171,91 +167,93 @@ QWidget* TestScreen::buildButtonRow()
 {
     auto* area = new QWidget;
     auto* row = new QHBoxLayout(area);
-    Gauge1 = named(new Gauge, QStringLiteral("Gauge1"), false);
-    Command2 = namedButton(QStringLiteral("Command2"));
-    Command4 = namedButton(QStringLiteral("Command4"));
-    Command5 = namedButton(QStringLiteral("Command5"));
-    Command3 = namedButton(QStringLiteral("Command3"), true);
-    Command6 = namedButton(QStringLiteral("Command6"), true);
-    row->addWidget(Gauge1, 1);
-    // Command4 sits where Command2 does; at most one of them is visible.
-    row->addWidget(Command2);
-    row->addWidget(Command4);
-    row->addWidget(Command5);
-    row->addWidget(Command3);
-    row->addWidget(Command6);
-    QObject::connect(Command2, &QPushButton::clicked, area, [this] { nextSequential(); });
-    QObject::connect(Command3, &QPushButton::clicked, area, [this] { start(); });
-    QObject::connect(Command4, &QPushButton::clicked, area, [this] { nextRandom(); });
-    QObject::connect(Command5, &QPushButton::clicked, area, [this] { evaluation(); });
-    QObject::connect(Command6, &QPushButton::clicked, area, [this] { closeScreen(); });
+    countdownGauge = named(new Gauge, QStringLiteral("countdownGauge"), false);
+    sequentialNextButton = namedButton(QStringLiteral("sequentialNextButton"));
+    randomNextButton = namedButton(QStringLiteral("randomNextButton"));
+    evaluationButton = namedButton(QStringLiteral("evaluationButton"));
+    startButton = namedButton(QStringLiteral("startButton"), true);
+    closeButton = namedButton(QStringLiteral("closeButton"), true);
+    row->addWidget(countdownGauge, 1);
+    // randomNextButton sits where sequentialNextButton does; at most one of them is visible.
+    row->addWidget(sequentialNextButton);
+    row->addWidget(randomNextButton);
+    row->addWidget(evaluationButton);
+    row->addWidget(startButton);
+    row->addWidget(closeButton);
+    QObject::connect(sequentialNextButton, &QPushButton::clicked, area, [this] { nextSequential(); });
+    QObject::connect(startButton, &QPushButton::clicked, area, [this] { start(); });
+    QObject::connect(randomNextButton, &QPushButton::clicked, area, [this] { nextRandom(); });
+    QObject::connect(evaluationButton, &QPushButton::clicked, area, [this] { evaluation(); });
+    QObject::connect(closeButton, &QPushButton::clicked, area, [this] { closeScreen(); });
     return area;
 }
 
 void TestScreen::buildMenus(QMainWindow* window)
 {
     QMenuBar* bar = window->menuBar();
-    mnuTasks = bar->addMenu(QString());
-    mnuTasks->setObjectName(QStringLiteral("mnuTasks"));
-    mnuTasks->menuAction()->setObjectName(QStringLiteral("mnuTasks"));
-    mnuTetraquiz = namedItem(mnuTasks, QStringLiteral("mnuTetraquiz"), QStringLiteral("&Tetraquiz"));
-    mnuDatabase = namedItem(mnuTasks, QStringLiteral("mnuDatabase"));
-    mnuDatabase->setEnabled(false);
-    mnuPractice = namedItem(mnuTasks, QStringLiteral("mnuPractice"));
-    mnuTest = namedItem(mnuTasks, QStringLiteral("mnuTest"));
-    mnuTest->setEnabled(false);
-    QObject::connect(mnuTetraquiz, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("MainMenu")); });
-    QObject::connect(mnuDatabase, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("Database")); });
-    QObject::connect(mnuPractice, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("Practice")); });
+    tasksMenu = bar->addMenu(QString());
+    tasksMenu->setObjectName(QStringLiteral("tasksMenu"));
+    tasksMenu->menuAction()->setObjectName(QStringLiteral("tasksMenu"));
+    mainMenuAction = namedItem(tasksMenu, QStringLiteral("mainMenuAction"), QStringLiteral("&Tetraquiz"));
+    databaseAction = namedItem(tasksMenu, QStringLiteral("databaseAction"));
+    databaseAction->setEnabled(false);
+    practiceAction = namedItem(tasksMenu, QStringLiteral("practiceAction"));
+    testAction = namedItem(tasksMenu, QStringLiteral("testAction"));
+    testAction->setEnabled(false);
+    QObject::connect(mainMenuAction, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("MainMenu")); });
+    QObject::connect(databaseAction, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("Database")); });
+    QObject::connect(practiceAction, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("Practice")); });
 
-    mnuSettings = bar->addMenu(QString());
-    mnuSettings->setObjectName(QStringLiteral("mnuSettings"));
-    mnuSettings->menuAction()->setObjectName(QStringLiteral("mnuSettings"));
-    mnuParameters = namedSubmenu(mnuSettings, QStringLiteral("mnuParameters"));
-    mnuNumber = namedSubmenu(mnuParameters, QStringLiteral("mnuNumber"));
-    mnuDelay = namedSubmenu(mnuParameters, QStringLiteral("mnuDelay"));
-    mnuStart = namedSubmenu(mnuSettings, QStringLiteral("mnuStart"));
+    settingsMenu = bar->addMenu(QString());
+    settingsMenu->setObjectName(QStringLiteral("settingsMenu"));
+    settingsMenu->menuAction()->setObjectName(QStringLiteral("settingsMenu"));
+    parametersMenu = namedSubmenu(settingsMenu, QStringLiteral("parametersMenu"));
+    sentenceCountMenu = namedSubmenu(parametersMenu, QStringLiteral("sentenceCountMenu"));
+    delayMenu = namedSubmenu(parametersMenu, QStringLiteral("delayMenu"));
+    startingPointMenu = namedSubmenu(settingsMenu, QStringLiteral("startingPointMenu"));
     for (int k = 0; k < 4; ++k) {
-        QAction* a = namedItem(mnuNumber, QStringLiteral("mnuNúmeroItem_%1").arg(k), QString::number(20 + 10 * k));
+        QAction* a = namedItem(sentenceCountMenu, QStringLiteral("sentenceCountAction_%1").arg(k),
+                               QString::number(20 + 10 * k));
         a->setCheckable(true);
         QObject::connect(a, &QAction::triggered, window, [this, k] { chooseNumber(k); });
-        mnuNumeroItem[std::size_t(k)] = a;
+        sentenceCountActions[std::size_t(k)] = a;
     }
     for (int k = 0; k < 3; ++k) {
-        QAction* a = namedItem(mnuDelay, QStringLiteral("mnuTiempoItem_%1").arg(k),
-                          QStringLiteral("%1sec").arg(10 * (k + 1)));
+        QAction* a = namedItem(delayMenu, QStringLiteral("delayAction_%1").arg(k),
+                               QStringLiteral("%1sec").arg(10 * (k + 1)));
         a->setCheckable(true);
         QObject::connect(a, &QAction::triggered, window, [this, k] { chooseDelay(k); });
-        mnuTiempoItem[std::size_t(k)] = a;
+        delayActions[std::size_t(k)] = a;
     }
     const auto& rows = testStartTable();
     for (int k = 0; k < int(rows.size()); ++k) {
-        QAction* a = namedItem(mnuStart, QStringLiteral("beg_%1").arg(k), rows[std::size_t(k)].caption);
+        QAction* a = namedItem(startingPointMenu, QStringLiteral("startingPointAction_%1").arg(k),
+                               rows[std::size_t(k)].caption);
         a->setCheckable(true);
         QObject::connect(a, &QAction::triggered, window, [this, k] { chooseStartingPoint(k); });
-        beg[std::size_t(k)] = a;
+        startingPointActions[std::size_t(k)] = a;
     }
 }
 
 void TestScreen::applyTestTexts()
 {
-    Command2->setText(ctx.text(5));
-    Command4->setText(ctx.text(5));
-    Command3->setText(ctx.text(2));
-    Command5->setText(ctx.text(11));
-    Command6->setText(ctx.text(4));
-    mnuTasks->setTitle(ctx.text(26));
-    mnuSettings->setTitle(ctx.text(27));
-    mnuPractice->setText(ctx.text(31));
-    mnuTest->setText(ctx.text(32));
-    mnuDatabase->setText(ctx.text(33));
-    mnuParameters->setTitle(ctx.text(34));
-    mnuNumber->setTitle(ctx.text(35));
-    mnuDelay->setTitle(ctx.text(36));
-    mnuStart->setTitle(ctx.text(38));
-    Label19->setText(ctx.text(35));
-    Label20->setText(ctx.text(36));
-    Label17->setText(ctx.text(83));
+    sequentialNextButton->setText(ctx.text(5));
+    randomNextButton->setText(ctx.text(5));
+    startButton->setText(ctx.text(2));
+    evaluationButton->setText(ctx.text(11));
+    closeButton->setText(ctx.text(4));
+    tasksMenu->setTitle(ctx.text(26));
+    settingsMenu->setTitle(ctx.text(27));
+    practiceAction->setText(ctx.text(31));
+    testAction->setText(ctx.text(32));
+    databaseAction->setText(ctx.text(33));
+    parametersMenu->setTitle(ctx.text(34));
+    sentenceCountMenu->setTitle(ctx.text(35));
+    delayMenu->setTitle(ctx.text(36));
+    startingPointMenu->setTitle(ctx.text(38));
+    sentenceCountCaptionLabel->setText(ctx.text(35));
+    delayCaptionLabel->setText(ctx.text(36));
+    failedItemsLink->setText(ctx.text(83));
 
     switch (ctx.state.langBase) {
     case English: screenTitle = QStringLiteral("Test"); break;

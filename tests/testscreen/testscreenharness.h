@@ -49,7 +49,7 @@ struct TestScreenHarness {
     // A key as the learner types it: into whatever control has the focus.
     void key(char k) const { QTest::keyClick(target(), k); }
     void enter() const { QTest::keyClick(target(), Qt::Key_Return); }
-    Gauge* gauge() const { return find<Gauge>(QStringLiteral("Gauge1")); }
+    Gauge* gauge() const { return find<Gauge>(QStringLiteral("countdownGauge")); }
 
 private:
     QWidget* target() const { return window()->focusWidget() ? window()->focusWidget() : window(); }

@@ -24,36 +24,36 @@ void TestTestAndReview::testThenReviewThenClose()
     registerReviewScreens(h.ctx);   // replaces the stand-in
     QVERIFY(QTest::qWaitForWindowActive(h.window()));
 
-    h.click("Command3");
+    h.click("startButton");
     for (char answer : {'b', 'a', 'c'}) {
         h.key(answer);
         h.enter();
     }
-    QCOMPARE(h.text("Label22"), QString("4"));
+    QCOMPARE(h.text("itemNumberLabel"), QString("4"));
     // E&valuation: an access key presses its button a moment later.
     QTest::keyClick(h.window(), Qt::Key_V, Qt::AltModifier);
-    QTRY_COMPARE(h.text("Label18"), QString("1/4"));
-    QCOMPARE(h.text("Label21"), QString("25%"));
+    QTRY_COMPARE(h.text("scoreLabel"), QString("1/4"));
+    QCOMPARE(h.text("percentLabel"), QString("25%"));
     QCOMPARE(int(fixture::rows(db, "hiba1").size()), 4);
 
-    QTest::mouseClick(h.find<QLabel>("Label17"), Qt::LeftButton);
+    QTest::mouseClick(h.find<QLabel>("failedItemsLink"), Qt::LeftButton);
     Screen* review = h.ctx.screens.find("Review");
     QVERIFY(review->isLoaded() && review->window()->isVisible());
     QVERIFY(review->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     auto reviewButton = [&](const char* name) { return review->window()->findChild<QPushButton*>(name); };
     auto reviewText = [&](const char* name) { return review->window()->findChild<QLabel*>(name)->text(); };
 
-    QTest::mouseClick(reviewButton("Command1"), Qt::LeftButton);
-    QCOMPARE(reviewText("Label31"), QString("3"));
+    QTest::mouseClick(reviewButton("startButton"), Qt::LeftButton);
+    QCOMPARE(reviewText("failedCountLabel"), QString("3"));
     QStringList guesses;
     for (int i = 0; i < 3; ++i) {
-        guesses << reviewText("Label23");
-        QTest::mouseClick(reviewButton("Command4"), Qt::LeftButton);
+        guesses << reviewText("guessLabel");
+        QTest::mouseClick(reviewButton("nextButton"), Qt::LeftButton);
     }
     QCOMPARE(guesses, QStringList({"B", "C", "0"}));
     QCOMPARE(int(h.services.messages.size()), 1);
 
-    QTest::mouseClick(reviewButton("Command6"), Qt::LeftButton);
+    QTest::mouseClick(reviewButton("closeButton"), Qt::LeftButton);
     QVERIFY(!review->isLoaded());
     QVERIFY(h.window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     const auto rows = fixture::rows(db, "hiba1");

@@ -56,29 +56,29 @@ void TestTestScreen::evaluationOnFirstItemOfUnlimitedTest()
     fixture::Fixture fx;
     const QString db = fx.questionDb("one.mdb", {fixture::item(1)});
     TestScreenHarness h(db);
-    QVERIFY(!h.shown("Command5") && !h.shown("Frame3D1") && h.shown("Command3"));
+    QVERIFY(!h.shown("evaluationButton") && !h.shown("answerFrame") && h.shown("startButton"));
 
-    h.click("Command3");
-    QVERIFY(h.shown("Command5"));
-    QVERIFY(h.shown("Command4") && !h.shown("Command2"));
-    QVERIFY(!h.shown("Gauge1"));
-    QVERIFY(!h.find<QAction>("mnuStart")->isEnabled());
-    QCOMPARE(h.text("Label13"), " " + fixture::item(1).sentence);
+    h.click("startButton");
+    QVERIFY(h.shown("evaluationButton"));
+    QVERIFY(h.shown("randomNextButton") && !h.shown("sequentialNextButton"));
+    QVERIFY(!h.shown("countdownGauge"));
+    QVERIFY(!h.find<QAction>("startingPointMenu")->isEnabled());
+    QCOMPARE(h.text("sentenceLabel"), " " + fixture::item(1).sentence);
     h.key('A');   // upper case selects nothing
-    QCOMPARE(h.text("Label9"), QString("0"));
+    QCOMPARE(h.text("guessLabel"), QString("0"));
 
-    h.click("Command5");
-    QCOMPARE(h.text("Label18"), QString("0/1"));
-    QCOMPARE(h.text("Label21"), QString("0%"));
-    QVERIFY(h.shown("Frame3D2") && h.shown("Label17") && h.shown("Command3"));
-    QVERIFY(!h.shown("Command5") && !h.shown("Command4") && !h.shown("Frame3D1"));
-    QVERIFY(h.find<QAction>("mnuStart")->isEnabled());
+    h.click("evaluationButton");
+    QCOMPARE(h.text("scoreLabel"), QString("0/1"));
+    QCOMPARE(h.text("percentLabel"), QString("0%"));
+    QVERIFY(h.shown("scoreFrame") && h.shown("failedItemsLink") && h.shown("startButton"));
+    QVERIFY(!h.shown("evaluationButton") && !h.shown("randomNextButton") && !h.shown("answerFrame"));
+    QVERIFY(h.find<QAction>("startingPointMenu")->isEnabled());
     const auto rows = fixture::rows(db, "hiba1");
     QCOMPARE(int(rows.size()), 2);
     QCOMPARE(failedRowTexts(rows[1]), loggedItem("0", fixture::item(1), " "));
 
-    QTest::mouseClick(h.find<QLabel>("Label17"), Qt::LeftButton);
-    QVERIFY(!h.shown("Frame3D2") && !h.shown("Label17"));
+    QTest::mouseClick(h.find<QLabel>("failedItemsLink"), Qt::LeftButton);
+    QVERIFY(!h.shown("scoreFrame") && !h.shown("failedItemsLink"));
     Screen* review = h.ctx.screens.find("Review");
     QVERIFY(review->isLoaded() && review->window()->isVisible());
     QVERIFY(review->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -90,51 +90,51 @@ void TestTestScreen::countedTestOfTwenty()
     fixture::Fixture fx;
     const QString db = fx.questionDb("five.mdb", fixture::items(5));
     TestScreenHarness h(db);
-    h.trigger(QString::fromUtf8("mnuNúmeroItem_0"));
-    QCOMPARE(h.text("Label25"), QString("20"));
-    h.click("Command3");
-    QVERIFY(!h.shown("Command5"));
+    h.trigger("sentenceCountAction_0");
+    QCOMPARE(h.text("sentenceCountLabel"), QString("20"));
+    h.click("startButton");
+    QVERIFY(!h.shown("evaluationButton"));
 
     // Every fourth item is answered wrongly, the others rightly ("A"), by keys and Enter.
     for (int i = 1; i <= 20; ++i) {
-        QCOMPARE(h.text("Label22"), QString::number(i));
-        QVERIFY(h.shown("Command4") && !h.shown("Command5"));
+        QCOMPARE(h.text("itemNumberLabel"), QString::number(i));
+        QVERIFY(h.shown("randomNextButton") && !h.shown("evaluationButton"));
         QCOMPARE(h.services.beeps, 0);
         h.key(i % 4 == 0 ? 'c' : 'a');
         h.enter();
     }
     QCOMPARE(h.services.beeps, 1);
-    QCOMPARE(h.text("Label18"), QString("15/20"));
-    QCOMPARE(h.text("Label21"), QString("75%"));
-    QVERIFY(h.shown("Command5") && h.shown("Label17") && !h.shown("Command4"));
+    QCOMPARE(h.text("scoreLabel"), QString("15/20"));
+    QCOMPARE(h.text("percentLabel"), QString("75%"));
+    QVERIFY(h.shown("evaluationButton") && h.shown("failedItemsLink") && !h.shown("randomNextButton"));
     QCOMPARE(h.ctx.state.sentenceCount, 0);
-    QVERIFY(!h.shown("Label25") && h.text("Label25").isEmpty());
+    QVERIFY(!h.shown("sentenceCountLabel") && h.text("sentenceCountLabel").isEmpty());
     const auto rows = fixture::rows(db, "hiba1");
     QCOMPARE(int(rows.size()), 6);
     for (std::size_t k = 1; k < rows.size(); ++k)
         QCOMPARE(rows[k].value("hiba").toString(), QString("C"));
 
     // Evaluation after the end judges nothing more.
-    h.click("Command5");
-    QCOMPARE(h.text("Label18"), QString("15/20"));
+    h.click("evaluationButton");
+    QCOMPARE(h.text("scoreLabel"), QString("15/20"));
     QCOMPARE(int(fixture::rows(db, "hiba1").size()), 6);
     QCOMPARE(h.services.beeps, 1);
-    QVERIFY(!h.shown("Command5"));
+    QVERIFY(!h.shown("evaluationButton"));
 }
 
 void TestTestScreen::numberChosenBelowTheCountEndsTheTest()
 {
     fixture::Fixture fx;
     TestScreenHarness h(fx.questionDb("two.mdb", fixture::items(2)));
-    h.click("Command3");
+    h.click("startButton");
     for (int i = 0; i < 25; ++i)
         h.enter();   // Enter presses Next, also before any letter is chosen
-    QCOMPARE(h.text("Label22"), QString("26"));
+    QCOMPARE(h.text("itemNumberLabel"), QString("26"));
 
-    h.trigger(QString::fromUtf8("mnuNúmeroItem_0"));
-    h.click("Command4");
+    h.trigger("sentenceCountAction_0");
+    h.click("randomNextButton");
     QCOMPARE(h.services.beeps, 1);
-    QCOMPARE(h.text("Label18"), QString("0/26"));
+    QCOMPARE(h.text("scoreLabel"), QString("0/26"));
 }
 
 void TestTestScreen::sequentialTestFromStartingPoint_data()
@@ -143,8 +143,8 @@ void TestTestScreen::sequentialTestFromStartingPoint_data()
     QTest::addColumn<QList<int>>("expected");   // running numbers of the items in turn
 
     // Order keys 100, 200, 300, 900; the search starts with the second record.
-    QTest::addRow("&1 begins with the second record") << "beg_0" << QList<int>{2, 3, 4};
-    QTest::addRow("&201 wraps from the last to the first") << "beg_4" << QList<int>{4, 1, 2};
+    QTest::addRow("&1 begins with the second record") << "startingPointAction_0" << QList<int>{2, 3, 4};
+    QTest::addRow("&201 wraps from the last to the first") << "startingPointAction_4" << QList<int>{4, 1, 2};
 }
 
 void TestTestScreen::sequentialTestFromStartingPoint()
@@ -159,23 +159,23 @@ void TestTestScreen::sequentialTestFromStartingPoint()
     TestScreenHarness h(db);
     h.trigger(point);
     QVERIFY(h.find<QAction>(point)->isChecked());
-    h.click("Command3");
-    QVERIFY(h.shown("Command2") && !h.shown("Command4"));
+    h.click("startButton");
+    QVERIFY(h.shown("sequentialNextButton") && !h.shown("randomNextButton"));
 
     // Wrong, right, then Evaluation without a letter.
     for (int k = 0; k < 3; ++k) {
         const QuestionRecord& item = items[std::size_t(expected[k] - 1)];
-        QCOMPARE(h.text("Label22"), QString::number(k + 1));
-        QCOMPARE(h.text("Label13"), item.sentence);
-        QCOMPARE(h.text("Label16"), item.d);
+        QCOMPARE(h.text("itemNumberLabel"), QString::number(k + 1));
+        QCOMPARE(h.text("sentenceLabel"), item.sentence);
+        QCOMPARE(h.text("fillerLabelD"), item.d);
         if (k < 2) {
             h.key(k == 0 ? 'b' : 'a');
             h.enter();
         }
     }
-    h.click("Command5");
-    QCOMPARE(h.text("Label18"), QString("1/3"));
-    QCOMPARE(h.text("Label21"), QString("33%"));
+    h.click("evaluationButton");
+    QCOMPARE(h.text("scoreLabel"), QString("1/3"));
+    QCOMPARE(h.text("percentLabel"), QString("33%"));
     QVERIFY(!h.find<QAction>(point)->isChecked());
 
     const auto rows = fixture::rows(db, "hiba1");
@@ -205,17 +205,17 @@ void TestTestScreen::unsavableFailedItemsAreToldOnce()
         execOn(db, damage);
     }
     TestScreenHarness h(db);
-    h.click("Command3");
+    h.click("startButton");
     for (int i = 0; i < 3; ++i)
-        h.click("Command4");
-    QCOMPARE(h.text("Label22"), QString("4"));
-    h.click("Command5");
+        h.click("randomNextButton");
+    QCOMPARE(h.text("itemNumberLabel"), QString("4"));
+    h.click("evaluationButton");
 
     QCOMPARE(int(h.services.messages.size()), 1);
     QCOMPARE(h.services.messages[0].prompt, h.ctx.text(21));
     QCOMPARE(h.services.messages[0].style, 48);
     QCOMPARE(h.services.messages[0].title, QString("Test"));
-    QCOMPARE(h.text("Label18"), QString("0/4"));
+    QCOMPARE(h.text("scoreLabel"), QString("0/4"));
 }
 
 QTEST_MAIN(TestTestScreen)

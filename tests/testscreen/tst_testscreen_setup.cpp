@@ -18,7 +18,7 @@ std::vector<QuestionRecord> numbered(const QList<int>& numbers)
 // The running number of the item on screen, read back from its sentence.
 int shownNumber(const TestScreenHarness& h)
 {
-    return h.text("Label13").section(QLatin1Char(' '), 2, 2).toInt();
+    return h.text("sentenceLabel").section(QLatin1Char(' '), 2, 2).toInt();
 }
 
 } // namespace
@@ -61,14 +61,14 @@ void TestTestScreenSetup::gaugeOverTenSecondItem()
 
     fixture::Fixture fx;
     TestScreenHarness h(fx.questionDb("three.mdb", fixture::items(3)));
-    h.trigger("mnuTiempoItem_0");
-    QCOMPARE(h.text("Label23"), QString("10 s"));
-    h.click("Command3");
-    QVERIFY(h.shown("Gauge1"));
+    h.trigger("delayAction_0");
+    QCOMPARE(h.text("delayLabel"), QString("10 s"));
+    h.click("startButton");
+    QVERIFY(h.shown("countdownGauge"));
     QCOMPARE(h.gauge()->gaugeMax(), 9000);
 
     for (int i = 0; i < ticks; ++i)
-        h.screen().timer2Tick();
+        h.screen().gaugeTimerTick();
     QCOMPARE(h.gauge()->gaugeValue(), value);
     QCOMPARE(h.gauge()->value() == h.gauge()->maximum(), full);
 }
@@ -78,16 +78,16 @@ void TestTestScreenSetup::timeoutJudgesTheItem()
     fixture::Fixture fx;
     const QString db = fx.questionDb("three.mdb", fixture::items(3));
     TestScreenHarness h(db);
-    h.trigger("mnuTiempoItem_0");
-    h.click("Command3");
+    h.trigger("delayAction_0");
+    h.click("startButton");
     // A timed random test also keeps the starting point from moving bound labels.
-    QVERIFY(!h.find<QAction>("mnuStart")->isEnabled());
+    QVERIFY(!h.find<QAction>("startingPointMenu")->isEnabled());
     for (int i = 0; i < 30; ++i)
-        h.screen().timer2Tick();
+        h.screen().gaugeTimerTick();
 
-    h.screen().timer1Fired();
+    h.screen().countdownTimeout();
     QCOMPARE(h.services.beeps, 1);
-    QCOMPARE(h.text("Label22"), QString("2"));
+    QCOMPARE(h.text("itemNumberLabel"), QString("2"));
     QCOMPARE(h.gauge()->gaugeValue(), 0);
     const auto rows = fixture::rows(db, "hiba1");
     QCOMPARE(int(rows.size()), 2);
@@ -116,11 +116,11 @@ void TestTestScreenSetup::unusableDatabaseAtStart()
                      : kind == "foreign" ? fx.foreignDb("songs.mdb")
                                          : fx.questionDb("empty.mdb", {});
     TestScreenHarness h(db);
-    h.click("Command3");
+    h.click("startButton");
     QCOMPARE(int(h.services.messages.size()), 1);
     QCOMPARE(h.services.messages[0].prompt, h.ctx.text(text));
     QCOMPARE(h.services.messages[0].style, style);
-    QVERIFY(h.shown("Command3") && !h.shown("Frame3D1"));
+    QVERIFY(h.shown("startButton") && !h.shown("answerFrame"));
 }
 
 void TestTestScreenSetup::randomDrawFollowsTheDatabaseFile_data()
@@ -146,12 +146,12 @@ void TestTestScreenSetup::randomDrawFollowsTheDatabaseFile()
     for (const auto& [db, numbers] : {std::pair{firstDb, first}, std::pair{secondDb, second}}) {
         h.ctx.state.databasePath = db;
         h.open();
-        h.click("Command3");
+        h.click("startButton");
         for (int i = 0; i < 8; ++i) {
-            QVERIFY2(numbers.contains(shownNumber(h)), qPrintable(h.text("Label13")));
-            h.click("Command4");
+            QVERIFY2(numbers.contains(shownNumber(h)), qPrintable(h.text("sentenceLabel")));
+            h.click("randomNextButton");
         }
-        h.trigger("mnuTetraquiz");
+        h.trigger("mainMenuAction");
         QVERIFY(!h.screen().isLoaded());
     }
 }
@@ -160,33 +160,33 @@ void TestTestScreenSetup::settingsMarksTellTheValuesInForce()
 {
     fixture::Fixture fx;
     TestScreenHarness h(fx.questionDb("three.mdb", fixture::items(3)));
-    const QString thirty = QString::fromUtf8("mnuNúmeroItem_1");
+    const QString thirty = "sentenceCountAction_1";
     auto marked = [&](const QString& action) { return h.find<QAction>(action)->isChecked(); };
-    QVERIFY(!marked(QString::fromUtf8("mnuNúmeroItem_0")) && !marked("mnuTiempoItem_0") && !marked("beg_0"));
+    QVERIFY(!marked("sentenceCountAction_0") && !marked("delayAction_0") && !marked("startingPointAction_0"));
 
     h.trigger(thirty);
-    h.trigger("mnuTiempoItem_1");
-    QVERIFY(marked(thirty) && marked("mnuTiempoItem_1"));
-    QVERIFY(!marked(QString::fromUtf8("mnuNúmeroItem_0")));
-    QCOMPARE(h.text("Label25"), QString("30"));
-    QCOMPARE(h.text("Label23"), QString("20 s"));
+    h.trigger("delayAction_1");
+    QVERIFY(marked(thirty) && marked("delayAction_1"));
+    QVERIFY(!marked("sentenceCountAction_0"));
+    QCOMPARE(h.text("sentenceCountLabel"), QString("30"));
+    QCOMPARE(h.text("delayLabel"), QString("20 s"));
 
     // Leaving through the Tasks menu keeps the values, and the marks with them.
-    h.trigger("mnuPractice");
+    h.trigger("practiceAction");
     QVERIFY(h.ctx.screens.find("Practice")->isLoaded());
     h.open();
-    QVERIFY(marked(thirty) && marked("mnuTiempoItem_1"));
-    QVERIFY(!h.shown("Label25") && !h.shown("Label23"));
-    h.click("Command3");
-    QVERIFY(!h.shown("Command5"));
+    QVERIFY(marked(thirty) && marked("delayAction_1"));
+    QVERIFY(!h.shown("sentenceCountLabel") && !h.shown("delayLabel"));
+    h.click("startButton");
+    QVERIFY(!h.shown("evaluationButton"));
     QCOMPARE(h.gauge()->gaugeMax(), 18000);
 
-    h.click("Command6");
+    h.click("closeButton");
     QVERIFY(!h.screen().isLoaded() && h.ctx.screens.find("MainMenu")->window()->isVisible());
     QCOMPARE(h.ctx.state.sentenceCount, 0);
     QCOMPARE(h.ctx.state.delayMs, 0);
     h.open();
-    QVERIFY(!marked(thirty) && !marked("mnuTiempoItem_1"));
+    QVERIFY(!marked(thirty) && !marked("delayAction_1"));
 }
 
 void TestTestScreenSetup::captionsInEveryLanguage_data()
@@ -207,16 +207,16 @@ void TestTestScreenSetup::captionsInEveryLanguage()
 
     fixture::Fixture fx;
     TestScreenHarness h(fx.questionDb("one.mdb", fixture::items(1)));
-    h.trigger("mnuTetraquiz");
+    h.trigger("mainMenuAction");
     h.ctx.state.langBase = langBase;
     h.open();
     QCOMPARE(h.window()->windowTitle(), title);
-    QCOMPARE(h.find<QPushButton>("Command3")->text(), loadText(2, langBase));
-    QCOMPARE(h.find<QPushButton>("Command5")->text(), loadText(11, langBase));
-    QCOMPARE(h.find<QAction>("mnuStart")->text(), loadText(38, langBase));
-    QCOMPARE(h.text("Label17"), loadText(83, langBase));
-    h.click("Command3");
-    QCOMPARE(h.find<QPushButton>("Command3")->text(), loadText(3, langBase));
+    QCOMPARE(h.find<QPushButton>("startButton")->text(), loadText(2, langBase));
+    QCOMPARE(h.find<QPushButton>("evaluationButton")->text(), loadText(11, langBase));
+    QCOMPARE(h.find<QAction>("startingPointMenu")->text(), loadText(38, langBase));
+    QCOMPARE(h.text("failedItemsLink"), loadText(83, langBase));
+    h.click("startButton");
+    QCOMPARE(h.find<QPushButton>("startButton")->text(), loadText(3, langBase));
 }
 
 QTEST_MAIN(TestTestScreenSetup)
