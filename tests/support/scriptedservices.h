@@ -55,6 +55,8 @@ public:
     std::optional<QFont> fontDialog(QWidget* parent, const QFont& initial) override;
     void beep() override { ++beeps; }
     RandomSource& random() override { return rng; }
+    // The set time while `clock` is valid, the real time otherwise.
+    QDateTime now() const override { return clock.isValid() ? clock : Services::now(); }
 
     void queueInput(const QString& answer) { inputAnswers.push_back(answer); }
     void queueFont(std::optional<QFont> answer) { fontAnswers.push_back(std::move(answer)); }
@@ -66,6 +68,7 @@ public:
     std::vector<QFont> fontRequests;      // the initial font of each font dialog
     int beeps = 0;
     SeededRandom rng;
+    QDateTime clock;
     // Runs while a message box would be on the screen, after it is recorded:
     // lets a test look at the windows at that moment.
     std::function<void(const Message&)> onMessage;
