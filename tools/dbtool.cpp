@@ -2,6 +2,7 @@
 
 #include "bankcheck.h"
 #include "bankformat.h"
+#include "historyreport.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/recordset.h"
@@ -18,7 +19,8 @@ namespace {
 const char* const kUsage =
     "usage: tetraquiz-db build SOURCE.txt OUT.mdb\n"
     "       tetraquiz-db validate FILE.mdb\n"
-    "       tetraquiz-db select FILE.mdb 'CRITERIA'\n";
+    "       tetraquiz-db select FILE.mdb 'CRITERIA'\n"
+    "       tetraquiz-db history RESULTS.db [--csv OUT.csv]\n";
 
 // Writes beside the target first, so a failed build never leaves half a file.
 int build(const QString& source, const QString& target, QTextStream& out, QTextStream& err)
@@ -93,7 +95,9 @@ int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err)
     const QString command = args.value(0);
     const bool known = (command == QLatin1String("build") && args.size() == 3)
                        || (command == QLatin1String("validate") && args.size() == 2)
-                       || (command == QLatin1String("select") && args.size() == 3);
+                       || (command == QLatin1String("select") && args.size() == 3)
+                       || (command == QLatin1String("history")
+                           && (args.size() == 2 || (args.size() == 4 && args.at(2) == QLatin1String("--csv"))));
     if (!known) {
         err << kUsage;
         return 2;
@@ -103,6 +107,8 @@ int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err)
             return build(args.at(1), args.at(2), out, err);
         if (command == QLatin1String("validate"))
             return validate(args.at(1), out, err);
+        if (command == QLatin1String("history"))
+            return reportHistory(args.at(1), args.value(3), out, err);
         return select(args.at(1), args.at(2), out, err);
     } catch (const DbError& e) {
         err << "error: " << e.message() << "\n";

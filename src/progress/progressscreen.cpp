@@ -133,8 +133,11 @@ void ProgressScreen::showTopics(const std::vector<TopicFigures>& topics)
         fillRow(topicsTable, k,
                 {topic, cell(QString::number(f.answered)), cell(percentFigure(f.percent)), cell(trendFigure(f.trend))});
     }
-    // The weakest topic is the one to practise next.
-    topicsTable->setCurrentCell(0, 0);
+    // The weakest topic that Practice can narrow to is the one to practise next.
+    int weakest = 0;
+    while (weakest + 1 < int(topics.size()) && !topics[std::size_t(weakest)].topicRow)
+        ++weakest;
+    topicsTable->setCurrentCell(weakest, 0);
     updatePractiseButton();
 }
 

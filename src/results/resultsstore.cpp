@@ -35,19 +35,12 @@ const char* const kSchema[] = {
 
 const char* const kEndings[] = {"", "count", "evaluation", "left"};
 
-QString endingText(TestEnding ending) { return QLatin1String(kEndings[int(ending)]); }
-
 TestEnding endingOf(const QString& text)
 {
     for (int k = 0; k < 4; ++k)
         if (text == QLatin1String(kEndings[k]))
             return TestEnding(k);
     return TestEnding::Running;
-}
-
-QString orderText(TestOrder order)
-{
-    return order == TestOrder::Sequential ? QStringLiteral("sequential") : QStringLiteral("random");
 }
 
 // A text field is never NULL in the file: an empty text stays empty.
@@ -122,7 +115,7 @@ private:
 
 qint64 writeTest(const Connection& c, const TestResult& t)
 {
-    const QVariantList totals = {t.itemCount, t.rightCount, t.percent, t.durationSeconds, endingText(t.ending)};
+    const QVariantList totals = {t.itemCount, t.rightCount, t.percent, t.durationSeconds, storedWord(t.ending)};
     if (t.id != 0) {
         c.run(QStringLiteral("UPDATE tests SET item_count = ?, right_count = ?, percent = ?,"
                              " duration_seconds = ?, ending = ? WHERE id = ?"),
@@ -130,7 +123,7 @@ qint64 writeTest(const Connection& c, const TestResult& t)
         return t.id;
     }
     const QVariantList setup = {t.started.toUTC().toString(Qt::ISODateWithMs), textValue(t.databaseFile),
-                                orderText(t.order), textValue(t.startingPoint), t.delaySeconds};
+                                storedWord(t.order), textValue(t.startingPoint), t.delaySeconds};
     const QSqlQuery q = c.run(QStringLiteral("INSERT INTO tests (started, database_file, test_order,"
                                              " starting_point, delay_seconds, item_count, right_count,"
                                              " percent, duration_seconds, ending)"
@@ -149,6 +142,16 @@ void writeItem(const Connection& c, qint64 testId, const ItemResult& i)
 }
 
 } // namespace
+
+QString storedWord(TestOrder order)
+{
+    return order == TestOrder::Sequential ? QStringLiteral("sequential") : QStringLiteral("random");
+}
+
+QString storedWord(TestEnding ending)
+{
+    return QLatin1String(kEndings[int(ending)]);
+}
 
 QString resultsStorePath(const QString& folder)
 {
@@ -208,7 +211,7 @@ History readHistory(const QString& path)
         t.id = tests.value(0).toLongLong();
         t.started = QDateTime::fromString(tests.value(1).toString(), Qt::ISODateWithMs);
         t.databaseFile = tests.value(2).toString();
-        t.order = tests.value(3).toString() == orderText(TestOrder::Sequential) ? TestOrder::Sequential
+        t.order = tests.value(3).toString() == storedWord(TestOrder::Sequential) ? TestOrder::Sequential
                                                                                  : TestOrder::Random;
         t.startingPoint = tests.value(4).toString();
         t.delaySeconds = tests.value(5).toInt();

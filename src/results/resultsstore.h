@@ -18,6 +18,11 @@ QString resultsStorePath(const QString& folder);
 // read-only also for the superuser.
 bool resultsStoreWritable(const QString& path);
 
+// The words the file stores for a test's order ("random", "sequential") and
+// ending ("count", "evaluation", "left"; empty while it runs).
+QString storedWord(TestOrder order);
+QString storedWord(TestEnding ending);
+
 // Writes `test` (inserted when its id is 0, updated otherwise) and `newItems`
 // in one transaction, creating the file at its first write. Returns the
 // test's id; the items are stored with it. Throws DbError(Refused) when the
