@@ -73,8 +73,8 @@ QWidget* ProgressScreen::build()
     history->addWidget(buildTotals());
     history->addWidget(buildChart(), 3);
     auto* tables = new QHBoxLayout;
-    tables->addWidget(buildTestsArea(), 1);
-    tables->addWidget(buildTopicsArea(), 1);
+    tables->addWidget(buildTestsArea(), 3);
+    tables->addWidget(buildTopicsArea(), 2);
     history->addLayout(tables, 2);
     layout->addWidget(historyArea, 1);
     layout->addWidget(buildButtonRow());
@@ -90,6 +90,7 @@ QWidget* ProgressScreen::buildTotals()
     auto* area = new QWidget;
     auto* row = new QHBoxLayout(area);
     row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(row->spacing() * 4);
     testsTakenLabel = namedLabel(QStringLiteral("testsTakenLabel"), true);
     itemsAnsweredLabel = namedLabel(QStringLiteral("itemsAnsweredLabel"), true);
     daysInARowLabel = namedLabel(QStringLiteral("daysInARowLabel"), true);
@@ -115,9 +116,12 @@ QWidget* ProgressScreen::buildChart()
     testAxis = namedAxis(QStringLiteral("testAxis"));
     testAxis->setTickType(QValueAxis::TicksDynamic);
     testAxis->setTickAnchor(1);
+    // A little room below 0 and above 100 keeps the points at either end whole.
     percentAxis = namedAxis(QStringLiteral("percentAxis"));
-    percentAxis->setRange(0, 100);
-    percentAxis->setTickCount(6);
+    percentAxis->setRange(-3, 103);
+    percentAxis->setTickType(QValueAxis::TicksDynamic);
+    percentAxis->setTickAnchor(0);
+    percentAxis->setTickInterval(20);
     chart->addAxis(testAxis, Qt::AlignBottom);
     chart->addAxis(percentAxis, Qt::AlignLeft);
     for (QLineSeries* series : {scoreSeries, averageSeries}) {
