@@ -122,8 +122,8 @@ void TestScreen::evaluation()
 
 void TestScreen::openFailedItems()
 {
-    scoreFrame->hide();
-    failedItemsLink->hide();
+    // The links go with the score they stand beside.
+    setShown({scoreFrame, failedItemsLink, progressLink}, false);
     ctx.screens.show(QStringLiteral("Review"));
     keepOnTop(window(), false);
     if (Screen* review = ctx.screens.find(QStringLiteral("Review")); review && review->window())
