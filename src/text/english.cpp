@@ -96,6 +96,7 @@ const TextEntry texts[] = {
     {91, u"Pa&ssive voice"},
     {92, u"Rep&orted speech"},
     {93, u"Compa&rative structures"},
+    {215, u"Data folder:"},   // About: the folder of the database files in use
 };
 
 } // namespace

@@ -98,6 +98,7 @@ const TextEntry texts[] = {
     {91, u"Voi&x passive"},
     {92, u"Propositions indirectes"},
     {93, u"Structures comparatives"},
+    {215, u"Dossier des données:"},   // About: the folder of the database files in use
 };
 
 } // namespace

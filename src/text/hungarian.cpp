@@ -96,6 +96,7 @@ const TextEntry texts[] = {
     {91, u"Sze&nvedő szerkezet"},
     {92, u"Fü&ggő beszéd"},
     {93, u"Hasonl&ító szerkezetek"},
+    {215, u"Adatmappa:"},   // About: the folder of the database files in use
 };
 
 } // namespace

@@ -96,6 +96,7 @@ const TextEntry texts[] = {
     {91, u"Vo&z pasiva"},
     {92, u"Oraciones indirectas"},
     {93, u"Comparación"},
+    {215, u"Carpeta de datos:"},   // About: the folder of the database files in use
 };
 
 } // namespace
