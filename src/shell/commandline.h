@@ -27,7 +27,6 @@ public:
     void process(const QCoreApplication& app);
 
     QString dataDir() const { return parser_.value(dataDir_); }
-    bool showDataDir() const { return parser_.isSet(showDataDir_); }
 
 private:
     QCommandLineParser parser_;

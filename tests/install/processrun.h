@@ -15,10 +15,12 @@ struct ProcessResult {
 
 // Runs a program to its end (a stuck one is killed after four minutes).
 inline ProcessResult runProgram(const QString& program, const QStringList& args,
-                                const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+                                const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+                                const QString& workingDir = QString())
 {
     QProcess process;
     process.setProcessEnvironment(env);
+    process.setWorkingDirectory(workingDir);
     process.start(program, args);
     if (!process.waitForFinished(240000))
         process.kill();

@@ -82,6 +82,8 @@ private slots:
     void desktopFilesValidate();
     void iconsAndManPagesAreInPlace();
     void learnersCopyTakesTheFailedItems();
+    void showDataDirNamesTheFolderInUse_data();
+    void showDataDirNamesTheFolderInUse();
 
 private:
     QString installed(const QString& relative) const { return root_.path() + "/prefix/" + relative; }
@@ -208,6 +210,39 @@ void InstallationTest::learnersCopyTakesTheFailedItems()
     QCOMPARE(second.out, learnerFolder + '\n');
     QCOMPARE(int(fixture::rows(copy, "hiba1").size()), 2);
     QCOMPARE(fixture::fileBytes(shipped), shippedBytes);
+}
+
+void InstallationTest::showDataDirNamesTheFolderInUse_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("folder");   // "HOME/" stands for the temporary home
+
+    QTest::addRow("the build folder is portable")
+        << TQ_BUILD_DIR "/tetraquiz" << QStringList{"--show-data-dir"} << TQ_BUILD_DIR;
+    QTest::addRow("installed, a chosen folder, relative to the current one")
+        << installed("bin/tetraquiz") << QStringList{"--data-dir", "mine", "--show-data-dir"}
+        << "HOME/mine";
+    QTest::addRow("installed, a chosen folder that does not exist")
+        << installed("bin/tetraquiz") << QStringList{"--show-data-dir", "--data-dir", "/no/such/folder"}
+        << "/no/such/folder";
+}
+
+void InstallationTest::showDataDirNamesTheFolderInUse()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, args);
+    QFETCH(QString, folder);
+
+    QTemporaryDir home;
+    QProcessEnvironment env = testing::withoutDisplay();
+    env.insert("HOME", home.path());
+    env.insert("XDG_DATA_HOME", home.path() + "/data");
+    const auto result = runProgram(program, args, env, home.path());
+    QCOMPARE(result.exitCode, 0);
+    // The program sees the current folder with its links resolved.
+    QCOMPARE(result.out, folder.replace("HOME/", QDir(home.path()).canonicalPath() + '/') + '\n');
+    QVERIFY(!QFileInfo::exists(home.path() + "/data"));
 }
 
 QTEST_MAIN(InstallationTest)
