@@ -20,7 +20,20 @@ const char* const kUsage =
     "usage: tetraquiz-db build SOURCE.txt OUT.mdb\n"
     "       tetraquiz-db validate FILE.mdb\n"
     "       tetraquiz-db select FILE.mdb 'CRITERIA'\n"
-    "       tetraquiz-db history RESULTS.db [--csv OUT.csv]\n";
+    "       tetraquiz-db history RESULTS.db [--csv OUT.csv]\n"
+    "       tetraquiz-db --help | --version\n";
+
+const char* const kCommands =
+    "\nCommands:\n"
+    "  build     turn a question bank's text form (SOURCE.txt) into a database file\n"
+    "  validate  check a database file: each item's fields, the topic keys, repeated\n"
+    "            numbers and order keys, and runs of the same right letter in a topic\n"
+    "  select    list the items a criteria string selects, such as\n"
+    "            \"kulcs1 = '1' And kulcs2 = 'e'\", in order-key order\n"
+    "  history   print a learner's stored test results, or export them with --csv\n"
+    "\nOptions:\n"
+    "  -h, --help     print this help and exit\n"
+    "  -v, --version  print the version and exit\n";
 
 // Writes beside the target first, so a failed build never leaves half a file.
 int build(const QString& source, const QString& target, QTextStream& out, QTextStream& err)
@@ -93,6 +106,14 @@ int select(const QString& path, const QString& criteria, QTextStream& out, QText
 int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     const QString command = args.value(0);
+    if (args.size() == 1 && (command == QLatin1String("--help") || command == QLatin1String("-h"))) {
+        out << kUsage << kCommands;
+        return 0;
+    }
+    if (args.size() == 1 && (command == QLatin1String("--version") || command == QLatin1String("-v"))) {
+        out << "tetraquiz-db " << TQ_VERSION << "\n";
+        return 0;
+    }
     const bool known = (command == QLatin1String("build") && args.size() == 3)
                        || (command == QLatin1String("validate") && args.size() == 2)
                        || (command == QLatin1String("select") && args.size() == 3)

@@ -122,6 +122,7 @@ const TextEntry texts[] = {
     {257, u"Trend: the percentage right of your later answers on the topic minus that of your earlier ones, in points; shown from four answers on."},
     {258, u"Choose a topic, then press Practise to practise it."},
     {259, u"Right answers"},
+    {215, u"Data folder:"},   // About: the folder of the database files in use
 };
 
 } // namespace

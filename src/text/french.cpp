@@ -124,6 +124,7 @@ const TextEntry texts[] = {
     {257, u"Tendance: le pourcentage de bonnes réponses parmi vos réponses récentes sur le sujet moins celui des précédentes, en points; affichée à partir de quatre réponses."},
     {258, u"Choisissez un sujet, puis appuyez sur S'entraîner."},
     {259, u"Bonnes réponses"},
+    {215, u"Dossier des données:"},   // About: the folder of the database files in use
 };
 
 } // namespace

@@ -122,6 +122,7 @@ const TextEntry texts[] = {
     {257, u"Változás: a témában adott későbbi válaszai helyes aránya mínusz a korábbiaké, százalékpontban; négy választól kezdve látható."},
     {258, u"Válasszon témát, majd nyomja meg a Gyakorlás gombot!"},
     {259, u"Helyes válaszok"},
+    {215, u"Adatmappa:"},   // About: the folder of the database files in use
 };
 
 } // namespace

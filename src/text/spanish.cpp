@@ -122,6 +122,7 @@ const TextEntry texts[] = {
     {257, u"Tendencia: el porcentaje de aciertos de sus respuestas más recientes sobre el tema menos el de las anteriores, en puntos; aparece a partir de cuatro respuestas."},
     {258, u"Elija un tema y pulse Practicar."},
     {259, u"Respuestas correctas"},
+    {215, u"Carpeta de datos:"},   // About: the folder of the database files in use
 };
 
 } // namespace
