@@ -50,7 +50,8 @@ void MainMenuScreen::applyMainMenuTexts()
     control<QPushButton>("exitButton")->setText(ctx.text(1));
     control<QMenu>("helpMenu")->setTitle(ctx.text(25));
     control<QMenu>("workingLanguageMenu")->setTitle(ctx.text(28));
-    control<QAction>("howToAction")->setText(ctx.text(29));
+    // After a tab the menu shows the key that opens the same window.
+    control<QAction>("howToAction")->setText(ctx.text(29) + QStringLiteral("\tF1"));
     control<QAction>("aboutAction")->setText(ctx.text(30));
     control<QMenu>("databaseMenu")->setTitle(ctx.text(33));
 }
