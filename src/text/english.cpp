@@ -127,7 +127,7 @@ const TextEntry texts[] = {
          u"none, it goes on until you press Evaluation, which you can do at any item. Then the "
          u"score shows your right answers out of all items (for example 17/20) and as a percentage. "
          u"Restart begins a new test; Close takes you back to the main menu."},
-    {266, u"If any answer was wrong, click the sentence below the score to see your failed items. "
+    {266, u"If any answer was wrong, click the sentence beside the score to see your failed items. "
          u"Press Start there: each failed item comes back with the letter you chose in the test "
          u"(Your guess was). Try it again with the keys a to d: the green or red box shows whether "
          u"you are right now. Solution shows the answer, Next brings the next failed item, and the "

@@ -134,11 +134,11 @@ const TextEntry texts[] = {
          u"Évaluation, ce que vous pouvez faire à n'importe quelle phrase. Le score affiche alors "
          u"vos bonnes réponses sur le total (par exemple 17/20) et en pourcentage. Redémarrage "
          u"lance un nouveau test\u00a0; Fermer vous ramène au menu principal."},
-    {266, u"Si une réponse était fausse, cliquez sur la phrase sous le score pour voir vos erreurs. "
-         u"Appuyez alors sur Démarrage\u00a0: chaque phrase manquée revient avec la lettre que vous "
-         u"aviez choisie dans le test (Votre choix a été). Essayez de nouveau avec les touches a à "
-         u"d\u00a0: le carré vert ou rouge indique si vous avez juste cette fois. Solution affiche la "
-         u"réponse, Suivant amène l'erreur suivante, et les boutons Début, Précédent, Suivant et "
+    {266, u"Si une réponse était fausse, cliquez sur la phrase à côté du score pour voir vos "
+         u"erreurs. Appuyez alors sur Démarrage\u00a0: chaque phrase manquée revient avec la lettre que "
+         u"vous aviez choisie dans le test (Votre choix a été). Essayez de nouveau avec les touches "
+         u"a à d\u00a0: le carré vert ou rouge indique si vous avez juste cette fois. Solution affiche "
+         u"la réponse, Suivant amène l'erreur suivante, et les boutons Début, Précédent, Suivant et "
          u"Fin avancent et reculent. La liste rassemble les erreurs de tous les tests depuis la "
          u"dernière révision\u00a0; une fois que vous l'avez parcourue, Fermer la vide et vous ramène au "
          u"Test."},

@@ -131,7 +131,7 @@ const TextEntry texts[] = {
          u"bármelyik mondatnál megtehet. Ekkor megjelenik az eredmény: a helyes válaszok száma az "
          u"összes mondat számához képest (például 17/20) és százalékban. Az \"Újra kezd\" gomb új "
          u"tesztet indít, a \"Bezár\" visszavisz a főmenübe."},
-    {266, u"Ha valamelyik válasz hibás volt, kattintson az eredmény alatti mondatra, és megnézheti "
+    {266, u"Ha valamelyik válasz hibás volt, kattintson az eredmény melletti mondatra, és megnézheti "
          u"az elhibázott mondatokat. Ott nyomja meg a \"Start\" gombot: minden elhibázott mondat újra "
          u"megjelenik azzal a betűvel, amelyet a tesztben választott (Az ön válasza). Próbálja újra "
          u"az a–d billentyűkkel: a zöld vagy a piros mező mutatja, hogy most helyes-e a válasza. A "

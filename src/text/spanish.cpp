@@ -130,14 +130,13 @@ const TextEntry texts[] = {
          u"hasta que pulse Evaluación, lo que puede hacer en cualquier oración. Entonces la "
          u"puntuación muestra sus respuestas correctas sobre el total (por ejemplo 17/20) y en "
          u"porcentaje. Reempezar comienza un test nuevo; Cerrar le devuelve al menú principal."},
-    {266, u"Si alguna respuesta fue errónea, haga clic en la frase que aparece debajo de la "
-         u"puntuación para ver sus respuestas erróneas. Allí pulse Empezar: cada oración fallada "
-         u"vuelve con la letra que eligió en el test (Su respuesta ha sido). Inténtelo de nuevo con "
-         u"las teclas a a d: el recuadro verde o rojo indica si ahora acierta. Solución muestra la "
-         u"respuesta, Siguiente trae la siguiente oración fallada, y los botones Primero, "
-         u"Precedente, Siguiente y Último avanzan y retroceden. La lista reúne los errores de todos "
-         u"los tests desde la última revisión; después de recorrerla, Cerrar la vacía y le devuelve "
-         u"al Test."},
+    {266, u"Si alguna respuesta fue errónea, haga clic en la frase que aparece junto a la puntuación "
+         u"para ver sus respuestas erróneas. Allí pulse Empezar: cada oración fallada vuelve con la "
+         u"letra que eligió en el test (Su respuesta ha sido). Inténtelo de nuevo con las teclas a "
+         u"a d: el recuadro verde o rojo indica si ahora acierta. Solución muestra la respuesta, "
+         u"Siguiente trae la siguiente oración fallada, y los botones Primero, Precedente, "
+         u"Siguiente y Último avanzan y retroceden. La lista reúne los errores de todos los tests "
+         u"desde la última revisión; después de recorrerla, Cerrar la vacía y le devuelve al Test."},
     {267, u"Teclas"},
     {268, u"a, b, c, d\telegir la respuesta A, B, C o D\n"
          u"Enter\tpulsar el botón con el marco de foco; en el menú principal ACEPTAR, después de "

@@ -7,6 +7,7 @@
 #include "text/accesskey.h"
 #include "text/texttable.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -85,6 +86,7 @@ private slots:
     void fitsWithLargeType_data();
     void fitsWithLargeType();
     void readingKeysScroll();
+    void followsAChangeOfLanguage();
     void readmeCarriesTheKeyboardCard();
 };
 
@@ -181,6 +183,25 @@ void HowToTest::readingKeysScroll()
 
     QTest::keyClick(howTo, Qt::Key_Return);
     QVERIFY(!h.loaded("HowTo"));
+}
+
+// The How-to stays open beside the main menu; a new working language reaches it.
+void HowToTest::followsAChangeOfLanguage()
+{
+    ShellHarness h(Hungarian);
+    h.ctx.state.aboutShown = true;
+    h.ctx.screens.show(QStringLiteral("MainMenu"));
+    h.control<QAction>("MainMenu", "howToAction")->trigger();
+    QCOMPARE(h.window("HowTo")->windowTitle(), loadText(260, Hungarian));
+
+    h.control<QAction>("MainMenu", "workingLanguageAction_0")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(h.window("HowTo")->windowTitle(), loadText(260, English));
+    QVERIFY(shownText(h.control<QLabel>("HowTo", "helpTextLabel")).contains(plain(loadText(262, English))));
+    int howTos = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        howTos += w->objectName() == QLatin1String("HowTo");
+    QCOMPARE(howTos, 1);
 }
 
 void HowToTest::readmeCarriesTheKeyboardCard()

@@ -56,7 +56,7 @@ QWidget* HowToScreen::build()
     setDefaultButton(window, closeButton);
     // The focus stays on OK; the reading keys still scroll the text.
     installKeyPreview(window, [this](QKeyEvent* key) {
-        return key->modifiers() == Qt::NoModifier && scrollByKey(key->key());
+        return (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && scrollByKey(key->key());
     });
 
     auto* layout = new QVBoxLayout(window);

@@ -116,6 +116,12 @@ void MainMenuScreen::chooseWorkingLanguage(int item)
     ctx.state.langBase = langBaseForMenuItem(item);
     control<QAction>(itemName(kWorkingLanguageAction, item))->setChecked(true);
     applyMainMenuTexts();
+    // An open How-to is made anew, so that it speaks the new language too.
+    const QString howTo = QStringLiteral("HowTo");
+    if (const Screen* help = ctx.screens.find(howTo); help && help->isLoaded()) {
+        ctx.screens.unload(howTo);
+        ctx.screens.show(howTo);
+    }
 }
 
 void MainMenuScreen::openHowTo()
