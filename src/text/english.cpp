@@ -110,9 +110,9 @@ const TextEntry texts[] = {
          u"so an item may come more than once. To work through the items in order, choose a topic "
          u"(Settings > Topics) or a starting point (Settings > Starting point) before Start, or a "
          u"topic or a level (Settings > Level) at any time after it; a level chosen before Start "
-         u"does not change the random order. In order, the buttons First, Previous, Next and Last "
-         u"move back and forth, after a topic or a level the counter at the top right shows your "
-         u"place, and after the last item the exercise starts again from the first. A higher "
+         u"does not change the random order. Going in order, the buttons First, Previous, Next and "
+         u"Last move back and forth, after a topic or a level the counter at the top right shows "
+         u"your place, and after the last item the exercise starts again from the first. A higher "
          u"starting point begins further on in the order; chosen after a topic, it stays within "
          u"that topic."},
     {264, u"In Test you may choose before Start, under Settings > Parameters, the number of "

@@ -98,10 +98,10 @@ const TextEntry texts[] = {
     {93, u"Hasonl&ító szerkezetek"},
     // How-to: caption, paragraphs, keyboard card.
     {260, u"A Tetraquiz English használata"},
-    {261, u"A Tetraquiz English két feladatot kínál: Gyakorlás és Teszt. Válasszon egyet a "
-         u"főmenüben, majd nyomja meg az \"OK\" gombot. Minden feladványban egy angol mondat áll, "
-         u"benne egy üres hellyel, és négy lehetséges kitöltés, A-tól D-ig. A választ az a, b, c "
-         u"vagy d billentyűvel adhatja meg, vagy a betű előtti kis karikára kattintva."},
+    {261, u"A Tetraquiz English két gyakorlási formát kínál: Gyakorlás és Teszt. Válasszon egyet a "
+         u"főmenüben, majd nyomja meg az \"OK\" gombot. Minden feladvány egy angol mondat egy üres "
+         u"hellyel, és hozzá négy lehetséges kitöltés, A-tól D-ig. A választ az a, b, c vagy d "
+         u"billentyűvel adhatja meg, vagy a betű előtti kis karikára kattintva."},
     {262, u"A \"Gyakorlás\" formában nincs időkorlát és nincs pontozás. Az első mondatot a \"Start\" "
          u"gomb hozza. Amint kiválaszt egy betűt, a betűk mellett egy zöld (helyes) vagy egy piros "
          u"(helytelen) mező jelenik meg; a választást akárhányszor megváltoztathatja. A \"Megoldás\" "

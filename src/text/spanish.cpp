@@ -112,12 +112,12 @@ const TextEntry texts[] = {
          u"de modo que una oración puede salir más de una vez. Para recorrer las oraciones en "
          u"orden, elija un tema (Opciones > Tema) o un punto de partida (Opciones > Punto de "
          u"partida) antes de Empezar, o un tema o un nivel (Opciones > Nivel) en cualquier momento "
-         u"después; un nivel elegido antes de Empezar no cambia el orden al azar. En orden, los "
-         u"botones Primero, Precedente, Siguiente y Último avanzan y retroceden, tras elegir un "
-         u"tema o un nivel el contador de arriba a la derecha indica dónde está, y después de la "
-         u"última oración el ejercicio vuelve a empezar por la primera. Un punto de partida más "
-         u"alto empieza más adelante en el orden; elegido después de un tema, se queda dentro de "
-         u"ese tema."},
+         u"después; un nivel elegido antes de Empezar no cambia el orden al azar. Siguiendo el "
+         u"orden, los botones Primero, Precedente, Siguiente y Último avanzan y retroceden, tras "
+         u"elegir un tema o un nivel el contador de arriba a la derecha indica dónde está, y "
+         u"después de la última oración el ejercicio vuelve a empezar por la primera. Un punto de "
+         u"partida más alto empieza más adelante en el orden; elegido después de un tema, se queda "
+         u"dentro de ese tema."},
     {264, u"En Test puede elegir antes de Empezar, en Opciones > Parámetros, el número de oraciones "
          u"(20, 30, 40 o 50) y el tiempo para cada oración (10, 20 o 30 segundos). Con un tiempo "
          u"elegido, una barra junto al botón Siguiente se va llenando a medida que pasa el tiempo; "
@@ -132,11 +132,12 @@ const TextEntry texts[] = {
          u"porcentaje. Reempezar comienza un test nuevo; Cerrar le devuelve al menú principal."},
     {266, u"Si alguna respuesta fue errónea, haga clic en la frase que aparece junto a la puntuación "
          u"para ver sus respuestas erróneas. Allí pulse Empezar: cada oración fallada vuelve con la "
-         u"letra que eligió en el test (Su respuesta ha sido). Inténtelo de nuevo con las teclas a "
-         u"a d: el recuadro verde o rojo indica si ahora acierta. Solución muestra la respuesta, "
-         u"Siguiente trae la siguiente oración fallada, y los botones Primero, Precedente, "
-         u"Siguiente y Último avanzan y retroceden. La lista reúne los errores de todos los tests "
-         u"desde la última revisión; después de recorrerla, Cerrar la vacía y le devuelve al Test."},
+         u"letra que eligió en el test (Su respuesta ha sido). Inténtelo de nuevo con las teclas de "
+         u"la a a la d: el recuadro verde o rojo indica si ahora acierta. Solución muestra la "
+         u"respuesta, Siguiente trae la siguiente oración fallada, y los botones Primero, "
+         u"Precedente, Siguiente y Último avanzan y retroceden. La lista reúne los errores de todos "
+         u"los tests desde la última revisión; después de recorrerla, Cerrar la vacía y le devuelve "
+         u"al Test."},
     {267, u"Teclas"},
     {268, u"a, b, c, d\telegir la respuesta A, B, C o D\n"
          u"Enter\tpulsar el botón con el marco de foco; en el menú principal ACEPTAR, después de "
