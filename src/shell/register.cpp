@@ -18,6 +18,7 @@ void registerShellScreens(AppContext& ctx)
     ctx.screens.add(std::make_unique<AboutScreen>(ctx));
     ctx.screens.add(std::make_unique<MainMenuScreen>(ctx));
     ctx.screens.add(std::make_unique<HowToScreen>(ctx));
+    ctx.screens.setHelpScreen(QStringLiteral("HowTo"));
 }
 
 } // namespace tq

@@ -14,4 +14,16 @@ QString withoutAccessKey(const QString& caption)
     return plain;
 }
 
+QChar accessKeyOf(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        ++i;
+        if (caption[i] != QLatin1Char('&'))
+            return caption[i].toUpper();
+    }
+    return {};
+}
+
 } // namespace tq

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QChar>
 #include <QString>
 
 namespace tq {
@@ -7,5 +8,9 @@ namespace tq {
 // A caption as a plain label shows it: the access-key marker "&" dropped,
 // "&&" kept as one "&", since a label has no access key.
 QString withoutAccessKey(const QString& caption);
+
+// The letter a caption's marker underlines, in upper case ("Ne&xt" gives
+// 'X'); a null QChar when the caption has none ("&&" is no marker).
+QChar accessKeyOf(const QString& caption);
 
 } // namespace tq

@@ -123,6 +123,55 @@ const TextEntry texts[] = {
     {258, u"Choose a topic, then press Practise to practise it."},
     {259, u"Right answers"},
     {215, u"Data folder:"},   // About: the folder of the database files in use
+    // How-to: caption, paragraphs, keyboard card.
+    {260, u"How to use Tetraquiz English"},
+    {261, u"Tetraquiz English has two tasks: Practice and Test. Choose one on the main menu and "
+         u"press OK. Each item is an English sentence with a gap and four fillers, A to D. To "
+         u"answer, press the key a, b, c or d, or click the small circle in front of the letter."},
+    {262, u"Practice has no time limit and no score. Press Start for the first item. As soon as you "
+         u"choose a letter, a green box (right) or a red box (wrong) lights up beside the letters; "
+         u"you may choose again as often as you like. Solution shows the whole sentence and the "
+         u"right letter. Next, or Enter after your answer, brings the next item. Close takes you "
+         u"back to the main menu; Tasks > Test takes you to the Test."},
+    {263, u"If you press Start straight away, every item is drawn at random from the whole database, "
+         u"so an item may come more than once. To work through the items in order, choose a topic "
+         u"(Settings > Topics) or a starting point (Settings > Starting point) before Start, or a "
+         u"topic or a level (Settings > Level) at any time after it; a level chosen before Start "
+         u"does not change the random order. Going in order, the buttons First, Previous, Next and "
+         u"Last move back and forth, after a topic or a level the counter at the top right shows "
+         u"your place, and after the last item the exercise starts again from the first. A higher "
+         u"starting point begins further on in the order; chosen after a topic, it stays within "
+         u"that topic."},
+    {264, u"In Test you may choose before Start, under Settings > Parameters, the number of "
+         u"sentences (20, 30, 40 or 50) and the time for each item (10, 20 or 30 seconds). With a "
+         u"time set, a bar beside the Next button fills up as the time runs out; when the time is "
+         u"up, the test goes on to the next item by itself. Settings > Starting point makes the "
+         u"items come in order; otherwise they are drawn at random and may repeat. These choices "
+         u"hold for one test only: choose them again before the next one."},
+    {265, u"Choose a letter, then press Next or Enter; until then you may change the letter. The "
+         u"test does not tell you whether an answer was right, and an item left without a letter "
+         u"counts as wrong. The test ends after the number of sentences you chose; if you chose "
+         u"none, it goes on until you press Evaluation, which you can do at any item. Then the "
+         u"score shows your right answers out of all items (for example 17/20) and as a percentage. "
+         u"Restart begins a new test; Close takes you back to the main menu."},
+    {266, u"If any answer was wrong, click the sentence beside the score to see your failed items. "
+         u"Press Start there: each failed item comes back with the letter you chose in the test "
+         u"(Your guess was). Try it again with the keys a to d: the green or red box shows whether "
+         u"you are right now. Solution shows the answer, Next brings the next failed item, and the "
+         u"buttons First, Previous, Next and Last move back and forth. The list gathers the failed "
+         u"items of every test since the last review; once you have gone through them, Close clears "
+         u"the list and takes you back to the Test."},
+    {267, u"Keys"},
+    {268, u"a, b, c, d\tchoose the answer A, B, C or D\n"
+         u"Enter\tpress the button with the focus frame; on the main menu OK, after an answer Next\n"
+         u"Tab, Shift+Tab\tmove the focus frame to the next or the previous control\n"
+         u"Space\tpress the button or choose the option with the focus frame\n"
+         u"Alt + letter\tpress the button, choose the option or open the menu whose underlined "
+         u"letter it is; the letters of each screen follow\n"
+         u"Arrow keys, Esc\tmove within an open menu (Enter or the underlined letter chooses); Esc "
+         u"closes the menu or a message\n"
+         u"F1\topen this help from any screen"},
+    {269, u"Main menu"},
 };
 
 } // namespace

@@ -125,6 +125,62 @@ const TextEntry texts[] = {
     {258, u"Choisissez un sujet, puis appuyez sur S'entraîner."},
     {259, u"Bonnes réponses"},
     {215, u"Dossier des données:"},   // About: the folder of the database files in use
+    // How-to: caption, paragraphs, keyboard card.
+    {260, u"Comment utiliser Tetraquiz English"},
+    {261, u"Tetraquiz English propose deux activités\u00a0: Exercice et Test. Choisissez-en une dans le "
+         u"menu principal et appuyez sur OK. Chaque question est une phrase anglaise avec un blanc "
+         u"et quatre propositions pour le remplir, de A à D. Pour répondre, appuyez sur la touche "
+         u"a, b, c ou d, ou cliquez sur le petit cercle devant la lettre."},
+    {262, u"Dans Exercice, il n'y a ni limite de temps ni score. Appuyez sur Démarrage pour voir la "
+         u"première phrase. Dès que vous choisissez une lettre, un carré vert (juste) ou rouge "
+         u"(faux) s'allume à côté des lettres\u00a0; vous pouvez choisir de nouveau autant de fois que "
+         u"vous voulez. Solution affiche la phrase entière et la bonne lettre. Suivant, ou Entrée "
+         u"après votre réponse, amène la phrase suivante. Fermer vous ramène au menu principal\u00a0; "
+         u"Activités > Test vous fait passer au Test."},
+    {263, u"Si vous appuyez tout de suite sur Démarrage, chaque phrase est tirée au hasard dans "
+         u"toute la base de données\u00a0; une phrase peut donc revenir plusieurs fois. Pour parcourir "
+         u"les phrases dans l'ordre, choisissez un sujet (Options > Sujet) ou un point de départ "
+         u"(Options > Point de départ) avant Démarrage, ou bien un sujet ou un niveau (Options > "
+         u"Niveau) à tout moment après\u00a0; un niveau choisi avant Démarrage ne change rien à l'ordre "
+         u"au hasard. Dans l'ordre, les boutons Début, Précédent, Suivant et Fin avancent et "
+         u"reculent, après un sujet ou un niveau le compteur en haut à droite indique où vous en "
+         u"êtes, et après la dernière phrase l'exercice reprend à la première. Un point de départ "
+         u"plus élevé commence plus loin dans l'ordre\u00a0; choisi après un sujet, il reste dans ce "
+         u"sujet."},
+    {264, u"Dans Test, vous pouvez choisir avant Démarrage, dans Options > Paramètres, le nombre de "
+         u"phrases (20, 30, 40 ou 50) et le temps accordé à chaque phrase (10, 20 ou 30 secondes). "
+         u"Avec un temps choisi, une barre à côté du bouton Suivant se remplit à mesure que le "
+         u"temps passe\u00a0; quand il est écoulé, le test passe tout seul à la phrase suivante. Options "
+         u"> Point de départ fait venir les phrases dans l'ordre\u00a0; sinon elles sont tirées au "
+         u"hasard et peuvent se répéter. Ces choix ne valent que pour un test\u00a0: refaites-les avant "
+         u"le suivant."},
+    {265, u"Choisissez une lettre, puis appuyez sur Suivant ou sur Entrée\u00a0; jusque-là, vous pouvez "
+         u"changer de lettre. Le test ne dit pas si la réponse est juste, et une phrase laissée "
+         u"sans lettre compte comme une erreur. Le test se termine après le nombre de phrases "
+         u"choisi\u00a0; si vous n'en avez choisi aucun, il continue jusqu'à ce que vous appuyiez sur "
+         u"Évaluation, ce que vous pouvez faire à n'importe quelle phrase. Le score affiche alors "
+         u"vos bonnes réponses sur le total (par exemple 17/20) et en pourcentage. Redémarrage "
+         u"lance un nouveau test\u00a0; Fermer vous ramène au menu principal."},
+    {266, u"Si une réponse était fausse, cliquez sur la phrase à côté du score pour voir vos "
+         u"erreurs. Appuyez alors sur Démarrage\u00a0: chaque phrase manquée revient avec la lettre que "
+         u"vous aviez choisie dans le test (Votre choix a été). Essayez de nouveau avec les touches "
+         u"a à d\u00a0: le carré vert ou rouge indique si vous avez juste cette fois. Solution affiche "
+         u"la réponse, Suivant amène l'erreur suivante, et les boutons Début, Précédent, Suivant et "
+         u"Fin avancent et reculent. La liste rassemble les erreurs de tous les tests depuis la "
+         u"dernière révision\u00a0; une fois que vous l'avez parcourue, Fermer la vide et vous ramène au "
+         u"Test."},
+    {267, u"Touches"},
+    {268, u"a, b, c, d\tchoisir la réponse A, B, C ou D\n"
+         u"Entrée\tappuyer sur le bouton qui a le cadre de focus\u00a0; dans le menu principal OK, après "
+         u"une réponse Suivant\n"
+         u"Tab, Maj+Tab\tdéplacer le cadre de focus vers l'élément suivant ou précédent\n"
+         u"Espace\tappuyer sur le bouton ou choisir l'option qui a le cadre de focus\n"
+         u"Alt + lettre\tappuyer sur le bouton, choisir l'option ou ouvrir le menu dont c'est la "
+         u"lettre soulignée\u00a0; les lettres de chaque fenêtre suivent\n"
+         u"Flèches, Échap\tse déplacer dans un menu ouvert (Entrée ou la lettre soulignée choisit)\u00a0; "
+         u"Échap ferme le menu ou un message\n"
+         u"F1\touvrir cette aide depuis n'importe quelle fenêtre"},
+    {269, u"Menu principal"},
 };
 
 } // namespace

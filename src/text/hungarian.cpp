@@ -123,6 +123,60 @@ const TextEntry texts[] = {
     {258, u"Válasszon témát, majd nyomja meg a Gyakorlás gombot!"},
     {259, u"Helyes válaszok"},
     {215, u"Adatmappa:"},   // About: the folder of the database files in use
+    // How-to: caption, paragraphs, keyboard card.
+    {260, u"A Tetraquiz English használata"},
+    {261, u"A Tetraquiz English két gyakorlási formát kínál: Gyakorlás és Teszt. Válasszon egyet a "
+         u"főmenüben, majd nyomja meg az \"OK\" gombot. Minden feladvány egy angol mondat egy üres "
+         u"hellyel, és hozzá négy lehetséges kitöltés, A-tól D-ig. A választ az a, b, c vagy d "
+         u"billentyűvel adhatja meg, vagy a betű előtti kis karikára kattintva."},
+    {262, u"A \"Gyakorlás\" formában nincs időkorlát és nincs pontozás. Az első mondatot a \"Start\" "
+         u"gomb hozza. Amint kiválaszt egy betűt, a betűk mellett egy zöld (helyes) vagy egy piros "
+         u"(helytelen) mező jelenik meg; a választást akárhányszor megváltoztathatja. A \"Megoldás\" "
+         u"gomb megmutatja a teljes mondatot és a helyes betűt. A következő mondatot a \"Következő\" "
+         u"gomb hozza, vagy a válasz után az \"Enter\" billentyű. A \"Bezár\" gomb visszavisz a "
+         u"főmenübe, az Üzemmód > Teszt menüpont a Tesztre vált."},
+    {263, u"Ha rögtön a \"Start\" gombot nyomja meg, a mondatok véletlenszerűen jönnek a teljes "
+         u"adatbázisból, így ugyanaz a mondat többször is sorra kerülhet. Ha sorban szeretne "
+         u"haladni, a \"Start\" előtt válasszon témát (Beállítások > Téma) vagy kezdőpontot "
+         u"(Beállítások > Kezdőpont), a \"Start\" után pedig bármikor témát vagy szintet (Beállítások "
+         u"> Szint); a \"Start\" előtt választott szint nem változtat a véletlen sorrenden. Sorban "
+         u"haladva az \"Első\", \"Előző\", \"Következő\" és \"Utolsó\" gombokkal előre és hátra léphet, "
+         u"téma vagy szint választása után a jobb felső sarokban álló számláló mutatja, hol tart, "
+         u"az utolsó mondat után pedig a gyakorlat elölről kezdődik. A nagyobb kezdőpont a "
+         u"sorrendben későbbről indul; téma után választva az adott témán belül marad."},
+    {264, u"A \"Teszt\" formában a \"Start\" előtt a Beállítások > Paraméterek menüben megadhatja a "
+         u"mondatok számát (Mondatszám: 20, 30, 40 vagy 50) és a mondatonkénti várakozási időt "
+         u"(Várakozás: 10, 20 vagy 30 másodperc). Beállított idő esetén a \"Következő\" gomb melletti "
+         u"sáv az idő múlásával megtelik; ha lejár az idő, a teszt magától a következő mondatra "
+         u"lép. A Beállítások > Kezdőpont menüvel a mondatok sorban jönnek, különben "
+         u"véletlenszerűen, és ismétlődhetnek is. A beállítások csak egy tesztre szólnak: a "
+         u"következő teszt előtt újra meg kell adni őket."},
+    {265, u"Válasszon betűt, majd nyomja meg a \"Következő\" gombot vagy az \"Enter\" billentyűt; addig "
+         u"a betűt még megváltoztathatja. A teszt nem árulja el, helyes volt-e a válasz, és a betű "
+         u"nélkül hagyott mondat hibásnak számít. A teszt a beállított számú mondat után ér véget; "
+         u"ha nem adott meg mondatszámot, addig tart, amíg az \"Értékelés\" gombra nem kattint, amit "
+         u"bármelyik mondatnál megtehet. Ekkor megjelenik az eredmény: a helyes válaszok száma az "
+         u"összes mondat számához képest (például 17/20) és százalékban. Az \"Újra kezd\" gomb új "
+         u"tesztet indít, a \"Bezár\" visszavisz a főmenübe."},
+    {266, u"Ha valamelyik válasz hibás volt, kattintson az eredmény melletti mondatra, és megnézheti "
+         u"az elhibázott mondatokat. Ott nyomja meg a \"Start\" gombot: minden elhibázott mondat újra "
+         u"megjelenik azzal a betűvel, amelyet a tesztben választott (Az ön válasza). Próbálja újra "
+         u"az a–d billentyűkkel: a zöld vagy a piros mező mutatja, hogy most helyes-e a válasza. A "
+         u"\"Megoldás\" megmutatja a helyes választ, a \"Következő\" a következő hibás mondatot hozza, "
+         u"az \"Első\", \"Előző\", \"Következő\" és \"Utolsó\" gombokkal pedig előre és hátra léphet. A "
+         u"lista minden teszt hibáit gyűjti a legutóbbi átnézés óta; ha végigment rajtuk, a \"Bezár\" "
+         u"kiüríti a listát, és visszavisz a Teszthez."},
+    {267, u"Billentyűk"},
+    {268, u"a, b, c, d\taz A, B, C vagy D válasz kiválasztása\n"
+         u"Enter\ta fókuszkeretes gomb megnyomása; a főmenüben OK, válasz után Következő\n"
+         u"Tab, Shift+Tab\ta fókuszkeret a következő vagy az előző vezérlőre lép\n"
+         u"Szóköz\ta fókuszkeretes gomb megnyomása vagy opció kiválasztása\n"
+         u"Alt + betű\tannak a gombnak, opciónak vagy menünek a használata, amelynek ez az aláhúzott "
+         u"betűje; az egyes ablakok betűi lent következnek\n"
+         u"Nyílbillentyűk, Esc\tmozgás a nyitott menüben (az Enter vagy az aláhúzott betű választ); "
+         u"az Esc bezárja a menüt vagy az üzenetet\n"
+         u"F1\tez a súgó, bármelyik ablakból"},
+    {269, u"Főmenü"},
 };
 
 } // namespace

@@ -123,6 +123,60 @@ const TextEntry texts[] = {
     {258, u"Elija un tema y pulse Practicar."},
     {259, u"Respuestas correctas"},
     {215, u"Carpeta de datos:"},   // About: the folder of the database files in use
+    // How-to: caption, paragraphs, keyboard card.
+    {260, u"Cómo usar Tetraquiz English"},
+    {261, u"Tetraquiz English ofrece dos actividades: Ejercicio y Test. Elija una en el menú "
+         u"principal y pulse ACEPTAR. Cada pregunta es una oración en inglés con un hueco y cuatro "
+         u"opciones para rellenarlo, de la A a la D. Para responder, pulse la tecla a, b, c o d, o "
+         u"haga clic en el pequeño círculo que hay delante de la letra."},
+    {262, u"En Ejercicio no hay límite de tiempo ni puntuación. Pulse Empezar para ver la primera "
+         u"oración. En cuanto elija una letra, aparece junto a las letras un recuadro verde "
+         u"(correcta) o rojo (incorrecta); puede volver a elegir tantas veces como quiera. Solución "
+         u"muestra la oración completa y la letra correcta. Siguiente, o Enter después de "
+         u"responder, trae la oración siguiente. Cerrar le devuelve al menú principal; Actividad > "
+         u"Test le lleva al Test."},
+    {263, u"Si pulsa Empezar directamente, cada oración se elige al azar de toda la base de datos, "
+         u"de modo que una oración puede salir más de una vez. Para recorrer las oraciones en "
+         u"orden, elija un tema (Opciones > Tema) o un punto de partida (Opciones > Punto de "
+         u"partida) antes de Empezar, o un tema o un nivel (Opciones > Nivel) en cualquier momento "
+         u"después; un nivel elegido antes de Empezar no cambia el orden al azar. Siguiendo el "
+         u"orden, los botones Primero, Precedente, Siguiente y Último avanzan y retroceden, tras "
+         u"elegir un tema o un nivel el contador de arriba a la derecha indica dónde está, y "
+         u"después de la última oración el ejercicio vuelve a empezar por la primera. Un punto de "
+         u"partida más alto empieza más adelante en el orden; elegido después de un tema, se queda "
+         u"dentro de ese tema."},
+    {264, u"En Test puede elegir antes de Empezar, en Opciones > Parámetros, el número de oraciones "
+         u"(20, 30, 40 o 50) y el tiempo para cada oración (10, 20 o 30 segundos). Con un tiempo "
+         u"elegido, una barra junto al botón Siguiente se va llenando a medida que pasa el tiempo; "
+         u"cuando se acaba, el test pasa solo a la oración siguiente. Opciones > Punto de partida "
+         u"hace que las oraciones salgan en orden; si no, salen al azar y pueden repetirse. Estas "
+         u"opciones valen para un solo test: vuelva a elegirlas antes del siguiente."},
+    {265, u"Elija una letra y pulse Siguiente o Enter; hasta entonces puede cambiar la letra. El "
+         u"test no le dice si la respuesta es correcta, y una oración sin letra cuenta como error. "
+         u"El test termina después del número de oraciones elegido; si no eligió ninguno, sigue "
+         u"hasta que pulse Evaluación, lo que puede hacer en cualquier oración. Entonces la "
+         u"puntuación muestra sus respuestas correctas sobre el total (por ejemplo 17/20) y en "
+         u"porcentaje. Reempezar comienza un test nuevo; Cerrar le devuelve al menú principal."},
+    {266, u"Si alguna respuesta fue errónea, haga clic en la frase que aparece junto a la puntuación "
+         u"para ver sus respuestas erróneas. Allí pulse Empezar: cada oración fallada vuelve con la "
+         u"letra que eligió en el test (Su respuesta ha sido). Inténtelo de nuevo con las teclas de "
+         u"la a a la d: el recuadro verde o rojo indica si ahora acierta. Solución muestra la "
+         u"respuesta, Siguiente trae la siguiente oración fallada, y los botones Primero, "
+         u"Precedente, Siguiente y Último avanzan y retroceden. La lista reúne los errores de todos "
+         u"los tests desde la última revisión; después de recorrerla, Cerrar la vacía y le devuelve "
+         u"al Test."},
+    {267, u"Teclas"},
+    {268, u"a, b, c, d\telegir la respuesta A, B, C o D\n"
+         u"Enter\tpulsar el botón con el marco de foco; en el menú principal ACEPTAR, después de "
+         u"responder Siguiente\n"
+         u"Tab, Mayús+Tab\tllevar el marco de foco al control siguiente o al anterior\n"
+         u"Espacio\tpulsar el botón o elegir la opción con el marco de foco\n"
+         u"Alt + letra\tpulsar el botón, elegir la opción o abrir el menú cuya letra subrayada es "
+         u"esa; las letras de cada ventana siguen abajo\n"
+         u"Flechas, Esc\tmoverse en un menú abierto (Enter o la letra subrayada elige); Esc cierra "
+         u"el menú o un mensaje\n"
+         u"F1\tabrir esta ayuda desde cualquier ventana"},
+    {269, u"Menú principal"},
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "screenregistry.h"
 
+#include "windowutil.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 
@@ -32,6 +34,7 @@ protected:
 // its screen's members.
 ScreenRegistry::~ScreenRegistry()
 {
+    clearHelpKeyAction(this);
     for (auto& entry : screens_) {
         QWidget* window = entry.second->window_.data();
         entry.second->window_ = nullptr;
@@ -110,5 +113,10 @@ void ScreenRegistry::end()
 }
 
 void ScreenRegistry::setEndAction(std::function<void()> action) { endAction_ = std::move(action); }
+
+void ScreenRegistry::setHelpScreen(const QString& name)
+{
+    setHelpKeyAction(this, [this, name] { show(name); });
+}
 
 } // namespace tq

@@ -35,6 +35,9 @@ public:
     // action with setEndAction to observe it.
     void end();
     void setEndAction(std::function<void()> action);
+    // F1 in any window shows this screen: loads it if needed, or brings it
+    // to the front when it is open already.
+    void setHelpScreen(const QString& name);
 
 private:
     std::map<QString, std::unique_ptr<Screen>> screens_;

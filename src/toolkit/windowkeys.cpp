@@ -1,6 +1,6 @@
-// Default button and key preview for plain windows. One application-wide
-// filter sees every key press before the control it is meant for; each window
-// keeps its own default button and preview handler in a small child object.
+// Default button, key preview and the help key. One application-wide filter
+// sees every key press before the control it is meant for; each window keeps
+// its own default button and preview handler in a small child object.
 #include "windowutil.h"
 
 #include <QAbstractButton>
@@ -43,6 +43,30 @@ bool pressable(const QAbstractButton* button)
     return button && button->isVisible() && button->isEnabled();
 }
 
+struct HelpKey {
+    const void* owner = nullptr;
+    std::function<void()> action;
+};
+
+HelpKey& helpKey()
+{
+    static HelpKey key;
+    return key;
+}
+
+// A modal dialog or an open menu would leave the help window unusable behind it.
+bool runHelpAction(const QKeyEvent* key)
+{
+    const auto mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (key->key() != Qt::Key_F1 || mods != Qt::NoModifier || !helpKey().action
+        || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return false;
+    // The action may replace itself; run a copy.
+    const std::function<void()> action = helpKey().action;
+    action();
+    return true;
+}
+
 class KeyRouter : public QObject {
 public:
     using QObject::QObject;
@@ -63,10 +87,12 @@ protected:
         last_ = {event, widget};
         if (travelling)
             return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (runHelpAction(key))
+            return true;
         WindowKeys* keys = keysOf(widget->window(), false);
         if (!keys)
             return false;
-        auto* key = static_cast<QKeyEvent*>(event);
         const bool consumed = (keys->preview && keys->preview(key))
                               || (isEnter(key) && pressDefault(widget, keys));
         // A handler may have opened a dialog whose own keys passed here.
@@ -121,6 +147,18 @@ void installKeyPreview(QWidget* window, std::function<bool(QKeyEvent*)> handler)
 {
     ensureRouter();
     keysOf(window, true)->preview = std::move(handler);
+}
+
+void setHelpKeyAction(const void* owner, std::function<void()> action)
+{
+    ensureRouter();
+    helpKey() = {owner, std::move(action)};
+}
+
+void clearHelpKeyAction(const void* owner)
+{
+    if (helpKey().owner == owner)
+        helpKey() = {};
 }
 
 } // namespace tq

@@ -45,6 +45,12 @@ QAbstractButton* defaultButton(QWidget* window);
 // returning true consumes the key.
 void installKeyPreview(QWidget* window, std::function<bool(QKeyEvent*)> handler);
 
+// F1 alone, in any window of the program, runs `action`, except while a modal
+// dialog or an open menu holds the keyboard. The program has one such action;
+// `owner` tags it, so that clearing removes only the owner's own action.
+void setHelpKeyAction(const void* owner, std::function<void()> action);
+void clearHelpKeyAction(const void* owner);
+
 // A progress bar whose value may exceed its maximum (shown full) without failing.
 class Gauge : public QProgressBar {
     Q_OBJECT

@@ -147,15 +147,10 @@ void AboutAndHowToTest::howToOpensOnce()
 
     QCOMPARE(visibleWindowsNamed(QStringLiteral("HowTo")), 1);
     QWidget* howTo = h.window("HowTo");
-    QCOMPARE(howTo->windowTitle(), QStringLiteral("How to ..."));
+    QCOMPARE(howTo->windowTitle(), loadText(260, Hungarian));
     QVERIFY(h.window("MainMenu")->isVisible());
-    const QString first = h.control<QLabel>("HowTo", "upperTextLabel")->text();
-    const QString second = h.control<QLabel>("HowTo", "lowerTextLabel")->text();
-    QVERIFY(first.startsWith(QStringLiteral(" ")));
-    QVERIFY(first.contains(QString::fromUtf8("történik.\nHa a \"Gyakorlás\" formát választjuk, a helyes és a  helytelen")));
-    QVERIFY(second.contains(QString::fromUtf8("nem működnek.\n\"Teszt\" üzemmód")));
-    QVERIFY(second.endsWith(QString::fromUtf8("majd visszatérhetünk a tesztfeladathoz.")));
-    QCOMPARE(h.control<QPushButton>("HowTo", "closeButton")->text(), QStringLiteral("OK"));
+    QVERIFY(h.control<QLabel>("HowTo", "helpTextLabel")->text().contains(loadText(262, Hungarian).toHtmlEscaped()));
+    QCOMPARE(h.control<QPushButton>("HowTo", "closeButton")->text(), loadText(0, Hungarian));
 
     QTest::keyClick(howTo, Qt::Key_Return);
     QVERIFY(!h.loaded("HowTo"));

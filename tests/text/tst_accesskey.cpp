@@ -10,6 +10,8 @@ class TestAccessKey : public QObject {
 private slots:
     void markerIsDropped_data();
     void markerIsDropped();
+    void markedLetter_data();
+    void markedLetter();
 };
 
 void TestAccessKey::markerIsDropped_data()
@@ -29,6 +31,28 @@ void TestAccessKey::markerIsDropped()
     QFETCH(QString, caption);
     QFETCH(QString, plain);
     QCOMPARE(withoutAccessKey(caption), plain);
+}
+
+void TestAccessKey::markedLetter_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("letter");
+    QTest::addRow("mark inside") << "Ne&xt" << "X";
+    QTest::addRow("mark first") << "&Start" << "S";
+    QTest::addRow("accented letter") << QString::fromUtf8("&Último") << QString::fromUtf8("Ú");
+    QTest::addRow("doubled mark, then a mark") << "Salt && &pepper" << "P";
+    QTest::addRow("doubled mark only") << "Salt && pepper" << "";
+    QTest::addRow("mark at the end") << "Idioms&" << "";
+    QTest::addRow("no mark") << "OK" << "";
+    QTest::addRow("empty") << "" << "";
+}
+
+void TestAccessKey::markedLetter()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, letter);
+    const QChar key = accessKeyOf(caption);
+    QCOMPARE(key.isNull() ? QString() : QString(key), letter);
 }
 
 QTEST_APPLESS_MAIN(TestAccessKey)

@@ -1,6 +1,8 @@
 #include "toolkit/appcontext.h"
 #include "scriptedservices.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QPointer>
@@ -215,6 +217,71 @@ private slots:
         // Fires only if end() failed to leave the loop.
         QTimer::singleShot(5000, &loop, [&loop] { loop.exit(1); });
         QCOMPARE(loop.exec(), 0);
+        QCOMPARE(log, QStringList{"load A"});
+    }
+
+    // F1 alone shows the help screen from any window; other keys with F1 do not.
+    void helpKeyShowsTheHelpScreen_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("shown");
+        QTest::addRow("F1") << int(Qt::Key_F1) << int(Qt::NoModifier) << true;
+        QTest::addRow("Shift+F1") << int(Qt::Key_F1) << int(Qt::ShiftModifier) << false;
+        QTest::addRow("Ctrl+F1") << int(Qt::Key_F1) << int(Qt::ControlModifier) << false;
+        QTest::addRow("F2") << int(Qt::Key_F2) << int(Qt::NoModifier) << false;
+    }
+    void helpKeyShowsTheHelpScreen()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, shown);
+        ctx->screens.setHelpScreen("B");
+        ctx->screens.show("A");
+        QTest::keyClick(a->window()->findChild<QLineEdit*>("textBox"), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(b->isLoaded() && b->window()->isVisible(), shown);
+    }
+
+    // One help window: F1 while it is open loads nothing anew and brings it to the front.
+    void helpKeyRaisesTheOpenHelpWindow()
+    {
+        ctx->screens.setHelpScreen("B");
+        ctx->screens.show("A");
+        QTest::keyClick(a->window(), Qt::Key_F1);
+        QTRY_COMPARE(QApplication::activeWindow(), b->window());
+        a->window()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), a->window());
+        QTest::keyClick(a->window()->findChild<QLineEdit*>("textBox"), Qt::Key_F1);
+        QTRY_COMPARE(QApplication::activeWindow(), b->window());
+        QCOMPARE(log, (QStringList{"load A", "load B"}));
+    }
+
+    // A modal dialog holds the keyboard: a help window shown behind it could not be used.
+    void helpKeyWaitsForAModalDialog()
+    {
+        ctx->screens.setHelpScreen("B");
+        ctx->screens.show("A");
+        QDialog dialog(a->window());
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_F1);
+        QVERIFY(!b->isLoaded());
+        dialog.close();
+        QTest::keyClick(a->window(), Qt::Key_F1);
+        QVERIFY(b->isLoaded());
+    }
+
+    // The help key goes with the registry that set it; a later one without a
+    // help screen leaves F1 alone.
+    void helpKeyEndsWithItsRegistry()
+    {
+        ctx->screens.setHelpScreen("B");
+        init();
+        log.clear();
+        ctx->screens.show("A");
+        QTest::keyClick(a->window(), Qt::Key_F1);
+        QVERIFY(!b->isLoaded());
         QCOMPARE(log, QStringList{"load A"});
     }
 

@@ -2,9 +2,14 @@
 
 #include "toolkit/screen.h"
 
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
 namespace tq {
 
-// The How-to screen: a fixed help text and an OK button.
+// The How-to screen: the help text in the working language, scrollable, with
+// the keyboard card and an OK button. F1 opens it from every window.
 class HowToScreen : public Screen {
 public:
     explicit HowToScreen(AppContext& ctx);
@@ -12,6 +17,15 @@ public:
 protected:
     QWidget* build() override;
     void load() override;
+
+private:
+    void fitToScreen();
+    bool scrollByKey(int key);
+
+    // Controls, made afresh at every load.
+    QScrollArea* helpScrollArea = nullptr;
+    QLabel* helpTextLabel = nullptr;
+    QPushButton* closeButton = nullptr;
 };
 
 } // namespace tq

@@ -1,51 +1,93 @@
 #include "howtotext.h"
 
-#include <array>
+#include "keyboardcard.h"
+#include "text/accesskey.h"
+#include "text/texttable.h"
+
+#include <QStringList>
 
 namespace tq::shell {
+
 namespace {
 
-// The upper label's two paragraphs, then the lower label's two.
-const std::array<QString, 4>& howToParagraphs()
+constexpr int kCaptionText = 260;
+constexpr int kIntroText = 261;
+constexpr int kKeysHeadingText = 267;
+
+// Each section: its heading's text number, then its paragraphs'.
+struct Section {
+    int heading;
+    std::initializer_list<int> paragraphs;
+};
+const Section kSections[] = {
+    {31, {262, 263}},   // Practice
+    {32, {264, 265}},   // Test
+    {66, {266}},        // Failed items
+};
+
+QString escaped(const QString& text)
 {
-    static const std::array<QString, 4> paragraphs = {
-        QStringLiteral(
-            "A tanuló két gyakorlási forma közül választhat: Gyakorlás és Teszt. A válasz "
-            "megadása mindkét esetben a megfelelő billentyűk (a, b, c, d) leütésével, vagy a "
-            "betűk előtt levő kis karikára való kattintással, majd az \"Enter\" billentyű "
-            "leütésével vagy a \"Következő\" gombra való kattintással történik."),
-        QStringLiteral(
-            "Ha a \"Gyakorlás\" formát választjuk, a helyes és a  helytelen választ egy zöld, "
-            "illetve egy piros mező megjelenése mutatja. \"Teszt\" üzemmódban a helytelen "
-            "válaszokat csak utólag nézhetjük meg. \"Gyakorlás\" üzemmódban a tanuló beállíthatja "
-            "a nehézségi szintet (Szint: 1, 2, 3), a gyakorlandó nyelvtani témakört (Téma), "
-            "valamint -ha kívánja- a gyakorlás kezdetét az adatbázison belül. (Az anyag 11  "
-            "ötven mondatos blokkra van osztva, ezek kezdetére lehet beállítani a programot.)"),
-        QStringLiteral(
-            "Ha kezdetet  vagy témát nem választunk, a mondatok véletlenszerű sorrendben "
-            "jelennek meg. (Ugyanaz a mondat többször is sorra kerülhet.)  Az adatbázisban való "
-            "szabad mozgásra (előre, illetve hátra)  nincs lehetőség: az \"Első\", \"Előző\", "
-            "\"Következő\", \"Utolsó\" gombok nem működnek."),
-        QStringLiteral(
-            "\"Teszt\" üzemmód választása esetén a tanuló beállíthatja a kért mondatok számát "
-            "(Mondatszám), illetve tesztpontonként a várakozási időt másodpercben (Várakozás), "
-            "valamint a gyakorlás kezdetét (Kezdőpont). Ha ez utóbbit nem állítjuk be, itt is "
-            "véletlenszerű sorrendben jelennek meg a mondatok. Ha a mondatok számát nem "
-            "állítottuk be, az \"Értékelés\" gombra való kattintással bármikor leállíthatjuk a "
-            "feladatot, és kérhetjük az értékelést. Ellenkező esetben az értékelés csak akkor "
-            "jelenik meg, ha a beállított számú mondaton végigmentünk. Ha a tesztben hibát "
-            "követtünk el, a megfelelő mezőre rákattintva megnézhetjük az elhibázott mondatokat "
-            "és megoldásukat, majd visszatérhetünk a tesztfeladathoz."),
-    };
-    return paragraphs;
+    return text.toHtmlEscaped();
+}
+
+QString heading(int k, int langBase)
+{
+    return QStringLiteral("<h3>%1</h3>").arg(escaped(withoutAccessKey(loadText(k, langBase))));
+}
+
+QString paragraph(int k, int langBase)
+{
+    return QStringLiteral("<p>%1</p>").arg(escaped(loadText(k, langBase)));
+}
+
+QString tableRow(const QString& keys, const QString& meaning)
+{
+    return QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(escaped(keys), meaning);
+}
+
+// "Alt+S Start, Alt+O Solution, ...", each pair kept on one line.
+QString accessKeyList(const CardScreen& screen, int langBase)
+{
+    QStringList items;
+    for (const AccessKey& key : cardAccessKeys(screen, langBase))
+        items << escaped(QStringLiteral("Alt+%1 %2").arg(key.letter).arg(key.caption))
+                     .replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+    return items.join(QStringLiteral(", "));
+}
+
+QString keyboardCard(int langBase)
+{
+    QString rows;
+    for (const KeyRow& row : sharedKeyRows(langBase))
+        rows += tableRow(row.keys, escaped(row.meaning));
+    for (const CardScreen& screen : keyboardCardScreens())
+        rows += tableRow(cardScreenName(screen, langBase), accessKeyList(screen, langBase));
+    return heading(kKeysHeadingText, langBase)
+           + QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">%1</table>").arg(rows);
 }
 
 } // namespace
 
-QString howToLabelText(int label)
+int howToLangBase(int langBase)
 {
-    const auto& p = howToParagraphs();
-    return QStringLiteral("      ") + p[2 * label] + QLatin1Char('\n') + p[2 * label + 1];
+    return loadText(kCaptionText, langBase).isEmpty() ? int(English) : langBase;
+}
+
+QString howToCaption(int langBase)
+{
+    return loadText(kCaptionText, howToLangBase(langBase));
+}
+
+QString howToHtml(int langBase)
+{
+    const int base = howToLangBase(langBase);
+    QString html = paragraph(kIntroText, base);
+    for (const Section& section : kSections) {
+        html += heading(section.heading, base);
+        for (int k : section.paragraphs)
+            html += paragraph(k, base);
+    }
+    return html + keyboardCard(base);
 }
 
 } // namespace tq::shell

@@ -4,8 +4,13 @@
 
 namespace tq::shell {
 
-// The How-to text of the upper (0) or the lower (1) label, Hungarian in every
-// working language: the first paragraph indented, the second on a new line.
-QString howToLabelText(int label);
+// The language the How-to speaks: the working language, or English while
+// none has been chosen.
+int howToLangBase(int langBase);
+
+// The How-to window's caption and its text as rich text: how Practice, Test
+// and the failed items work, then the keyboard card.
+QString howToCaption(int langBase);
+QString howToHtml(int langBase);
 
 } // namespace tq::shell

@@ -51,7 +51,8 @@ void MainMenuScreen::applyMainMenuTexts()
     control<QPushButton>("exitButton")->setText(ctx.text(1));
     control<QMenu>("helpMenu")->setTitle(ctx.text(25));
     control<QMenu>("workingLanguageMenu")->setTitle(ctx.text(28));
-    control<QAction>("howToAction")->setText(ctx.text(29));
+    // After a tab the menu shows the key that opens the same window.
+    control<QAction>("howToAction")->setText(ctx.text(29) + QStringLiteral("\tF1"));
     control<QAction>("aboutAction")->setText(ctx.text(30));
     control<QMenu>("databaseMenu")->setTitle(ctx.text(33));
 }
@@ -117,6 +118,12 @@ void MainMenuScreen::chooseWorkingLanguage(int item)
     ctx.state.langBase = langBaseForMenuItem(item);
     control<QAction>(itemName(kWorkingLanguageAction, item))->setChecked(true);
     applyMainMenuTexts();
+    // An open How-to is made anew, so that it speaks the new language too.
+    const QString howTo = QStringLiteral("HowTo");
+    if (const Screen* help = ctx.screens.find(howTo); help && help->isLoaded()) {
+        ctx.screens.unload(howTo);
+        ctx.screens.show(howTo);
+    }
 }
 
 void MainMenuScreen::openHowTo()

@@ -1,0 +1,242 @@
+// The How-to window speaks the working language, fits the screen at scale
+// factor 2 with large type, scrolls with the reading keys, and carries the
+// same keyboard card as the README.
+#include "shellharness.h"
+
+#include "shell/howto/keyboardcard.h"
+#include "text/accesskey.h"
+#include "text/texttable.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QtTest>
+
+using namespace tq;
+using namespace tq::shell;
+using tq::test::ShellHarness;
+
+namespace {
+
+const int kBases[] = {English, Hungarian, Spanish, French};
+
+QWidget* openHowTo(ShellHarness& h)
+{
+    h.ctx.screens.show(QStringLiteral("HowTo"));
+    return h.window("HowTo");
+}
+
+// What the learner reads, with non-breaking spaces read as blanks.
+QString shownText(const QLabel* label)
+{
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toRawText().replace(QChar::Nbsp, QLatin1Char(' '));
+}
+
+QString plain(const QString& text)
+{
+    return QString(text).replace(QChar::Nbsp, QLatin1Char(' '));
+}
+
+QString cell(const QString& text)
+{
+    return QString(text).replace(QLatin1Char('|'), QStringLiteral("\\|"));
+}
+
+// The README's keyboard card: the shared keys in English, then each screen's
+// underlined letters in the four languages, from the text table.
+QString keyboardCardMarkdown()
+{
+    QString card = QStringLiteral("| Keys | What they do |\n|---|---|\n");
+    for (const KeyRow& row : sharedKeyRows(English))
+        card += QStringLiteral("| %1 | %2 |\n").arg(cell(row.keys), cell(plain(row.meaning)));
+    for (const CardScreen& screen : keyboardCardScreens()) {
+        card += QStringLiteral("\n| %1 | English | Magyar | Español | Français |\n|---|---|---|---|---|\n")
+                    .arg(cardScreenName(screen, English));
+        for (int k : screen.captionTexts) {
+            card += QStringLiteral("| %1 |").arg(cell(withoutAccessKey(loadText(k, English))));
+            for (int base : kBases) {
+                const QString caption = loadText(k, base);
+                const QChar letter = accessKeyOf(caption);
+                card += letter.isNull() ? QStringLiteral(" - |")
+                                        : QStringLiteral(" Alt+%1 %2 |").arg(letter).arg(cell(withoutAccessKey(caption)));
+            }
+            card += QLatin1Char('\n');
+        }
+    }
+    return card;
+}
+
+} // namespace
+
+class HowToTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QApplication::setFont(QFont()); }
+    void followsTheWorkingLanguage_data();
+    void followsTheWorkingLanguage();
+    void fitsWithLargeType_data();
+    void fitsWithLargeType();
+    void readingKeysScroll();
+    void followsAChangeOfLanguage();
+    void readmeCarriesTheKeyboardCard();
+};
+
+void HowToTest::followsTheWorkingLanguage_data()
+{
+    QTest::addColumn<int>("langBase");
+    QTest::addColumn<int>("shownBase");
+    QTest::addColumn<QString>("accessKey");
+
+    QTest::addRow("English") << int(English) << int(English) << "Alt+S Start";
+    QTest::addRow("Magyar") << int(Hungarian) << int(Hungarian) << QString::fromUtf8("Alt+M Megoldás");
+    QTest::addRow("Español") << int(Spanish) << int(Spanish) << QString::fromUtf8("Alt+S Solución");
+    QTest::addRow("Français") << int(French) << int(French) << QString::fromUtf8("Alt+U Évaluation");
+    QTest::addRow("no language chosen yet") << 0 << int(English) << "Alt+S Start";
+}
+
+void HowToTest::followsTheWorkingLanguage()
+{
+    QFETCH(int, langBase);
+    QFETCH(int, shownBase);
+    QFETCH(QString, accessKey);
+
+    ShellHarness h(langBase);
+    QWidget* howTo = openHowTo(h);
+    QCOMPARE(howTo->windowTitle(), loadText(260, shownBase));
+    QCOMPARE(h.control<QPushButton>("HowTo", "closeButton")->text(), loadText(0, shownBase));
+
+    const QString text = shownText(h.control<QLabel>("HowTo", "helpTextLabel"));
+    for (int k = 261; k <= 267; ++k)
+        QVERIFY2(text.contains(plain(loadText(k, shownBase))), qPrintable(QString::number(k)));
+    for (int heading : {31, 32, 66})
+        QVERIFY(text.contains(withoutAccessKey(loadText(heading, shownBase))));
+    for (const KeyRow& row : sharedKeyRows(shownBase))
+        QVERIFY2(text.contains(row.keys) && text.contains(plain(row.meaning)), qPrintable(row.keys));
+    for (const CardScreen& screen : keyboardCardScreens())
+        QVERIFY(text.contains(cardScreenName(screen, shownBase)));
+    QVERIFY2(text.contains(accessKey), qPrintable(text));
+}
+
+void HowToTest::fitsWithLargeType_data()
+{
+    QTest::addColumn<int>("langBase");
+    for (int base : kBases)
+        QTest::addRow("%d", base) << base;
+}
+
+// At scale factor 2 (see main), with large type as well.
+void HowToTest::fitsWithLargeType()
+{
+    QFETCH(int, langBase);
+    QFont large = QApplication::font();
+    large.setPointSize(16);
+    QApplication::setFont(large);
+
+    ShellHarness h(langBase);
+    QWidget* howTo = openHowTo(h);
+    QVERIFY(QTest::qWaitForWindowExposed(howTo));
+    QCOMPARE(howTo->screen()->devicePixelRatio(), 2.0);
+    const QRect screen = howTo->screen()->availableGeometry();
+    QCOMPARE(screen.size(), QSize(960, 540));
+    QVERIFY2(screen.contains(howTo->frameGeometry()), qPrintable(QStringLiteral("%1x%2 on %3x%4")
+        .arg(howTo->width()).arg(howTo->height()).arg(screen.width()).arg(screen.height())));
+
+    auto* area = h.control<QScrollArea>("HowTo", "helpScrollArea");
+    auto* label = h.control<QLabel>("HowTo", "helpTextLabel");
+    // Nothing is cut at the side; everything below is reached by scrolling.
+    QVERIFY(label->width() <= area->viewport()->width());
+    QVERIFY(label->height() >= label->heightForWidth(label->width()));
+    QCOMPARE(area->verticalScrollBar()->maximum(), label->height() - area->viewport()->height());
+
+    auto* ok = h.control<QPushButton>("HowTo", "closeButton");
+    QVERIFY(ok->isVisible());
+    QVERIFY(howTo->rect().contains(QRect(ok->mapTo(howTo, QPoint()), ok->size())));
+    QVERIFY(ok->fontMetrics().horizontalAdvance(withoutAccessKey(ok->text())) < ok->width());
+}
+
+void HowToTest::readingKeysScroll()
+{
+    ShellHarness h(English);
+    QWidget* howTo = openHowTo(h);
+    auto* ok = h.control<QPushButton>("HowTo", "closeButton");
+    QScrollBar* bar = h.control<QScrollArea>("HowTo", "helpScrollArea")->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+
+    QTest::keyClick(ok, Qt::Key_PageDown);
+    QVERIFY(bar->value() > 0);
+    QTest::keyClick(ok, Qt::Key_End);
+    QCOMPARE(bar->value(), bar->maximum());
+    QTest::keyClick(ok, Qt::Key_Up);
+    QVERIFY(bar->value() < bar->maximum());
+    QTest::keyClick(ok, Qt::Key_Home);
+    QCOMPARE(bar->value(), 0);
+    QVERIFY(h.loaded("HowTo"));
+
+    QTest::keyClick(howTo, Qt::Key_Return);
+    QVERIFY(!h.loaded("HowTo"));
+}
+
+// The How-to stays open beside the main menu; a new working language reaches it.
+void HowToTest::followsAChangeOfLanguage()
+{
+    ShellHarness h(Hungarian);
+    h.ctx.state.aboutShown = true;
+    h.ctx.screens.show(QStringLiteral("MainMenu"));
+    h.control<QAction>("MainMenu", "howToAction")->trigger();
+    QCOMPARE(h.window("HowTo")->windowTitle(), loadText(260, Hungarian));
+
+    h.control<QAction>("MainMenu", "workingLanguageAction_0")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(h.window("HowTo")->windowTitle(), loadText(260, English));
+    QVERIFY(shownText(h.control<QLabel>("HowTo", "helpTextLabel")).contains(plain(loadText(262, English))));
+    int howTos = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        howTos += w->objectName() == QLatin1String("HowTo");
+    QCOMPARE(howTos, 1);
+}
+
+void HowToTest::readmeCarriesTheKeyboardCard()
+{
+    QFile readme(QStringLiteral(TQ_SOURCE_DIR "/README.md"));
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    const QString begin = QStringLiteral("<!-- keyboard card begin -->\n");
+    const QString end = QStringLiteral("<!-- keyboard card end -->");
+    const qsizetype from = text.indexOf(begin);
+    const qsizetype to = text.indexOf(end);
+    QVERIFY2(from >= 0 && to > from, "README.md lacks the keyboard card markers");
+    const QString inReadme = text.mid(from + begin.size(), to - from - begin.size());
+    const QString expected = keyboardCardMarkdown();
+    if (inReadme.trimmed() != expected.trimmed())
+        QFAIL(qPrintable(QStringLiteral("README.md's keyboard card differs from the text table; it should read:\n")
+                         + expected));
+}
+
+// A 1920 x 1080 screen at scale factor 2, as a learner with a high-DPI
+// display has it.
+int main(int argc, char* argv[])
+{
+    QTemporaryDir dir;
+    QFile config(dir.filePath(QStringLiteral("screen.json")));
+    if (!config.open(QIODevice::WriteOnly)
+        || config.write(R"({"screens": [{"name": "FullHD", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                        R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0)
+        return 1;
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    HowToTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_howto.moc"
