@@ -7,6 +7,7 @@
 #include "data/recordset.h"
 #include "data/schema.h"
 #include "data/storednames.h"
+#include "interchangecommands.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -91,11 +92,13 @@ int select(const QString& path, const QString& criteria, QTextStream& out, QText
 int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     const QString command = args.value(0);
+    if (isInterchangeCommand(command))
+        return runInterchangeCommand(args, out, err);
     const bool known = (command == QLatin1String("build") && args.size() == 3)
                        || (command == QLatin1String("validate") && args.size() == 2)
                        || (command == QLatin1String("select") && args.size() == 3);
     if (!known) {
-        err << kUsage;
+        err << kUsage << interchangeUsage();
         return 2;
     }
     try {

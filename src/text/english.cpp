@@ -96,6 +96,19 @@ const TextEntry texts[] = {
     {91, u"Pa&ssive voice"},
     {92, u"Rep&orted speech"},
     {93, u"Compa&rative structures"},
+    // Import and export of items (the main menu's database menu).
+    {220, u"&Import items..."},
+    {221, u"E&xport items..."},
+    {222, u"Items imported: %1."},
+    {223, u"No items were imported. Mend these lines and import the file again:"},
+    {224, u"Items exported: %1."},
+    {225, u"The file cannot be read."},
+    {226, u"The file cannot be written."},
+    {227, u"Please note:"},
+    {228, u"All supported files"},
+    {229, u"Question bank text"},
+    {230, u"The type of this file cannot be told. Choose its type in the list of file types and try again."},
+    {231, u"... and %1 more."},
 };
 
 } // namespace

@@ -98,6 +98,19 @@ const TextEntry texts[] = {
     {91, u"Voi&x passive"},
     {92, u"Propositions indirectes"},
     {93, u"Structures comparatives"},
+    // Import and export of items (the main menu's database menu).
+    {220, u"&Importer des phrases..."},
+    {221, u"E&xporter des phrases..."},
+    {222, u"Phrases importées : %1."},
+    {223, u"Aucune phrase n'a été importée. Corrigez ces lignes et importez le fichier à nouveau :"},
+    {224, u"Phrases exportées : %1."},
+    {225, u"Impossible de lire le fichier."},
+    {226, u"Impossible d'écrire le fichier."},
+    {227, u"Remarques :"},
+    {228, u"Tous les fichiers pris en charge"},
+    {229, u"Texte de la banque de questions"},
+    {230, u"Le type de ce fichier ne peut pas être déterminé. Choisissez son type dans la liste des types de fichiers et réessayez."},
+    {231, u"... et %1 de plus."},
 };
 
 } // namespace

@@ -96,6 +96,19 @@ const TextEntry texts[] = {
     {91, u"Sze&nvedő szerkezet"},
     {92, u"Fü&ggő beszéd"},
     {93, u"Hasonl&ító szerkezetek"},
+    // Import and export of items (the main menu's database menu).
+    {220, u"Mondatok &importálása..."},
+    {221, u"Mondatok e&xportálása..."},
+    {222, u"Importált mondatok: %1."},
+    {223, u"Egyetlen mondat sem került be. Javítsa ki ezeket a sorokat, és importálja újra a fájlt:"},
+    {224, u"Exportált mondatok: %1."},
+    {225, u"A fájl nem olvasható."},
+    {226, u"A fájl nem írható."},
+    {227, u"Megjegyzések:"},
+    {228, u"Minden támogatott fájl"},
+    {229, u"Kérdésbank szövegfájl"},
+    {230, u"A fájl típusa nem állapítható meg. Válassza ki a típusát a fájltípusok listájában, és próbálja újra."},
+    {231, u"... és még %1."},
 };
 
 } // namespace

@@ -96,6 +96,19 @@ const TextEntry texts[] = {
     {91, u"Vo&z pasiva"},
     {92, u"Oraciones indirectas"},
     {93, u"Comparación"},
+    // Import and export of items (the main menu's database menu).
+    {220, u"&Importar oraciones..."},
+    {221, u"E&xportar oraciones..."},
+    {222, u"Oraciones importadas: %1."},
+    {223, u"No se ha importado ninguna oración. Corrija estas líneas e importe el archivo de nuevo:"},
+    {224, u"Oraciones exportadas: %1."},
+    {225, u"No se puede leer el archivo."},
+    {226, u"No se puede escribir el archivo."},
+    {227, u"Observaciones:"},
+    {228, u"Todos los archivos admitidos"},
+    {229, u"Texto del banco de preguntas"},
+    {230, u"No se puede determinar el tipo de este archivo. Elija su tipo en la lista de tipos de archivo e inténtelo de nuevo."},
+    {231, u"... y %1 más."},
 };
 
 } // namespace

@@ -1,0 +1,91 @@
+#include "sourcetext.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+namespace tq::interchange {
+
+namespace {
+
+const char* const kFormatNames[] = {"gift", "aiken", "csv", "bank"};
+
+} // namespace
+
+QString formatName(Format format)
+{
+    return QLatin1String(kFormatNames[int(format)]);
+}
+
+std::optional<Format> formatNamed(const QString& name)
+{
+    for (int i = 0; i < 4; ++i)
+        if (name.compare(QLatin1String(kFormatNames[i]), Qt::CaseInsensitive) == 0)
+            return Format(i);
+    return std::nullopt;
+}
+
+QString noteText(const QString& fileName, const Note& note)
+{
+    if (note.line <= 0)
+        return QStringLiteral("%1: %2").arg(fileName, note.message);
+    return QStringLiteral("%1:%2: %3").arg(fileName).arg(note.line).arg(note.message);
+}
+
+DecodedText decodeSource(const QByteArray& bytes)
+{
+    DecodedText out;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QByteArray bom("\xEF\xBB\xBF");
+    const QList<QByteArray> lines = (bytes.startsWith(bom) ? bytes.mid(bom.size()) : bytes).split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        decoder.resetState();
+        const QString line = decoder.decode(lines.at(i));
+        if (decoder.hasError())
+            out.badLines.push_back({i + 1, QStringLiteral("the line is not valid UTF-8 text")});
+        else if (lines.at(i).contains('\0'))
+            out.badLines.push_back({i + 1, QStringLiteral("the line holds a NUL character")});
+        if (i > 0)
+            out.text += QLatin1Char('\n');
+        out.text += line;
+    }
+    return out;
+}
+
+QStringList sourceLines(const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    return lines;
+}
+
+int characterCount(const QString& text)
+{
+    int count = 0;
+    for (const QChar c : text)
+        count += c.isLowSurrogate() ? 0 : 1;
+    return count;
+}
+
+std::optional<Format> guessFormat(const QString& fileName, const QString& text)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("gift"))
+        return Format::Gift;
+    if (suffix == QLatin1String("csv"))
+        return Format::Csv;
+    static const QRegularExpression bankLine(QStringLiteral("^\\s*sorszam\\s*:"),
+                                             QRegularExpression::MultilineOption);
+    static const QRegularExpression aikenLine(QStringLiteral("^\\s*ANSWER\\s*:"), QRegularExpression::MultilineOption);
+    if (bankLine.match(text).hasMatch())
+        return Format::Bank;
+    if (aikenLine.match(text).hasMatch())
+        return Format::Aiken;
+    if (text.contains(QLatin1Char('{')))
+        return Format::Gift;
+    return std::nullopt;
+}
+
+} // namespace tq::interchange
