@@ -1,7 +1,6 @@
 #include "orderkey.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace tq {
 
@@ -9,17 +8,30 @@ namespace {
 constexpr int kOrderKeyMax = 3000;
 }
 
-int drawOrderKey(const std::set<int>& used, double r)
+OrderKeyPool::OrderKeyPool(const std::set<int>& used) : next_(used.empty() ? 1 : *used.rbegin() + 1)
 {
-    std::vector<int> free;
     for (int key = 1; key <= kOrderKeyMax; ++key) {
         if (!used.count(key))
-            free.push_back(key);
+            free_.push_back(key);
     }
-    if (free.empty())
-        return *used.rbegin() + 1;
-    const auto pick = static_cast<size_t>(r * static_cast<double>(free.size()));
-    return free[std::min(pick, free.size() - 1)];
+}
+
+int OrderKeyPool::draw(double r)
+{
+    if (free_.empty())
+        return next_++;
+    const auto pick = std::min(static_cast<size_t>(r * static_cast<double>(free_.size())), free_.size() - 1);
+    const int key = free_[pick];
+    // The last free key takes the drawn one's place: still uniform, no shifting.
+    free_[pick] = free_.back();
+    free_.pop_back();
+    next_ = std::max(next_, key + 1);
+    return key;
+}
+
+int drawOrderKey(const std::set<int>& used, double r)
+{
+    return OrderKeyPool(used).draw(r);
 }
 
 } // namespace tq

@@ -1,5 +1,6 @@
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/orderkey.h"
 #include "fixture.h"
 #include "interchange/gaps.h"
 #include "interchange/itemexport.h"
@@ -87,6 +88,9 @@ private slots:
     void refusesMalformedInput();
     void skipInvalidWritesTheValidItems();
     void readOnlyDatabaseStaysAsItWas();
+    void unreadableSources_data();
+    void unreadableSources();
+    void orderKeysRunOutAboveTheHighest();
     void newItemsGetFreeNumbersAndOrderKeys();
     void optionsSetLevelAndTopic();
     void exportSelectsWithCriteria();
@@ -267,16 +271,18 @@ void TestInterchange::skipInvalidWritesTheValidItems()
                                      "A,One ... here.,a,b,c,d,1\n"
                                      "A,Two here.,a,b,c,d,1\n"
                                      "c,Three ___ here.,a,b,c,d,3\n"
-                                     "A,Four ... here.,a,b,c,d,4\n");
+                                     "A,Four ... here.,a,b,c,d,4\n"
+                                     "A,Five \xff ... here.,a,b,c,d,2\n");
     auto db = Database::open(path);
     ImportOptions options = formatOnly(Format::Csv);
     options.skipInvalid = true;
     const ImportReport report = importFile(*db, source, options, middleDraw);
     QVERIFY(report.outcome == ImportReport::Outcome::SomeLeftOut);
     QCOMPARE(report.imported, 2);
-    QCOMPARE(report.refused.size(), size_t(2));
+    QCOMPARE(report.refused.size(), size_t(3));
     QCOMPARE(report.refused[0].line, 3);
     QCOMPARE(report.refused[1].line, 5);
+    QCOMPARE(report.refused[2].line, 6);
     const std::vector<QuestionRecord> items = readQuestions(*db);
     QCOMPARE(items.size(), size_t(4));
     QCOMPARE(items[2].solution, QString("One a here."));
@@ -301,6 +307,48 @@ void TestInterchange::readOnlyDatabaseStaysAsItWas()
     }
     db.reset();
     QCOMPARE(fixture::fileBytes(path), before);
+}
+
+void TestInterchange::unreadableSources_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("missing") << "missing" << "cannot be read";
+    QTest::addRow("a folder") << "folder" << "cannot be read";
+    QTest::addRow("larger than the limit") << "large" << "larger than 32 MB";
+}
+
+void TestInterchange::unreadableSources()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    fixture::Fixture fx;
+    const QString path = fx.questionDb("bank.mdb", fixture::items(2));
+    const QByteArray before = fixture::fileBytes(path);
+    QString source = fx.path("items.csv");
+    if (kind == "folder")
+        QDir(fx.dir()).mkdir("items.csv");
+    if (kind == "large") {
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(kLargestSource + 1));
+    }
+    auto db = Database::open(path);
+    const ImportReport report = importFile(*db, source, {}, middleDraw);
+    QVERIFY(report.outcome == ImportReport::Outcome::Unreadable);
+    QCOMPARE(report.refused.size(), size_t(1));
+    QVERIFY2(report.refused.front().message.contains(reason), qPrintable(report.refused.front().message));
+    db.reset();
+    QCOMPARE(fixture::fileBytes(path), before);
+}
+
+void TestInterchange::orderKeysRunOutAboveTheHighest()
+{
+    std::set<int> used = {5000};
+    for (int key = 1; key <= 2998; ++key)
+        used.insert(key);
+    OrderKeyPool pool(used);
+    const QList<int> drawn = {pool.draw(0.99), pool.draw(0.0), pool.draw(0.5), pool.draw(0.5)};
+    QCOMPARE(drawn, (QList<int>{3000, 2999, 5001, 5002}));
 }
 
 void TestInterchange::newItemsGetFreeNumbersAndOrderKeys()

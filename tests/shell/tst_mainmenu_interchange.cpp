@@ -190,7 +190,7 @@ void MainMenuInterchangeTest::databaseProblems()
     const QString path = h.files.path(kFile);
     const QByteArray before = fixture::fileBytes(path);
     const QString source = writeFile(h, "items.csv", "sentence,a,b,c,d,answer\nOne ... here.,a,b,c,d,A\n");
-    h.services.queueFile(FileChoice{key == Qt::Key_I ? source : h.files.path("out.csv"), 2});
+    h.services.queueFile(key == Qt::Key_I ? FileChoice{source, 3} : FileChoice{h.files.path("out.csv"), 2});
     h.ctx.screens.show(QStringLiteral("MainMenu"));
     h.control<QAction>("MainMenu", key == Qt::Key_I ? "importItemsAction" : "exportItemsAction")->trigger();
 

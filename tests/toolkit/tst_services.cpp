@@ -178,9 +178,11 @@ private slots:
             auto* fileTypes = dialog->findChild<QComboBox*>("fileTypeCombo");
             QVERIFY(fileTypes);
             QTest::keyClick(fileTypes, Qt::Key_Down);
-            dialog->selectFile(dir.filePath("items"));
+            auto* fileName = dialog->findChild<QLineEdit*>("fileNameEdit");
+            QVERIFY(fileName);
+            fileName->setText(dir.filePath("items"));
             checked = true;
-            dialog->accept();
+            QTest::keyClick(fileName, Qt::Key_Return);
         });
         const std::optional<FileChoice> chosen =
             services.saveFileDialog(nullptr, "Export items", "items.gift", {"GIFT (*.gift)", "Aiken (*.txt)"});

@@ -97,8 +97,8 @@ TopicKeys checkedTopic(const SourceItem& item, const ImportOptions& options, QSt
     return topic.value_or(TopicKeys{});
 }
 
-} // namespace
-
+// An item of a file as test1 stores it (sorszam and sorrend2 still 0), or
+// the reasons it is refused, joined by "; ".
 std::optional<QuestionRecord> checkedItem(const SourceItem& item, const ImportOptions& options, QString& reasons)
 {
     QStringList problems;
@@ -141,6 +141,7 @@ std::optional<QuestionRecord> checkedItem(const SourceItem& item, const ImportOp
     return r;
 }
 
+// importFile on a file's bytes; `fileName` helps tell the format.
 ImportReport importBytes(Database& db, const QByteArray& bytes, const QString& fileName,
                          const ImportOptions& options, const std::function<double()>& draw)
 {
@@ -178,6 +179,8 @@ ImportReport importBytes(Database& db, const QByteArray& bytes, const QString& f
     report.outcome = report.refused.empty() ? ImportReport::Outcome::Imported : ImportReport::Outcome::SomeLeftOut;
     return report;
 }
+
+} // namespace
 
 ImportReport importFile(Database& db, const QString& path, const ImportOptions& options,
                         const std::function<double()>& draw)

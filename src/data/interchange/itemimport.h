@@ -2,9 +2,7 @@
 
 #include "interchange.h"
 #include "topicnames.h"
-#include "data/questionstore.h"
 
-#include <QByteArray>
 #include <functional>
 #include <optional>
 
@@ -34,14 +32,6 @@ struct ImportReport {
     std::vector<Note> refused;    // by line
     std::vector<Note> warnings;   // by line
 };
-
-// An item of a file as test1 stores it (sorszam and sorrend2 still 0), or the
-// reasons it is refused, joined by "; ".
-std::optional<QuestionRecord> checkedItem(const SourceItem& item, const ImportOptions& options, QString& reasons);
-
-// importFile on a file's bytes; `fileName` helps tell the format.
-ImportReport importBytes(Database& db, const QByteArray& bytes, const QString& fileName,
-                         const ImportOptions& options, const std::function<double()>& draw);
 
 // Appends the items of the file at `path` to test1 of `db`: every item, or
 // none when one is refused (unless options.skipInvalid). New items get the

@@ -7,6 +7,7 @@
 #include "data/sqlutil.h"
 #include "data/storednames.h"
 
+#include <algorithm>
 #include <set>
 
 namespace tq {
@@ -102,6 +103,7 @@ std::vector<QuestionRecord> appendQuestions(Database& db, std::vector<QuestionRe
                 orderKeys.insert(read.value(1).toInt());
         }
         read.finish();
+        OrderKeyPool freeKeys(orderKeys);
         if (kHighestNumber - highest < int(items.size()))
             throw DbError(DbError::Kind::Refused,
                           QStringLiteral("%1 has room for %2 more items only").arg(db.path()).arg(kHighestNumber - highest));
@@ -115,8 +117,7 @@ std::vector<QuestionRecord> appendQuestions(Database& db, std::vector<QuestionRe
                                                                   QStringLiteral(", ?").repeated(fields.size() - 1)));
         for (QuestionRecord& r : items) {
             r.number = ++highest;
-            r.orderKey = drawOrderKey(orderKeys, draw());
-            orderKeys.insert(r.orderKey);
+            r.orderKey = freeKeys.draw(draw());
             const QVariantList values = {r.number, r.level, r.sentence, r.a, r.b, r.c, r.d, r.solution,
                                          r.answer, r.topicGroup, r.topicKey, r.orderKey};
             for (int i = 0; i < values.size(); ++i)

@@ -23,7 +23,7 @@ std::vector<FailedItemRecord> readFailedItems(Database& db);
 bool isPlaceholder(const FailedItemRecord& row);
 
 // Appends the items to test1 in one transaction, each with the next running
-// number (sorszam) and a free order key (drawOrderKey with `draw`), and returns
+// number (sorszam) and a free order key (OrderKeyPool with `draw`), and returns
 // them as stored. All are on disk when it returns, or none: DbError(Refused)
 // for a read-only file, a refused row, or no running number left.
 std::vector<QuestionRecord> appendQuestions(Database& db, std::vector<QuestionRecord> items,

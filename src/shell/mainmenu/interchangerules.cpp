@@ -79,7 +79,7 @@ Summary importSummary(const ImportReport& report, const QString& fileName, int l
     case ImportReport::Outcome::NothingWritten:
         return {listed(loadText(223, langBase), noteLines(fileName, report.refused), langBase), Exclamation};
     case ImportReport::Outcome::Unreadable:
-        return {loadText(225, langBase) + QLatin1Char('\n') + fileName, Exclamation};
+        return {listed(loadText(225, langBase), noteLines(fileName, report.refused), langBase), Exclamation};
     case ImportReport::Outcome::FormatUnknown:
         return {loadText(230, langBase), Exclamation};
     }
