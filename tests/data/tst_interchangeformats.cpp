@@ -65,12 +65,15 @@ void TestInterchangeFormats::giftReadsWhatMoodleWrites()
         "} in the sea.\n"
         "\n"
         "// comment between questions\n"
-        "::Q2:: Ratio 1\\:2 \\{x\\} ____ here {~a\\=b =c\\~d ~e\\#f ~g\\\\h}\n");
+        "::Q2:: Ratio 1\\:2 \\{x\\} ____ here {~a\\=b =c\\~d ~e\\#f ~g\\\\h}\n"
+        "\n"
+        "::Q3::[html]<p>She&nbsp;{=<b>goes</b> ~go ~gone ~going} home &amp; <i>back</i>&#33;</p>\n");
     const ReadResult read = readGiftItems(text);
     QCOMPARE(messages(read.refused), QStringList());
     QCOMPARE(summary(read), (QStringList{
                                 "She enjoys ... in the sea.|swimming|to swim|swim|swam|A|3|Infinitive/Gerund/Participle",
-                                "Ratio 1:2 {x} ____ here|a=b|c~d|e#f|g\\h|B|3|Infinitive/Gerund/Participle"}));
+                                "Ratio 1:2 {x} ____ here|a=b|c~d|e#f|g\\h|B|3|Infinitive/Gerund/Participle",
+                                "She ... home & back!|goes|go|gone|going|A|3|Infinitive/Gerund/Participle"}));
     QCOMPARE(messages(read.warnings), (QStringList{"4: feedback is ignored", "4: answer weights are ignored"}));
     QCOMPARE(read.items.front().lastLine, 9);
 }

@@ -24,6 +24,8 @@ QString fillGaps(const QString& mondat, const QString& filler)
 QString withStoredGaps(const QString& sentence)
 {
     static const QRegularExpression marker(QStringLiteral("\u2026|_{2,}"));
+    if (!sentence.contains(QChar(0x2026)) && !sentence.contains(QLatin1String("__")))
+        return sentence;
     QString out = sentence;
     return out.replace(marker, kGap);
 }

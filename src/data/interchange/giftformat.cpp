@@ -4,6 +4,7 @@
 #include "sourcetext.h"
 #include "topicnames.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cstring>
@@ -187,6 +188,55 @@ Category readCategory(const QString& line)
     return out;
 }
 
+// Moodle writes the text format before a question's text: "[html]",
+// "[moodle]", "[plain]" or "[markdown]". Steps past it; true for HTML.
+bool skipTextFormat(const Marked& m, size_t& start)
+{
+    static const char* const formats[] = {"[html]", "[moodle]", "[plain]", "[markdown]"};
+    size_t i = start;
+    while (i < m.size() && m[i].c.isSpace())
+        ++i;
+    for (const char* format : formats) {
+        if (findRun(m, format, i, std::min(m.size(), i + strlen(format))) == i) {
+            start = i + strlen(format);
+            return format == formats[0];
+        }
+    }
+    return false;
+}
+
+// The text of HTML as Moodle's editor writes it: a break or paragraph becomes
+// a blank, other tags go, entities are decoded, runs of blanks become one.
+QString htmlText(const QString& html)
+{
+    static const QRegularExpression breakTag(QStringLiteral("<(br|/?p|/?div|/?li)\\b[^>]*>"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression entity(QStringLiteral("&(#[0-9]+|#[xX][0-9a-fA-F]+|[a-zA-Z]+);"));
+    static const QRegularExpression blanks(QStringLiteral("[ \\t\\n\\r\u00A0]+"));
+    static const QHash<QString, QString> named = {{"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""},
+                                                  {"apos", "'"}, {"nbsp", " "}};
+    QString text = html;
+    text.replace(breakTag, QStringLiteral(" ")).replace(tag, QString());
+    QString out;
+    qsizetype from = 0;
+    for (auto it = entity.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString name = match.captured(1);
+        bool ok = false;
+        const char32_t code = name.startsWith(QLatin1String("#x"), Qt::CaseInsensitive) ? name.mid(2).toUInt(&ok, 16)
+                              : name.startsWith(QLatin1Char('#'))                         ? name.mid(1).toUInt(&ok, 10)
+                                                                                          : 0;
+        // A number that names no character (NUL, a surrogate) stays as written.
+        ok = ok && code > 0 && code <= 0x10FFFF && !QChar::isSurrogate(code);
+        out += text.mid(from, match.capturedStart() - from);
+        out += ok ? QString::fromUcs4(&code, 1) : named.value(name, match.captured());
+        from = match.capturedEnd();
+    }
+    out += text.mid(from);
+    return out.replace(blanks, QStringLiteral(" "));
+}
+
 struct Question {
     int line;
     int lastLine;
@@ -215,6 +265,8 @@ void readQuestion(const Question& q, const Category& category, ReadResult& out)
             return refuse(QStringLiteral("the title is not closed with \"::\""));
         start = end + 2;
     }
+    const bool html = skipTextFormat(m, start);
+    auto text = [html](const QString& part) { return html ? htmlText(part) : part; };
     const size_t open = find(m, '{', start, m.size());
     if (open == kNone)
         return refuse(QStringLiteral("no answer block {...}"));
@@ -239,10 +291,10 @@ void readQuestion(const Question& q, const Category& category, ReadResult& out)
         out.warnings.push_back({q.line, QStringLiteral("feedback is ignored")});
     if (warnings.weight)
         out.warnings.push_back({q.line, QStringLiteral("answer weights are ignored")});
-    SourceItem item{q.line, q.lastLine, sentenceAround(plain(m, start, open), plain(m, close + 1, m.size())),
+    SourceItem item{q.line, q.lastLine, sentenceAround(text(plain(m, start, open)), text(plain(m, close + 1, m.size()))),
                     {}, {}, category.level, category.topic};
     for (size_t i = 0; i < answers.size(); ++i) {
-        item.fillers << answers[i].text;
+        item.fillers << text(answers[i].text).trimmed();
         if (answers[i].right)
             item.answer = QChar(QLatin1Char('A' + char(i)));
     }

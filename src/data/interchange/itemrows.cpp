@@ -1,9 +1,9 @@
 #include "itemrows.h"
 
+#include "data/criteria.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/orderkey.h"
-#include "data/recordset.h"
 #include "data/sqlutil.h"
 #include "data/storednames.h"
 
@@ -14,41 +14,60 @@ namespace tq {
 
 namespace {
 
-QString text(const Recordset& set, const char* field)
+using namespace stored;
+
+// test1's fields in the order the queries below read and write them.
+const std::vector<const char*> kQuestionFields = {number,   level,  sentence,   fillerA,  fillerB,    fillerC,
+                                                  fillerD,  solution, answer,   topicGroup, topicKey, orderKey};
+const std::vector<const char*> kFailedFields = {guess, sentence, fillerA, fillerB, fillerC, fillerD, solution, answer};
+
+QString fieldList(const std::vector<const char*>& fields)
 {
-    return set.field(QLatin1String(field)).toString();
+    QStringList quoted;
+    for (const char* field : fields)
+        quoted << sql::quote(QLatin1String(field));
+    return quoted.join(QLatin1String(", "));
 }
 
-QuestionRecord questionAt(const Recordset& set)
+// The rows of a table in row order (only those `criteria` selects, when
+// given), read with one query: a whole bank is read at once.
+template <class Record>
+std::vector<Record> readRows(Database& db, const char* table, const std::vector<const char*>& fields,
+                             const QString& criteria, Record (*fromRow)(const QSqlQuery&))
 {
-    QuestionRecord r;
-    r.number = set.field(QLatin1String(stored::number)).toInt();
-    r.level = set.field(QLatin1String(stored::level)).toInt();
-    r.sentence = text(set, stored::sentence);
-    r.a = text(set, stored::fillerA);
-    r.b = text(set, stored::fillerB);
-    r.c = text(set, stored::fillerC);
-    r.d = text(set, stored::fillerD);
-    r.solution = text(set, stored::solution);
-    r.answer = text(set, stored::answer);
-    r.topicGroup = text(set, stored::topicGroup);
-    r.topicKey = text(set, stored::topicKey);
-    r.orderKey = set.field(QLatin1String(stored::orderKey)).toInt();
-    return r;
+    const QString name = db.tableName(QLatin1String(table));
+    sql::Where where;
+    if (!criteria.isEmpty()) {
+        const CriteriaResult parsed = parseCriteria(criteria, db.columns(name));
+        if (const auto* error = std::get_if<CriteriaError>(&parsed))
+            throw DbError(DbError::Kind::BadCriteria, error->message);
+        where = sql::where(std::get<Criteria>(parsed), db, name);
+    }
+    QSqlQuery q = sql::prepare(db.connection(),
+                               QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY rowid")
+                                   .arg(fieldList(fields), sql::quote(name),
+                                        where.sql.isEmpty() ? QString() : QStringLiteral("WHERE ") + where.sql));
+    for (int i = 0; i < where.binds.size(); ++i)
+        q.bindValue(i, where.binds.at(i));
+    sql::exec(q);
+    std::vector<Record> rows;
+    while (q.next())
+        rows.push_back(fromRow(q));
+    q.finish();
+    return rows;
 }
 
-FailedItemRecord failedItemAt(const Recordset& set)
+QuestionRecord questionFrom(const QSqlQuery& q)
 {
-    FailedItemRecord r;
-    r.guess = text(set, stored::guess);
-    r.sentence = text(set, stored::sentence);
-    r.a = text(set, stored::fillerA);
-    r.b = text(set, stored::fillerB);
-    r.c = text(set, stored::fillerC);
-    r.d = text(set, stored::fillerD);
-    r.solution = text(set, stored::solution);
-    r.answer = text(set, stored::answer);
-    return r;
+    auto text = [&q](int i) { return q.value(i).toString(); };
+    return {q.value(0).toInt(), q.value(1).toInt(), text(2), text(3), text(4), text(5), text(6), text(7), text(8),
+            text(9), text(10), q.value(11).toInt()};
+}
+
+FailedItemRecord failedItemFrom(const QSqlQuery& q)
+{
+    auto text = [&q](int i) { return q.value(i).toString(); };
+    return {text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7)};
 }
 
 constexpr int kHighestNumber = 32767;   // sorszam is a signed 16-bit number
@@ -57,24 +76,12 @@ constexpr int kHighestNumber = 32767;   // sorszam is a signed 16-bit number
 
 std::vector<QuestionRecord> readQuestions(Database& db, const QString& criteria)
 {
-    std::unique_ptr<Recordset> set = db.createSnapshot(QLatin1String(stored::questionTable));
-    if (!criteria.isEmpty()) {
-        set->setFilter(criteria);
-        set = set->createSnapshot();
-    }
-    std::vector<QuestionRecord> items;
-    for (; !set->eof(); set->moveNext())
-        items.push_back(questionAt(*set));
-    return items;
+    return readRows(db, questionTable, kQuestionFields, criteria, questionFrom);
 }
 
 std::vector<FailedItemRecord> readFailedItems(Database& db)
 {
-    std::unique_ptr<Recordset> set = db.createSnapshot(QLatin1String(stored::failedTable));
-    std::vector<FailedItemRecord> rows;
-    for (; !set->eof(); set->moveNext())
-        rows.push_back(failedItemAt(*set));
-    return rows;
+    return readRows(db, failedTable, kFailedFields, QString(), failedItemFrom);
 }
 
 bool isPlaceholder(const FailedItemRecord& row)
@@ -87,13 +94,12 @@ std::vector<QuestionRecord> appendQuestions(Database& db, std::vector<QuestionRe
 {
     if (db.isReadOnly())
         throw DbError(DbError::Kind::Refused, QStringLiteral("%1 cannot be written").arg(db.path()));
-    const QString table = sql::quote(db.tableName(QLatin1String(stored::questionTable)));
+    const QString table = sql::quote(db.tableName(QLatin1String(questionTable)));
     db.beginTransaction();
     try {
         // Numbers are read inside the transaction, so nothing can take them meanwhile.
-        QSqlQuery read = sql::prepare(db.connection(), QStringLiteral("SELECT %1, %2 FROM %3")
-                                                           .arg(QLatin1String(stored::number),
-                                                                QLatin1String(stored::orderKey), table));
+        QSqlQuery read = sql::prepare(db.connection(), QStringLiteral("SELECT %1 FROM %2")
+                                                           .arg(fieldList({number, orderKey}), table));
         sql::exec(read);
         int highest = 0;
         std::set<int> orderKeys;
@@ -107,14 +113,9 @@ std::vector<QuestionRecord> appendQuestions(Database& db, std::vector<QuestionRe
         if (kHighestNumber - highest < int(items.size()))
             throw DbError(DbError::Kind::Refused,
                           QStringLiteral("%1 has room for %2 more items only").arg(db.path()).arg(kHighestNumber - highest));
-        QStringList fields;
-        for (const char* name : {stored::number, stored::level, stored::sentence, stored::fillerA, stored::fillerB,
-                                 stored::fillerC, stored::fillerD, stored::solution, stored::answer,
-                                 stored::topicGroup, stored::topicKey, stored::orderKey})
-            fields << sql::quote(QLatin1String(name));
         QSqlQuery insert = sql::prepare(db.connection(), QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
-                                                             .arg(table, fields.join(QLatin1String(", ")),
-                                                                  QStringLiteral(", ?").repeated(fields.size() - 1)));
+                                                             .arg(table, fieldList(kQuestionFields),
+                                                                  QStringLiteral(", ?").repeated(int(kQuestionFields.size()) - 1)));
         for (QuestionRecord& r : items) {
             r.number = ++highest;
             r.orderKey = freeKeys.draw(draw());

@@ -9,9 +9,15 @@ namespace tq::interchange {
 DecodedText decodeSource(const QByteArray& bytes)
 {
     DecodedText out;
-    QStringDecoder decoder(QStringDecoder::Utf8);
     const QByteArray bom("\xEF\xBB\xBF");
-    const QList<QByteArray> lines = (bytes.startsWith(bom) ? bytes.mid(bom.size()) : bytes).split('\n');
+    const QByteArray body = bytes.startsWith(bom) ? bytes.mid(bom.size()) : bytes;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    out.text = decoder.decode(body);
+    if (!decoder.hasError() && !body.contains('\0'))
+        return out;
+    // Something is wrong: find the lines, so that the rest still reads.
+    out.text.clear();
+    const QList<QByteArray> lines = body.split('\n');
     for (int i = 0; i < lines.size(); ++i) {
         decoder.resetState();
         const QString line = decoder.decode(lines.at(i));

@@ -4,19 +4,26 @@
 #include "text/accesskey.h"
 #include "text/texttable.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace tq::interchange {
 
 namespace {
 
-std::optional<TopicKeys> topicWithCaption(const QString& name)
+// Every topic caption of the four languages, without its access key and
+// case-folded; made once, since an import asks for each of its items.
+const QHash<QString, TopicKeys>& topicCaptions()
 {
-    for (const TopicRow& row : topicTable())
-        for (const int langBase : {English, Hungarian, Spanish, French})
-            if (withoutAccessKey(loadText(row.textNumber, langBase)).compare(name, Qt::CaseInsensitive) == 0)
-                return TopicKeys{row.topicGroup, row.topicKey};
-    return std::nullopt;
+    static const QHash<QString, TopicKeys> captions = [] {
+        QHash<QString, TopicKeys> out;
+        for (const TopicRow& row : topicTable())
+            for (const int langBase : {English, Hungarian, Spanish, French})
+                out.insert(withoutAccessKey(loadText(row.textNumber, langBase)).toCaseFolded(),
+                           TopicKeys{row.topicGroup, row.topicKey});
+        return out;
+    }();
+    return captions;
 }
 
 } // namespace
@@ -26,8 +33,9 @@ std::optional<TopicKeys> topicNamed(const QString& text)
     const QString name = text.simplified();
     if (name.isEmpty())
         return std::nullopt;
-    if (const auto keys = topicWithCaption(name))
-        return keys;
+    const auto caption = topicCaptions().constFind(name.toCaseFolded());
+    if (caption != topicCaptions().constEnd())
+        return *caption;
     static const QRegularExpression pair(QStringLiteral("^(\\S)[ ,/]?(\\S?)$"));
     const QRegularExpressionMatch match = pair.match(name);
     if (!match.hasMatch())
