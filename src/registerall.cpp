@@ -12,6 +12,9 @@
 #ifdef TQ_HAVE_DATABASE
 #include "database/register.h"
 #endif
+#ifdef TQ_HAVE_PROGRESS
+#include "progress/register.h"
+#endif
 
 namespace tq {
 
@@ -29,6 +32,9 @@ void registerAllScreens(AppContext& ctx)
 #endif
 #ifdef TQ_HAVE_DATABASE
     registerDatabaseScreens(ctx);
+#endif
+#ifdef TQ_HAVE_PROGRESS
+    registerProgressScreens(ctx);
 #endif
 }
 

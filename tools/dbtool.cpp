@@ -2,6 +2,7 @@
 
 #include "bankcheck.h"
 #include "bankformat.h"
+#include "historyreport.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/recordset.h"
@@ -19,7 +20,31 @@ namespace {
 const char* const kUsage =
     "usage: tetraquiz-db build SOURCE.txt OUT.mdb\n"
     "       tetraquiz-db validate FILE.mdb\n"
-    "       tetraquiz-db select FILE.mdb 'CRITERIA'\n";
+    "       tetraquiz-db select FILE.mdb 'CRITERIA'\n"
+    "       tetraquiz-db history RESULTS.db [--csv OUT.csv]\n";
+const char* const kHelpUsage = "       tetraquiz-db --help | --version\n";
+
+QString usage()
+{
+    return QLatin1String(kUsage) + interchangeUsage() + QLatin1String(kHelpUsage);
+}
+
+const char* const kCommands =
+    "\nCommands:\n"
+    "  build     turn a question bank's text form (SOURCE.txt) into a database file\n"
+    "  validate  check a database file: each item's fields, the topic keys, repeated\n"
+    "            numbers and order keys, and runs of the same right letter in a topic\n"
+    "  select    list the items a criteria string selects, such as\n"
+    "            \"kulcs1 = '1' And kulcs2 = 'e'\", in order-key order\n"
+    "  history   print a learner's stored test results, or export them with --csv\n"
+    "  import    add the items of a GIFT, Aiken, CSV or bank text file to a database\n"
+    "            file: all of them, or none when one is refused (see --skip-invalid)\n"
+    "  export    write a database file's items (or those --where selects) as GIFT,\n"
+    "            Aiken, CSV or bank text\n"
+    "  failed    write the failed items waiting in a database file as CSV\n"
+    "\nOptions:\n"
+    "  -h, --help     print this help and exit\n"
+    "  -v, --version  print the version and exit\n";
 
 // Writes beside the target first, so a failed build never leaves half a file.
 int build(const QString& source, const QString& target, QTextStream& out, QTextStream& err)
@@ -92,13 +117,23 @@ int select(const QString& path, const QString& criteria, QTextStream& out, QText
 int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     const QString command = args.value(0);
+    if (args.size() == 1 && (command == QLatin1String("--help") || command == QLatin1String("-h"))) {
+        out << usage() << kCommands;
+        return 0;
+    }
+    if (args.size() == 1 && (command == QLatin1String("--version") || command == QLatin1String("-v"))) {
+        out << "tetraquiz-db " << TQ_VERSION << "\n";
+        return 0;
+    }
     if (isInterchangeCommand(command))
         return runInterchangeCommand(args, out, err);
     const bool known = (command == QLatin1String("build") && args.size() == 3)
                        || (command == QLatin1String("validate") && args.size() == 2)
-                       || (command == QLatin1String("select") && args.size() == 3);
+                       || (command == QLatin1String("select") && args.size() == 3)
+                       || (command == QLatin1String("history")
+                           && (args.size() == 2 || (args.size() == 4 && args.at(2) == QLatin1String("--csv"))));
     if (!known) {
-        err << kUsage << interchangeUsage();
+        err << usage();
         return 2;
     }
     try {
@@ -106,6 +141,8 @@ int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err)
             return build(args.at(1), args.at(2), out, err);
         if (command == QLatin1String("validate"))
             return validate(args.at(1), out, err);
+        if (command == QLatin1String("history"))
+            return reportHistory(args.at(1), args.value(3), out, err);
         return select(args.at(1), args.at(2), out, err);
     } catch (const DbError& e) {
         err << "error: " << e.message() << "\n";

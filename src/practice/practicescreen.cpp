@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 namespace tq {
 
@@ -107,6 +108,7 @@ void PracticeScreen::load()
     sequentialMode = 0;
     markedLevel = markedTopic = markedStart = -1;
     applyPracticeTexts();
+    const std::optional<int> requestedTopic = std::exchange(ctx.state.practiceTopicRequest, std::nullopt);
 
     // A file without items still opens the screen, with Start, Close and the
     // menus, after saying plainly why there is nothing to practise.
@@ -124,7 +126,11 @@ void PracticeScreen::load()
         practiceRecords = applySelection(*practiceDatabase, QString::fromLatin1(kInitialPracticeFilter));
     } catch (const DbError& error) {
         message(error.kind() == DbError::Kind::NoCurrentRow ? emptySelectionText() : 18, Exclamation);
+        return;
     }
+    // Opened from the Progress window: narrowed to the topic chosen there.
+    if (requestedTopic)
+        chooseTopic(*requestedTopic);
 }
 
 int PracticeScreen::emptySelectionText() const

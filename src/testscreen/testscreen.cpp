@@ -58,6 +58,7 @@ void TestScreen::unload()
 {
     countdownTimer->stop();
     gaugeTimer->stop();
+    finishRecordedTest(TestEnding::Left);
     for (BoundSource* source : {itemSource, failedItemsSource}) {
         try {
             source->close();
@@ -92,6 +93,7 @@ void TestScreen::start()
         s.correctCount = 0;
         s.itemNumber = 1;
         failedItemsUnsavedTold = false;
+        beginRecordedTest();
         evaluationButton->setVisible(s.sentenceCount == 0);
         itemNumberLabel->setText(QString::number(s.itemNumber));
         answerFrame->show();
@@ -109,7 +111,7 @@ void TestScreen::start()
             fillerLabels[k]->show();
             letterLabels[k]->show();
         }
-        failedItemsLink->hide();
+        setShown({failedItemsLink, progressLink}, false);
         clearAnswer();
         if (s.delayMs > 0) {
             countdownTimer->setInterval(s.delayMs);

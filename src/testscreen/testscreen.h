@@ -1,8 +1,10 @@
 #pragma once
 
 #include "toolkit/screen.h"
+#include "results/testrecorder.h"
 
 #include <QString>
+#include <QVariant>
 #include <array>
 #include <initializer_list>
 #include <memory>
@@ -65,11 +67,18 @@ private:
 
     // Judging, score and the link (testscreen_judging.cpp).
     void judgeAnswer();
+    QVariant itemField(const char* name) const;
     void logFailedItem();
-    void tellFailedItemsUnsaved();
+    // Says `text` the first time `told` is false; the item's time stands still meanwhile.
+    void tellOnce(bool& told, int text);
     void showScore();
     void evaluation();
     void openFailedItems();
+
+    // The results store: every test and judged item (testscreen_results.cpp).
+    void beginRecordedTest();
+    void recordJudgedItem(bool right);
+    void finishRecordedTest(TestEnding ending);
 
     // Settings menus (testscreen_settings.cpp).
     void chooseNumber(int k);
@@ -86,6 +95,8 @@ private:
     QString screenTitle;
     int chosenStartRow = -1;          // the starting point marked in its menu
     bool failedItemsUnsavedTold = false;
+    TestRecorder recorder;
+    bool resultsUnsavedTold = false;
 
     // Controls, made afresh at every opening.
     QPushButton* sequentialNextButton = nullptr;
@@ -107,6 +118,7 @@ private:
     QLabel* scoreLabel = nullptr;
     QLabel* percentLabel = nullptr;
     ClickLabel* failedItemsLink = nullptr;
+    ClickLabel* progressLink = nullptr;
     QLabel* sentenceCountCaptionLabel = nullptr;
     QLabel* sentenceCountLabel = nullptr;
     QLabel* delayCaptionLabel = nullptr;
@@ -122,6 +134,7 @@ private:
     QAction* databaseAction = nullptr;
     QAction* practiceAction = nullptr;
     QAction* testAction = nullptr;
+    QAction* progressAction = nullptr;
     QMenu* settingsMenu = nullptr;
     QMenu* parametersMenu = nullptr;
     QMenu* sentenceCountMenu = nullptr;

@@ -24,44 +24,49 @@ namespace tq {
 
 void TestScreen::judgeAnswer()
 {
-    if (isCorrectAnswer(guessLabel->text(), correctLetterLabel->text()))
+    const bool right = isCorrectAnswer(guessLabel->text(), correctLetterLabel->text());
+    if (right)
         ctx.state.correctCount += 1;
     else
         logFailedItem();
+    recordJudgedItem(right);
     guessLabel->setText(QStringLiteral("0"));
+}
+
+// The item's own record: the drawn one in random mode, itemSource's otherwise.
+QVariant TestScreen::itemField(const char* name) const
+{
+    if (randomNextButton->isHidden())
+        return itemSource->field(QLatin1String(name));
+    if (drawTable)
+        return drawTable->field(QLatin1String(name));
+    throw DbError(DbError::Kind::NoCurrentRow, QStringLiteral("no item has been drawn"));
 }
 
 void TestScreen::logFailedItem()
 {
-    // The item's own record: the drawn one in random mode, itemSource's otherwise.
-    QString solution;
-    if (randomNextButton->isHidden())
-        solution = itemSource->field(QLatin1String(stored::solution)).toString();
-    else if (drawTable)
-        solution = drawTable->field(QLatin1String(stored::solution)).toString();
-    else
-        throw DbError(DbError::Kind::NoCurrentRow, QStringLiteral("no item has been drawn"));
+    const QString solution = itemField(stored::solution).toString();
     const FailedItemRecord item{guessLabel->text(), sentenceLabel->text(),
                                 fillerLabels[0]->text(), fillerLabels[1]->text(),
                                 fillerLabels[2]->text(), fillerLabels[3]->text(),
                                 solution, correctLetterLabel->text()};
     Recordset* log = failedItemsSource->isOpen() ? failedItemsSource->recordset() : nullptr;
     if (!log || !saveFailedItem(*log, item))
-        tellFailedItemsUnsaved();
+        tellOnce(failedItemsUnsavedTold, 21);
 }
 
-void TestScreen::tellFailedItemsUnsaved()
+void TestScreen::tellOnce(bool& told, int text)
 {
-    if (failedItemsUnsavedTold)
+    if (told)
         return;
-    failedItemsUnsavedTold = true;
+    told = true;
     // The message box runs its own event loop: the item's time must not run on
     // under it, nor fire a second Next into this one.
     const bool timed = countdownTimer->isActive();
     const bool ticking = gaugeTimer->isActive();
     countdownTimer->stop();
     gaugeTimer->stop();
-    ctx.services.messageBox(window(), ctx.text(21), Exclamation, screenTitle);
+    ctx.services.messageBox(window(), ctx.text(text), Exclamation, screenTitle);
     if (timed)
         countdownTimer->start();
     if (ticking) {
@@ -73,6 +78,7 @@ void TestScreen::tellFailedItemsUnsaved()
 void TestScreen::showScore()
 {
     AppState& s = ctx.state;
+    finishRecordedTest(testComplete(s.itemCount, s.sentenceCount) ? TestEnding::Count : TestEnding::Evaluation);
     answerFrame->hide();
     scoreFrame->show();
     startButton->show();
@@ -94,6 +100,7 @@ void TestScreen::showScore()
     scoreLabel->setText(score.fraction);
     percentLabel->setText(score.percentText);
     failedItemsLink->setVisible(score.linkShown);
+    progressLink->show();
 }
 
 void TestScreen::evaluation()
@@ -115,8 +122,8 @@ void TestScreen::evaluation()
 
 void TestScreen::openFailedItems()
 {
-    scoreFrame->hide();
-    failedItemsLink->hide();
+    // The links go with the score they stand beside.
+    setShown({scoreFrame, failedItemsLink, progressLink}, false);
     ctx.screens.show(QStringLiteral("Review"));
     keepOnTop(window(), false);
     if (Screen* review = ctx.screens.find(QStringLiteral("Review")); review && review->window())

@@ -29,6 +29,15 @@ namespace {
 
 const char* const kLetters[] = {"A", "B", "C", "D"};
 
+ClickLabel* linkLabel(const QString& name)
+{
+    auto* link = named(new ClickLabel, name, false);
+    link->setWordWrap(true);
+    link->setCursor(Qt::PointingHandCursor);
+    link->setStyleSheet(QStringLiteral("color: #000080; text-decoration: underline;"));
+    return link;
+}
+
 } // namespace
 
 QWidget* TestScreen::build()
@@ -138,13 +147,15 @@ QWidget* TestScreen::buildResultArea()
     percentLabel->setFont(large);
     score->addWidget(scoreLabel);
     score->addWidget(percentLabel);
-    failedItemsLink = named(new ClickLabel, QStringLiteral("failedItemsLink"), false);
-    failedItemsLink->setWordWrap(true);
-    failedItemsLink->setCursor(Qt::PointingHandCursor);
-    failedItemsLink->setStyleSheet(QStringLiteral("color: #000080; text-decoration: underline;"));
+    failedItemsLink = linkLabel(QStringLiteral("failedItemsLink"));
     QObject::connect(failedItemsLink, &ClickLabel::clicked, failedItemsLink, [this] { openFailedItems(); });
+    progressLink = linkLabel(QStringLiteral("progressLink"));
+    QObject::connect(progressLink, &ClickLabel::clicked, progressLink, [this] { leaveTo(QStringLiteral("Progress")); });
+    auto* links = new QVBoxLayout;
+    links->addWidget(failedItemsLink);
+    links->addWidget(progressLink);
     row->addWidget(scoreFrame);
-    row->addWidget(failedItemsLink, 1);
+    row->addLayout(links, 1);
 
     auto* settings = new QVBoxLayout;
     sentenceCountCaptionLabel = namedLabel(QStringLiteral("sentenceCountCaptionLabel"));
@@ -200,6 +211,8 @@ void TestScreen::buildMenus(QMainWindow* window)
     practiceAction = namedItem(tasksMenu, QStringLiteral("practiceAction"));
     testAction = namedItem(tasksMenu, QStringLiteral("testAction"));
     testAction->setEnabled(false);
+    progressAction = namedItem(tasksMenu, QStringLiteral("progressAction"));
+    QObject::connect(progressAction, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("Progress")); });
     QObject::connect(mainMenuAction, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("MainMenu")); });
     QObject::connect(databaseAction, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("Database")); });
     QObject::connect(practiceAction, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("Practice")); });
@@ -254,6 +267,8 @@ void TestScreen::applyTestTexts()
     sentenceCountCaptionLabel->setText(ctx.text(35));
     delayCaptionLabel->setText(ctx.text(36));
     failedItemsLink->setText(ctx.text(83));
+    progressAction->setText(ctx.text(235));
+    progressLink->setText(ctx.text(237));
 
     switch (ctx.state.langBase) {
     case English: screenTitle = QStringLiteral("Test"); break;

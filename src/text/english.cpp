@@ -109,6 +109,33 @@ const TextEntry texts[] = {
     {229, u"Question bank text"},
     {230, u"The type of this file cannot be told. Choose its type in the list of file types and try again."},
     {231, u"... and %1 more."},
+    // Progress over time: the results store and the Progress window.
+    {235, u"P&rogress"},
+    {236, u"Progress"},
+    {237, u"If you want to see your progress over time, click here."},
+    {238, u"No test has been taken yet. The chart fills as you take tests."},
+    {239, u"Your results cannot be saved: the results file cannot be written. The test goes on."},
+    {240, u"The results file cannot be read."},
+    {241, u"Tests taken:"},
+    {242, u"Items answered:"},
+    {243, u"Days practised in a row:"},
+    {244, u"Score (%)"},
+    {245, u"Average of the last five (%)"},
+    {246, u"Test"},
+    {247, u"Date"},
+    {248, u"Topic"},
+    {249, u"Answered"},
+    {250, u"Right (%)"},
+    {251, u"Trend"},
+    {252, u"&Practise"},
+    {253, u"Other items"},
+    {254, u"Your tests"},
+    {255, u"Topics, weakest first"},
+    {256, u"Chart of your score per test and of the average of the last five tests. The table of your tests holds the same figures."},
+    {257, u"Trend: the percentage right of your later answers on the topic minus that of your earlier ones, in points; shown from four answers on."},
+    {258, u"Choose a topic, then press Practise to practise it."},
+    {259, u"Right answers"},
+    {215, u"Data folder:"},   // About: the folder of the database files in use
 };
 
 } // namespace

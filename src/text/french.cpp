@@ -111,6 +111,33 @@ const TextEntry texts[] = {
     {229, u"Texte de la banque de questions"},
     {230, u"Le type de ce fichier ne peut pas être déterminé. Choisissez son type dans la liste des types de fichiers et réessayez."},
     {231, u"... et %1 de plus."},
+    // Progress over time: the results store and the Progress window.
+    {235, u"&Progrès"},
+    {236, u"Progrès"},
+    {237, u"Si vous voulez voir vos progrès, cliquez ici."},
+    {238, u"Vous n'avez pas encore passé de test. Le graphique se remplit au fil des tests."},
+    {239, u"Vos résultats ne peuvent pas être enregistrés, car il est impossible d'écrire dans le fichier des résultats. Le test continue."},
+    {240, u"Le fichier des résultats ne peut pas être lu."},
+    {241, u"Tests passés:"},
+    {242, u"Phrases traitées:"},
+    {243, u"Jours d'entraînement d'affilée:"},
+    {244, u"Résultat (%)"},
+    {245, u"Moyenne des cinq derniers (%)"},
+    {246, u"Test"},
+    {247, u"Date"},
+    {248, u"Sujet"},
+    {249, u"Traitées"},
+    {250, u"Justes (%)"},
+    {251, u"Tendance"},
+    {252, u"&S'entraîner"},
+    {253, u"Autres phrases"},
+    {254, u"Vos tests"},
+    {255, u"Sujets, du plus faible au plus fort"},
+    {256, u"Graphique du résultat de chaque test et de la moyenne des cinq derniers tests. Le tableau de vos tests contient les mêmes chiffres."},
+    {257, u"Tendance: le pourcentage de bonnes réponses parmi vos réponses récentes sur le sujet moins celui des précédentes, en points; affichée à partir de quatre réponses."},
+    {258, u"Choisissez un sujet, puis appuyez sur S'entraîner."},
+    {259, u"Bonnes réponses"},
+    {215, u"Dossier des données:"},   // About: the folder of the database files in use
 };
 
 } // namespace

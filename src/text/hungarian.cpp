@@ -109,6 +109,33 @@ const TextEntry texts[] = {
     {229, u"Kérdésbank szövegfájl"},
     {230, u"A fájl típusa nem állapítható meg. Válassza ki a típusát a fájltípusok listájában, és próbálja újra."},
     {231, u"... és még %1."},
+    // Progress over time: the results store and the Progress window.
+    {235, u"&Haladás"},
+    {236, u"Haladás"},
+    {237, u"Ha látni akarja, hogyan halad, kattintson ide!"},
+    {238, u"Még nem írt tesztet. A grafikon a tesztekkel együtt telik meg."},
+    {239, u"Az eredményeit nem lehet menteni, mert az eredményfájl nem írható. A teszt folytatódik."},
+    {240, u"Az eredményfájl nem olvasható."},
+    {241, u"Megírt tesztek:"},
+    {242, u"Megválaszolt mondatok:"},
+    {243, u"Egymást követő gyakorlónapok:"},
+    {244, u"Eredmény (%)"},
+    {245, u"Az utolsó öt átlaga (%)"},
+    {246, u"Teszt"},
+    {247, u"Dátum"},
+    {248, u"Téma"},
+    {249, u"Megválaszolva"},
+    {250, u"Helyes (%)"},
+    {251, u"Változás"},
+    {252, u"&Gyakorlás"},
+    {253, u"Egyéb mondatok"},
+    {254, u"Tesztjei"},
+    {255, u"Témák, a leggyengébb elöl"},
+    {256, u"Grafikon a tesztenkénti eredményéről és az utolsó öt teszt átlagáról. Ugyanezek a számok a tesztek táblázatában is megtalálhatók."},
+    {257, u"Változás: a témában adott későbbi válaszai helyes aránya mínusz a korábbiaké, százalékpontban; négy választól kezdve látható."},
+    {258, u"Válasszon témát, majd nyomja meg a Gyakorlás gombot!"},
+    {259, u"Helyes válaszok"},
+    {215, u"Adatmappa:"},   // About: the folder of the database files in use
 };
 
 } // namespace

@@ -109,6 +109,33 @@ const TextEntry texts[] = {
     {229, u"Texto del banco de preguntas"},
     {230, u"No se puede determinar el tipo de este archivo. Elija su tipo en la lista de tipos de archivo e inténtelo de nuevo."},
     {231, u"... y %1 más."},
+    // Progress over time: the results store and the Progress window.
+    {235, u"&Progreso"},
+    {236, u"Progreso"},
+    {237, u"Si desea ver su progreso, pulse aquí."},
+    {238, u"Todavía no ha hecho ningún test. El gráfico se irá llenando a medida que haga tests."},
+    {239, u"No se pueden guardar sus resultados: no se puede escribir en el archivo de resultados. El test continúa."},
+    {240, u"No se puede leer el archivo de resultados."},
+    {241, u"Tests realizados:"},
+    {242, u"Frases respondidas:"},
+    {243, u"Días seguidos de práctica:"},
+    {244, u"Resultado (%)"},
+    {245, u"Media de los cinco últimos (%)"},
+    {246, u"Test"},
+    {247, u"Fecha"},
+    {248, u"Tema"},
+    {249, u"Respondidas"},
+    {250, u"Correctas (%)"},
+    {251, u"Tendencia"},
+    {252, u"&Practicar"},
+    {253, u"Otras frases"},
+    {254, u"Sus tests"},
+    {255, u"Temas, del más débil al más fuerte"},
+    {256, u"Gráfico del resultado de cada test y de la media de los cinco últimos tests. La tabla de sus tests contiene las mismas cifras."},
+    {257, u"Tendencia: el porcentaje de aciertos de sus respuestas más recientes sobre el tema menos el de las anteriores, en puntos; aparece a partir de cuatro respuestas."},
+    {258, u"Elija un tema y pulse Practicar."},
+    {259, u"Respuestas correctas"},
+    {215, u"Carpeta de datos:"},   // About: the folder of the database files in use
 };
 
 } // namespace

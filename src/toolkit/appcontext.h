@@ -10,7 +10,7 @@
 namespace tq {
 
 // The one shared context handed to every screen: program-wide state, the
-// services seam, the screen registry, and the program's folder.
+// services seam, the screen registry, and the folder the program works in.
 struct AppContext {
     AppContext(Services& services, QString folder)
         : services(services), folder(std::move(folder)) {}
@@ -18,7 +18,9 @@ struct AppContext {
     AppState state;
     Services& services;
     ScreenRegistry screens;
-    QString folder;           // appFolder(): ends in exactly one separator
+    // The database files' folder (portable, installed or --data-dir), ending
+    // in exactly one separator; whatever is stored beside them goes here too.
+    QString folder;
 
     QString text(int k) const { return loadText(k, state.langBase); }
 };

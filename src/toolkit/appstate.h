@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace tq {
 
@@ -21,6 +22,9 @@ struct AppState {
     float randomRecordNumber = 0;
     std::shared_ptr<Recordset> randomPickTable;
     bool aboutShown = false;
+    // A topic menu row that the Practice screen opens on, taken (and cleared)
+    // by its next load; set by the Progress window's Practise.
+    std::optional<int> practiceTopicRequest;
 };
 
 } // namespace tq

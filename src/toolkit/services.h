@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,8 @@ public:
                                                      const QStringList& fileTypes) = 0;
     virtual void beep() = 0;
     virtual RandomSource& random() = 0;
+    // The wall clock, behind the seam so that tests can set the time.
+    virtual QDateTime now() const { return QDateTime::currentDateTime(); }
 };
 
 } // namespace tq

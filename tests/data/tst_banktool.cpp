@@ -3,6 +3,8 @@
 #include "data/database.h"
 #include "dbtool.h"
 #include "fixture.h"
+#include "historyfixture.h"
+#include "results/resultsstore.h"
 
 #include <QtTest>
 
@@ -71,7 +73,35 @@ private slots:
     void validateReportsUnusableFiles();
     void validateReportsLetterRuns();
     void shippedBankBuildsAndValidates();
+    void historyPrintsTestsAndTopics();
+    void historyExportsCsv();
+    void historyRefuses_data();
+    void historyRefuses();
 };
+
+namespace {
+
+// Two tests on a fixed local day: a random one and a sequential one from a
+// database whose name needs quoting in CSV.
+QString twoTests(const fixture::Fixture& fx)
+{
+    History h;
+    h.tests = {fixture::storedTest(1, 2, QDateTime(QDate(2024, 5, 1), QTime(9, 5))),
+               fixture::storedTest(2, 3, QDateTime(QDate(2024, 5, 2), QTime(17, 30)))};
+    h.tests[1].databaseFile = "tests, \"B\".mdb";
+    h.tests[1].order = TestOrder::Sequential;
+    h.tests[1].startingPoint = "101";
+    h.tests[1].delaySeconds = 20;
+    h.tests[1].ending = TestEnding::Left;
+    fixture::answer(h.items, "1", "e", {true, false}, 1);
+    fixture::answer(h.items, "1", "e", {false, true}, 2);
+    fixture::answer(h.items, "", "", {true}, 2);
+    const QString path = resultsStorePath(fx.dir() + "/");
+    fixture::storeHistory(path, h);
+    return path;
+}
+
+} // namespace
 
 void TestBankTool::readsWellFormedSource()
 {
@@ -267,6 +297,74 @@ void TestBankTool::shippedBankBuildsAndValidates()
     QVERIFY2(built.status == 0, qPrintable(built.err));
     const Run checked = tool({"validate", fx.path("en_data1.mdb")});
     QVERIFY2(checked.status == 0, qPrintable(checked.err));
+}
+
+void TestBankTool::historyPrintsTestsAndTopics()
+{
+    fixture::Fixture fx;
+    const QString path = twoTests(fx);
+    const Run run = tool({"history", path});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out.split("\n"),
+             QStringList({path + ": 2 tests, 5 items answered",
+                          "started\tdatabase\torder\tstarting point\tdelay s\titems\tright\tpercent\tduration s\tending",
+                          "2024-05-01 09:05\ten_data1.mdb\trandom\t\t0\t2\t1\t50\t20\tcount",
+                          "2024-05-02 17:30\ttests, \"B\".mdb\tsequential\t101\t20\t3\t2\t66.7\t30\tleft",
+                          "",
+                          "topic\tanswered\tright\tpercent\ttrend",
+                          "If clauses\t4\t2\t50\t0",
+                          "Other items\t1\t1\t100\t",
+                          ""}));
+}
+
+void TestBankTool::historyExportsCsv()
+{
+    fixture::Fixture fx;
+    const QString path = twoTests(fx);
+    const QString csv = fx.path("results.csv");
+    const Run run = tool({"history", path, "--csv", csv});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, csv + ": 2 tests\n");
+    const QStringList lines = QString::fromUtf8(fixture::fileBytes(csv)).split("\r\n");
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0], QString("started,database,order,starting point,delay s,items,right,percent,duration s,ending"));
+    const QDateTime started(QDate(2024, 5, 2), QTime(17, 30));
+    const QString withOffset = started.toOffsetFromUtc(started.offsetFromUtc()).toString(Qt::ISODate);
+    QCOMPARE(lines[2], withOffset + ",\"tests, \"\"B\"\".mdb\",sequential,101,20,3,2,66.7,30,left");
+    QCOMPARE(lines[3], QString());
+}
+
+void TestBankTool::historyRefuses_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<QString>("error");
+
+    QTest::addRow("missing file") << "missing" << QStringList() << "error: no results file";
+    QTest::addRow("not a results file") << "shopping list" << QStringList() << "cannot be read as a results file";
+    QTest::addRow("CSV into a missing folder") << "results" << QStringList({"--csv", "/nonexistent/out.csv"})
+                                               << "error: cannot write /nonexistent/out.csv";
+    QTest::addRow("unknown option") << "results" << QStringList({"--xml", "out.xml"}) << "usage:";
+    QTest::addRow("CSV without a path") << "results" << QStringList({"--csv"}) << "usage:";
+}
+
+void TestBankTool::historyRefuses()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, extra);
+    QFETCH(QString, error);
+
+    fixture::Fixture fx;
+    QString path = fx.path("missing.db");
+    if (file == "results")
+        path = twoTests(fx);
+    else if (file == "shopping list")
+        path = fx.corruptFile("list.db");
+    const Run run = tool(QStringList({"history", path}) + extra);
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(error), qPrintable(run.err));
+    QCOMPARE(run.out, QString());
 }
 
 QTEST_GUILESS_MAIN(TestBankTool)

@@ -1,8 +1,8 @@
 # Fails when a source folder includes a folder that is not below it.
 cmake_minimum_required(VERSION 3.25)
 # Run as: cmake -DSRC=<src folder> -P checklayers.cmake
-set(layers text data toolkit shell practice testscreen review database)
-set(task_screens practice testscreen review database)
+set(layers text data results toolkit shell practice testscreen review database progress)
+set(task_screens practice testscreen review database progress)
 set(problems "")
 list(LENGTH layers count)
 math(EXPR last "${count} - 1")

@@ -18,7 +18,7 @@ struct ShellHarness {
     {
         ctx.state.langBase = langBase;
         registerShellScreens(ctx);
-        testing::addStandIns(ctx, {"Practice", "Test"});
+        testing::addStandIns(ctx, {"Practice", "Test", "Progress"});
     }
 
     QWidget* window(const char* screen) const

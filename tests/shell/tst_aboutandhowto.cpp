@@ -79,6 +79,8 @@ void AboutAndHowToTest::aboutFromTheMenuStaysUntilOk()
     QVERIFY(button->isVisible());
     QCOMPARE(button->text(), ok);
     QCOMPARE(h.control<QLabel>("About", "infoPromptLabel")->text(), loadText(88, base));
+    QCOMPARE(h.control<QLabel>("About", "dataFolderLabel")->text(),
+             loadText(215, base) + ' ' + h.ctx.folder);
     QCOMPARE(h.control<QLabel>("About", "authorLabel")->text(),
              QStringLiteral("by the Tetraquiz English developers"));
     QVERIFY(!h.control<QTimer>("About", "handOverTimer")->isActive());
@@ -130,8 +132,8 @@ void AboutAndHowToTest::onlyTheDiscOpensTheInformation()
     const auto& message = h.services.messages.front();
     QCOMPARE(message.title, QStringLiteral("Mi ez?"));
     QCOMPARE(message.style, 64);
-    for (const char* point : {"ingyenesen", "felelősséget", "azonos mappában", "észrevételeket",
-                              "Tetraquiz English fejlesztői", "hibakövető"})
+    for (const char* point : {"ingyenesen", "felelősséget", "azonos mappában", "saját adatmappájában",
+                              "észrevételeket", "Tetraquiz English fejlesztői", "hibakövető"})
         QVERIFY2(message.prompt.contains(QString::fromUtf8(point)), point);
     QVERIFY(!message.prompt.contains(QLatin1Char('@')));
 }

@@ -60,6 +60,7 @@ void MainMenuTest::okOpensTheChosenTask_data()
     QTest::addRow("Enter on a fresh menu") << QList<int>{} << "Practice";
     QTest::addRow("Alt+T then Enter") << QList<int>{Qt::Key_T} << "Test";
     QTest::addRow("Alt+T, Alt+P, Enter") << QList<int>{Qt::Key_T, Qt::Key_P} << "Practice";
+    QTest::addRow("Alt+R then Enter") << QList<int>{Qt::Key_R} << "Progress";
 }
 
 void MainMenuTest::okOpensTheChosenTask()

@@ -59,6 +59,8 @@ public:
                                              const QStringList& fileTypes) override;
     void beep() override { ++beeps; }
     RandomSource& random() override { return rng; }
+    // The set time while `clock` is valid, the real time otherwise.
+    QDateTime now() const override { return clock.isValid() ? clock : Services::now(); }
 
     void queueInput(const QString& answer) { inputAnswers.push_back(answer); }
     void queueFont(std::optional<QFont> answer) { fontAnswers.push_back(std::move(answer)); }
@@ -80,6 +82,7 @@ public:
     std::vector<FileRequest> fileRequests;   // what each file dialog offered
     int beeps = 0;
     SeededRandom rng;
+    QDateTime clock;
     // Runs while a message box would be on the screen, after it is recorded:
     // lets a test look at the windows at that moment.
     std::function<void(const Message&)> onMessage;

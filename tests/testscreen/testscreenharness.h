@@ -9,6 +9,7 @@
 #include "standinscreen.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -16,17 +17,19 @@
 
 namespace tq::testing {
 
-// The Test screen on a database file, with stand-ins for the screens it opens.
+// The Test screen on a database file, with stand-ins for the screens it opens;
+// the file's folder is the program's folder, which takes the results store.
 struct TestScreenHarness {
     ScriptedServices services;
-    AppContext ctx{services, QString()};
+    AppContext ctx;
 
     explicit TestScreenHarness(const QString& dbPath)
+        : ctx(services, withTrailingSeparator(QFileInfo(dbPath).absolutePath()))
     {
         ctx.state.langBase = English;
         ctx.state.databasePath = dbPath;
         registerTestScreens(ctx);
-        addStandIns(ctx, {"MainMenu", "Practice", "Review", "Database"});
+        addStandIns(ctx, {"MainMenu", "Practice", "Review", "Database", "Progress"});
         open();
     }
 

@@ -36,7 +36,9 @@ void TestTestAndReview::testThenReviewThenClose()
     QCOMPARE(h.text("percentLabel"), QString("25%"));
     QCOMPARE(int(fixture::rows(db, "hiba1").size()), 4);
 
+    QVERIFY(h.shown("progressLink"));
     QTest::mouseClick(h.find<QLabel>("failedItemsLink"), Qt::LeftButton);
+    QVERIFY(!h.shown("progressLink"));
     Screen* review = h.ctx.screens.find("Review");
     QVERIFY(review->isLoaded() && review->window()->isVisible());
     QVERIFY(review->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));

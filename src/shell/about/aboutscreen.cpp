@@ -8,6 +8,7 @@
 #include "toolkit/appcontext.h"
 #include "toolkit/windowutil.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -63,6 +64,9 @@ QWidget* AboutScreen::build()
     QLabel* authorLabel = label(creditsPanel, "authorLabel", authorCredit());
     QLabel* originLabel = label(creditsPanel, "originLabel", originCredit());
     QLabel* reviewerLabel = label(creditsPanel, "reviewerLabel", reviewerCredit());
+    // The folder of the database files in use, which the learner may want to back up.
+    QLabel* dataFolderLabel = label(creditsPanel, "dataFolderLabel");
+    dataFolderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QLabel* infoPromptLabel = label(creditsPanel, "infoPromptLabel");
     infoPromptLabel->setWordWrap(true);
     infoPromptLabel->setEnabled(false);
@@ -88,8 +92,9 @@ QWidget* AboutScreen::build()
     grid->addWidget(authorLabel, 1, 1, 1, 2);
     grid->addWidget(originLabel, 2, 1, 1, 2);
     grid->addWidget(reviewerLabel, 3, 1, 1, 2);
-    grid->addWidget(infoPromptLabel, 4, 0, 1, 2);
-    grid->addWidget(infoLink, 4, 2, Qt::AlignCenter);
+    grid->addWidget(dataFolderLabel, 4, 0, 1, 3);
+    grid->addWidget(infoPromptLabel, 5, 0, 1, 2);
+    grid->addWidget(infoLink, 5, 2, Qt::AlignCenter);
     grid->setColumnStretch(1, 1);
 
     auto* closeButton = new QPushButton(window);
@@ -132,6 +137,8 @@ void AboutScreen::applyAboutTexts()
     w->findChild<QPushButton*>(QStringLiteral("closeButton"))->setText(ctx.text(0));
     w->findChild<QLabel*>(QStringLiteral("titleLabel"))->setText(ctx.text(65));
     w->findChild<QLabel*>(QStringLiteral("infoPromptLabel"))->setText(ctx.text(88));
+    w->findChild<QLabel*>(QStringLiteral("dataFolderLabel"))
+        ->setText(ctx.text(215) + QLatin1Char(' ') + QDir::toNativeSeparators(ctx.folder));
 }
 
 void AboutScreen::unload()

@@ -31,8 +31,10 @@ QString infoMessage()
             "Ez a program jelen formájában szabadon másolható, továbbadható és terjeszthető, "
             "de csak ingyenesen; a legfrissebb változata a projekt tárhelyéről tölthető le. "
             "A fejlesztők nem vállalnak felelősséget a telepítés vagy a használat során "
-            "keletkező hibákért. A programfájl bármelyik mappába kerülhet, de az adatfájlnak "
-            "(a kérdések adatbázisának) mindig a programmal azonos mappában kell lennie. "
+            "keletkező hibákért. Ha az adatfájl (a kérdések adatbázisa) a programmal azonos "
+            "mappában van, és ez a mappa írható, a program ott dolgozik; telepített programnál "
+            "a felhasználó saját adatmappájában tartott másolaton, amelynek helyét ez az ablak "
+            "mutatja. "
             "A programmal és a nyelvi anyaggal kapcsolatos észrevételeket, javaslatokat "
             "szívesen fogadjuk."),
         QStringLiteral("A Tetraquiz English fejlesztői"),

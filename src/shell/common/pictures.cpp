@@ -66,34 +66,52 @@ QPixmap flagPicture(Flag flag)
     return pixmap;
 }
 
-QPixmap logoFrame(int frame)
+LogoDrawing logoDrawing(int frame)
 {
-    constexpr int size = 96;
-    constexpr int tile = 40;
-    constexpr int gap = 6;
-    QPixmap pixmap = blank(size, size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(0x10, 0x30, 0x40));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(pixmap.rect(), 14, 14);
-
+    constexpr qreal tile = 40;
+    constexpr qreal gap = 6;
+    LogoDrawing d;
     // Four answer tiles; the lit one walks A -> B -> C (wrapping) as the frames turn.
+    for (int i = 0; i < 4; ++i) {
+        const bool lit = i == frame % 3;
+        d.tiles[std::size_t(i)] = {
+            QRectF(gap + (i % 2) * (tile + gap) + 1, gap + (i / 2) * (tile + gap) + 1, tile, tile),
+            lit ? QColor(0xff, 0xd2, 0x3c) : QColor(0x2a, 0x9d, 0x9d),
+            lit ? d.ground : QColor(Qt::white), QChar(u"ABCD"[i])};
+    }
+    return d;
+}
+
+QImage logoImage(int frame, int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / LogoDrawing::side, size / LogoDrawing::side);
+    const LogoDrawing d = logoDrawing(frame);
+    p.setPen(Qt::NoPen);
+    p.setBrush(d.ground);
+    p.drawRoundedRect(QRectF(0, 0, LogoDrawing::side, LogoDrawing::side), d.groundRadius, d.groundRadius);
     QFont font = p.font();
     font.setBold(true);
-    font.setPixelSize(24);
+    font.setPixelSize(d.letterPixels);
     p.setFont(font);
-    const char* letters = "ABCD";
-    for (int i = 0; i < 4; ++i) {
-        const QRect r(gap + (i % 2) * (tile + gap) + 1, gap + (i / 2) * (tile + gap) + 1, tile, tile);
-        const bool lit = i == frame % 3;
-        p.setBrush(lit ? QColor(0xff, 0xd2, 0x3c) : QColor(0x2a, 0x9d, 0x9d));
+    for (const LogoTile& t : d.tiles) {
         p.setPen(Qt::NoPen);
-        p.drawRoundedRect(r, 8, 8);
-        p.setPen(lit ? QColor(0x10, 0x30, 0x40) : Qt::white);
-        p.drawText(r, Qt::AlignCenter, QString(QChar(letters[i])));
+        p.setBrush(t.fill);
+        p.drawRoundedRect(t.rect, d.tileRadius, d.tileRadius);
+        if (size < LogoDrawing::smallestWithLetters)
+            continue;
+        p.setPen(t.ink);
+        p.drawText(t.rect, Qt::AlignCenter, QString(t.letter));
     }
-    return pixmap;
+    return image;
+}
+
+QPixmap logoFrame(int frame)
+{
+    return QPixmap::fromImage(logoImage(frame, int(LogoDrawing::side)));
 }
 
 QPixmap discPicture()

@@ -44,6 +44,7 @@ void MainMenuScreen::applyMainMenuTexts()
     control<QLabel>("tasksLabel")->setText(ctx.text(60));
     control<QRadioButton>("practiceOption")->setText(ctx.text(31));
     control<QRadioButton>("testOption")->setText(ctx.text(32));
+    control<QRadioButton>("progressOption")->setText(ctx.text(235));
     control<QRadioButton>("databaseOption")->setText(ctx.text(33));
     control<QLabel>("shuffleLink")->setText(ctx.text(74));
     control<QPushButton>("openTaskButton")->setText(ctx.text(0));
@@ -84,8 +85,9 @@ void MainMenuScreen::clearLanguageChecks()
 
 void MainMenuScreen::openChosenTask()
 {
-    const char* target = control<QRadioButton>("practiceOption")->isChecked() ? "Practice"
+    const char* target = control<QRadioButton>("practiceOption")->isChecked()   ? "Practice"
                          : control<QRadioButton>("testOption")->isChecked()     ? "Test"
+                         : control<QRadioButton>("progressOption")->isChecked() ? "Progress"
                                                                                 : "Database";
     // A task screen that is not part of this build leaves the learner here
     // rather than on an empty background.

@@ -85,15 +85,17 @@ QWidget* MainMenuScreen::buildChoiceFrame(QWidget* parent)
     tasksLabel->setObjectName(QStringLiteral("tasksLabel"));
 
     auto* taskGroup = new QButtonGroup(choiceFrame);
-    const char* taskOptionNames[] = {"practiceOption", "testOption", "databaseOption"};
-    for (int i = 0; i < 3; ++i) {
+    // Progress sits with the tasks: it is where a learner goes between them
+    // to choose what to practise next.
+    const char* taskOptionNames[] = {"practiceOption", "testOption", "progressOption", "databaseOption"};
+    for (int i = 0; i < 4; ++i) {
         auto* taskOption = new QRadioButton(choiceFrame);
         clickOnAccessKey(taskOption);
         taskOption->setObjectName(QString::fromLatin1(taskOptionNames[i]));
         taskGroup->addButton(taskOption, i);
         grid->addWidget(taskOption, 3 + i, 0);
     }
-    taskGroup->button(2)->hide();
+    taskGroup->button(3)->hide();
 
     auto* openTaskButton = new QPushButton(choiceFrame);
     openTaskButton->setObjectName(QStringLiteral("openTaskButton"));

@@ -1,0 +1,173 @@
+// The Progress window's figures, filled from the stored history at every
+// opening, and its handlers.
+#include "progressscreen.h"
+
+#include "toolkit/appcontext.h"
+#include "toolkit/windowutil.h"
+#include "results/progressfigures.h"
+#include "results/resultsstore.h"
+#include "data/dberror.h"
+#include "data/selections.h"
+#include "text/accesskey.h"
+
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <algorithm>
+
+namespace tq {
+
+namespace {
+
+constexpr int kNoTopicRow = -1;
+
+QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment);
+    return item;
+}
+
+void fillRow(QTableWidget* table, int row, std::initializer_list<QTableWidgetItem*> cells)
+{
+    int column = 0;
+    for (QTableWidgetItem* item : cells)
+        table->setItem(row, column++, item);
+}
+
+} // namespace
+
+ProgressScreen::ProgressScreen(AppContext& ctx) : Screen(ctx, QStringLiteral("Progress")) {}
+
+ProgressScreen::~ProgressScreen() = default;
+
+void ProgressScreen::load()
+{
+    centreOnScreen(window());
+    keepOnTop(window(), true);
+    applyProgressTexts();
+    try {
+        showHistory(readHistory(resultsStorePath(ctx.folder)));
+    } catch (const DbError&) {
+        showEmptyHistory(240);
+    }
+}
+
+void ProgressScreen::showHistory(const History& history)
+{
+    if (history.tests.empty()) {
+        showEmptyHistory(238);
+        return;
+    }
+    const std::vector<double> percents = testPercents(history.tests);
+    const std::vector<double> averages = movingAverage(percents);
+    showTotals(totalsOf(history, ctx.services.now().date()));
+    showChart(percents, averages);
+    showTests(history.tests, percents, averages);
+    showTopics(topicFigures(history.items));
+    topicsTable->setFocus();
+}
+
+void ProgressScreen::showEmptyHistory(int text)
+{
+    emptyHistoryLabel->setText(ctx.text(text));
+    emptyHistoryLabel->show();
+    historyArea->hide();
+    practiseButton->setEnabled(false);
+}
+
+void ProgressScreen::showTotals(const Totals& totals)
+{
+    const auto total = [this](QLabel* label, int text, int value) {
+        label->setText(ctx.text(text) + QLatin1Char(' ') + QString::number(value));
+    };
+    total(testsTakenLabel, 241, totals.tests);
+    total(itemsAnsweredLabel, 242, totals.items);
+    total(daysInARowLabel, 243, totals.daysInARow);
+}
+
+void ProgressScreen::showChart(const std::vector<double>& percents, const std::vector<double>& averages)
+{
+    QList<QPointF> score;
+    QList<QPointF> average;
+    for (std::size_t k = 0; k < percents.size(); ++k) {
+        score << QPointF(double(k + 1), percents[k]);
+        average << QPointF(double(k + 1), averages[k]);
+    }
+    scoreSeries->replace(score);
+    averageSeries->replace(average);
+    // Half a test of room at either end keeps the first and last points whole;
+    // about ten labels at most along the axis.
+    const int count = int(percents.size());
+    testAxis->setRange(0.5, count + 0.5);
+    testAxis->setTickInterval(std::max(1, (count + 9) / 10));
+}
+
+void ProgressScreen::showTests(const std::vector<TestResult>& tests, const std::vector<double>& percents,
+                               const std::vector<double>& averages)
+{
+    testsTable->setRowCount(int(tests.size()));
+    for (int k = 0; k < int(tests.size()); ++k) {
+        const TestResult& t = tests[std::size_t(k)];
+        fillRow(testsTable, k,
+                {cell(QString::number(k + 1)),
+                 cell(t.started.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")), Qt::AlignLeft | Qt::AlignVCenter),
+                 cell(QStringLiteral("%1/%2").arg(t.rightCount).arg(t.itemCount)),
+                 cell(percentFigure(percents[std::size_t(k)])),
+                 cell(percentFigure(averages[std::size_t(k)]))});
+    }
+    testsTable->scrollToBottom();
+}
+
+void ProgressScreen::showTopics(const std::vector<TopicFigures>& topics)
+{
+    topicsTable->setRowCount(int(topics.size()));
+    for (int k = 0; k < int(topics.size()); ++k) {
+        const TopicFigures& f = topics[std::size_t(k)];
+        const QString name = f.topicRow ? withoutAccessKey(ctx.text(topicTable()[std::size_t(*f.topicRow)].textNumber))
+                                        : ctx.text(253);
+        QTableWidgetItem* topic = cell(name, Qt::AlignLeft | Qt::AlignVCenter);
+        topic->setData(Qt::UserRole, f.topicRow.value_or(kNoTopicRow));
+        fillRow(topicsTable, k,
+                {topic, cell(QString::number(f.answered)), cell(percentFigure(f.percent)), cell(trendFigure(f.trend))});
+    }
+    // The weakest topic that Practice can narrow to is the one to practise next.
+    int weakest = 0;
+    while (weakest + 1 < int(topics.size()) && !topics[std::size_t(weakest)].topicRow)
+        ++weakest;
+    topicsTable->setCurrentCell(weakest, 0);
+    updatePractiseButton();
+}
+
+std::optional<int> ProgressScreen::chosenTopicRow() const
+{
+    const int row = topicsTable->currentRow();
+    const QTableWidgetItem* topic = row >= 0 ? topicsTable->item(row, 0) : nullptr;
+    if (!topic || topic->data(Qt::UserRole).toInt() == kNoTopicRow)
+        return std::nullopt;
+    return topic->data(Qt::UserRole).toInt();
+}
+
+void ProgressScreen::updatePractiseButton()
+{
+    practiseButton->setEnabled(chosenTopicRow().has_value());
+}
+
+void ProgressScreen::practiseChosenTopic()
+{
+    const std::optional<int> topic = chosenTopicRow();
+    if (!topic)
+        return;
+    ctx.state.practiceTopicRequest = topic;
+    leaveTo(QStringLiteral("Practice"));
+}
+
+void ProgressScreen::leaveTo(const QString& screen)
+{
+    ctx.screens.show(screen);
+    ctx.screens.unload(name());
+}
+
+} // namespace tq

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "toolkit/screen.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+class QAction;
+class QChartView;
+class QLabel;
+class QLineSeries;
+class QMainWindow;
+class QMenu;
+class QPushButton;
+class QTableWidget;
+class QValueAxis;
+
+namespace tq {
+
+struct History;
+struct TestResult;
+struct TopicFigures;
+struct Totals;
+
+// The Progress window: every stored test as a chart of scores with the
+// average of the last five and as a table (the chart's text equivalent), the
+// topics weakest first with Practise to work on one, and the totals.
+class ProgressScreen : public Screen {
+public:
+    explicit ProgressScreen(AppContext& ctx);
+    ~ProgressScreen() override;
+
+protected:
+    QWidget* build() override;
+    void load() override;
+
+private:
+    // Window (progressscreen_build.cpp).
+    QWidget* buildTotals();
+    QWidget* buildChart();
+    QWidget* buildTestsArea();
+    QWidget* buildTopicsArea();
+    QWidget* buildButtonRow();
+    void buildMenus(QMainWindow* window);
+    void applyProgressTexts();
+
+    // Figures and handlers (progressscreen.cpp).
+    void showHistory(const History& history);
+    void showEmptyHistory(int text);
+    void showTotals(const Totals& totals);
+    void showChart(const std::vector<double>& percents, const std::vector<double>& averages);
+    void showTests(const std::vector<TestResult>& tests, const std::vector<double>& percents,
+                   const std::vector<double>& averages);
+    void showTopics(const std::vector<TopicFigures>& topics);
+    std::optional<int> chosenTopicRow() const;
+    void updatePractiseButton();
+    void practiseChosenTopic();
+    void leaveTo(const QString& screen);
+
+    QString screenTitle;
+
+    // Controls, made afresh at every opening.
+    QWidget* historyArea = nullptr;           // everything but the empty-history sentence
+    QLabel* emptyHistoryLabel = nullptr;
+    QLabel* testsTakenLabel = nullptr;
+    QLabel* itemsAnsweredLabel = nullptr;
+    QLabel* daysInARowLabel = nullptr;
+    QChartView* scoreChartView = nullptr;
+    QLineSeries* scoreSeries = nullptr;
+    QLineSeries* averageSeries = nullptr;
+    QValueAxis* testAxis = nullptr;
+    QValueAxis* percentAxis = nullptr;
+    QLabel* testsHeadingLabel = nullptr;
+    QTableWidget* testsTable = nullptr;
+    QLabel* topicsHeadingLabel = nullptr;
+    QTableWidget* topicsTable = nullptr;
+    QLabel* practiseHintLabel = nullptr;
+    QPushButton* practiseButton = nullptr;
+    QPushButton* closeButton = nullptr;
+
+    QMenu* tasksMenu = nullptr;
+    QAction* mainMenuAction = nullptr;
+    QAction* practiceAction = nullptr;
+    QAction* testAction = nullptr;
+    QAction* progressAction = nullptr;
+};
+
+} // namespace tq

@@ -1,0 +1,223 @@
+// The Progress window's controls, menus and localized captions.
+#include "progressscreen.h"
+
+#include "toolkit/appcontext.h"
+#include "toolkit/controls.h"
+#include "toolkit/windowutil.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPen>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+namespace tq {
+
+namespace {
+
+QTableWidget* namedTable(const QString& name, int columns)
+{
+    auto* table = named(new QTableWidget(0, columns), name, true);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setTabKeyNavigation(false);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+// A heading that names its table, also for a screen reader.
+QWidget* headedTable(QLabel* heading, QTableWidget* table)
+{
+    auto* area = new QWidget;
+    auto* column = new QVBoxLayout(area);
+    column->setContentsMargins(0, 0, 0, 0);
+    heading->setBuddy(table);
+    column->addWidget(heading);
+    column->addWidget(table, 1);
+    return area;
+}
+
+QValueAxis* namedAxis(const QString& name)
+{
+    auto* axis = new QValueAxis;
+    axis->setObjectName(name);
+    axis->setLabelFormat(QStringLiteral("%d"));
+    return axis;
+}
+
+} // namespace
+
+QWidget* ProgressScreen::build()
+{
+    // No close box: the window is left through Close or the Tasks menu.
+    auto* window = new QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window->setObjectName(name());
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    emptyHistoryLabel = namedLabel(QStringLiteral("emptyHistoryLabel"), false, true);
+    layout->addWidget(emptyHistoryLabel);
+    historyArea = named(new QWidget, QStringLiteral("historyArea"), true);
+    auto* history = new QVBoxLayout(historyArea);
+    history->setContentsMargins(0, 0, 0, 0);
+    history->addWidget(buildTotals());
+    history->addWidget(buildChart(), 3);
+    auto* tables = new QHBoxLayout;
+    tables->addWidget(buildTestsArea(), 3);
+    tables->addWidget(buildTopicsArea(), 2);
+    history->addLayout(tables, 2);
+    layout->addWidget(historyArea, 1);
+    layout->addWidget(buildButtonRow());
+    window->setCentralWidget(central);
+    window->resize(860, 680);
+    buildMenus(window);
+    setDefaultButton(window, practiseButton);
+    return window;
+}
+
+QWidget* ProgressScreen::buildTotals()
+{
+    auto* area = new QWidget;
+    auto* row = new QHBoxLayout(area);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(row->spacing() * 4);
+    testsTakenLabel = namedLabel(QStringLiteral("testsTakenLabel"), true);
+    itemsAnsweredLabel = namedLabel(QStringLiteral("itemsAnsweredLabel"), true);
+    daysInARowLabel = namedLabel(QStringLiteral("daysInARowLabel"), true);
+    for (QLabel* total : {testsTakenLabel, itemsAnsweredLabel, daysInARowLabel})
+        row->addWidget(total);
+    row->addStretch(1);
+    return area;
+}
+
+QWidget* ProgressScreen::buildChart()
+{
+    auto* chart = new QChart;
+    scoreSeries = new QLineSeries(chart);
+    scoreSeries->setObjectName(QStringLiteral("scoreSeries"));
+    scoreSeries->setPointsVisible(true);
+    averageSeries = new QLineSeries(chart);
+    averageSeries->setObjectName(QStringLiteral("averageSeries"));
+    // The two lines differ in pattern too, not by colour alone.
+    QPen dashed = averageSeries->pen();
+    dashed.setStyle(Qt::DashLine);
+    dashed.setWidth(2);
+    averageSeries->setPen(dashed);
+    testAxis = namedAxis(QStringLiteral("testAxis"));
+    testAxis->setTickType(QValueAxis::TicksDynamic);
+    testAxis->setTickAnchor(1);
+    // A little room below 0 and above 100 keeps the points at either end whole.
+    percentAxis = namedAxis(QStringLiteral("percentAxis"));
+    percentAxis->setRange(-3, 103);
+    percentAxis->setTickType(QValueAxis::TicksDynamic);
+    percentAxis->setTickAnchor(0);
+    percentAxis->setTickInterval(20);
+    chart->addAxis(testAxis, Qt::AlignBottom);
+    chart->addAxis(percentAxis, Qt::AlignLeft);
+    for (QLineSeries* series : {scoreSeries, averageSeries}) {
+        chart->addSeries(series);
+        series->attachAxis(testAxis);
+        series->attachAxis(percentAxis);
+    }
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    scoreChartView = named(new QChartView(chart), QStringLiteral("scoreChartView"), true);
+    scoreChartView->setRenderHint(QPainter::Antialiasing);
+    scoreChartView->setMinimumHeight(220);
+    // The keyboard goes to the table of tests, which holds the same figures.
+    scoreChartView->setFocusPolicy(Qt::NoFocus);
+    return scoreChartView;
+}
+
+QWidget* ProgressScreen::buildTestsArea()
+{
+    testsHeadingLabel = namedLabel(QStringLiteral("testsHeadingLabel"), true);
+    testsTable = namedTable(QStringLiteral("testsTable"), 5);
+    return headedTable(testsHeadingLabel, testsTable);
+}
+
+QWidget* ProgressScreen::buildTopicsArea()
+{
+    topicsHeadingLabel = namedLabel(QStringLiteral("topicsHeadingLabel"), true);
+    topicsTable = namedTable(QStringLiteral("topicsTable"), 4);
+    QObject::connect(topicsTable, &QTableWidget::currentCellChanged, topicsTable,
+                     [this] { updatePractiseButton(); });
+    QObject::connect(topicsTable, &QTableWidget::cellDoubleClicked, topicsTable,
+                     [this] { practiseChosenTopic(); });
+    auto* area = new QWidget;
+    auto* column = new QVBoxLayout(area);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(headedTable(topicsHeadingLabel, topicsTable), 1);
+    practiseHintLabel = namedLabel(QStringLiteral("practiseHintLabel"), true, true);
+    practiseButton = namedButton(QStringLiteral("practiseButton"), true);
+    QObject::connect(practiseButton, &QPushButton::clicked, practiseButton, [this] { practiseChosenTopic(); });
+    auto* row = new QHBoxLayout;
+    row->addWidget(practiseHintLabel, 1);
+    row->addWidget(practiseButton);
+    column->addLayout(row);
+    return area;
+}
+
+QWidget* ProgressScreen::buildButtonRow()
+{
+    auto* area = new QWidget;
+    auto* row = new QHBoxLayout(area);
+    closeButton = namedButton(QStringLiteral("closeButton"), true);
+    QObject::connect(closeButton, &QPushButton::clicked, closeButton,
+                     [this] { leaveTo(QStringLiteral("MainMenu")); });
+    row->addStretch(1);
+    row->addWidget(closeButton);
+    return area;
+}
+
+void ProgressScreen::buildMenus(QMainWindow* window)
+{
+    tasksMenu = window->menuBar()->addMenu(QString());
+    tasksMenu->setObjectName(QStringLiteral("tasksMenu"));
+    tasksMenu->menuAction()->setObjectName(QStringLiteral("tasksMenu"));
+    mainMenuAction = namedItem(tasksMenu, QStringLiteral("mainMenuAction"), QStringLiteral("&Tetraquiz"));
+    practiceAction = namedItem(tasksMenu, QStringLiteral("practiceAction"));
+    testAction = namedItem(tasksMenu, QStringLiteral("testAction"));
+    progressAction = namedItem(tasksMenu, QStringLiteral("progressAction"));
+    progressAction->setEnabled(false);   // the window in use
+    QObject::connect(mainMenuAction, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("MainMenu")); });
+    QObject::connect(practiceAction, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("Practice")); });
+    QObject::connect(testAction, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("Test")); });
+}
+
+void ProgressScreen::applyProgressTexts()
+{
+    screenTitle = ctx.text(236);
+    window()->setWindowTitle(taskWindowCaption(screenTitle));
+    tasksMenu->setTitle(ctx.text(26));
+    practiceAction->setText(ctx.text(31));
+    testAction->setText(ctx.text(32));
+    progressAction->setText(ctx.text(235));
+    closeButton->setText(ctx.text(4));
+    practiseButton->setText(ctx.text(252));
+    practiseHintLabel->setText(ctx.text(258));
+    testsHeadingLabel->setText(ctx.text(254));
+    topicsHeadingLabel->setText(ctx.text(255));
+    testsTable->setAccessibleName(ctx.text(254));
+    topicsTable->setAccessibleName(ctx.text(255));
+    testsTable->setHorizontalHeaderLabels({ctx.text(246), ctx.text(247), ctx.text(259), ctx.text(244), ctx.text(245)});
+    topicsTable->setHorizontalHeaderLabels({ctx.text(248), ctx.text(249), ctx.text(250), ctx.text(251)});
+    topicsTable->horizontalHeaderItem(3)->setToolTip(ctx.text(257));
+    scoreSeries->setName(ctx.text(244));
+    averageSeries->setName(ctx.text(245));
+    testAxis->setTitleText(ctx.text(246));
+    percentAxis->setTitleText(QStringLiteral("%"));
+    scoreChartView->setAccessibleName(screenTitle);
+    scoreChartView->setAccessibleDescription(ctx.text(256));
+}
+
+} // namespace tq

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tq {
+
+struct AppContext;
+
+// Registers the Progress window "Progress".
+void registerProgressScreens(AppContext& ctx);
+
+} // namespace tq

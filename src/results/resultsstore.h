@@ -1,0 +1,38 @@
+#pragma once
+
+#include "results.h"
+
+#include <QString>
+#include <vector>
+
+namespace tq {
+
+// The results file in the folder that holds the question database files:
+// the learner's data folder, or the program's folder in portable mode. It is
+// a file of its own, so replacing a question bank never touches the history.
+QString resultsStorePath(const QString& folder);
+
+// Whether the results file at `path` may be written: its folder (which takes
+// SQLite's journal) and the file, if it exists, carry a write permission bit
+// that the process may use. A folder or file without any write bit counts as
+// read-only also for the superuser.
+bool resultsStoreWritable(const QString& path);
+
+// The words the file stores for a test's order ("random", "sequential") and
+// ending ("count", "evaluation", "left"; empty while it runs).
+QString storedWord(TestOrder order);
+QString storedWord(TestEnding ending);
+
+// Writes `test` (inserted when its id is 0, updated otherwise) and `newItems`
+// in one transaction, creating the file at its first write. Returns the
+// test's id; the items are stored with it. Throws DbError(Refused) when the
+// file cannot be written and DbError(Open) when it is not a results file;
+// nothing is written then.
+qint64 saveTest(const QString& path, const TestResult& test, const std::vector<ItemResult>& newItems);
+
+// Every stored test, in the order taken, and every item, in the order
+// answered. A missing file is an empty history. Throws DbError(Open) when the
+// file cannot be read or is not a results file.
+History readHistory(const QString& path);
+
+} // namespace tq

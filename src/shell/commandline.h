@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
+
+class QCoreApplication;
+
+namespace tq::shell {
+
+// Names the program, its version and its desktop entry; called before the
+// application object is made.
+void describeProgram();
+
+// The program's command line: --help, --version, --data-dir DIR and
+// --show-data-dir.
+class CommandLine {
+public:
+    CommandLine();
+
+    // True when the arguments ask for console output only (help, version,
+    // the data folder), which needs no display. Qt's own options and unknown
+    // ones are left for process().
+    bool wantsConsoleOnly(const QStringList& arguments);
+    // Reads the application's arguments: --help and --version print and end
+    // the process, an unknown option ends it with a message (exit code 1).
+    void process(const QCoreApplication& app);
+
+    QString dataDir() const { return parser_.value(dataDir_); }
+
+private:
+    QCommandLineParser parser_;
+    QCommandLineOption help_;
+    QCommandLineOption version_;
+    QCommandLineOption dataDir_;
+    QCommandLineOption showDataDir_;
+};
+
+} // namespace tq::shell

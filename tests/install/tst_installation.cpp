@@ -1,0 +1,249 @@
+// Installs this build into a read-only prefix and runs the installed program
+// as a learner's machine would: no display for the console requests, a
+// temporary home for the learner's data.
+
+#include "processrun.h"
+
+#include "fixture.h"
+#include "scriptedservices.h"
+#include "shell/register.h"
+#include "standinscreen.h"
+#include "testscreen/register.h"
+#include "toolkit/appcontext.h"
+
+#include <QDirIterator>
+#include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tq;
+using tq::testing::runProgram;
+
+namespace {
+
+const QString kAppId = QStringLiteral(TQ_APP_ID);
+
+QString readText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Sets or clears every write bit under `root`, the root included.
+void setWritable(const QString& root, bool writable)
+{
+    const QFile::Permissions writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    QStringList paths{root};
+    while (it.hasNext())
+        paths << it.next();
+    for (const QString& path : paths) {
+        const QFile::Permissions p = QFile::permissions(path);
+        QFile::setPermissions(path, writable ? p | QFile::WriteOwner : p & ~writeBits);
+    }
+}
+
+// A learner's test of one item, answered by Evaluation without a guess: the
+// main menu opens the Test screen on the file in the context's folder.
+void failOneTestItem(const QString& folder)
+{
+    ScriptedServices services;
+    AppContext ctx(services, folder);
+    ctx.state.langBase = English;
+    ctx.state.aboutShown = true;
+    registerShellScreens(ctx);
+    registerTestScreens(ctx);
+    testing::addStandIns(ctx, {"Practice", "Review", "Database"});
+    ctx.screens.show(QStringLiteral("MainMenu"));
+    QWidget* menu = ctx.screens.find(QStringLiteral("MainMenu"))->window();
+    menu->findChild<QRadioButton*>(QStringLiteral("testOption"))->setChecked(true);
+    QTest::mouseClick(menu->findChild<QPushButton*>(QStringLiteral("openTaskButton")), Qt::LeftButton);
+    QWidget* test = ctx.screens.find(QStringLiteral("Test"))->window();
+    QVERIFY(test);
+    QTest::mouseClick(test->findChild<QPushButton*>(QStringLiteral("startButton")), Qt::LeftButton);
+    QTest::mouseClick(test->findChild<QPushButton*>(QStringLiteral("evaluationButton")), Qt::LeftButton);
+    QCOMPARE(ctx.state.databasePath, folder + QStringLiteral("en_data1.mdb"));
+}
+
+} // namespace
+
+class InstallationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void consoleRequestsNeedNoDisplay_data();
+    void consoleRequestsNeedNoDisplay();
+    void desktopFilesValidate_data();
+    void desktopFilesValidate();
+    void iconsAndManPagesAreInPlace();
+    void learnersCopyTakesTheFailedItems();
+    void showDataDirNamesTheFolderInUse_data();
+    void showDataDirNamesTheFolderInUse();
+
+private:
+    QString installed(const QString& relative) const { return root_.path() + "/prefix/" + relative; }
+    QTemporaryDir root_;
+};
+
+void InstallationTest::initTestCase()
+{
+    QVERIFY(root_.isValid());
+    const auto result = runProgram(QStringLiteral(TQ_CMAKE),
+                                   {"--install", TQ_BUILD_DIR, "--prefix", installed("")});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    setWritable(installed(""), false);
+}
+
+void InstallationTest::cleanupTestCase()
+{
+    setWritable(installed(""), true);
+}
+
+void InstallationTest::consoleRequestsNeedNoDisplay_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QStringList>("printed");
+
+    QTest::addRow("tetraquiz --help") << "tetraquiz" << "--help"
+                                      << QStringList{"--data-dir <DIR>", "--show-data-dir", "--version"};
+    QTest::addRow("tetraquiz --version") << "tetraquiz" << "--version"
+                                         << QStringList{"tetraquiz " TQ_VERSION "\n"};
+    QTest::addRow("tetraquiz-db --help") << "tetraquiz-db" << "--help"
+                                         << QStringList{"build", "validate", "select", "--version"};
+    QTest::addRow("tetraquiz-db --version") << "tetraquiz-db" << "--version"
+                                            << QStringList{"tetraquiz-db " TQ_VERSION "\n"};
+}
+
+void InstallationTest::consoleRequestsNeedNoDisplay()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, option);
+    QFETCH(QStringList, printed);
+
+    const auto result = runProgram(installed("bin/" + program), {option}, testing::withoutDisplay());
+    QCOMPARE(result.exitCode, 0);
+    for (const QString& text : printed)
+        QVERIFY2(result.out.contains(text), qPrintable(result.out));
+}
+
+void InstallationTest::desktopFilesValidate_data()
+{
+    QTest::addColumn<QString>("validator");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("package");
+
+    QTest::addRow("desktop entry") << "desktop-file-validate"
+                                   << QStringList{installed("share/applications/" + kAppId + ".desktop")}
+                                   << "desktop-file-utils";
+    QTest::addRow("AppStream file")
+        << "appstreamcli"
+        << QStringList{"validate", "--no-net", installed("share/metainfo/" + kAppId + ".metainfo.xml")}
+        << "appstream";
+}
+
+void InstallationTest::desktopFilesValidate()
+{
+    QFETCH(QString, validator);
+    QFETCH(QStringList, args);
+    QFETCH(QString, package);
+
+    const QString found = QStandardPaths::findExecutable(validator);
+    QVERIFY2(!found.isEmpty(), qPrintable(validator + " is missing: install " + package));
+    const auto result = runProgram(found, args);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.out + result.err));
+}
+
+void InstallationTest::iconsAndManPagesAreInPlace()
+{
+    const QString desktop = readText(installed("share/applications/" + kAppId + ".desktop"));
+    QVERIFY(desktop.contains("\nExec=tetraquiz\n") && desktop.contains("\nIcon=" + kAppId + "\n"));
+    QVERIFY(desktop.contains("\nCategories=Education;"));
+    for (const char* language : {"hu", "es", "fr"}) {
+        QVERIFY(desktop.contains(QStringLiteral("\nName[%1]=").arg(language)));
+        QVERIFY(desktop.contains(QStringLiteral("\nComment[%1]=").arg(language)));
+    }
+    QVERIFY(readText(installed("share/metainfo/" + kAppId + ".metainfo.xml"))
+                .contains("<release version=\"" TQ_VERSION "\""));
+
+    const QString icons = installed("share/icons/hicolor/");
+    QVERIFY(readText(icons + "scalable/apps/" + kAppId + ".svg").startsWith("<svg"));
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QImage icon(icons + QStringLiteral("%1x%1/apps/").arg(size) + kAppId + ".png");
+        QCOMPARE(icon.size(), QSize(size, size));
+    }
+    for (const char* page : {"tetraquiz.1.gz", "tetraquiz-db.1.gz"}) {
+        QFile file(installed("share/man/man1/") + page);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(2), QByteArray("\x1f\x8b"));   // gzip
+    }
+}
+
+void InstallationTest::learnersCopyTakesTheFailedItems()
+{
+    QTemporaryDir home;
+    QProcessEnvironment env = testing::withoutDisplay();
+    env.insert("HOME", home.path());
+    env.insert("XDG_DATA_HOME", home.path() + "/data");
+    const QString shipped = installed("share/tetraquiz/databases/en_data1.mdb");
+    const QByteArray shippedBytes = fixture::fileBytes(shipped);
+    QVERIFY(!shippedBytes.isEmpty());
+    const QString learnerFolder = home.path() + "/data/tetraquiz";
+    const QString copy = learnerFolder + "/en_data1.mdb";
+
+    const auto first = runProgram(installed("bin/tetraquiz"), {"--show-data-dir"}, env);
+    QCOMPARE(first.exitCode, 0);
+    QCOMPARE(first.out, learnerFolder + '\n');
+    QCOMPARE(fixture::fileBytes(copy), shippedBytes);
+
+    failOneTestItem(learnerFolder + '/');
+    QCOMPARE(int(fixture::rows(copy, "hiba1").size()), 2);
+    QCOMPARE(fixture::fileBytes(shipped), shippedBytes);
+
+    const auto second = runProgram(installed("bin/tetraquiz"), {"--show-data-dir"}, env);
+    QCOMPARE(second.exitCode, 0);
+    QCOMPARE(second.out, learnerFolder + '\n');
+    QCOMPARE(int(fixture::rows(copy, "hiba1").size()), 2);
+    QCOMPARE(fixture::fileBytes(shipped), shippedBytes);
+}
+
+void InstallationTest::showDataDirNamesTheFolderInUse_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("folder");   // "HOME/" stands for the temporary home
+
+    QTest::addRow("the build folder is portable")
+        << TQ_BUILD_DIR "/tetraquiz" << QStringList{"--show-data-dir"} << TQ_BUILD_DIR;
+    QTest::addRow("installed, a chosen folder, relative to the current one")
+        << installed("bin/tetraquiz") << QStringList{"--data-dir", "mine", "--show-data-dir"}
+        << "HOME/mine";
+    QTest::addRow("installed, a chosen folder that does not exist")
+        << installed("bin/tetraquiz") << QStringList{"--show-data-dir", "--data-dir", "/no/such/folder"}
+        << "/no/such/folder";
+}
+
+void InstallationTest::showDataDirNamesTheFolderInUse()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, args);
+    QFETCH(QString, folder);
+
+    QTemporaryDir home;
+    QProcessEnvironment env = testing::withoutDisplay();
+    env.insert("HOME", home.path());
+    env.insert("XDG_DATA_HOME", home.path() + "/data");
+    const auto result = runProgram(program, args, env, home.path());
+    QCOMPARE(result.exitCode, 0);
+    // The program sees the current folder with its links resolved.
+    QCOMPARE(result.out, folder.replace("HOME/", QDir(home.path()).canonicalPath() + '/') + '\n');
+    QVERIFY(!QFileInfo::exists(home.path() + "/data"));
+}
+
+QTEST_MAIN(InstallationTest)
+#include "tst_installation.moc"

@@ -1,0 +1,261 @@
+#include "progress/register.h"
+#include "practice/register.h"
+
+#include "toolkit/appcontext.h"
+#include "toolkit/windowutil.h"
+#include "results/resultsstore.h"
+#include "data/selections.h"
+#include "fixture.h"
+#include "historyfixture.h"
+#include "scriptedservices.h"
+#include "standinscreen.h"
+
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace tq;
+
+namespace {
+
+// The Progress window over a program folder that holds a question database
+// and, when a test stores one, a results file; the real Practice screen
+// behind Practise, stand-ins for the rest.
+struct ProgressHarness {
+    fixture::Fixture files;
+    ScriptedServices services;
+    AppContext ctx{services, withTrailingSeparator(files.dir())};
+
+    ProgressHarness()
+    {
+        ctx.state.langBase = English;
+        ctx.state.databasePath = files.questionDb(
+            "en_data1.mdb", {fixture::item(1, 1, "3", ""), fixture::item(2, 1, "1", "e"), fixture::item(3, 2, "3", "")});
+        registerProgressScreens(ctx);
+        registerPracticeScreens(ctx);
+        testing::addStandIns(ctx, {"MainMenu", "Test", "Review"});
+    }
+
+    QString storePath() const { return resultsStorePath(ctx.folder); }
+    void open() { ctx.screens.show(QStringLiteral("Progress")); }
+    QWidget* window(const char* screen = "Progress") const
+    {
+        const Screen* s = ctx.screens.find(QLatin1String(screen));
+        return s ? s->window() : nullptr;
+    }
+    template <class T = QWidget>
+    T* find(const char* name, const char* screen = "Progress") const
+    {
+        T* found = window(screen)->findChild<T*>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QString text(const char* label) const { return find<QLabel>(label)->text(); }
+    // A series lives in the chart, not among the window's widgets.
+    QList<QPointF> seriesPoints(const char* name) const
+    {
+        return find<QChartView>("scoreChartView")->chart()->findChild<QLineSeries*>(QLatin1String(name))->points();
+    }
+};
+
+QStringList rowTexts(const QTableWidget* table, int row)
+{
+    QStringList out;
+    for (int column = 0; column < table->columnCount(); ++column)
+        out << (table->item(row, column) ? table->item(row, column)->text() : QStringLiteral("?"));
+    return out;
+}
+
+QList<QPointF> points(std::initializer_list<double> ys)
+{
+    QList<QPointF> out;
+    for (double y : ys)
+        out << QPointF(out.size() + 1, y);
+    return out;
+}
+
+// Six tests over five days: a gap three days ago, then three days in a row.
+History sixTests()
+{
+    const QDate today = QDate::currentDate();
+    const auto at = [today](int daysAgo, int hour) { return QDateTime(today.addDays(-daysAgo), QTime(hour, 0)); };
+    History h;
+    h.tests = {fixture::storedTest(2, 4, at(4, 12)), fixture::storedTest(1, 4, at(2, 12)),
+               fixture::storedTest(3, 4, at(1, 12)), fixture::storedTest(4, 4, at(0, 9)),
+               fixture::storedTest(0, 2, at(0, 10)), fixture::storedTest(2, 2, at(0, 11))};
+    using fixture::answer;
+    answer(h.items, "1", "e", {true, false}, 1);
+    answer(h.items, "3", "", {true, false}, 1);
+    answer(h.items, "1", "e", {false, false}, 2);
+    answer(h.items, "3", "", {true, false}, 2);
+    answer(h.items, "1", "e", {true, true}, 3);
+    answer(h.items, "3", "", {true, false}, 3);
+    answer(h.items, "1", "a", {true, true, true, true}, 4);
+    answer(h.items, "", "", {false}, 5);
+    answer(h.items, "1", "e", {false}, 5);
+    answer(h.items, "1", "e", {true, true}, 6);
+    return h;
+}
+
+} // namespace
+
+class TestProgressScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void emptyOrUnreadableHistory_data();
+    void emptyOrUnreadableHistory();
+    void figuresOfAFixtureHistory();
+    void practiseOpensPracticeOnTheTopic();
+    void keysOfNoTopicCannotBePractised();
+    void leaving_data();
+    void leaving();
+};
+
+void TestProgressScreen::emptyOrUnreadableHistory_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("sentence");
+
+    QTest::addRow("no results file yet") << QString() << 238;
+    QTest::addRow("not a results file") << "shopping list" << 240;
+    QTest::addRow("another program's SQLite file") << "sqlite" << 240;
+}
+
+void TestProgressScreen::emptyOrUnreadableHistory()
+{
+    QFETCH(QString, file);
+    QFETCH(int, sentence);
+
+    ProgressHarness h;
+    const QString name = QFileInfo(h.storePath()).fileName();
+    if (file == QLatin1String("sqlite"))
+        h.files.foreignDb(name);
+    else if (!file.isEmpty())
+        h.files.corruptFile(name);
+    const QByteArray before = fixture::fileBytes(h.storePath());
+    h.open();
+
+    QVERIFY(!h.find("emptyHistoryLabel")->isHidden());
+    QCOMPARE(h.text("emptyHistoryLabel"), h.ctx.text(sentence));
+    QVERIFY(h.find("historyArea")->isHidden());
+    QVERIFY(!h.find<QPushButton>("practiseButton")->isEnabled());
+    QCOMPARE(h.window()->windowTitle(), QString("Tetraquiz English  ----  Progress"));
+    QVERIFY(h.services.messages.empty());
+    QCOMPARE(fixture::fileBytes(h.storePath()), before);
+}
+
+void TestProgressScreen::figuresOfAFixtureHistory()
+{
+    ProgressHarness h;
+    fixture::storeHistory(h.storePath(), sixTests());
+    h.open();
+
+    QVERIFY(h.find("emptyHistoryLabel")->isHidden());
+    QCOMPARE(h.text("testsTakenLabel"), QString("Tests taken: 6"));
+    QCOMPARE(h.text("itemsAnsweredLabel"), QString("Items answered: 20"));
+    QCOMPARE(h.text("daysInARowLabel"), QString("Days practised in a row: 3"));
+
+    QCOMPARE(h.seriesPoints("scoreSeries"), points({50, 25, 75, 100, 0, 100}));
+    QCOMPARE(h.seriesPoints("averageSeries"), points({50, 37.5, 50, 62.5, 50, 60}));
+
+    const auto* tests = h.find<QTableWidget>("testsTable");
+    QCOMPARE(tests->rowCount(), 6);
+    const QString firstDay = QDate::currentDate().addDays(-4).toString(Qt::ISODate);
+    QCOMPARE(rowTexts(tests, 0), QStringList({"1", firstDay + " 12:00", "2/4", "50", "50"}));
+    QCOMPARE(rowTexts(tests, 1).mid(2), QStringList({"1/4", "25", "37.5"}));
+    QCOMPARE(rowTexts(tests, 5).mid(2), QStringList({"2/2", "100", "60"}));
+
+    const auto* topics = h.find<QTableWidget>("topicsTable");
+    QCOMPARE(topics->rowCount(), 4);
+    QCOMPARE(rowTexts(topics, 0), QStringList({"Other items", "1", "0", ""}));
+    QCOMPARE(rowTexts(topics, 1), QStringList({"Adjectives", "6", "50", "-33.3"}));
+    QCOMPARE(rowTexts(topics, 2), QStringList({"If clauses", "9", "55.6", "+55"}));
+    QCOMPARE(rowTexts(topics, 3), QStringList({"Use of tenses", "4", "100", "0"}));
+    QCOMPARE(topics->horizontalHeaderItem(3)->toolTip(), h.ctx.text(257));
+
+    // The weakest topic that can be practised is chosen already.
+    QCOMPARE(topics->currentRow(), 1);
+    QVERIFY(h.find<QPushButton>("practiseButton")->isEnabled());
+}
+
+void TestProgressScreen::practiseOpensPracticeOnTheTopic()
+{
+    ProgressHarness h;
+    fixture::storeHistory(h.storePath(), sixTests());
+    h.open();
+    QVERIFY(QTest::qWaitForWindowActive(h.window()));
+    auto* topics = h.find<QTableWidget>("topicsTable");
+    QCOMPARE(h.window()->focusWidget(), topics);
+
+    QTest::keyClick(topics, Qt::Key_Down);
+    QCOMPARE(topics->currentRow(), 2);
+    QTest::keyClick(topics, Qt::Key_Return);
+
+    QVERIFY(!h.ctx.screens.find("Progress")->isLoaded());
+    QVERIFY(h.window("Practice")->isVisible());
+    QVERIFY(!h.ctx.state.practiceTopicRequest);
+    const int ifClauses = *topicRowForKeys("1", "e");
+    QVERIFY(h.find<QAction>(qPrintable(QStringLiteral("topicAction_%1").arg(ifClauses)), "Practice")->isChecked());
+    QCOMPARE(h.find<QLabel>("topicLabel", "Practice")->text(), QString("If clauses"));
+    QCOMPARE(h.find<QLabel>("totalLabel", "Practice")->text(), QString("1"));
+    QTest::mouseClick(h.find<QPushButton>("startButton", "Practice"), Qt::LeftButton);
+    QCOMPARE(h.find<QLabel>("recordNumberLabel", "Practice")->text(), QString("2"));
+    QVERIFY(h.services.messages.empty());
+
+    // Practice opened the ordinary way starts on every item again.
+    h.ctx.screens.unload("Practice");
+    h.ctx.screens.show("Practice");
+    QVERIFY(h.find<QLabel>("topicLabel", "Practice")->isHidden());
+}
+
+void TestProgressScreen::keysOfNoTopicCannotBePractised()
+{
+    ProgressHarness h;
+    fixture::storeHistory(h.storePath(), sixTests());
+    h.open();
+    auto* topics = h.find<QTableWidget>("topicsTable");
+    QTest::keyClick(topics, Qt::Key_Up);
+    QCOMPARE(topics->currentRow(), 0);
+    QVERIFY(!h.find<QPushButton>("practiseButton")->isEnabled());
+    QTest::keyClick(topics, Qt::Key_Return);
+    QTest::mouseDClick(topics->viewport(), Qt::LeftButton, {}, topics->visualItemRect(topics->item(0, 0)).center());
+    QVERIFY(h.ctx.screens.find("Progress")->isLoaded());
+    QVERIFY(!h.window("Practice"));
+}
+
+void TestProgressScreen::leaving_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("opened");
+
+    QTest::addRow("Close") << "closeButton" << "MainMenu";
+    QTest::addRow("Tasks: Tetraquiz") << "mainMenuAction" << "MainMenu";
+    QTest::addRow("Tasks: Practice") << "practiceAction" << "Practice";
+    QTest::addRow("Tasks: Test") << "testAction" << "Test";
+}
+
+void TestProgressScreen::leaving()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, opened);
+
+    ProgressHarness h;
+    h.open();
+    QVERIFY(!h.find<QAction>("progressAction")->isEnabled());
+    if (auto* button = h.window()->findChild<QPushButton*>(control))
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        h.find<QAction>(qPrintable(control))->trigger();
+    QVERIFY(!h.ctx.screens.find("Progress")->isLoaded());
+    QVERIFY(h.window(qPrintable(opened))->isVisible());
+}
+
+QTEST_MAIN(TestProgressScreen)
+#include "tst_progressscreen.moc"

@@ -1,0 +1,50 @@
+#include "historyfixture.h"
+
+#include "results/resultsstore.h"
+
+#include <algorithm>
+
+namespace tq::fixture {
+
+TestResult storedTest(int right, int count, const QDateTime& started)
+{
+    TestResult t;
+    t.started = started;
+    t.databaseFile = QStringLiteral("en_data1.mdb");
+    t.itemCount = count;
+    t.rightCount = right;
+    t.percent = count > 0 ? right * 100.0 / count : 0;
+    t.durationSeconds = 10.0 * count;
+    t.ending = TestEnding::Count;
+    return t;
+}
+
+void answer(std::vector<ItemResult>& items, const QString& topicGroup, const QString& topicKey,
+            const QList<bool>& answers, qint64 testId)
+{
+    for (bool right : answers) {
+        ItemResult i;
+        i.testId = testId;
+        i.position = int(std::count_if(items.begin(), items.end(),
+                                       [testId](const ItemResult& o) { return o.testId == testId; })) + 1;
+        i.topicGroup = topicGroup;
+        i.topicKey = topicKey;
+        i.level = 1;
+        i.guess = right ? QStringLiteral("A") : QStringLiteral("B");
+        i.right = right;
+        i.seconds = 5;
+        items.push_back(i);
+    }
+}
+
+void storeHistory(const QString& path, const History& history)
+{
+    for (std::size_t k = 0; k < history.tests.size(); ++k) {
+        std::vector<ItemResult> items;
+        std::copy_if(history.items.begin(), history.items.end(), std::back_inserter(items),
+                     [k](const ItemResult& i) { return i.testId == qint64(k + 1); });
+        saveTest(path, history.tests[k], items);
+    }
+}
+
+} // namespace tq::fixture

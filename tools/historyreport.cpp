@@ -1,0 +1,110 @@
+#include "historyreport.h"
+
+#include "results/progressfigures.h"
+#include "results/resultsstore.h"
+#include "data/dberror.h"
+#include "data/selections.h"
+#include "text/accesskey.h"
+#include "text/texttable.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace tq::bank {
+
+namespace {
+
+const QStringList kTestColumns = {QStringLiteral("started"), QStringLiteral("database"),
+                                  QStringLiteral("order"), QStringLiteral("starting point"),
+                                  QStringLiteral("delay s"), QStringLiteral("items"),
+                                  QStringLiteral("right"), QStringLiteral("percent"),
+                                  QStringLiteral("duration s"), QStringLiteral("ending")};
+
+// A teacher reads local time; the CSV keeps the offset so that it stays exact.
+QStringList testFields(const TestResult& t, const QString& startedFormat)
+{
+    const QDateTime local = t.started.toLocalTime();
+    return {startedFormat.isEmpty() ? local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate)
+                                    : local.toString(startedFormat),
+            t.databaseFile, storedWord(t.order), t.startingPoint, QString::number(t.delaySeconds),
+            QString::number(t.itemCount), QString::number(t.rightCount), percentFigure(t.percent),
+            QString::number(t.durationSeconds), storedWord(t.ending)};
+}
+
+QString csvField(const QString& field)
+{
+    if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')) && !field.contains(QLatin1Char('\n')))
+        return field;
+    QString quoted = field;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString csvLine(const QStringList& fields)
+{
+    QStringList quoted;
+    for (const QString& f : fields)
+        quoted << csvField(f);
+    return quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+}
+
+QString topicName(const TopicFigures& f)
+{
+    return f.topicRow ? withoutAccessKey(loadText(topicTable()[std::size_t(*f.topicRow)].textNumber, English))
+                      : loadText(253, English);
+}
+
+void print(const QString& path, const History& history, QTextStream& out)
+{
+    const QChar tab = QLatin1Char('\t');
+    out << path << ": " << history.tests.size() << " tests, " << history.items.size() << " items answered\n";
+    out << kTestColumns.join(tab) << "\n";
+    for (const TestResult& t : history.tests)
+        out << testFields(t, QStringLiteral("yyyy-MM-dd HH:mm")).join(tab) << "\n";
+    out << "\n" << QStringList({"topic", "answered", "right", "percent", "trend"}).join(tab) << "\n";
+    for (const TopicFigures& f : topicFigures(history.items))
+        out << QStringList({topicName(f), QString::number(f.answered), QString::number(f.right),
+                            percentFigure(f.percent), trendFigure(f.trend)}).join(tab)
+            << "\n";
+}
+
+bool writeCsv(const QString& csvPath, const History& history)
+{
+    QSaveFile file(csvPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QString text = csvLine(kTestColumns);
+    for (const TestResult& t : history.tests)
+        text += csvLine(testFields(t, QString()));
+    file.write(text.toUtf8());
+    return file.commit();
+}
+
+} // namespace
+
+int reportHistory(const QString& path, const QString& csvPath, QTextStream& out, QTextStream& err)
+{
+    if (!QFileInfo::exists(path)) {
+        err << "error: no results file " << path << "\n";
+        return 2;
+    }
+    History history;
+    try {
+        history = readHistory(path);
+    } catch (const DbError& e) {
+        err << "error: " << path << " cannot be read as a results file: " << e.message() << "\n";
+        return 2;
+    }
+    if (csvPath.isEmpty()) {
+        print(path, history, out);
+        return 0;
+    }
+    if (!writeCsv(csvPath, history)) {
+        err << "error: cannot write " << csvPath << "\n";
+        return 2;
+    }
+    out << csvPath << ": " << history.tests.size() << " tests\n";
+    return 0;
+}
+
+} // namespace tq::bank
