@@ -5,14 +5,13 @@
 #include "data/recordset.h"
 #include "data/selections.h"
 #include "data/storednames.h"
+#include "interchange/itemrows.h"
 
 #include <QSet>
 
 namespace tq::bank {
 
 namespace {
-
-const QString kGap = QStringLiteral("...");
 
 void checkItem(const QuestionRecord& r, std::vector<Problem>& out)
 {
@@ -85,22 +84,6 @@ void checkLetterRuns(Database& db, std::vector<Problem>& out)
 
 } // namespace
 
-QString fillGaps(const QString& mondat, const QString& filler)
-{
-    const int gaps = mondat.count(kGap);
-    const QStringList parts = gaps > 1 ? filler.split(QStringLiteral(" / ")) : QStringList{filler};
-    if (gaps == 0 || parts.size() != gaps)
-        return QString();
-    QString out = mondat;
-    int from = 0;
-    for (const QString& part : parts) {
-        const int at = out.indexOf(kGap, from);
-        out.replace(at, kGap.size(), part.trimmed());
-        from = at + int(part.trimmed().size());
-    }
-    return out;
-}
-
 std::vector<Problem> checkItems(const std::vector<QuestionRecord>& items)
 {
     std::vector<Problem> out;
@@ -121,25 +104,7 @@ std::vector<Problem> checkItems(const std::vector<QuestionRecord>& items)
 std::vector<QuestionRecord> readItems(const QString& path)
 {
     auto db = Database::openReadOnly(path);
-    auto set = db->createSnapshot(QLatin1String(stored::questionTable));
-    std::vector<QuestionRecord> items;
-    for (; !set->eof(); set->moveNext()) {
-        QuestionRecord r;
-        r.number = set->field(QLatin1String(stored::number)).toInt();
-        r.level = set->field(QLatin1String(stored::level)).toInt();
-        r.sentence = set->field(QLatin1String(stored::sentence)).toString();
-        r.a = set->field(QLatin1String(stored::fillerA)).toString();
-        r.b = set->field(QLatin1String(stored::fillerB)).toString();
-        r.c = set->field(QLatin1String(stored::fillerC)).toString();
-        r.d = set->field(QLatin1String(stored::fillerD)).toString();
-        r.solution = set->field(QLatin1String(stored::solution)).toString();
-        r.answer = set->field(QLatin1String(stored::answer)).toString();
-        r.topicGroup = set->field(QLatin1String(stored::topicGroup)).toString();
-        r.topicKey = set->field(QLatin1String(stored::topicKey)).toString();
-        r.orderKey = set->field(QLatin1String(stored::orderKey)).toInt();
-        items.push_back(r);
-    }
-    return items;
+    return readQuestions(*db);
 }
 
 std::vector<Problem> checkDatabase(const QString& path, int* itemCount)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/questionstore.h"
+#include "interchange/gaps.h"
 
 #include <QString>
 #include <vector>
@@ -11,10 +12,6 @@ struct Problem {
     int number;        // the item's running number (sorszam); 0 for the file as a whole
     QString message;
 };
-
-// The sentence with each "..." gap filled in order by the parts of `filler`
-// (two gaps: two parts joined by " / "); empty when the parts do not fit.
-QString fillGaps(const QString& mondat, const QString& filler);
 
 // Every rule an item must keep: level 1 to 3, answer letter A to D, four
 // non-empty distinct fillers that fit the gaps, the gap present, the solution

@@ -8,6 +8,7 @@
 #include "data/recordset.h"
 #include "data/schema.h"
 #include "data/storednames.h"
+#include "interchangecommands.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,8 +21,13 @@ const char* const kUsage =
     "usage: tetraquiz-db build SOURCE.txt OUT.mdb\n"
     "       tetraquiz-db validate FILE.mdb\n"
     "       tetraquiz-db select FILE.mdb 'CRITERIA'\n"
-    "       tetraquiz-db history RESULTS.db [--csv OUT.csv]\n"
-    "       tetraquiz-db --help | --version\n";
+    "       tetraquiz-db history RESULTS.db [--csv OUT.csv]\n";
+const char* const kHelpUsage = "       tetraquiz-db --help | --version\n";
+
+QString usage()
+{
+    return QLatin1String(kUsage) + interchangeUsage() + QLatin1String(kHelpUsage);
+}
 
 const char* const kCommands =
     "\nCommands:\n"
@@ -31,6 +37,11 @@ const char* const kCommands =
     "  select    list the items a criteria string selects, such as\n"
     "            \"kulcs1 = '1' And kulcs2 = 'e'\", in order-key order\n"
     "  history   print a learner's stored test results, or export them with --csv\n"
+    "  import    add the items of a GIFT, Aiken, CSV or bank text file to a database\n"
+    "            file: all of them, or none when one is refused (see --skip-invalid)\n"
+    "  export    write a database file's items (or those --where selects) as GIFT,\n"
+    "            Aiken, CSV or bank text\n"
+    "  failed    write the failed items waiting in a database file as CSV\n"
     "\nOptions:\n"
     "  -h, --help     print this help and exit\n"
     "  -v, --version  print the version and exit\n";
@@ -107,20 +118,22 @@ int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     const QString command = args.value(0);
     if (args.size() == 1 && (command == QLatin1String("--help") || command == QLatin1String("-h"))) {
-        out << kUsage << kCommands;
+        out << usage() << kCommands;
         return 0;
     }
     if (args.size() == 1 && (command == QLatin1String("--version") || command == QLatin1String("-v"))) {
         out << "tetraquiz-db " << TQ_VERSION << "\n";
         return 0;
     }
+    if (isInterchangeCommand(command))
+        return runInterchangeCommand(args, out, err);
     const bool known = (command == QLatin1String("build") && args.size() == 3)
                        || (command == QLatin1String("validate") && args.size() == 2)
                        || (command == QLatin1String("select") && args.size() == 3)
                        || (command == QLatin1String("history")
                            && (args.size() == 2 || (args.size() == 4 && args.at(2) == QLatin1String("--csv"))));
     if (!known) {
-        err << kUsage;
+        err << usage();
         return 2;
     }
     try {

@@ -7,15 +7,9 @@
 #include "text/accesskey.h"
 #include "text/texttable.h"
 
-#include <algorithm>
 #include <optional>
-#include <vector>
 
 namespace tq {
-
-namespace {
-constexpr int kOrderKeyMax = 3000;
-}
 
 QString databaseScreenTitle(int langBase)
 {
@@ -39,19 +33,6 @@ QString topicLabelText(const QString& topicGroup, const QString& topicKey, int l
     if (!row)
         return QString();
     return withoutAccessKey(loadText(topicTable()[static_cast<size_t>(*row)].textNumber, langBase));
-}
-
-int drawOrderKey(const std::set<int>& used, double r)
-{
-    std::vector<int> free;
-    for (int key = 1; key <= kOrderKeyMax; ++key) {
-        if (!used.count(key))
-            free.push_back(key);
-    }
-    if (free.empty())
-        return *used.rbegin() + 1;
-    const auto pick = static_cast<size_t>(r * static_cast<double>(free.size()));
-    return free[std::min(pick, free.size() - 1)];
 }
 
 int highestRecordNumber(Recordset& byNumber)

@@ -1,6 +1,8 @@
 #include "qtservices.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QRegularExpression>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -32,6 +34,21 @@ QMessageBox::Icon iconFor(int style)
     }
 }
 
+// The first extension of a file type: "csv" for "CSV (*.csv)".
+QString firstExtension(const QString& fileType)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    return pattern.match(fileType).captured(1);
+}
+
+std::optional<FileChoice> runFileDialog(QFileDialog& dialog, const QStringList& fileTypes)
+{
+    dialog.setNameFilters(fileTypes);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return FileChoice{dialog.selectedFiles().constFirst(), int(fileTypes.indexOf(dialog.selectedNameFilter()))};
+}
+
 } // namespace
 
 void QtServices::messageBox(QWidget* parent, const QString& prompt, int style, const QString& title)
@@ -56,6 +73,28 @@ std::optional<QFont> QtServices::fontDialog(QWidget* parent, const QFont& initia
     if (!ok)
         return std::nullopt;
     return font;
+}
+
+std::optional<FileChoice> QtServices::openFileDialog(QWidget* parent, const QString& title,
+                                                     const QStringList& fileTypes)
+{
+    QFileDialog dialog(parent, title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return runFileDialog(dialog, fileTypes);
+}
+
+std::optional<FileChoice> QtServices::saveFileDialog(QWidget* parent, const QString& title,
+                                                     const QString& suggestedName, const QStringList& fileTypes)
+{
+    QFileDialog dialog(parent, title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(suggestedName);
+    dialog.setDefaultSuffix(firstExtension(fileTypes.value(0)));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& fileType) { dialog.setDefaultSuffix(firstExtension(fileType)); });
+    return runFileDialog(dialog, fileTypes);
 }
 
 void QtServices::beep() { QApplication::beep(); }

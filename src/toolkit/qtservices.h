@@ -27,6 +27,10 @@ public:
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
                      const QString& defaultText) override;
     std::optional<QFont> fontDialog(QWidget* parent, const QFont& initial) override;
+    std::optional<FileChoice> openFileDialog(QWidget* parent, const QString& title,
+                                             const QStringList& fileTypes) override;
+    std::optional<FileChoice> saveFileDialog(QWidget* parent, const QString& title, const QString& suggestedName,
+                                             const QStringList& fileTypes) override;
     void beep() override;
     RandomSource& random() override { return random_; }
 

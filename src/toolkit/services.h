@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -22,6 +23,13 @@ public:
     virtual double draw() = 0;        // uniform, 0 <= r < 1
 };
 
+// A file chosen in a file dialog, and the index of the file type (one of the
+// dialog's filters, "CSV (*.csv)") chosen with it.
+struct FileChoice {
+    QString path;
+    int fileType = 0;
+};
+
 // The modal and noisy services behind one seam: the program uses real Qt
 // dialogs, tests script the answers and read back what was asked.
 class Services {
@@ -34,6 +42,14 @@ public:
                              const QString& defaultText) = 0;
     // The chosen font, or none on Cancel.
     virtual std::optional<QFont> fontDialog(QWidget* parent, const QFont& initial) = 0;
+    // A file to read, or none on Cancel.
+    virtual std::optional<FileChoice> openFileDialog(QWidget* parent, const QString& title,
+                                                     const QStringList& fileTypes) = 0;
+    // A file to write, or none on Cancel; a name typed without an extension
+    // gets the chosen file type's.
+    virtual std::optional<FileChoice> saveFileDialog(QWidget* parent, const QString& title,
+                                                     const QString& suggestedName,
+                                                     const QStringList& fileTypes) = 0;
     virtual void beep() = 0;
     virtual RandomSource& random() = 0;
     // The wall clock, behind the seam so that tests can set the time.

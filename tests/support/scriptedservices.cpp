@@ -52,4 +52,29 @@ std::optional<QFont> ScriptedServices::fontDialog(QWidget*, const QFont& initial
     return answer;
 }
 
+std::optional<FileChoice> ScriptedServices::openFileDialog(QWidget*, const QString& title,
+                                                           const QStringList& fileTypes)
+{
+    fileRequests.push_back({false, title, QString(), fileTypes});
+    return nextFileAnswer();
+}
+
+std::optional<FileChoice> ScriptedServices::saveFileDialog(QWidget*, const QString& title,
+                                                           const QString& suggestedName, const QStringList& fileTypes)
+{
+    fileRequests.push_back({true, title, suggestedName, fileTypes});
+    return nextFileAnswer();
+}
+
+std::optional<FileChoice> ScriptedServices::nextFileAnswer()
+{
+    if (fileAnswers.empty())
+        return std::nullopt;
+    const FileChoice answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    if (answer.path.isEmpty())
+        return std::nullopt;
+    return answer;
+}
+
 } // namespace tq

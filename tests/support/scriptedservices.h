@@ -34,7 +34,7 @@ private:
 };
 
 // Services for tests: nothing opens, nothing blocks. Every message box is
-// recorded; input and font boxes answer from queues (an empty queue answers
+// recorded; input, font and file dialogs answer from queues (an empty queue answers
 // like Cancel); beeps are counted.
 class ScriptedServices : public Services {
 public:
@@ -53,6 +53,10 @@ public:
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
                      const QString& defaultText) override;
     std::optional<QFont> fontDialog(QWidget* parent, const QFont& initial) override;
+    std::optional<FileChoice> openFileDialog(QWidget* parent, const QString& title,
+                                             const QStringList& fileTypes) override;
+    std::optional<FileChoice> saveFileDialog(QWidget* parent, const QString& title, const QString& suggestedName,
+                                             const QStringList& fileTypes) override;
     void beep() override { ++beeps; }
     RandomSource& random() override { return rng; }
     // The set time while `clock` is valid, the real time otherwise.
@@ -60,18 +64,31 @@ public:
 
     void queueInput(const QString& answer) { inputAnswers.push_back(answer); }
     void queueFont(std::optional<QFont> answer) { fontAnswers.push_back(std::move(answer)); }
+    // The next file dialog (open or save) answers this; an empty path is Cancel.
+    void queueFile(const FileChoice& answer) { fileAnswers.push_back(answer); }
 
     std::vector<Message> messages;
     std::deque<QString> inputAnswers;
     std::vector<Input> inputs;            // what each input box asked
     std::deque<std::optional<QFont>> fontAnswers;
     std::vector<QFont> fontRequests;      // the initial font of each font dialog
+    struct FileRequest {
+        bool save = false;
+        QString title;
+        QString suggestedName;
+        QStringList fileTypes;
+    };
+    std::deque<FileChoice> fileAnswers;
+    std::vector<FileRequest> fileRequests;   // what each file dialog offered
     int beeps = 0;
     SeededRandom rng;
     QDateTime clock;
     // Runs while a message box would be on the screen, after it is recorded:
     // lets a test look at the windows at that moment.
     std::function<void(const Message&)> onMessage;
+
+private:
+    std::optional<FileChoice> nextFileAnswer();
 };
 
 } // namespace tq

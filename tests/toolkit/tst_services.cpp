@@ -2,12 +2,15 @@
 #include "scriptedservices.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <set>
@@ -146,6 +149,49 @@ private slots:
         QCOMPARE(services.inputBox(nullptr, "Number?", "Test", "12"), QString("34"));
         whenOpen<QInputDialog>([](QInputDialog* dialog) { dialog->reject(); });
         QCOMPARE(services.inputBox(nullptr, "Number?", "Test", "12"), QString());
+    }
+
+    void scriptedFileDialogs()
+    {
+        ScriptedServices services;
+        services.queueFile(FileChoice{"/tmp/a.csv", 2});
+        const std::optional<FileChoice> chosen = services.openFileDialog(nullptr, "Import", {"All (*)", "GIFT (*.gift)"});
+        QVERIFY(chosen.has_value());
+        QCOMPARE(chosen->path, QString("/tmp/a.csv"));
+        QCOMPARE(chosen->fileType, 2);
+        QVERIFY(!services.saveFileDialog(nullptr, "Export", "items.gift", {"GIFT (*.gift)"}).has_value());
+        QCOMPARE(services.fileRequests.size(), size_t(2));
+        QCOMPARE(services.fileRequests[0].fileTypes.size(), 2);
+        QCOMPARE(services.fileRequests[1].save, true);
+        QCOMPARE(services.fileRequests[1].suggestedName, QString("items.gift"));
+    }
+
+    // A name typed without an extension gets the one of the file type chosen.
+    void saveDialogGivesPathAndFileType()
+    {
+        QTemporaryDir dir;
+        QtServices services;
+        bool checked = false;
+        whenOpen<QFileDialog>([&](QFileDialog* dialog) {
+            QCOMPARE(dialog->windowTitle(), QString("Export items"));
+            QCOMPARE(dialog->nameFilters(), (QStringList{"GIFT (*.gift)", "Aiken (*.txt)"}));
+            auto* fileTypes = dialog->findChild<QComboBox*>("fileTypeCombo");
+            QVERIFY(fileTypes);
+            QTest::keyClick(fileTypes, Qt::Key_Down);
+            auto* fileName = dialog->findChild<QLineEdit*>("fileNameEdit");
+            QVERIFY(fileName);
+            fileName->setText(dir.filePath("items"));
+            checked = true;
+            QTest::keyClick(fileName, Qt::Key_Return);
+        });
+        const std::optional<FileChoice> chosen =
+            services.saveFileDialog(nullptr, "Export items", "items.gift", {"GIFT (*.gift)", "Aiken (*.txt)"});
+        QVERIFY(checked);
+        QVERIFY(chosen.has_value());
+        QCOMPARE(chosen->path, dir.filePath("items.txt"));
+        QCOMPARE(chosen->fileType, 1);
+        whenOpen<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+        QVERIFY(!services.openFileDialog(nullptr, "Import items", {"CSV (*.csv)"}).has_value());
     }
 
     void fontDialogGivesNothingOnCancel()

@@ -55,6 +55,8 @@ void MainMenuScreen::applyMainMenuTexts()
     control<QAction>("howToAction")->setText(ctx.text(29) + QStringLiteral("\tF1"));
     control<QAction>("aboutAction")->setText(ctx.text(30));
     control<QMenu>("databaseMenu")->setTitle(ctx.text(33));
+    control<QAction>("importItemsAction")->setText(ctx.text(220));
+    control<QAction>("exportItemsAction")->setText(ctx.text(221));
 }
 
 // The marks show what is in force: the slot chosen (0 counts as 1) and the

@@ -26,6 +26,8 @@ private:
     void openHowTo();
     void openAbout();
     void shuffleSentences();                // the shuffle link
+    void importItems();                     // adds a file's items to the database in use
+    void exportItems();                     // writes the items of the database in use to a file
     QWidget* buildChoiceFrame(QWidget* parent);
     void buildMenus(QWidget* window);
     void applyMainMenuTexts();

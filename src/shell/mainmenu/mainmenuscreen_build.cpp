@@ -133,6 +133,13 @@ void MainMenuScreen::buildMenus(QWidget* window)
         QObject::connect(databaseFileAction, &QAction::triggered, window,
                          [this, i] { chooseDatabase(i); });
     }
+    databaseMenu->addSeparator();
+    QAction* importItemsAction = databaseMenu->addAction(QString());
+    importItemsAction->setObjectName(QStringLiteral("importItemsAction"));
+    QObject::connect(importItemsAction, &QAction::triggered, window, [this] { importItems(); });
+    QAction* exportItemsAction = databaseMenu->addAction(QString());
+    exportItemsAction->setObjectName(QStringLiteral("exportItemsAction"));
+    QObject::connect(exportItemsAction, &QAction::triggered, window, [this] { exportItems(); });
 
     QMenu* helpMenu = bar->addMenu(QString());
     helpMenu->setObjectName(QStringLiteral("helpMenu"));

@@ -80,6 +80,7 @@ void parseBlock(const std::vector<Line>& block, ParsedBank& bank, QHash<int, int
     sorszamLines.insert(r.number, first);
     sorrendLines.insert(r.orderKey, first);
     bank.items.push_back(r);
+    bank.itemLines.push_back(first);
 }
 
 } // namespace

@@ -22,6 +22,7 @@ struct SourceError {
 
 struct ParsedBank {
     std::vector<QuestionRecord> items;
+    std::vector<int> itemLines;        // the first line of each item
     std::vector<SourceError> errors;   // empty when the source is well formed
 };
 

@@ -1,0 +1,80 @@
+#include "itemexport.h"
+
+#include "aikenformat.h"
+#include "bankformat.h"
+#include "csvformat.h"
+#include "giftformat.h"
+#include "itemrows.h"
+#include "data/database.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace tq::interchange {
+
+namespace {
+
+// Folds the line breaks of an item's values into blanks; true when there were any.
+bool foldLineBreaks(QuestionRecord& r)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
+    bool folded = false;
+    for (QString* value : {&r.sentence, &r.a, &r.b, &r.c, &r.d, &r.solution}) {
+        if (value->contains(lineBreak)) {
+            value->replace(lineBreak, QStringLiteral(" "));
+            folded = true;
+        }
+    }
+    return folded;
+}
+
+} // namespace
+
+QString itemsText(Format format, std::vector<QuestionRecord> items, QStringList& warnings)
+{
+    if (format == Format::Aiken || format == Format::Bank) {
+        for (QuestionRecord& r : items)
+            if (foldLineBreaks(r))
+                warnings << QStringLiteral("item %1: a line break is written as a blank, since the %2 format has "
+                                           "no way to hold one")
+                                .arg(r.number)
+                                .arg(formatName(format));
+    }
+    switch (format) {
+    case Format::Gift: return writeGiftItems(items);
+    case Format::Aiken: return writeAikenItems(items);
+    case Format::Csv: return writeCsvItems(items);
+    case Format::Bank: return bank::formatBank(items);
+    }
+    return QString();
+}
+
+ExportReport exportItems(Database& db, const QString& path, Format format, const QString& criteria)
+{
+    ExportReport report;
+    const std::vector<QuestionRecord> items = readQuestions(db, criteria);
+    const QString text = itemsText(format, items, report.warnings);
+    report.fileError = writeTextFile(path, text, db.path());
+    if (report.fileError.isEmpty())
+        report.exported = int(items.size());
+    return report;
+}
+
+QString failedItemsText(Database& db)
+{
+    return writeCsvFailedItems(readFailedItems(db));
+}
+
+QString writeTextFile(const QString& path, const QString& text, const QString& databasePath)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    if (!target.isEmpty() && target == QFileInfo(databasePath).canonicalFilePath())
+        return QStringLiteral("%1 is the database itself").arg(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
+        return QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString());
+    return QString();
+}
+
+} // namespace tq::interchange

@@ -1,0 +1,202 @@
+#include "itemimport.h"
+
+#include "aikenformat.h"
+#include "bankformat.h"
+#include "csvformat.h"
+#include "gaps.h"
+#include "giftformat.h"
+#include "itemrows.h"
+#include "sourcetext.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace tq::interchange {
+
+namespace {
+
+const QString kLetters = QStringLiteral("ABCD");
+
+ReadResult readBankItems(const QString& text)
+{
+    const bank::ParsedBank bank = bank::parseBank(text);
+    ReadResult out;
+    for (const bank::SourceError& e : bank.errors)
+        out.refused.push_back({e.line, e.message});
+    const int lastLine = int(sourceLines(text).size());
+    for (size_t i = 0; i < bank.items.size(); ++i) {
+        const QuestionRecord& r = bank.items[i];
+        // An item reaches to the next one: comments may stand between its lines.
+        const int next = i + 1 < bank.items.size() ? bank.itemLines[i + 1] - 1 : lastLine;
+        out.items.push_back({bank.itemLines[i], next, r.sentence, {r.a, r.b, r.c, r.d}, r.answer,
+                             QString::number(r.level), topicPairText(r.topicGroup, r.topicKey)});
+    }
+    return out;
+}
+
+ReadResult readSource(Format format, const QString& text)
+{
+    switch (format) {
+    case Format::Gift: return readGiftItems(text);
+    case Format::Aiken: return readAikenItems(text);
+    case Format::Csv: return readCsvItems(text);
+    case Format::Bank: return readBankItems(text);
+    }
+    return {};
+}
+
+bool spansBadLine(const SourceItem& item, const std::vector<Note>& badLines)
+{
+    return std::any_of(badLines.begin(), badLines.end(),
+                       [&](const Note& bad) { return bad.line >= item.line && bad.line <= item.lastLine; });
+}
+
+void checkFillers(const QStringList& fillers, const QString& sentence, QStringList& problems)
+{
+    const bool hasGap = sentence.contains(kGap);
+    for (int i = 0; i < fillers.size(); ++i) {
+        const QString& filler = fillers.at(i);
+        const QChar letter = kLetters.at(i);
+        if (filler.isEmpty())
+            problems << QStringLiteral("option %1 is empty").arg(letter);
+        else if (characterCount(filler) > kLongestFiller)
+            problems << QStringLiteral("option %1 has %2 characters; its field holds %3")
+                            .arg(letter).arg(characterCount(filler)).arg(kLongestFiller);
+        else if (hasGap && fillGaps(sentence, filler).isEmpty())
+            problems << QStringLiteral("option %1 does not have one part per gap (parts are joined by \" / \")")
+                            .arg(letter);
+        for (int j = 0; j < i; ++j)
+            if (!filler.isEmpty() && filler.simplified() == fillers.at(j).simplified())
+                problems << QStringLiteral("options %1 and %2 are the same").arg(kLetters.at(j), letter);
+    }
+}
+
+int checkedLevel(const SourceItem& item, const ImportOptions& options, QStringList& problems)
+{
+    if (options.level)
+        return *options.level;
+    if (item.level.isEmpty())
+        return 2;
+    bool ok = false;
+    const int level = item.level.toInt(&ok);
+    if (!ok || level < 1 || level > 3)
+        problems << QStringLiteral("level '%1' is not 1, 2 or 3").arg(item.level);
+    return level;
+}
+
+TopicKeys checkedTopic(const SourceItem& item, const ImportOptions& options, QStringList& problems)
+{
+    if (options.topic)
+        return *options.topic;
+    if (item.topic.isEmpty())
+        return {};
+    const std::optional<TopicKeys> topic = topicNamed(item.topic);
+    if (!topic)
+        problems << QStringLiteral("unknown topic '%1'").arg(item.topic);
+    return topic.value_or(TopicKeys{});
+}
+
+// An item of a file as test1 stores it (sorszam and sorrend2 still 0), or
+// the reasons it is refused, joined by "; ".
+std::optional<QuestionRecord> checkedItem(const SourceItem& item, const ImportOptions& options, QString& reasons)
+{
+    QStringList problems;
+    QuestionRecord r;
+    r.sentence = withStoredGaps(item.sentence).trimmed();
+    if (r.sentence.isEmpty())
+        problems << QStringLiteral("no sentence");
+    else if (characterCount(r.sentence) > kLongestSentence)
+        problems << QStringLiteral("the sentence has %1 characters; its field holds %2")
+                        .arg(characterCount(r.sentence)).arg(kLongestSentence);
+    else if (!r.sentence.contains(kGap))
+        problems << QStringLiteral("no gap (\"...\" or a run of underscores) in the sentence");
+    QStringList fillers;
+    for (const QString& filler : item.fillers)
+        fillers << filler.trimmed();
+    if (fillers.size() != 4)
+        problems << QStringLiteral("%1 options, not four").arg(fillers.size());
+    else
+        checkFillers(fillers, r.sentence, problems);
+    const QString letter = item.answer.trimmed().toUpper();
+    const int right = letter.size() == 1 ? int(kLetters.indexOf(letter)) : -1;
+    if (letter.isEmpty())
+        problems << QStringLiteral("no right answer");
+    else if (right < 0)
+        problems << QStringLiteral("the answer '%1' is not one of A, B, C, D").arg(item.answer.trimmed());
+    r.level = checkedLevel(item, options, problems);
+    const TopicKeys topic = checkedTopic(item, options, problems);
+    if (!problems.isEmpty()) {
+        reasons = problems.join(QLatin1String("; "));
+        return std::nullopt;
+    }
+    r.a = fillers.at(0);
+    r.b = fillers.at(1);
+    r.c = fillers.at(2);
+    r.d = fillers.at(3);
+    r.answer = letter;
+    r.solution = fillGaps(r.sentence, fillers.at(right));
+    r.topicGroup = topic.group;
+    r.topicKey = topic.key;
+    return r;
+}
+
+// importFile on a file's bytes; `fileName` helps tell the format.
+ImportReport importBytes(Database& db, const QByteArray& bytes, const QString& fileName,
+                         const ImportOptions& options, const std::function<double()>& draw)
+{
+    ImportReport report;
+    const DecodedText decoded = decodeSource(bytes);
+    const std::optional<Format> format = options.format ? options.format : guessFormat(fileName, decoded.text);
+    if (!format) {
+        report.outcome = ImportReport::Outcome::FormatUnknown;
+        report.refused.push_back({0, QStringLiteral("the format cannot be told from the name or the content")});
+        return report;
+    }
+    ReadResult read = readSource(*format, decoded.text);
+    report.refused = decoded.badLines;
+    report.refused.insert(report.refused.end(), read.refused.begin(), read.refused.end());
+    report.warnings = std::move(read.warnings);
+    std::vector<QuestionRecord> valid;
+    for (const SourceItem& item : read.items) {
+        if (spansBadLine(item, decoded.badLines))
+            continue;   // refused by its bad line already
+        QString reasons;
+        if (const auto record = checkedItem(item, options, reasons))
+            valid.push_back(*record);
+        else
+            report.refused.push_back({item.line, reasons});
+    }
+    std::stable_sort(report.refused.begin(), report.refused.end(),
+                     [](const Note& x, const Note& y) { return x.line < y.line; });
+    if (valid.empty() && report.refused.empty())
+        report.refused.push_back({0, QStringLiteral("the file holds no items")});
+    if (valid.empty() || (!report.refused.empty() && !options.skipInvalid)) {
+        report.outcome = ImportReport::Outcome::NothingWritten;
+        return report;
+    }
+    report.imported = int(appendQuestions(db, std::move(valid), draw).size());
+    report.outcome = report.refused.empty() ? ImportReport::Outcome::Imported : ImportReport::Outcome::SomeLeftOut;
+    return report;
+}
+
+} // namespace
+
+ImportReport importFile(Database& db, const QString& path, const ImportOptions& options,
+                        const std::function<double()>& draw)
+{
+    QFile file(path);
+    ImportReport report;
+    report.outcome = ImportReport::Outcome::Unreadable;
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        report.refused.push_back({0, QStringLiteral("the file cannot be read")});
+        return report;
+    }
+    if (file.size() > kLargestSource) {
+        report.refused.push_back({0, QStringLiteral("the file is larger than %1 MB").arg(kLargestSource >> 20)});
+        return report;
+    }
+    return importBytes(db, file.readAll(), QFileInfo(path).fileName(), options, draw);
+}
+
+} // namespace tq::interchange

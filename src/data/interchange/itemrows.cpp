@@ -1,0 +1,138 @@
+#include "itemrows.h"
+
+#include "data/criteria.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "data/orderkey.h"
+#include "data/sqlutil.h"
+#include "data/storednames.h"
+
+#include <algorithm>
+#include <set>
+
+namespace tq {
+
+namespace {
+
+using namespace stored;
+
+// test1's fields in the order the queries below read and write them.
+const std::vector<const char*> kQuestionFields = {number,   level,  sentence,   fillerA,  fillerB,    fillerC,
+                                                  fillerD,  solution, answer,   topicGroup, topicKey, orderKey};
+const std::vector<const char*> kFailedFields = {guess, sentence, fillerA, fillerB, fillerC, fillerD, solution, answer};
+
+QString fieldList(const std::vector<const char*>& fields)
+{
+    QStringList quoted;
+    for (const char* field : fields)
+        quoted << sql::quote(QLatin1String(field));
+    return quoted.join(QLatin1String(", "));
+}
+
+// The rows of a table in row order (only those `criteria` selects, when
+// given), read with one query: a whole bank is read at once.
+template <class Record>
+std::vector<Record> readRows(Database& db, const char* table, const std::vector<const char*>& fields,
+                             const QString& criteria, Record (*fromRow)(const QSqlQuery&))
+{
+    const QString name = db.tableName(QLatin1String(table));
+    sql::Where where;
+    if (!criteria.isEmpty()) {
+        const CriteriaResult parsed = parseCriteria(criteria, db.columns(name));
+        if (const auto* error = std::get_if<CriteriaError>(&parsed))
+            throw DbError(DbError::Kind::BadCriteria, error->message);
+        where = sql::where(std::get<Criteria>(parsed), db, name);
+    }
+    QSqlQuery q = sql::prepare(db.connection(),
+                               QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY rowid")
+                                   .arg(fieldList(fields), sql::quote(name),
+                                        where.sql.isEmpty() ? QString() : QStringLiteral("WHERE ") + where.sql));
+    for (int i = 0; i < where.binds.size(); ++i)
+        q.bindValue(i, where.binds.at(i));
+    sql::exec(q);
+    std::vector<Record> rows;
+    while (q.next())
+        rows.push_back(fromRow(q));
+    q.finish();
+    return rows;
+}
+
+QuestionRecord questionFrom(const QSqlQuery& q)
+{
+    auto text = [&q](int i) { return q.value(i).toString(); };
+    return {q.value(0).toInt(), q.value(1).toInt(), text(2), text(3), text(4), text(5), text(6), text(7), text(8),
+            text(9), text(10), q.value(11).toInt()};
+}
+
+FailedItemRecord failedItemFrom(const QSqlQuery& q)
+{
+    auto text = [&q](int i) { return q.value(i).toString(); };
+    return {text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7)};
+}
+
+constexpr int kHighestNumber = 32767;   // sorszam is a signed 16-bit number
+
+} // namespace
+
+std::vector<QuestionRecord> readQuestions(Database& db, const QString& criteria)
+{
+    return readRows(db, questionTable, kQuestionFields, criteria, questionFrom);
+}
+
+std::vector<FailedItemRecord> readFailedItems(Database& db)
+{
+    return readRows(db, failedTable, kFailedFields, QString(), failedItemFrom);
+}
+
+bool isPlaceholder(const FailedItemRecord& row)
+{
+    return row.guess == QLatin1String("0") && row.sentence.isEmpty();
+}
+
+std::vector<QuestionRecord> appendQuestions(Database& db, std::vector<QuestionRecord> items,
+                                            const std::function<double()>& draw)
+{
+    if (db.isReadOnly())
+        throw DbError(DbError::Kind::Refused, QStringLiteral("%1 cannot be written").arg(db.path()));
+    const QString table = sql::quote(db.tableName(QLatin1String(questionTable)));
+    db.beginTransaction();
+    try {
+        // Numbers are read inside the transaction, so nothing can take them meanwhile.
+        QSqlQuery read = sql::prepare(db.connection(), QStringLiteral("SELECT %1 FROM %2")
+                                                           .arg(fieldList({number, orderKey}), table));
+        sql::exec(read);
+        int highest = 0;
+        std::set<int> orderKeys;
+        while (read.next()) {
+            highest = std::max(highest, read.value(0).toInt());
+            if (!read.value(1).isNull())
+                orderKeys.insert(read.value(1).toInt());
+        }
+        read.finish();
+        OrderKeyPool freeKeys(orderKeys);
+        if (kHighestNumber - highest < int(items.size()))
+            throw DbError(DbError::Kind::Refused,
+                          QStringLiteral("%1 has room for %2 more items only").arg(db.path()).arg(kHighestNumber - highest));
+        QSqlQuery insert = sql::prepare(db.connection(), QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
+                                                             .arg(table, fieldList(kQuestionFields),
+                                                                  QStringLiteral(", ?").repeated(int(kQuestionFields.size()) - 1)));
+        for (QuestionRecord& r : items) {
+            r.number = ++highest;
+            r.orderKey = freeKeys.draw(draw());
+            const QVariantList values = {r.number, r.level, r.sentence, r.a, r.b, r.c, r.d, r.solution,
+                                         r.answer, r.topicGroup, r.topicKey, r.orderKey};
+            for (int i = 0; i < values.size(); ++i)
+                insert.bindValue(i, values.at(i));
+            sql::exec(insert, DbError::Kind::Refused);
+        }
+        insert.finish();
+        db.commit();
+    } catch (const DbError&) {
+        db.rollback();
+        throw;
+    }
+    db.noteWrite();
+    return items;
+}
+
+} // namespace tq

@@ -1,0 +1,37 @@
+#include "orderkey.h"
+
+#include <algorithm>
+
+namespace tq {
+
+namespace {
+constexpr int kOrderKeyMax = 3000;
+}
+
+OrderKeyPool::OrderKeyPool(const std::set<int>& used) : next_(used.empty() ? 1 : *used.rbegin() + 1)
+{
+    for (int key = 1; key <= kOrderKeyMax; ++key) {
+        if (!used.count(key))
+            free_.push_back(key);
+    }
+}
+
+int OrderKeyPool::draw(double r)
+{
+    if (free_.empty())
+        return next_++;
+    const auto pick = std::min(static_cast<size_t>(r * static_cast<double>(free_.size())), free_.size() - 1);
+    const int key = free_[pick];
+    // The last free key takes the drawn one's place: still uniform, no shifting.
+    free_[pick] = free_.back();
+    free_.pop_back();
+    next_ = std::max(next_, key + 1);
+    return key;
+}
+
+int drawOrderKey(const std::set<int>& used, double r)
+{
+    return OrderKeyPool(used).draw(r);
+}
+
+} // namespace tq

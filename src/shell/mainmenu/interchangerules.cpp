@@ -1,0 +1,99 @@
+#include "interchangerules.h"
+
+#include "text/accesskey.h"
+#include "text/texttable.h"
+#include "toolkit/services.h"
+
+namespace tq::shell {
+
+using namespace interchange;
+
+namespace {
+
+constexpr int kListedLines = 10;
+
+// The lines under a heading, the first ten of them and a count of the rest.
+QString listed(const QString& heading, const QStringList& lines, int langBase)
+{
+    QString out = heading;
+    for (int i = 0; i < lines.size() && i < kListedLines; ++i)
+        out += QLatin1Char('\n') + lines.at(i);
+    if (lines.size() > kListedLines)
+        out += QLatin1Char('\n') + loadText(231, langBase).arg(lines.size() - kListedLines);
+    return out;
+}
+
+QStringList noteLines(const QString& fileName, const std::vector<Note>& notes)
+{
+    QStringList lines;
+    for (const Note& note : notes)
+        lines << noteText(fileName, note);
+    return lines;
+}
+
+} // namespace
+
+QStringList importFileTypes(int langBase)
+{
+    return {loadText(228, langBase) + QStringLiteral(" (*.gift *.txt *.csv)"), QStringLiteral("GIFT (*.gift *.txt)"),
+            QStringLiteral("Aiken (*.txt)"), QStringLiteral("CSV (*.csv)"),
+            loadText(229, langBase) + QStringLiteral(" (*.txt)")};
+}
+
+std::optional<Format> importFormat(int fileType)
+{
+    if (fileType < 1 || fileType > 4)
+        return std::nullopt;
+    return Format(fileType - 1);
+}
+
+QStringList exportFileTypes(int langBase)
+{
+    return importFileTypes(langBase).mid(1);
+}
+
+Format exportFormat(int fileType)
+{
+    return importFormat(fileType + 1).value_or(Format::Csv);
+}
+
+QString dialogTitle(const QString& caption)
+{
+    QString title = withoutAccessKey(caption);
+    if (title.endsWith(QLatin1String("...")))
+        title.chop(3);
+    return title.trimmed();
+}
+
+Summary importSummary(const ImportReport& report, const QString& fileName, int langBase)
+{
+    switch (report.outcome) {
+    case ImportReport::Outcome::Imported:
+    case ImportReport::Outcome::SomeLeftOut: {
+        Summary summary{loadText(222, langBase).arg(report.imported), Information};
+        QStringList notes = noteLines(fileName, report.refused) + noteLines(fileName, report.warnings);
+        if (!notes.isEmpty())
+            summary.text += QStringLiteral("\n\n") + listed(loadText(227, langBase), notes, langBase);
+        return summary;
+    }
+    case ImportReport::Outcome::NothingWritten:
+        return {listed(loadText(223, langBase), noteLines(fileName, report.refused), langBase), Exclamation};
+    case ImportReport::Outcome::Unreadable:
+        return {listed(loadText(225, langBase), noteLines(fileName, report.refused), langBase), Exclamation};
+    case ImportReport::Outcome::FormatUnknown:
+        return {loadText(230, langBase), Exclamation};
+    }
+    return {};
+}
+
+Summary exportSummary(const ExportReport& report, int langBase)
+{
+    if (!report.fileError.isEmpty())
+        return {loadText(226, langBase) + QLatin1Char('\n') + report.fileError, Exclamation};
+    Summary summary{loadText(224, langBase).arg(report.exported), Information};
+    if (!report.warnings.isEmpty())
+        summary.text += QStringLiteral("\n\n") + listed(loadText(227, langBase), report.warnings, langBase);
+    return summary;
+}
+
+} // namespace tq::shell

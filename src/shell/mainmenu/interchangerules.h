@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/interchange/itemexport.h"
+#include "data/interchange/itemimport.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace tq::shell {
+
+// The file types the import dialog offers: all supported files first (the
+// format then comes from the file), then GIFT, Aiken, CSV and bank text.
+QStringList importFileTypes(int langBase);
+// The format a chosen import file type stands for; none for all supported files.
+std::optional<interchange::Format> importFormat(int fileType);
+
+// The file types the export dialog offers: GIFT, Aiken, CSV and bank text.
+QStringList exportFileTypes(int langBase);
+interchange::Format exportFormat(int fileType);
+
+// A menu caption as a dialog's title: "Import items" for "&Import items...".
+QString dialogTitle(const QString& caption);
+
+// What the main menu tells after an import or an export: the message and its
+// style. Refused lines and notes are listed by "file:line: reason", the first
+// ten of them.
+struct Summary {
+    QString text;
+    int style = 0;
+};
+Summary importSummary(const interchange::ImportReport& report, const QString& fileName, int langBase);
+Summary exportSummary(const interchange::ExportReport& report, int langBase);
+
+} // namespace tq::shell

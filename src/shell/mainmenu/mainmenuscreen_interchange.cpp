@@ -1,0 +1,69 @@
+#include "mainmenuscreen.h"
+
+#include "interchangerules.h"
+#include "mainmenurules.h"
+#include "toolkit/appcontext.h"
+#include "data/database.h"
+#include "data/dberror.h"
+
+#include <QFileInfo>
+
+namespace tq {
+
+using namespace shell;
+
+namespace {
+
+void tell(AppContext& ctx, QWidget* window, const Summary& summary)
+{
+    ctx.services.messageBox(window, summary.text, summary.style, ctx.text(65));
+}
+
+// A database file that does not open, or will not take the items.
+void tellDatabaseProblem(AppContext& ctx, QWidget* window, const DbError& error)
+{
+    const int text = error.kind() == DbError::Kind::Open ? openProblemText(ctx.state.databasePath) : 22;
+    tell(ctx, window, {ctx.text(text), Exclamation});
+}
+
+} // namespace
+
+// Adds a file's items to the database in use: all of them or, when a line is
+// refused, none, so that a mended file can simply be imported again.
+void MainMenuScreen::importItems()
+{
+    const std::optional<FileChoice> choice =
+        ctx.services.openFileDialog(window(), dialogTitle(ctx.text(220)), importFileTypes(ctx.state.langBase));
+    if (!choice)
+        return;
+    interchange::ImportOptions options;
+    options.format = importFormat(choice->fileType);
+    RandomSource& random = ctx.services.random();
+    try {
+        auto db = Database::open(ctx.state.databasePath);
+        const interchange::ImportReport report =
+            interchange::importFile(*db, choice->path, options, [&random] { return random.draw(); });
+        tell(ctx, window(), importSummary(report, QFileInfo(choice->path).fileName(), ctx.state.langBase));
+    } catch (const DbError& error) {
+        tellDatabaseProblem(ctx, window(), error);
+    }
+}
+
+void MainMenuScreen::exportItems()
+{
+    const QString suggestedName = QFileInfo(ctx.state.databasePath).completeBaseName() + QStringLiteral(".gift");
+    const std::optional<FileChoice> choice = ctx.services.saveFileDialog(
+        window(), dialogTitle(ctx.text(221)), suggestedName, exportFileTypes(ctx.state.langBase));
+    if (!choice)
+        return;
+    try {
+        auto db = Database::openReadOnly(ctx.state.databasePath);
+        tell(ctx, window(),
+             exportSummary(interchange::exportItems(*db, choice->path, exportFormat(choice->fileType)),
+                           ctx.state.langBase));
+    } catch (const DbError& error) {
+        tellDatabaseProblem(ctx, window(), error);
+    }
+}
+
+} // namespace tq

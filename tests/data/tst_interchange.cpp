@@ -1,0 +1,260 @@
+#include "data/database.h"
+#include "data/dberror.h"
+#include "data/orderkey.h"
+#include "interchangecases.h"
+#include "interchange/itemexport.h"
+#include "interchange/itemimport.h"
+#include "interchange/itemrows.h"
+
+#include <QSet>
+#include <QtTest>
+
+using namespace tq;
+using namespace tq::interchange;
+using namespace tq::test;
+
+class TestInterchange : public QObject {
+    Q_OBJECT
+private slots:
+    void refusesMalformedInput_data();
+    void refusesMalformedInput();
+    void skipInvalidWritesTheValidItems();
+    void readOnlyDatabaseStaysAsItWas();
+    void unreadableSources_data();
+    void unreadableSources();
+    void orderKeysRunOutAboveTheHighest();
+    void newItemsGetFreeNumbersAndOrderKeys();
+    void optionsSetLevelAndTopic();
+    void exportSelectsWithCriteria();
+};
+
+void TestInterchange::refusesMalformedInput_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("reason");
+    const QByteArray gift = "// first\nShe {=goes ~go ~gone ~going} to school.\n\n";
+    QTest::addRow("gift: three options") << Format::Gift << gift + "She {=goes ~go ~gone} home." << 4 << "3 options, not four";
+    QTest::addRow("gift: five options") << Format::Gift << gift + "She {=a ~b ~c ~d ~e} home." << 4 << "5 options, not four";
+    QTest::addRow("gift: no right answer") << Format::Gift << gift + "She {~a ~b ~c ~d} home." << 4 << "no right answer";
+    QTest::addRow("gift: two right answers") << Format::Gift << gift + "She {=a =b ~c ~d} home." << 4 << "2 right answers";
+    QTest::addRow("gift: true/false") << Format::Gift << gift + "Grass is green.{TRUE}" << 4 << "true/false";
+    QTest::addRow("gift: numerical") << Format::Gift << gift + "Pi is {#3.14:0.01}." << 4 << "numerical";
+    QTest::addRow("gift: matching") << Format::Gift << gift + "Match {=a -> 1 =b -> 2}" << 4 << "matching";
+    QTest::addRow("gift: essay") << Format::Gift << gift + "Write about it.{}" << 4 << "essay";
+    QTest::addRow("gift: no block") << Format::Gift << gift + "She goes home." << 4 << "no answer block";
+    QTest::addRow("gift: block not closed") << Format::Gift << gift + "She {=a ~b ~c ~d home.\nYes." << 4 << "not closed";
+    QTest::addRow("gift: two blocks") << Format::Gift << gift + "She {=a ~b ~c ~d} and {=a ~b ~c ~d}." << 4 << "more than one";
+    QTest::addRow("gift: filler too long") << Format::Gift << gift + "She {=a ~" + QByteArray(101, 'b') + " ~c ~d}." << 4
+                                           << "option B has 101 characters; its field holds 100";
+    QTest::addRow("gift: unknown topic") << Format::Gift << gift + "$CATEGORY: tetraquiz/topic Astrology\n\nShe {=a ~b ~c ~d}."
+                                         << 6 << "unknown topic 'Astrology'";
+    QTest::addRow("gift: level out of range") << Format::Gift << gift + "$CATEGORY: level 7\nShe {=a ~b ~c ~d}." << 5
+                                              << "level '7' is not 1, 2 or 3";
+    const QByteArray aiken = "She ... to school.\nA) go\nB. goes\nC) gone\nD) going\nANSWER: B\n\n";
+    QTest::addRow("aiken: three options") << Format::Aiken << aiken + "Q ...?\nA) a\nB) b\nC) c\nANSWER: A" << 8 << "3 options, not four";
+    QTest::addRow("aiken: answer names no option") << Format::Aiken << aiken + "Q ...?\nA) a\nB) b\nC) c\nD) d\nANSWER: E" << 8
+                                                   << "the answer 'E' is not one of A, B, C, D";
+    QTest::addRow("aiken: no answer line") << Format::Aiken << aiken + "Q ...?\nA) a\nB) b\nC) c\nD) d\n" << 8 << "no \"ANSWER:\" line";
+    QTest::addRow("aiken: options out of order") << Format::Aiken << aiken + "Q ...?\nA) a\nC) b\nB) c\nD) d\nANSWER: A" << 8
+                                                 << "option C stands where option B belongs";
+    QTest::addRow("aiken: no gap") << Format::Aiken << aiken + "She goes home.\nA) a\nB) b\nC) c\nD) d\nANSWER: A" << 8 << "no gap";
+    QTest::addRow("aiken: same options") << Format::Aiken << aiken + "Q ...?\nA) a\nB) b\nC) a\nD) d\nANSWER: A" << 8
+                                         << "options A and C are the same";
+    QTest::addRow("aiken: parts do not fit the gaps") << Format::Aiken << aiken + "Q ... and ...?\nA) a / b\nB) b\nC) c / d\nD) d / e\nANSWER: A"
+                                                      << 8 << "option B does not have one part per gap";
+    QTest::addRow("aiken: unknown topic") << Format::Aiken << aiken + "Q ...?\nA) a\nB) b\nC) c\nD) d\nANSWER: A\nTOPIC: zz" << 8
+                                          << "unknown topic 'zz'";
+    const QByteArray csv = "sentence,a,b,c,d,answer\r\n\"She ...,\nthen\",go,goes,gone,going,B\r\n";
+    QTest::addRow("csv: no answer column") << Format::Csv << QByteArray("sentence,a,b,c,d\n... x,a,b,c,d") << 1 << "no column 'answer'";
+    QTest::addRow("csv: unknown column") << Format::Csv << QByteArray("sentence,a,b,c,d,answer,colour\n") << 1 << "unknown column 'colour'";
+    QTest::addRow("csv: too few fields") << Format::Csv << csv + "She ...,a,b,c,A\r\n" << 4 << "5 fields, but the header has 6";
+    QTest::addRow("csv: quote not closed") << Format::Csv << csv + "\"She ...,a,b,c,d,A\r\n" << 4 << "not closed";
+    QTest::addRow("csv: text after a quote") << Format::Csv << csv + "\"She\" ...,a,b,c,d,A\r\n" << 4 << "follows the closing quote";
+    QTest::addRow("csv: sentence too long") << Format::Csv << csv + "Long " + QByteArray(392, 'x') + " ...,a,b,c,d,A\r\n" << 4
+                                            << "the sentence has 401 characters; its field holds 400";
+    QTest::addRow("csv: no right answer") << Format::Csv << csv + "She ...,a,b,c,d,\r\n" << 4 << "no right answer";
+    QTest::addRow("csv: bad UTF-8") << Format::Csv << csv + "She \xff ...,a,b,c,d,A\r\n" << 4 << "not valid UTF-8";
+    QTest::addRow("csv: NUL byte") << Format::Csv << csv + QByteArray("She \0 ...,a,b,c,d,A\r\n", 21) << 4 << "NUL";
+    QTest::addRow("csv: empty file") << Format::Csv << QByteArray("\xEF\xBB\xBF") << 0 << "holds no items";
+    const QByteArray bank = "sorszam: 1\nszint: 2\nkulcs1: 1\nkulcs2: a\nsorrend2: 5\nmondat: She ... home.\na: go\nb: goes\n"
+                            "c: gone\nd: going\nfelelet2: B\nfelelet1: She goes home.\n\n";
+    QTest::addRow("bank: line missing") << Format::Bank << bank + "sorszam: 2\nszint: 2\n" << 14 << "an item has 2 lines";
+    QTest::addRow("bank: unknown topic") << Format::Bank << QByteArray(bank).replace("kulcs1: 1", "kulcs1: z") << 1
+                                         << "unknown topic 'za'";
+}
+
+void TestInterchange::refusesMalformedInput()
+{
+    QFETCH(Format, format);
+    QFETCH(QByteArray, text);
+    QFETCH(int, line);
+    QFETCH(QString, reason);
+    fixture::Fixture fx;
+    const QString path = fx.questionDb("bank.mdb", fixture::items(3));
+    const QByteArray before = fixture::fileBytes(path);
+    const QString source = writeFile(fx, QStringLiteral("items.") + extension(format), text);
+    auto db = Database::open(path);
+    const ImportReport report = importFile(*db, source, formatOnly(format), middleDraw);
+    QVERIFY(report.outcome == ImportReport::Outcome::NothingWritten);
+    QCOMPARE(report.imported, 0);
+    QStringList notes;
+    for (const Note& note : report.refused)
+        notes << noteText("items", note);
+    QVERIFY2(std::any_of(report.refused.begin(), report.refused.end(),
+                         [&](const Note& n) { return n.line == line && n.message.contains(reason); }),
+             qPrintable(notes.join("\n")));
+    db.reset();
+    QCOMPARE(fixture::fileBytes(path), before);
+}
+
+void TestInterchange::skipInvalidWritesTheValidItems()
+{
+    fixture::Fixture fx;
+    const QString path = fx.questionDb("bank.mdb", fixture::items(2));
+    const QString source = writeFile(fx, "items.csv",
+                                     "answer,sentence,a,b,c,d,level\n"
+                                     "A,One ... here.,a,b,c,d,1\n"
+                                     "A,Two here.,a,b,c,d,1\n"
+                                     "c,Three ___ here.,a,b,c,d,3\n"
+                                     "A,Four ... here.,a,b,c,d,4\n"
+                                     "A,Five \xff ... here.,a,b,c,d,2\n");
+    auto db = Database::open(path);
+    ImportOptions options = formatOnly(Format::Csv);
+    options.skipInvalid = true;
+    const ImportReport report = importFile(*db, source, options, middleDraw);
+    QVERIFY(report.outcome == ImportReport::Outcome::SomeLeftOut);
+    QCOMPARE(report.imported, 2);
+    QCOMPARE(report.refused.size(), size_t(3));
+    QCOMPARE(report.refused[0].line, 3);
+    QCOMPARE(report.refused[1].line, 5);
+    QCOMPARE(report.refused[2].line, 6);
+    const std::vector<QuestionRecord> items = readQuestions(*db);
+    QCOMPARE(items.size(), size_t(4));
+    QCOMPARE(items[2].solution, QString("One a here."));
+    QCOMPARE(items[3].sentence, QString("Three ... here."));
+    QCOMPARE(items[3].answer, QString("C"));
+    QCOMPARE(items[3].level, 3);
+}
+
+void TestInterchange::readOnlyDatabaseStaysAsItWas()
+{
+    fixture::Fixture fx;
+    const QString path = fx.readOnlyCopy(fx.questionDb("bank.mdb", fixture::items(2)), "locked.mdb");
+    const QByteArray before = fixture::fileBytes(path);
+    const QString source = writeFile(fx, "items.csv", "sentence,a,b,c,d,answer\nOne ... here.,a,b,c,d,A\n");
+    auto db = Database::open(path);
+    try {
+        importFile(*db, source, {}, middleDraw);
+        QFAIL("a read-only file took the items");
+    } catch (const DbError& e) {
+        QCOMPARE(e.kind(), DbError::Kind::Refused);
+        QVERIFY(e.message().contains("cannot be written"));
+    }
+    db.reset();
+    QCOMPARE(fixture::fileBytes(path), before);
+}
+
+void TestInterchange::unreadableSources_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("missing") << "missing" << "cannot be read";
+    QTest::addRow("a folder") << "folder" << "cannot be read";
+    QTest::addRow("larger than the limit") << "large" << "larger than 32 MB";
+}
+
+void TestInterchange::unreadableSources()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    fixture::Fixture fx;
+    const QString path = fx.questionDb("bank.mdb", fixture::items(2));
+    const QByteArray before = fixture::fileBytes(path);
+    QString source = fx.path("items.csv");
+    if (kind == "folder")
+        QDir(fx.dir()).mkdir("items.csv");
+    if (kind == "large") {
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(kLargestSource + 1));
+    }
+    auto db = Database::open(path);
+    const ImportReport report = importFile(*db, source, {}, middleDraw);
+    QVERIFY(report.outcome == ImportReport::Outcome::Unreadable);
+    QCOMPARE(report.refused.size(), size_t(1));
+    QVERIFY2(report.refused.front().message.contains(reason), qPrintable(report.refused.front().message));
+    db.reset();
+    QCOMPARE(fixture::fileBytes(path), before);
+}
+
+void TestInterchange::orderKeysRunOutAboveTheHighest()
+{
+    std::set<int> used = {5000};
+    for (int key = 1; key <= 2998; ++key)
+        used.insert(key);
+    OrderKeyPool pool(used);
+    const QList<int> drawn = {pool.draw(0.99), pool.draw(0.0), pool.draw(0.5), pool.draw(0.5)};
+    QCOMPARE(drawn, (QList<int>{3000, 2999, 5001, 5002}));
+}
+
+void TestInterchange::newItemsGetFreeNumbersAndOrderKeys()
+{
+    fixture::Fixture fx;
+    std::vector<QuestionRecord> old = fixture::items(3);
+    old[2].number = 7;   // a gap in the numbers
+    old[2].orderKey = 1500;
+    const QString path = fx.questionDb("bank.mdb", old);
+    QString csv = "sentence,a,b,c,d,answer\n";
+    for (int i = 0; i < 40; ++i)
+        csv += QStringLiteral("Item %1 ... here.,a,b,c,d,A\n").arg(i);
+    const QString source = writeFile(fx, "items.csv", csv.toUtf8());
+    auto db = Database::open(path);
+    QCOMPARE(importFile(*db, source, {}, middleDraw).imported, 40);
+    const std::vector<QuestionRecord> items = readQuestions(*db);
+    QSet<int> orderKeys;
+    for (size_t i = 3; i < items.size(); ++i) {
+        QCOMPARE(items[i].number, 8 + int(i) - 3);
+        QVERIFY(items[i].orderKey >= 1 && items[i].orderKey <= 3000);
+        QCOMPARE(items[i].level, 2);
+        QCOMPARE(items[i].topicGroup, QString());
+        orderKeys.insert(items[i].orderKey);
+    }
+    for (const QuestionRecord& r : old)
+        orderKeys.insert(r.orderKey);
+    QCOMPARE(orderKeys.size(), int(items.size()));
+}
+
+void TestInterchange::optionsSetLevelAndTopic()
+{
+    fixture::Fixture fx;
+    const QString source = writeFile(fx, "items.csv", "sentence,a,b,c,d,answer,level,topic\n"
+                                                      "One ... here.,a,b,c,d,A,1,Modals\n"
+                                                      "Two ... here.,a,b,c,d,A,,\n");
+    auto db = Database::open(fx.questionDb("bank.mdb", {}));
+    QCOMPARE(importFile(*db, source, {}, middleDraw).imported, 2);
+    ImportOptions options;
+    options.level = 3;
+    options.topic = topicNamed("Idioms");
+    QCOMPARE(importFile(*db, source, options, middleDraw).imported, 2);
+    const std::vector<QuestionRecord> items = readQuestions(*db);
+    const QList<QStringList> got = {{QString::number(items[0].level), items[0].topicGroup + items[0].topicKey},
+                                    {QString::number(items[1].level), items[1].topicGroup + items[1].topicKey},
+                                    {QString::number(items[2].level), items[2].topicGroup + items[2].topicKey},
+                                    {QString::number(items[3].level), items[3].topicGroup + items[3].topicKey}};
+    const QList<QStringList> expected = {{"1", "1d"}, {"2", ""}, {"3", "a1"}, {"3", "a1"}};
+    QCOMPARE(got, expected);
+}
+
+void TestInterchange::exportSelectsWithCriteria()
+{
+    fixture::Fixture fx;
+    auto db = Database::openReadOnly(fx.questionDb("bank.mdb", fixture::items(9)));
+    const ExportReport report = exportItems(*db, fx.path("level2.csv"), Format::Csv, "szint = 2");
+    QCOMPARE(report.exported, 3);
+    QVERIFY_THROWS_EXCEPTION(DbError, exportItems(*db, fx.path("bad.csv"), Format::Csv, "szint = 2 Or 1 = 1"));
+    QVERIFY(!QFile::exists(fx.path("bad.csv")));
+}
+
+QTEST_GUILESS_MAIN(TestInterchange)
+#include "tst_interchange.moc"

@@ -1,0 +1,235 @@
+#include "data/database.h"
+#include "fixture.h"
+#include "interchange/aikenformat.h"
+#include "interchange/csvformat.h"
+#include "interchange/giftformat.h"
+#include "interchange/itemexport.h"
+#include "interchange/sourcetext.h"
+#include "interchange/topicnames.h"
+
+#include <QtTest>
+
+using namespace tq;
+using namespace tq::interchange;
+
+namespace {
+
+// sentence|A|B|C|D|answer|level|topic of each item read, in order.
+QStringList summary(const ReadResult& read)
+{
+    QStringList out;
+    for (const SourceItem& item : read.items)
+        out << (QStringList{item.sentence} + item.fillers + QStringList{item.answer, item.level, item.topic}).join('|');
+    return out;
+}
+
+QStringList messages(const std::vector<Note>& notes)
+{
+    QStringList out;
+    for (const Note& note : notes)
+        out << QStringLiteral("%1: %2").arg(note.line).arg(note.message);
+    return out;
+}
+
+} // namespace
+
+class TestInterchangeFormats : public QObject {
+    Q_OBJECT
+private slots:
+    void giftReadsWhatMoodleWrites();
+    void giftGapFromTheBlockOrTheText_data();
+    void giftGapFromTheBlockOrTheText();
+    void aikenReadsBothOptionStylesAndOwnLines();
+    void csvQuotingAndDelimiters();
+    void csvGuardsAgainstFormulas();
+    void topicNames_data();
+    void topicNames();
+    void formatFromNameOrContent_data();
+    void formatFromNameOrContent();
+    void badBytesAreRefusedByLine();
+    void failedItemsForATeacher();
+    void exportNeverOverwritesTheDatabase();
+};
+
+void TestInterchangeFormats::giftReadsWhatMoodleWrites()
+{
+    const QString text = QStringLiteral(
+        "// A quiz exported by Moodle\n"
+        "$CATEGORY: $course$/top/Grammar/level 3/topic Infinitive/Gerund/Participle\n"
+        "\n"
+        "::Q1:: She enjoys {\n"
+        "  =swimming#Right!\n"
+        "  ~to swim#No.\n"
+        "  ~swim\n"
+        "  ~%50%swam ####Think of enjoy + -ing.\n"
+        "} in the sea.\n"
+        "\n"
+        "// comment between questions\n"
+        "::Q2:: Ratio 1\\:2 \\{x\\} ____ here {~a\\=b =c\\~d ~e\\#f ~g\\\\h}\n"
+        "\n"
+        "::Q3::[html]<p>She&nbsp;{=<b>goes</b> ~go ~gone ~going} home &amp; <i>back</i>&#33;</p>\n");
+    const ReadResult read = readGiftItems(text);
+    QCOMPARE(messages(read.refused), QStringList());
+    QCOMPARE(summary(read), (QStringList{
+                                "She enjoys ... in the sea.|swimming|to swim|swim|swam|A|3|Infinitive/Gerund/Participle",
+                                "Ratio 1:2 {x} ____ here|a=b|c~d|e#f|g\\h|B|3|Infinitive/Gerund/Participle",
+                                "She ... home & back!|goes|go|gone|going|A|3|Infinitive/Gerund/Participle"}));
+    QCOMPARE(messages(read.warnings), (QStringList{"4: feedback is ignored", "4: answer weights are ignored"}));
+    QCOMPARE(read.items.front().lastLine, 9);
+}
+
+void TestInterchangeFormats::giftGapFromTheBlockOrTheText_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("sentence");
+    QTest::addRow("block inside") << "She {=goes ~go ~gone ~going} home." << "She ... home.";
+    QTest::addRow("block at the end, gap in the text") << "She ... home. {=goes ~go ~gone ~going}" << "She ... home.";
+    QTest::addRow("block at the end, underscores") << "She ___ home.\n{=goes ~go ~gone ~going}" << "She ___ home.";
+    QTest::addRow("block at the end, no marker") << "She looks forward to {=it ~go ~gone ~going}" << "She looks forward to ...";
+    QTest::addRow("two lines") << "She {=goes ~go ~gone ~going}\n   home." << "She ... home.";
+    QTest::addRow("written line break") << "She {=goes ~go ~gone ~going}\\nhome." << "She ...\nhome.";
+}
+
+void TestInterchangeFormats::giftGapFromTheBlockOrTheText()
+{
+    QFETCH(QString, question);
+    QFETCH(QString, sentence);
+    const ReadResult read = readGiftItems(question);
+    QCOMPARE(read.items.size(), size_t(1));
+    QCOMPARE(read.items.front().sentence, sentence);
+}
+
+void TestInterchangeFormats::aikenReadsBothOptionStylesAndOwnLines()
+{
+    const QString text = QStringLiteral(
+        "A. Smith ... a doctor.\n"
+        "A. is\nB. are\nC. be\nD. am\n"
+        "ANSWER: A\n"
+        "LEVEL: 1\n"
+        "TOPIC: Verbs\n"
+        "Which word fits:\n"
+        "I ... tired.\n"
+        "\n"
+        "A) am\nB) is\nC) are\nD) be\n"
+        "answer: a\n");
+    const ReadResult read = readAikenItems(text);
+    QCOMPARE(messages(read.refused), QStringList());
+    QCOMPARE(summary(read), (QStringList{"A. Smith ... a doctor.|is|are|be|am|A|1|Verbs",
+                                         "Which word fits: I ... tired.|am|is|are|be|a||"}));
+    QCOMPARE(read.items[1].line, 9);
+    QCOMPARE(read.items[1].lastLine, 16);
+}
+
+void TestInterchangeFormats::csvQuotingAndDelimiters()
+{
+    const CsvTable table = parseCsv(QStringLiteral("a,\"b,\"\"c\"\"\r\nd\",\r\n\r\n,,\n\"e\"\n"), QLatin1Char(','));
+    QCOMPARE(table.records.size(), size_t(2));
+    QCOMPARE(table.records[0].fields, (QStringList{"a", "b,\"c\"\r\nd", ""}));
+    QCOMPARE(table.records[0].line, 1);
+    QCOMPARE(table.records[0].lastLine, 2);
+    QCOMPARE(table.records[1].fields, QStringList{"e"});
+    QCOMPARE(table.records[1].line, 5);
+
+    const ReadResult semicolons = readCsvItems(QStringLiteral("Sentence;A;B;C;D;Answer;Topic\nShe ..., then;a;b;c;d;B;1 e\n"));
+    QCOMPARE(summary(semicolons), QStringList{"She ..., then|a|b|c|d|B||1 e"});
+    QCOMPARE(csvRecord({"plain", "with, comma", "with \"quote\"", "two\nlines", ""}),
+             QString("plain,\"with, comma\",\"with \"\"quote\"\"\",\"two\nlines\",\r\n"));
+}
+
+void TestInterchangeFormats::csvGuardsAgainstFormulas()
+{
+    QCOMPARE(csvRecord({"=1+1", "+x", "-y", "@z", "'=w", "it's"}), QString("'=1+1,'+x,'-y,'@z,''=w,it's\r\n"));
+    const ReadResult read = readCsvItems(QStringLiteral("sentence,a,b,c,d,answer\n'=x ...,'+a,''-b,'c,d,A\n"));
+    QCOMPARE(summary(read), QStringList{"=x ...|+a|'-b|'c|d|A||"});
+}
+
+void TestInterchangeFormats::topicNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("keys");   // group + key, "none" when unknown
+    QTest::addRow("English caption") << "Modals" << "1d";
+    QTest::addRow("letter case and blanks") << "  use of TENSES " << "1a";
+    QTest::addRow("Hungarian caption in capitals") << QString::fromUtf8("KÖTŐSZÓ") << "6";
+    QTest::addRow("caption with slashes") << "Infinitive/Gerund/Participle" << "1i";
+    QTest::addRow("key pair") << "1f" << "1f";
+    QTest::addRow("key pair with a slash") << "a/3" << "a3";
+    QTest::addRow("capital key") << "1G" << "1g";
+    QTest::addRow("group of one topic") << "2" << "2";
+    QTest::addRow("group of one topic, any key") << "5 z" << "5z";
+    QTest::addRow("verbs need a second key") << "1" << "none";
+    QTest::addRow("unknown pair") << "1z" << "none";
+    QTest::addRow("unknown name") << "Astrology" << "none";
+    QTest::addRow("empty") << "" << "none";
+}
+
+void TestInterchangeFormats::topicNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, keys);
+    const std::optional<TopicKeys> topic = topicNamed(name);
+    QCOMPARE(topic ? topic->group + topic->key : QStringLiteral("none"), keys);
+}
+
+void TestInterchangeFormats::formatFromNameOrContent_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("format");
+    QTest::addRow("gift by name") << "quiz.GIFT" << "" << "gift";
+    QTest::addRow("csv by name") << "items.csv" << "sorszam: 1" << "csv";
+    QTest::addRow("bank text") << "bank.txt" << "# c\nsorszam: 1\n" << "bank";
+    QTest::addRow("aiken text") << "quiz.txt" << "Q?\nA) a\nANSWER: A\n" << "aiken";
+    QTest::addRow("gift text") << "quiz.txt" << "Q {=a ~b}" << "gift";
+    QTest::addRow("unknown") << "notes.txt" << "milk\nbread\n" << "none";
+}
+
+void TestInterchangeFormats::formatFromNameOrContent()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, format);
+    const std::optional<Format> guessed = guessFormat(name, text);
+    QCOMPARE(guessed ? formatName(*guessed) : QStringLiteral("none"), format);
+}
+
+void TestInterchangeFormats::badBytesAreRefusedByLine()
+{
+    const DecodedText decoded = decodeSource(QByteArray("\xEF\xBB\xBFok\nbad \xC3\x28\nok\r\nnul \0 here\n\xF0\x9F\x98\x80", 32));
+    QCOMPARE(messages(decoded.badLines), (QStringList{"2: the line is not valid UTF-8 text", "4: the line holds a NUL character"}));
+    QCOMPARE(sourceLines(decoded.text).size(), 5);
+    QCOMPARE(sourceLines(decoded.text).front(), QString("ok"));
+    QCOMPARE(sourceLines(decoded.text).back(), QString::fromUtf8("\xF0\x9F\x98\x80"));
+    QCOMPARE(characterCount(sourceLines(decoded.text).back()), 1);
+}
+
+void TestInterchangeFormats::failedItemsForATeacher()
+{
+    fixture::Fixture fx;
+    const QString path = fx.questionDb("bank.mdb", fixture::items(2),
+                                       {placeholderFailedItem(), fixture::failedItem("B", "She ... home, \"then\"."),
+                                        fixture::failedItem("0", "Time ran out ...")});
+    auto db = Database::openReadOnly(path);
+    const QStringList lines = failedItemsText(*db).split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], QChar(0xFEFF) + QString("guess,sentence,a,b,c,d,answer,solution"));
+    QVERIFY2(lines[1].startsWith("B,\"She ... home, \"\"then\"\".\","), qPrintable(lines[1]));
+    QVERIFY2(lines[2].startsWith(",Time ran out ...,"), qPrintable(lines[2]));
+}
+
+void TestInterchangeFormats::exportNeverOverwritesTheDatabase()
+{
+    fixture::Fixture fx;
+    const QString path = fx.questionDb("bank.mdb", fixture::items(2));
+    const QByteArray before = fixture::fileBytes(path);
+    auto db = Database::openReadOnly(path);
+    const ExportReport report = exportItems(*db, fx.dir() + "/./bank.mdb", Format::Csv);
+    QVERIFY(report.fileError.contains("is the database itself"));
+    QCOMPARE(report.exported, 0);
+    const ExportReport missingFolder = exportItems(*db, fx.path("no/such/folder/items.csv"), Format::Csv);
+    QVERIFY(missingFolder.fileError.contains("cannot be written"));
+    db.reset();
+    QCOMPARE(fixture::fileBytes(path), before);
+}
+
+QTEST_GUILESS_MAIN(TestInterchangeFormats)
+#include "tst_interchangeformats.moc"

@@ -1,0 +1,173 @@
+#include "dbtool.h"
+#include "fixture.h"
+
+#include <QtTest>
+
+using namespace tq;
+
+namespace {
+
+struct Run {
+    int status;
+    QString out;
+    QString err;
+};
+
+Run tool(const QStringList& args)
+{
+    QString out;
+    QString err;
+    QTextStream o(&out);
+    QTextStream e(&err);
+    const int status = bank::runDbTool(args, o, e);
+    o.flush();
+    e.flush();
+    return {status, out, err};
+}
+
+// A folder with a bank of two items and source files of every kind.
+struct Files {
+    Files()
+    {
+        bank = fx.questionDb("bank.mdb", fixture::items(2));
+        readOnly = fx.readOnlyCopy(bank, "locked.mdb");
+        write("good.csv", "sentence,a,b,c,d,answer,level\nOne ... here.,a,b,c,d,A,1\nTwo ... here.,a,b,c,d,B,3\n");
+        write("mixed.csv", "sentence,a,b,c,d,answer\nOne ... here.,a,b,c,d,A\nNo gap here.,a,b,c,d,A\n"
+                           "Three ... here.,a,b,c,d,E\nFour ... here.,a,b,c,d,D\n");
+        write("quiz.txt", "She {=goes ~go ~gone ~going} home.\n");
+        write("notes.txt", "milk\nbread\n");
+    }
+    void write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(fx.path(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+    }
+    QStringList args(QStringList list) const
+    {
+        for (QString& arg : list) {
+            arg.replace("{bank}", bank).replace("{locked}", readOnly).replace("{dir}", fx.dir());
+        }
+        return list;
+    }
+    fixture::Fixture fx;
+    QString bank;
+    QString readOnly;
+};
+
+int itemCount(const QString& path)
+{
+    return int(fixture::rows(path, "test1").size());
+}
+
+} // namespace
+
+class TestInterchangeTool : public QObject {
+    Q_OBJECT
+private slots:
+    void importStatuses_data();
+    void importStatuses();
+    void exportAndFailed_data();
+    void exportAndFailed();
+    void failedItemsOnStandardOutput();
+};
+
+void TestInterchangeTool::importStatuses_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");   // in the output or the error stream
+    QTest::addColumn<int>("items");         // in bank.mdb afterwards
+    QTest::addRow("all valid") << QStringList{"import", "{dir}/good.csv", "{bank}"} << 0 << "2 items imported" << 4;
+    QTest::addRow("one invalid: nothing written")
+        << QStringList{"import", "{dir}/mixed.csv", "{bank}"} << 1 << "mixed.csv:3: no gap" << 2;
+    QTest::addRow("skip invalid") << QStringList{"import", "--skip-invalid", "{dir}/mixed.csv", "{bank}"} << 3
+                                  << "2 items imported, 2 left out" << 4;
+    QTest::addRow("format from the content") << QStringList{"import", "{dir}/quiz.txt", "{bank}"} << 0 << "1 item imported" << 3;
+    QTest::addRow("format given") << QStringList{"import", "{dir}/quiz.txt", "{bank}", "--format", "aiken"} << 1
+                                  << "no \"ANSWER:\" line" << 2;
+    QTest::addRow("level and topic given") << QStringList{"import", "--level=3", "--topic", "Word order", "{dir}/good.csv", "{bank}"}
+                                           << 0 << "2 items imported" << 4;
+    QTest::addRow("read-only database") << QStringList{"import", "{dir}/good.csv", "{locked}"} << 2 << "cannot be written" << 2;
+    QTest::addRow("no database") << QStringList{"import", "{dir}/good.csv", "{dir}/none.mdb"} << 2 << "error: " << 2;
+    QTest::addRow("no source") << QStringList{"import", "{dir}/none.csv", "{bank}"} << 2 << "none.csv: the file cannot be read" << 2;
+    QTest::addRow("format unknown") << QStringList{"import", "{dir}/notes.txt", "{bank}"} << 2 << "give --format" << 2;
+    QTest::addRow("bad level") << QStringList{"import", "--level", "4", "{dir}/good.csv", "{bank}"} << 2 << "--level is 1, 2 or 3" << 2;
+    QTest::addRow("bad topic") << QStringList{"import", "--topic", "Astrology", "{dir}/good.csv", "{bank}"} << 2 << "unknown topic" << 2;
+    QTest::addRow("bad format") << QStringList{"import", "--format", "xml", "{dir}/good.csv", "{bank}"} << 2 << "--format is one of" << 2;
+    QTest::addRow("unknown option") << QStringList{"import", "--force", "{dir}/good.csv", "{bank}"} << 2 << "unknown option --force" << 2;
+    QTest::addRow("option without value") << QStringList{"import", "{dir}/good.csv", "{bank}", "--level"} << 2 << "needs a value" << 2;
+    QTest::addRow("database missing from the command") << QStringList{"import", "{dir}/good.csv"} << 2 << "usage:" << 2;
+}
+
+void TestInterchangeTool::importStatuses()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QFETCH(int, items);
+    Files files;
+    const QByteArray lockedBefore = fixture::fileBytes(files.readOnly);
+    const Run run = tool(files.args(args));
+    QCOMPARE(run.status, status);
+    QVERIFY2((run.out + run.err).contains(message), qPrintable(run.out + run.err));
+    QCOMPARE(itemCount(files.bank), items);
+    QCOMPARE(fixture::fileBytes(files.readOnly), lockedBefore);
+    if (args.contains("--level=3")) {
+        const std::vector<QVariantMap> rows = fixture::rows(files.bank, "test1");
+        QCOMPARE(rows.back().value("szint").toInt(), 3);
+        QCOMPARE(rows.back().value("kulcs1").toString(), QString("9"));
+    }
+}
+
+void TestInterchangeTool::exportAndFailed_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("written");   // a file that must exist afterwards, or be absent ("-name")
+    QTest::addRow("gift by name") << QStringList{"export", "{bank}", "{dir}/out.gift"} << 0 << "2 items exported" << "out.gift";
+    QTest::addRow("aiken given") << QStringList{"export", "{bank}", "{dir}/out.txt", "--format=aiken"} << 0 << "2 items exported"
+                                 << "out.txt";
+    QTest::addRow("selected") << QStringList{"export", "--where", "szint = 2", "{bank}", "{dir}/out.csv"} << 0
+                              << "1 item exported" << "out.csv";
+    QTest::addRow("format unknown") << QStringList{"export", "{bank}", "{dir}/out.txt"} << 2 << "give --format" << "-out.txt";
+    QTest::addRow("bad criteria") << QStringList{"export", "{bank}", "{dir}/out.csv", "--where", "szint = 1 Or 1 = 1"} << 2
+                                  << "error: " << "-out.csv";
+    QTest::addRow("onto the database") << QStringList{"export", "{bank}", "{bank}", "--format", "csv"} << 2
+                                       << "is the database itself" << "bank.mdb";
+    QTest::addRow("failed items to a file") << QStringList{"failed", "{bank}", "{dir}/failed.csv"} << 0 << "" << "failed.csv";
+    QTest::addRow("failed items, no database") << QStringList{"failed", "{dir}/none.mdb"} << 2 << "error: " << "-none.mdb";
+}
+
+void TestInterchangeTool::exportAndFailed()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QFETCH(QString, written);
+    Files files;
+    const QByteArray before = fixture::fileBytes(files.bank);
+    const Run run = tool(files.args(args));
+    QCOMPARE(run.status, status);
+    QVERIFY2((run.out + run.err).contains(message), qPrintable(run.out + run.err));
+    const bool absent = written.startsWith('-');
+    QCOMPARE(QFile::exists(files.fx.path(written.mid(absent ? 1 : 0))), !absent);
+    QCOMPARE(fixture::fileBytes(files.bank), before);
+}
+
+void TestInterchangeTool::failedItemsOnStandardOutput()
+{
+    fixture::Fixture fx;
+    const QString path = fx.questionDb("bank.mdb", fixture::items(1),
+                                       {placeholderFailedItem(), fixture::failedItem("C", "She ... home.")});
+    const Run run = tool({"failed", path});
+    QCOMPARE(run.status, 0);
+    const QStringList lines = run.out.split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], QString("guess,sentence,a,b,c,d,answer,solution"));
+    QVERIFY(lines[1].startsWith("C,She ... home.,"));
+}
+
+QTEST_GUILESS_MAIN(TestInterchangeTool)
+#include "tst_interchangetool.moc"

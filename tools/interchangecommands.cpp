@@ -1,0 +1,211 @@
+#include "interchangecommands.h"
+
+#include "data/database.h"
+#include "data/dberror.h"
+#include "interchange/itemexport.h"
+#include "interchange/itemimport.h"
+#include "interchange/sourcetext.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QRandomGenerator>
+
+namespace tq::bank {
+
+using namespace interchange;
+
+namespace {
+
+enum Status { Done = 0, Refused = 1, Unusable = 2, SomeLeftOut = 3 };
+
+QString items(qsizetype count)
+{
+    return QStringLiteral("%1 item%2").arg(count).arg(count == 1 ? "" : "s");
+}
+
+struct Arguments {
+    QStringList positional;
+    QHash<QString, QString> values;   // "--format" -> "csv"
+    bool skipInvalid = false;
+    QString error;
+};
+
+// Options may stand anywhere after the command, as "--name value" or "--name=value".
+Arguments parse(const QStringList& args, const QStringList& known)
+{
+    Arguments parsed;
+    for (int i = 1; i < args.size(); ++i) {
+        const QString arg = args.at(i);
+        if (!arg.startsWith(QLatin1String("--"))) {
+            parsed.positional << arg;
+            continue;
+        }
+        const QString name = arg.section(QLatin1Char('='), 0, 0);
+        if (!known.contains(name)) {
+            parsed.error = QStringLiteral("unknown option %1").arg(name);
+        } else if (name == QLatin1String("--skip-invalid")) {
+            parsed.skipInvalid = true;
+        } else if (arg.contains(QLatin1Char('='))) {
+            parsed.values.insert(name, arg.section(QLatin1Char('='), 1));
+        } else if (i + 1 < args.size()) {
+            parsed.values.insert(name, args.at(++i));
+        } else {
+            parsed.error = QStringLiteral("%1 needs a value").arg(name);
+        }
+    }
+    return parsed;
+}
+
+// --format, or the format the file's name tells.
+std::optional<Format> chosenFormat(const Arguments& parsed, const QString& fileName, const QString& text, QString& error)
+{
+    if (parsed.values.contains(QStringLiteral("--format"))) {
+        const std::optional<Format> format = formatNamed(parsed.values.value(QStringLiteral("--format")));
+        if (!format)
+            error = QStringLiteral("--format is one of gift, aiken, csv, bank");
+        return format;
+    }
+    const std::optional<Format> format = guessFormat(fileName, text);
+    if (!format)
+        error = QStringLiteral("the format of %1 cannot be told from its name; give --format").arg(fileName);
+    return format;
+}
+
+bool readOptions(const Arguments& parsed, ImportOptions& options, QString& error)
+{
+    if (parsed.values.contains(QStringLiteral("--format")))
+        options.format = chosenFormat(parsed, QString(), QString(), error);
+    if (parsed.values.contains(QStringLiteral("--level"))) {
+        const int level = parsed.values.value(QStringLiteral("--level")).toInt();
+        if (level < 1 || level > 3)
+            error = QStringLiteral("--level is 1, 2 or 3");
+        options.level = level;
+    }
+    if (parsed.values.contains(QStringLiteral("--topic"))) {
+        const QString topic = parsed.values.value(QStringLiteral("--topic"));
+        options.topic = topicNamed(topic);
+        if (!options.topic)
+            error = QStringLiteral("unknown topic '%1': give a topic menu name or a key pair such as 1a").arg(topic);
+    }
+    options.skipInvalid = parsed.skipInvalid;
+    return error.isEmpty();
+}
+
+int runImport(const Arguments& parsed, QTextStream& out, QTextStream& err)
+{
+    ImportOptions options;
+    QString error;
+    if (!readOptions(parsed, options, error)) {
+        err << "error: " << error << "\n";
+        return Unusable;
+    }
+    const QString& source = parsed.positional.at(0);
+    const QString& target = parsed.positional.at(1);
+    auto db = Database::open(target);
+    const ImportReport report = importFile(*db, source, options, [] { return QRandomGenerator::global()->generateDouble(); });
+    const QString name = QFileInfo(source).fileName();
+    for (const Note& note : report.warnings)
+        err << noteText(name, {note.line, QStringLiteral("warning: ") + note.message}) << "\n";
+    for (const Note& note : report.refused)
+        err << noteText(name, note) << "\n";
+    switch (report.outcome) {
+    case ImportReport::Outcome::Imported:
+        out << target << ": " << items(report.imported) << " imported\n";
+        return Done;
+    case ImportReport::Outcome::SomeLeftOut:
+        out << target << ": " << items(report.imported) << " imported, " << report.refused.size() << " left out\n";
+        return SomeLeftOut;
+    case ImportReport::Outcome::NothingWritten:
+        out << target << ": nothing imported, " << report.refused.size() << " problems\n";
+        return Refused;
+    case ImportReport::Outcome::FormatUnknown:
+        err << "error: give --format\n";
+        return Unusable;
+    case ImportReport::Outcome::Unreadable:
+        return Unusable;
+    }
+    return Unusable;
+}
+
+int runExport(const Arguments& parsed, QTextStream& out, QTextStream& err)
+{
+    const QString& target = parsed.positional.at(1);
+    QString error;
+    const std::optional<Format> format = chosenFormat(parsed, target, QString(), error);
+    if (!format) {
+        err << "error: " << error << "\n";
+        return Unusable;
+    }
+    auto db = Database::openReadOnly(parsed.positional.at(0));
+    const ExportReport report = exportItems(*db, target, *format, parsed.values.value(QStringLiteral("--where")));
+    for (const QString& warning : report.warnings)
+        err << "warning: " << warning << "\n";
+    if (!report.fileError.isEmpty()) {
+        err << "error: " << report.fileError << "\n";
+        return Unusable;
+    }
+    out << target << ": " << items(report.exported) << " exported\n";
+    return Done;
+}
+
+int runFailed(const Arguments& parsed, QTextStream& out, QTextStream& err)
+{
+    auto db = Database::openReadOnly(parsed.positional.at(0));
+    const QString text = failedItemsText(*db);
+    if (parsed.positional.size() == 1) {
+        out << text.mid(text.startsWith(QChar(0xFEFF)) ? 1 : 0);   // no byte-order mark on a terminal
+        return Done;
+    }
+    const QString error = writeTextFile(parsed.positional.at(1), text, db->path());
+    if (!error.isEmpty()) {
+        err << "error: " << error << "\n";
+        return Unusable;
+    }
+    return Done;
+}
+
+} // namespace
+
+bool isInterchangeCommand(const QString& command)
+{
+    return command == QLatin1String("import") || command == QLatin1String("export") || command == QLatin1String("failed");
+}
+
+QString interchangeUsage()
+{
+    return QStringLiteral("       tetraquiz-db import FILE DB.mdb [--format gift|aiken|csv|bank] [--level N] "
+                          "[--topic TOPIC] [--skip-invalid]\n"
+                          "       tetraquiz-db export DB.mdb FILE [--format gift|aiken|csv|bank] [--where 'CRITERIA']\n"
+                          "       tetraquiz-db failed DB.mdb [FILE.csv]\n");
+}
+
+int runInterchangeCommand(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    const QString command = args.value(0);
+    const Arguments parsed = parse(args, command == QLatin1String("import")
+                                             ? QStringList{QStringLiteral("--format"), QStringLiteral("--level"),
+                                                           QStringLiteral("--topic"), QStringLiteral("--skip-invalid")}
+                                         : command == QLatin1String("export")
+                                             ? QStringList{QStringLiteral("--format"), QStringLiteral("--where")}
+                                             : QStringList{});
+    const int count = int(parsed.positional.size());
+    const bool fits = command == QLatin1String("failed") ? (count == 1 || count == 2) : count == 2;
+    if (!parsed.error.isEmpty() || !fits) {
+        if (!parsed.error.isEmpty())
+            err << "error: " << parsed.error << "\n";
+        err << "usage:" << interchangeUsage().mid(6);   // the first line after "usage:"
+        return Unusable;
+    }
+    try {
+        if (command == QLatin1String("import"))
+            return runImport(parsed, out, err);
+        if (command == QLatin1String("export"))
+            return runExport(parsed, out, err);
+        return runFailed(parsed, out, err);
+    } catch (const DbError& e) {
+        err << "error: " << e.message() << "\n";
+        return Unusable;
+    }
+}
+
+} // namespace tq::bank
