@@ -88,8 +88,8 @@ private slots:
     void browsingNeverReachesThePlaceholder_data();
     void browsingNeverReachesThePlaceholder();
     void newTryAndSolution();
-    void closeKeepsOnlyThePlaceholder_data();
-    void closeKeepsOnlyThePlaceholder();
+    void closeDeletesOnlyTheListedItems_data();
+    void closeDeletesOnlyTheListedItems();
     void startReadsTheTableAgain();
     void aRefusedDeleteKeepsEveryItem();
     void emptyTable();
@@ -197,18 +197,21 @@ void TestReviewScreen::newTryAndSolution()
     QCOMPARE(h.sentences(), QStringList({placeholderFailedItem().sentence, "S1", "S2", "S3"}));
 }
 
-void TestReviewScreen::closeKeepsOnlyThePlaceholder_data()
+void TestReviewScreen::closeDeletesOnlyTheListedItems_data()
 {
     QTest::addColumn<int>("replaySteps");   // -1: closed before Start
+    QTest::addColumn<QStringList>("kept");
 
-    QTest::addRow("before Start") << -1;
-    QTest::addRow("on the first item") << 0;
-    QTest::addRow("after the end message") << 3;
+    const QString placeholder = placeholderFailedItem().sentence;
+    QTest::addRow("before Start: none was listed") << -1 << QStringList{placeholder, "S1", "S2", "S3"};
+    QTest::addRow("on the first item") << 0 << QStringList{placeholder};
+    QTest::addRow("after the end message") << 3 << QStringList{placeholder};
 }
 
-void TestReviewScreen::closeKeepsOnlyThePlaceholder()
+void TestReviewScreen::closeDeletesOnlyTheListedItems()
 {
     QFETCH(int, replaySteps);
+    QFETCH(QStringList, kept);
 
     Harness h;
     keepOnTop(h.ctx.screens.find("Test")->window(), false);
@@ -219,7 +222,7 @@ void TestReviewScreen::closeKeepsOnlyThePlaceholder()
     h.click("closeButton");
 
     QVERIFY(!h.screen().isLoaded());
-    QCOMPARE(h.sentences(), QStringList{placeholderFailedItem().sentence});
+    QCOMPARE(h.sentences(), kept);
     QVERIFY(h.ctx.screens.find("Test")->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
