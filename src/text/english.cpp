@@ -48,7 +48,7 @@ const TextEntry texts[] = {
     {38, u"&Starting point..."},
     {39, u"&Options"},
     {40, u"&Fonts..."},
-    {41, u"Topi&cs"},
+    {41, u"&Topics"},
     {42, u"&Verbs"},
     {43, u"Use o&f tenses"},
     {44, u"Au&xiliaries"},
@@ -94,7 +94,7 @@ const TextEntry texts[] = {
     {89, u"About"},
     {90, u"Re&lative clauses"},
     {91, u"Pa&ssive voice"},
-    {92, u"Rep&orted speech"},
+    {92, u"Re&ported speech"},
     {93, u"Compa&rative structures"},
 };
 

@@ -14,6 +14,8 @@ QString taskWindowCaption(const QString& screenTitle)
     return textEntry(81) + QStringLiteral("  ----  ") + screenTitle;
 }
 
+QString mainMenuItemCaption() { return QStringLiteral("Tetra&quiz"); }
+
 QString appFolder() { return withTrailingSeparator(QCoreApplication::applicationDirPath()); }
 
 QString withTrailingSeparator(const QString& folder)

@@ -15,6 +15,9 @@ namespace tq {
 // A task screen's window caption: the program title (always the English
 // block's wording), "  ----  ", the screen's title word.
 QString taskWindowCaption(const QString& screenTitle);
+// The task screens' Tasks menu item back to the main menu, fixed in every
+// language; its access letter Q stays clear of the task items beside it.
+QString mainMenuItemCaption();
 
 // The folder of the program's executable, with exactly one trailing separator.
 QString appFolder();
