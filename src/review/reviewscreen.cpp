@@ -76,6 +76,17 @@ void ReviewScreen::showPosition()
 
 void ReviewScreen::start()
 {
+    bool anyListed = false;
+    try {
+        listFailedItems();
+        anyListed = !listedRows.isEmpty();
+    } catch (const DbError&) {
+        // An empty or unreadable table holds nothing to review.
+    }
+    if (!anyListed) {
+        ctx.services.messageBox(window(), ctx.text(200), Information, screenTitle);
+        return;
+    }
     startButton->hide();
     setShown({firstButton, previousButton, nextButton, browseNextButton, closeButton, lastButton, solutionButton},
              true);
@@ -86,7 +97,6 @@ void ReviewScreen::start()
     setShown(letterLabels, true);
     clearAnswer();
     try {
-        listFailedItems();
         failedItemsSource->moveFirst();
         failedItemsSource->moveNext();
         ctx.state.itemNumber = 1;
@@ -95,7 +105,7 @@ void ReviewScreen::start()
         setShown({positionLabel, failedCountLabel, positionSeparatorLabel}, true);
         showPosition();
     } catch (const DbError&) {
-        // An empty or unreadable table: the buttons stay, browsing finds nothing.
+        // The handler ends where the step failed.
     }
 }
 

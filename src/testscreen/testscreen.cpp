@@ -92,6 +92,7 @@ void TestScreen::start()
         s.correctCount = 0;
         s.itemNumber = 1;
         failedItemsUnsavedTold = false;
+        failedItemsSaved = 0;
         evaluationButton->setVisible(s.sentenceCount == 0);
         itemNumberLabel->setText(QString::number(s.itemNumber));
         answerFrame->show();

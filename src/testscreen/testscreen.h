@@ -86,6 +86,7 @@ private:
     QString screenTitle;
     int chosenStartRow = -1;          // the starting point marked in its menu
     bool failedItemsUnsavedTold = false;
+    int failedItemsSaved = 0;         // of the test in progress: the link needs one
 
     // Controls, made afresh at every opening.
     QPushButton* sequentialNextButton = nullptr;

@@ -96,6 +96,8 @@ const TextEntry texts[] = {
     {91, u"Pa&ssive voice"},
     {92, u"Re&ported speech"},
     {93, u"Compa&rative structures"},
+    // The review finds no failed item to show.
+    {200, u"There are no failed items to review."},
 };
 
 } // namespace

@@ -98,6 +98,8 @@ const TextEntry texts[] = {
     {91, u"Voi&x passive"},
     {92, u"Propositions indirectes"},
     {93, u"Structures comparatives"},
+    // The review finds no failed item to show.
+    {200, u"Il n'y a aucune erreur à revoir."},
 };
 
 } // namespace

@@ -96,6 +96,8 @@ const TextEntry texts[] = {
     {91, u"Sze&nvedő szerkezet"},
     {92, u"F&üggő beszéd"},
     {93, u"Hasonl&ító szerkezetek"},
+    // The review finds no failed item to show.
+    {200, u"Nincs átnézendő hibás válasz."},
 };
 
 } // namespace

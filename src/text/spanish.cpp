@@ -96,6 +96,8 @@ const TextEntry texts[] = {
     {91, u"Vo&z pasiva"},
     {92, u"Oraciones indirectas"},
     {93, u"Comparación"},
+    // The review finds no failed item to show.
+    {200, u"No hay respuestas erróneas que revisar."},
 };
 
 } // namespace
