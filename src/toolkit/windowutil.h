@@ -38,7 +38,8 @@ void setMousePointer(QWidget* window, int pointer);
 // QDialog default button). Passing null removes the default.
 // The rule, for Return and keypad Enter without other modifiers: a key that
 // goes to a visible, enabled push button clicks that button (the focused
-// button acts as the default while it has the focus); otherwise the default
+// button acts as the default while it has the focus); a key that goes to a
+// link (ClickLabel) is left to the link; otherwise the default
 // button is clicked if it is visible and enabled; otherwise the key goes on
 // to the focused control as usual. A key preview handler sees Enter first.
 void setDefaultButton(QWidget* window, QAbstractButton* button);
