@@ -28,6 +28,8 @@ QString withTrailingSeparator(const QString& folder);
 // size `screen`; negative where the window is the larger.
 QPoint centredPosition(const QSize& screen, const QSize& outer);
 // Moves the window to ((screen - outer window) / 2) on both axes; no clamping.
+// From then on, whenever the shown window grows, it centres itself again on
+// the screen's free area, without leaving it at the top or left.
 void centreOnScreen(QWidget* window);
 // Keeps the window above other windows (or no longer); position and size unchanged.
 void keepOnTop(QWidget* window, bool on);
