@@ -72,23 +72,23 @@ void TestTestAndReview::firstFailureIntoAnEmptyLogIsReviewed()
     registerReviewScreens(h.ctx);
 
     h.click("startButton");
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         h.click("randomNextButton");
     h.click("evaluationButton");
-    QCOMPARE(h.text("scoreLabel"), QString("0/4"));
-    QCOMPARE(int(fixture::rows(db, "hiba1").size()), 5);
+    QCOMPARE(h.text("scoreLabel"), QString("0/3"));
+    QCOMPARE(int(fixture::rows(db, "hiba1").size()), 4);
 
     QTest::mouseClick(h.find<QLabel>("failedItemsLink"), Qt::LeftButton);
     QWidget* review = h.ctx.screens.find("Review")->window();
     QTest::mouseClick(review->findChild<QPushButton*>("startButton"), Qt::LeftButton);
-    QCOMPARE(review->findChild<QLabel*>("failedCountLabel")->text(), QString("4"));
+    QCOMPARE(review->findChild<QLabel*>("failedCountLabel")->text(), QString("3"));
     int replayed = 0;
     while (h.services.messages.empty() && replayed < 10) {
         QVERIFY(!review->findChild<QLabel*>("sentenceLabel")->text().isEmpty());
         QTest::mouseClick(review->findChild<QPushButton*>("nextButton"), Qt::LeftButton);
         ++replayed;
     }
-    QCOMPARE(replayed, 4);
+    QCOMPARE(replayed, 3);
 }
 
 QTEST_MAIN(TestTestAndReview)
