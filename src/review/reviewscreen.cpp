@@ -43,7 +43,7 @@ void ReviewScreen::load()
     try {
         failedItemsSource->refresh();
     } catch (const DbError&) {
-        // Start stops at its first record step; Close then has nothing to delete.
+        // Start reads the table again and says when there is nothing to review.
     }
     centreOnScreen(window());
     applyReviewTexts();
