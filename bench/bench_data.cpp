@@ -116,16 +116,21 @@ void RandomPick_Floor(benchmark::State& state)
     }
 }
 
+// As the Test screen logs a failed item: in one transaction with the check
+// for an empty table, which would need its placeholder row first.
 void FailedAppend_Engine(benchmark::State& state)
 {
     auto db = Database::open(bench::freshCopy(int(state.range(0))));
     auto failed = db->openDynaset(QLatin1String(stored::failedTable), false);
     for (auto _ : state) {
+        db->beginTransaction();
+        benchmark::DoNotOptimize(failedItemsTableEmpty(*db));
         failed->addNew();
         failed->setField(QLatin1String(stored::guess), QStringLiteral("B"));
         for (const char* f : {stored::sentence, stored::fillerA, stored::fillerB, stored::fillerC, stored::fillerD, stored::solution, stored::answer})
             failed->setField(QLatin1String(f), QStringLiteral("some failed text"));
         failed->update();
+        db->commit();
     }
 }
 

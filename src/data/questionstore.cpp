@@ -33,6 +33,16 @@ FailedItemRecord placeholderFailedItem()
     return r;
 }
 
+bool failedItemsTableEmpty(Database& db)
+{
+    const QString table = sql::quote(db.tableName(QString::fromLatin1(stored::failedTable)));
+    QSqlQuery q = sql::prepare(db.connection(), QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(table));
+    sql::exec(q);
+    const bool empty = !q.next();
+    q.finish();
+    return empty;
+}
+
 void clearFailedItems(Database& db)
 {
     const QString table = sql::quote(db.tableName(QString::fromLatin1(stored::failedTable)));

@@ -45,12 +45,14 @@ const DatabaseSlot& databaseSlot(int slot);
 // The first row of a fresh hiba1: hiba "0", every other field empty text.
 FailedItemRecord placeholderFailedItem();
 
+// Whether hiba1 holds no row at all, not even the placeholder.
+bool failedItemsTableEmpty(Database& db);
+
 // Deletes every hiba1 row but the first (the placeholder) in one durable
 // statement; throws DbError(Refused) when the file cannot be written.
 void clearFailedItems(Database& db);
 // Deletes the hiba1 rows with these row ids in one transaction: all of them,
 // or none when a delete is refused (DbError(Refused)).
 void clearFailedItems(Database& db, const QList<qint64>& rowids);
-
 
 } // namespace tq

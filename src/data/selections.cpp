@@ -76,7 +76,7 @@ const std::array<StartRow, 11>& practiceStartTable()
 const std::array<StartRow, 13>& testStartTable()
 {
     static const std::array<StartRow, 13> rows = [] {
-        const char* const captions[] = {"&1", "51", "&101", "151", "&201", "251", "&301",
+        const char* const captions[] = {"&1", "51", "1&01", "151", "&201", "251", "&301",
                                         "351", "&401", "451", "&501", "551", "&601"};
         // Row 11 is 2440, not 220 * 11: the listed value holds. Row 12 has none.
         const int thresholds[] = {0, 220, 440, 660, 880, 1100, 1320, 1540, 1760, 1980, 2200, 2440};

@@ -198,7 +198,7 @@ void DatabaseScreen::createMenus(QMainWindow* window)
     };
     tasksMenu = bar->addMenu(QString());
     tasksMenu->setObjectName(QStringLiteral("tasksMenu"));
-    mainMenuAction = action(tasksMenu, QStringLiteral("mainMenuAction"), QStringLiteral("&Tetraquiz"));
+    mainMenuAction = action(tasksMenu, QStringLiteral("mainMenuAction"), mainMenuItemCaption());
     databaseAction = action(tasksMenu, QStringLiteral("databaseAction"));
     databaseAction->setEnabled(false);
     practiceAction = action(tasksMenu, QStringLiteral("practiceAction"));

@@ -164,6 +164,8 @@ void PracticeScreen::start()
         ctx.state.itemCount = 0;
         randomPick();
         setShown({firstButton, previousButton, browseNextButton, lastButton, browseCaptionLabel}, false);
+        // Start's focus would fall on Solution, and a first Enter would give the answer away.
+        focusNextButton();
         return;
     }
     if (!guarded([this] { showItemFields(records()); }))
@@ -260,15 +262,17 @@ void PracticeScreen::checkAnswer()
     const bool right = rightLetterLabel->text() == guessLabel->text();
     rightBox->setVisible(right);
     wrongBox->setVisible(!right);
-    if (!sequentialNextButton->isHidden())
-        sequentialNextButton->setFocus();
-    else if (!randomNextButton->isHidden())
-        randomNextButton->setFocus();
+    focusNextButton();
 }
 
 void PracticeScreen::solution()
 {
     setShown({solutionSentenceLabel, solutionLetterLabel}, true);
+    focusNextButton();
+}
+
+void PracticeScreen::focusNextButton()
+{
     if (!sequentialNextButton->isHidden())
         sequentialNextButton->setFocus();
     else if (!randomNextButton->isHidden())

@@ -53,6 +53,7 @@ private:
     void answer(int option);
     void checkAnswer();
     void solution();
+    void focusNextButton();
     void leaveTo(const QString& screen);
     void leaveToTest();
     void showItemFields(const Recordset& record, bool withLevel = true);

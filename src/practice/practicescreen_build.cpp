@@ -220,7 +220,7 @@ QWidget* PracticeScreen::buildBrowseBar()
 
 void PracticeScreen::buildMenus(QMenu* tasks, QMenu* settings)
 {
-    mainMenuAction = namedItem(tasks, QStringLiteral("mainMenuAction"), QStringLiteral("&Tetraquiz"));
+    mainMenuAction = namedItem(tasks, QStringLiteral("mainMenuAction"), mainMenuItemCaption());
     databaseAction = namedItem(tasks, QStringLiteral("databaseAction"), QString());
     databaseAction->setEnabled(false);
     practiceAction = namedItem(tasks, QStringLiteral("practiceAction"), QString());

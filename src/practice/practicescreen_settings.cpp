@@ -148,6 +148,10 @@ void PracticeScreen::showSequentialControls()
                        static_cast<QWidget*>(previousButton), static_cast<QWidget*>(browseNextButton),
                        static_cast<QWidget*>(lastButton), static_cast<QWidget*>(browseCaptionLabel)})
         w->show();
+    // After Start the focus belongs on Next: the random Next, hidden here,
+    // would pass it on, and a first Enter could give the answer away.
+    if (startButton->isHidden())
+        focusNextButton();
 }
 
 // Triggering a checkable item toggles its mark; the marks are set again from

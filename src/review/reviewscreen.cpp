@@ -39,25 +39,22 @@ ReviewScreen::~ReviewScreen() = default;
 void ReviewScreen::load()
 {
     failedItemsSource->setDatabaseName(ctx.state.databasePath);
-    itemsCleared = false;
+    listedRows.clear();
     try {
         failedItemsSource->refresh();
     } catch (const DbError&) {
-        // Start stops at its first record step; Close then has nothing to delete.
+        // Start reads the table again and says when there is nothing to review.
     }
     centreOnScreen(window());
     applyReviewTexts();
     screenTitle = ctx.text(66);
 }
 
+// Loaded hidden on the way to the Test screen, the review has listed nothing,
+// and closing it then deletes nothing.
 void ReviewScreen::unload()
 {
-    try {
-        if (failedItemsSource->isOpen() && !failedItemsSource->bof() && !itemsCleared)
-            clearFailedItems();
-    } catch (const DbError&) {
-        // What could not be deleted stays for the next review.
-    }
+    clearListedItems();
 }
 
 bool ReviewScreen::pastEnd() const
@@ -79,6 +76,17 @@ void ReviewScreen::showPosition()
 
 void ReviewScreen::start()
 {
+    bool anyListed = false;
+    try {
+        listFailedItems();
+        anyListed = !listedRows.isEmpty();
+    } catch (const DbError&) {
+        // An empty or unreadable table holds nothing to review.
+    }
+    if (!anyListed) {
+        ctx.services.messageBox(window(), ctx.text(200), Information, screenTitle);
+        return;
+    }
     startButton->hide();
     setShown({firstButton, previousButton, nextButton, browseNextButton, closeButton, lastButton, solutionButton},
              true);
@@ -89,11 +97,6 @@ void ReviewScreen::start()
     setShown(letterLabels, true);
     clearAnswer();
     try {
-        // Read hiba1 anew: the replay lists every failed item written before Start,
-        // and Close deletes exactly those.
-        failedItemsSource->refresh();
-        failedItemsSource->moveLast();
-        rowCount = failedItemsSource->recordset()->recordCount();
         failedItemsSource->moveFirst();
         failedItemsSource->moveNext();
         ctx.state.itemNumber = 1;
@@ -102,7 +105,7 @@ void ReviewScreen::start()
         setShown({positionLabel, failedCountLabel, positionSeparatorLabel}, true);
         showPosition();
     } catch (const DbError&) {
-        // An empty or unreadable table: the buttons stay, browsing finds nothing.
+        // The handler ends where the step failed.
     }
 }
 
@@ -224,28 +227,39 @@ void ReviewScreen::last()
     }
 }
 
-// Every listed item but the placeholder goes in one transaction: a refused
-// delete keeps them all, and one durable write serves any number of items.
-void ReviewScreen::clearFailedItems()
+// Reads hiba1 anew: the replay lists every failed item written before Start,
+// and Close deletes exactly those.
+void ReviewScreen::listFailedItems()
 {
+    failedItemsSource->refresh();
     Recordset* rs = failedItemsSource->recordset();
-    QList<qint64> listed;
+    rs->moveLast();
+    rowCount = rs->recordCount();
+    QList<qint64> rows;
     rs->moveFirst();
     for (rs->moveNext(); !rs->eof(); rs->moveNext())
-        listed << rs->rowid();
-    tq::clearFailedItems(*failedItemsSource->database(), listed);
-    itemsCleared = true;
+        rows << rs->rowid();
+    listedRows = rows;
+}
+
+// Every listed item goes in one transaction: a refused delete keeps them all,
+// and one durable write serves any number of items.
+void ReviewScreen::clearListedItems()
+{
+    if (listedRows.isEmpty() || !failedItemsSource->isOpen())
+        return;
+    try {
+        tq::clearFailedItems(*failedItemsSource->database(), listedRows);
+        listedRows.clear();
+    } catch (const DbError&) {
+        // What could not be deleted stays for the next review.
+    }
 }
 
 void ReviewScreen::close()
 {
     startButton->setText(ctx.text(2));
-    try {
-        if (failedItemsSource->isOpen() && !itemsCleared)
-            clearFailedItems();
-    } catch (const DbError&) {
-        // What could not be deleted stays for the next review.
-    }
+    clearListedItems();
     setShown({rightBox, wrongBox, solutionLetterLabel, solutionSentenceLabel}, false);
     if (Screen* test = ctx.screens.find(QStringLiteral("Test")); test && test->window())
         keepOnTop(test->window(), true);

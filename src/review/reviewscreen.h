@@ -2,6 +2,7 @@
 
 #include "toolkit/screen.h"
 
+#include <QList>
 #include <QString>
 #include <array>
 
@@ -16,7 +17,7 @@ class BoundSource;
 
 // The review of the failed items in hiba1: each one again with the old guess,
 // a new try lit green or red, and the solution. Closing it deletes the items
-// it listed and keeps the placeholder row.
+// that Start listed to the learner, and nothing else.
 class ReviewScreen : public Screen {
 public:
     explicit ReviewScreen(AppContext& ctx);
@@ -48,14 +49,16 @@ private:
     void moved();
     void close();
     void showPosition();
-    void clearFailedItems();
+    void listFailedItems();
+    void clearListedItems();
     void clearAnswer();
     bool pastEnd() const;
 
     // Screen variables: they live for the run.
     int rowCount = 0;
-    bool itemsCleared = false;   // Close has deleted what the screen listed
     QString screenTitle;
+    // The hiba1 rows that Start listed and Close has not yet deleted.
+    QList<qint64> listedRows;
 
     // Controls, made afresh at every opening.
     QPushButton* startButton = nullptr;        // Start, and Restart after the end message

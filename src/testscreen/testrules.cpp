@@ -1,5 +1,6 @@
 #include "testrules.h"
 
+#include "data/database.h"
 #include "data/dberror.h"
 #include "data/questionstore.h"
 #include "data/recordset.h"
@@ -34,27 +35,45 @@ std::optional<int> gaugeTick(int value, int gaugeMax, int delayMs)
     return value + (value < gaugeMax - 200 ? 200 : 50);
 }
 
+namespace {
+
+void appendFailedRow(Recordset& log, const FailedItemRecord& item)
+{
+    log.addNew();
+    log.setField(QLatin1String(stored::guess), item.guess);
+    log.setField(QLatin1String(stored::sentence), item.sentence);
+    log.setField(QLatin1String(stored::fillerA), item.a);
+    log.setField(QLatin1String(stored::fillerB), item.b);
+    log.setField(QLatin1String(stored::fillerC), item.c);
+    log.setField(QLatin1String(stored::fillerD), item.d);
+    log.setField(QLatin1String(stored::solution), item.solution);
+    log.setField(QLatin1String(stored::answer), item.answer);
+    log.update();
+}
+
+} // namespace
+
 bool saveFailedItem(Recordset& log, const FailedItemRecord& item)
 {
+    Database& db = *log.database();
     try {
-        log.addNew();
-        log.setField(QLatin1String(stored::guess), item.guess);
-        log.setField(QLatin1String(stored::sentence), item.sentence);
-        log.setField(QLatin1String(stored::fillerA), item.a);
-        log.setField(QLatin1String(stored::fillerB), item.b);
-        log.setField(QLatin1String(stored::fillerC), item.c);
-        log.setField(QLatin1String(stored::fillerD), item.d);
-        log.setField(QLatin1String(stored::solution), item.solution);
-        log.setField(QLatin1String(stored::answer), item.answer);
-        log.update();
+        db.beginTransaction();
+        // The review never shows the first row: an empty log gets its
+        // placeholder first, so that the first failed item is listed too.
+        if (failedItemsTableEmpty(db))
+            appendFailedRow(log, placeholderFailedItem());
+        appendFailedRow(log, item);
+        db.commit();
         return true;
     } catch (const DbError&) {
-        if (log.editMode() != Recordset::EditMode::None) {
-            try {
+        try {
+            if (log.editMode() != Recordset::EditMode::None)
                 log.cancelUpdate();
-            } catch (const DbError&) {
-                // The row was never stored; nothing is left to undo.
-            }
+            db.rollback();
+            // A placeholder stored before the refusal is gone again.
+            log.requery();
+        } catch (const DbError&) {
+            // Nothing was stored; the log stays as it was.
         }
         return false;
     }

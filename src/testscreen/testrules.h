@@ -27,9 +27,9 @@ int gaugeMaxFor(int delayMs);
 // has nothing left to count and switches itself off.
 std::optional<int> gaugeTick(int value, int gaugeMax, int delayMs);
 
-// Appends one row to hiba1 through `log`, fields in their fixed order; the row
-// is on disk when this returns true. On a refused write the pending row is
-// dropped and false is returned.
+// Appends one row to hiba1 through `log`, fields in their fixed order, after a
+// placeholder row when the table is empty; both are on disk together when
+// this returns true. On a refused write nothing is stored and false is returned.
 bool saveFailedItem(Recordset& log, const FailedItemRecord& item);
 
 } // namespace tq

@@ -94,6 +94,7 @@ void TestScreen::start()
         s.itemNumber = 1;
         failedItemsUnsavedTold = false;
         beginRecordedTest();
+        failedItemsSaved = 0;
         evaluationButton->setVisible(s.sentenceCount == 0);
         itemNumberLabel->setText(QString::number(s.itemNumber));
         answerFrame->show();

@@ -97,6 +97,7 @@ private:
     bool failedItemsUnsavedTold = false;
     TestRecorder recorder;
     bool resultsUnsavedTold = false;
+    int failedItemsSaved = 0;         // of the test in progress: the link needs one
 
     // Controls, made afresh at every opening.
     QPushButton* sequentialNextButton = nullptr;

@@ -51,7 +51,9 @@ void TestScreen::logFailedItem()
                                 fillerLabels[2]->text(), fillerLabels[3]->text(),
                                 solution, correctLetterLabel->text()};
     Recordset* log = failedItemsSource->isOpen() ? failedItemsSource->recordset() : nullptr;
-    if (!log || !saveFailedItem(*log, item))
+    if (log && saveFailedItem(*log, item))
+        ++failedItemsSaved;
+    else
         tellOnce(failedItemsUnsavedTold, 21);
 }
 
@@ -99,7 +101,8 @@ void TestScreen::showScore()
     s.scorePercent = score.percent;
     scoreLabel->setText(score.fraction);
     percentLabel->setText(score.percentText);
-    failedItemsLink->setVisible(score.linkShown);
+    // A test none of whose failed items could be saved leaves nothing to review.
+    failedItemsLink->setVisible(score.linkShown && failedItemsSaved > 0);
     progressLink->show();
 }
 

@@ -7,6 +7,7 @@
 #include "data/boundsource.h"
 #include "data/selections.h"
 #include "data/storednames.h"
+#include "text/accesskey.h"
 
 #include <QButtonGroup>
 #include <QColor>
@@ -205,7 +206,7 @@ void TestScreen::buildMenus(QMainWindow* window)
     tasksMenu = bar->addMenu(QString());
     tasksMenu->setObjectName(QStringLiteral("tasksMenu"));
     tasksMenu->menuAction()->setObjectName(QStringLiteral("tasksMenu"));
-    mainMenuAction = namedItem(tasksMenu, QStringLiteral("mainMenuAction"), QStringLiteral("&Tetraquiz"));
+    mainMenuAction = namedItem(tasksMenu, QStringLiteral("mainMenuAction"), mainMenuItemCaption());
     databaseAction = namedItem(tasksMenu, QStringLiteral("databaseAction"));
     databaseAction->setEnabled(false);
     practiceAction = namedItem(tasksMenu, QStringLiteral("practiceAction"));
@@ -264,8 +265,9 @@ void TestScreen::applyTestTexts()
     sentenceCountMenu->setTitle(ctx.text(35));
     delayMenu->setTitle(ctx.text(36));
     startingPointMenu->setTitle(ctx.text(38));
-    sentenceCountCaptionLabel->setText(ctx.text(35));
-    delayCaptionLabel->setText(ctx.text(36));
+    // The menus' captions, shown as plain labels: without their access-key marker.
+    sentenceCountCaptionLabel->setText(withoutAccessKey(ctx.text(35)));
+    delayCaptionLabel->setText(withoutAccessKey(ctx.text(36)));
     failedItemsLink->setText(ctx.text(83));
     progressAction->setText(ctx.text(235));
     progressLink->setText(ctx.text(237));

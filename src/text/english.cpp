@@ -48,7 +48,7 @@ const TextEntry texts[] = {
     {38, u"&Starting point..."},
     {39, u"&Options"},
     {40, u"&Fonts..."},
-    {41, u"Topi&cs"},
+    {41, u"&Topics"},
     {42, u"&Verbs"},
     {43, u"Use o&f tenses"},
     {44, u"Au&xiliaries"},
@@ -94,7 +94,7 @@ const TextEntry texts[] = {
     {89, u"About"},
     {90, u"Re&lative clauses"},
     {91, u"Pa&ssive voice"},
-    {92, u"Rep&orted speech"},
+    {92, u"Re&ported speech"},
     {93, u"Compa&rative structures"},
     // Import and export of items (the main menu's database menu).
     {220, u"&Import items..."},
@@ -185,6 +185,8 @@ const TextEntry texts[] = {
          u"closes the menu or a message\n"
          u"F1\topen this help from any screen"},
     {269, u"Main menu"},
+    // The review finds no failed item to show.
+    {200, u"There are no failed items to review."},
 };
 
 } // namespace

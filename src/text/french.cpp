@@ -16,15 +16,15 @@ const TextEntry texts[] = {
     {3, u"Redé&marrage"},
     {4, u"&Fermer"},
     {5, u"&Suivant"},
-    {6, u"S&olution"},
+    {6, u"So&lution"},
     {7, u"&Début"},
     {8, u"&Précédent"},
     {9, u"Sui&vant"},
-    {10, u"&Fin"},
+    {10, u"F&in"},
     {11, u"Éval&uation"},
     {12, u"&Nouveau"},
     {13, u"&Rechercher"},
-    {14, u"Rechercher suivan&t"},
+    {14, u"Rechercher &suivant"},
     {15, u"&Effacer"},
     {16, u"A&nnuler"},
     // Database files that are missing, foreign, empty or read-only.
@@ -47,7 +47,7 @@ const TextEntry texts[] = {
     {35, u"&Nombre des phrases..."},
     {36, u"&Secondes d'attente..."},
     {37, u"Ni&veau..."},
-    {38, u"&Point de départ..."},
+    {38, u"Point de &départ..."},
     {39, u"&Options"},
     {40, u"&Polices..."},
     {41, u"S&ujet"},
@@ -73,7 +73,7 @@ const TextEntry texts[] = {
     {61, u"Niveau:"},
     {62, u"Sujet:"},
     {63, u"Solution:"},
-    {64, u"Proposi&tion conditionnelle"},
+    {64, u"Propos&ition conditionnelle"},
     {65, u"Tetraquiz English"},
     {66, u"Erreurs"},
     {67, u"Votre choix a été:"},
@@ -194,6 +194,8 @@ const TextEntry texts[] = {
          u"Échap ferme le menu ou un message\n"
          u"F1\touvrir cette aide depuis n'importe quelle fenêtre"},
     {269, u"Menu principal"},
+    // The review finds no failed item to show.
+    {200, u"Il n'y a aucune erreur à revoir."},
 };
 
 } // namespace

@@ -23,7 +23,7 @@ const TextEntry texts[] = {
     {12, u"Ú&j"},
     {13, u"Kere&s (első)"},
     {14, u"Ke&res (következő)"},
-    {15, u"&Töröl"},
+    {15, u"Törö&l"},
     {16, u"&Mégsem"},
     // Database files that are missing, foreign, empty or read-only.
     {17, u"A kérdésadatbázis fájlja hiányzik vagy nem olvasható."},
@@ -33,8 +33,8 @@ const TextEntry texts[] = {
     {21, u"A hibás válaszokat nem lehet menteni, mert az adatbázisfájl nem írható. A teszt folytatódik."},
     {22, u"Az adatbázisfájl nem írható."},
     {25, u"&Súgó"},
-    {26, u"Üzemmó&d"},
-    {27, u"&Beállítások"},
+    {26, u"&Üzemmód"},
+    {27, u"Beállítá&sok"},
     {28, u"&Munkanyelv..."},
     {29, u"&Hogyan..."},
     {30, u"&Névjegy..."},
@@ -46,7 +46,7 @@ const TextEntry texts[] = {
     {36, u"Vá&rakozás..."},
     {37, u"&Szint..."},
     {38, u"&Kezdőpont..."},
-    {39, u"&Egyéb"},
+    {39, u"E&gyéb"},
     {40, u"&Betűtípusok..."},
     {41, u"&Téma"},
     {42, u"&Ige"},
@@ -94,7 +94,7 @@ const TextEntry texts[] = {
     {89, u"Névjegy"},
     {90, u"Jelzői mellé&kmondat"},
     {91, u"Sze&nvedő szerkezet"},
-    {92, u"Fü&ggő beszéd"},
+    {92, u"F&üggő beszéd"},
     {93, u"Hasonl&ító szerkezetek"},
     // Import and export of items (the main menu's database menu).
     {220, u"Mondatok &importálása..."},
@@ -190,6 +190,8 @@ const TextEntry texts[] = {
          u"az Esc bezárja a menüt vagy az üzenetet\n"
          u"F1\tez a súgó, bármelyik ablakból"},
     {269, u"Főmenü"},
+    // The review finds no failed item to show.
+    {200, u"Nincs átnézendő hibás válasz."},
 };
 
 } // namespace

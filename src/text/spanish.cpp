@@ -23,7 +23,7 @@ const TextEntry texts[] = {
     {12, u"&Nuevo"},
     {13, u"&Buscar (primero)"},
     {14, u"Bus&car (siguiente)"},
-    {15, u"&Anular"},
+    {15, u"Anu&lar"},
     {16, u"Canc&elar"},
     // Database files that are missing, foreign, empty or read-only.
     {17, u"El archivo de la base de datos de preguntas no existe o no se puede leer."},
@@ -48,7 +48,7 @@ const TextEntry texts[] = {
     {38, u"P&unto de partida..."},
     {39, u"&Otros"},
     {40, u"&Fuentes"},
-    {41, u"&Tema"},
+    {41, u"T&ema"},
     {42, u"&Verbo"},
     {43, u"Us&o de los tiempos verbales"},
     {44, u"Verbo &auxiliares"},
@@ -65,7 +65,7 @@ const TextEntry texts[] = {
     {55, u"Prono&mbre"},
     {56, u"Preposi&ción"},
     {57, u"Ne&gación"},
-    {58, u"&Orden de palabras"},
+    {58, u"Orden de &palabras"},
     {59, u"Frases &hechas"},
     {60, u"Actividades:"},
     {61, u"Nivel:"},
@@ -190,6 +190,8 @@ const TextEntry texts[] = {
          u"el menú o un mensaje\n"
          u"F1\tabrir esta ayuda desde cualquier ventana"},
     {269, u"Menú principal"},
+    // The review finds no failed item to show.
+    {200, u"No hay respuestas erróneas que revisar."},
 };
 
 } // namespace

@@ -5,17 +5,20 @@
 namespace tq {
 
 // A label that acts as a link or a clickable picture: a left-button release
-// inside it emits clicked().
+// inside it emits clicked(). No action may need the mouse: Tab reaches the
+// label, a frame shows that it has the focus, and Enter or Space click it.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit ClickLabel(QWidget* parent = nullptr);
 
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace tq

@@ -3,6 +3,8 @@
 // its own default button and preview handler in a small child object.
 #include "windowutil.h"
 
+#include "clicklabel.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -103,7 +105,8 @@ protected:
 private:
     static bool pressDefault(QWidget* receiver, WindowKeys* keys)
     {
-        if (!keys->defaultButton)
+        // A focused link takes Enter itself.
+        if (!keys->defaultButton || qobject_cast<ClickLabel*>(receiver))
             return false;
         auto* focused = qobject_cast<QPushButton*>(receiver);
         QAbstractButton* target = pressable(focused) ? focused : keys->defaultButton.data();

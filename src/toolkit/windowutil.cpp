@@ -4,15 +4,61 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWidget>
 
 namespace tq {
 
+namespace {
+
+const char* const keepCentredName = "tq_keepCentred";
+
+QScreen* screenOf(const QWidget* window)
+{
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+// Qt grows a shown window to the right and down from where it stands; a
+// window that grows is centred again, wholly on the screen's free area when
+// it fits there, else from the area's top left corner.
+class KeepCentredWhenGrown : public QObject {
+public:
+    explicit KeepCentredWhenGrown(QWidget* window) : QObject(window)
+    {
+        setObjectName(QLatin1String(keepCentredName));
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A spontaneous resize is the learner's own, through the window system.
+        if (event->type() != QEvent::Resize || event->spontaneous())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        const bool grew = resize->size().width() > resize->oldSize().width()
+                          || resize->size().height() > resize->oldSize().height();
+        QScreen* screen = screenOf(window);
+        if (grew && resize->oldSize().isValid() && window->isVisible() && screen
+            && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            const QRect area = screen->availableGeometry();
+            const QPoint centred = centredPosition(area.size(), window->frameGeometry().size());
+            window->move(area.topLeft() + QPoint(qMax(0, centred.x()), qMax(0, centred.y())));
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 QString taskWindowCaption(const QString& screenTitle)
 {
     return textEntry(81) + QStringLiteral("  ----  ") + screenTitle;
 }
+
+QString mainMenuItemCaption() { return QStringLiteral("Tetra&quiz"); }
 
 QString appFolder() { return withTrailingSeparator(QCoreApplication::applicationDirPath()); }
 
@@ -31,9 +77,9 @@ QPoint centredPosition(const QSize& screen, const QSize& outer)
 
 void centreOnScreen(QWidget* window)
 {
-    QScreen* screen = window->screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
+    if (!window->findChild<QObject*>(QLatin1String(keepCentredName), Qt::FindDirectChildrenOnly))
+        new KeepCentredWhenGrown(window);
+    QScreen* screen = screenOf(window);
     if (!screen)
         return;
     // Before the first show a window has its layout's size only once asked.

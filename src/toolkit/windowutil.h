@@ -15,6 +15,9 @@ namespace tq {
 // A task screen's window caption: the program title (always the English
 // block's wording), "  ----  ", the screen's title word.
 QString taskWindowCaption(const QString& screenTitle);
+// The task screens' Tasks menu item back to the main menu, fixed in every
+// language; its access letter Q stays clear of the task items beside it.
+QString mainMenuItemCaption();
 
 // The folder of the program's executable, with exactly one trailing separator.
 QString appFolder();
@@ -25,6 +28,8 @@ QString withTrailingSeparator(const QString& folder);
 // size `screen`; negative where the window is the larger.
 QPoint centredPosition(const QSize& screen, const QSize& outer);
 // Moves the window to ((screen - outer window) / 2) on both axes; no clamping.
+// From then on, whenever the shown window grows, it centres itself again on
+// the screen's free area, without leaving it at the top or left.
 void centreOnScreen(QWidget* window);
 // Keeps the window above other windows (or no longer); position and size unchanged.
 void keepOnTop(QWidget* window, bool on);
@@ -35,7 +40,8 @@ void setMousePointer(QWidget* window, int pointer);
 // QDialog default button). Passing null removes the default.
 // The rule, for Return and keypad Enter without other modifiers: a key that
 // goes to a visible, enabled push button clicks that button (the focused
-// button acts as the default while it has the focus); otherwise the default
+// button acts as the default while it has the focus); a key that goes to a
+// link (ClickLabel) is left to the link; otherwise the default
 // button is clicked if it is visible and enabled; otherwise the key goes on
 // to the focused control as usual. A key preview handler sees Enter first.
 void setDefaultButton(QWidget* window, QAbstractButton* button);

@@ -17,6 +17,8 @@
 
 using namespace tq;
 
+Q_DECLARE_METATYPE(std::vector<tq::FailedItemRecord>)
+
 namespace {
 
 // The review on a database file whose hiba1 holds the placeholder and three
@@ -88,11 +90,12 @@ private slots:
     void browsingNeverReachesThePlaceholder_data();
     void browsingNeverReachesThePlaceholder();
     void newTryAndSolution();
-    void closeKeepsOnlyThePlaceholder_data();
-    void closeKeepsOnlyThePlaceholder();
+    void closeDeletesOnlyTheListedItems_data();
+    void closeDeletesOnlyTheListedItems();
     void startReadsTheTableAgain();
     void aRefusedDeleteKeepsEveryItem();
-    void emptyTable();
+    void nothingToReview_data();
+    void nothingToReview();
     void captionsInEveryLanguage_data();
     void captionsInEveryLanguage();
 };
@@ -197,18 +200,21 @@ void TestReviewScreen::newTryAndSolution()
     QCOMPARE(h.sentences(), QStringList({placeholderFailedItem().sentence, "S1", "S2", "S3"}));
 }
 
-void TestReviewScreen::closeKeepsOnlyThePlaceholder_data()
+void TestReviewScreen::closeDeletesOnlyTheListedItems_data()
 {
     QTest::addColumn<int>("replaySteps");   // -1: closed before Start
+    QTest::addColumn<QStringList>("kept");
 
-    QTest::addRow("before Start") << -1;
-    QTest::addRow("on the first item") << 0;
-    QTest::addRow("after the end message") << 3;
+    const QString placeholder = placeholderFailedItem().sentence;
+    QTest::addRow("before Start: none was listed") << -1 << QStringList{placeholder, "S1", "S2", "S3"};
+    QTest::addRow("on the first item") << 0 << QStringList{placeholder};
+    QTest::addRow("after the end message") << 3 << QStringList{placeholder};
 }
 
-void TestReviewScreen::closeKeepsOnlyThePlaceholder()
+void TestReviewScreen::closeDeletesOnlyTheListedItems()
 {
     QFETCH(int, replaySteps);
+    QFETCH(QStringList, kept);
 
     Harness h;
     keepOnTop(h.ctx.screens.find("Test")->window(), false);
@@ -219,7 +225,7 @@ void TestReviewScreen::closeKeepsOnlyThePlaceholder()
     h.click("closeButton");
 
     QVERIFY(!h.screen().isLoaded());
-    QCOMPARE(h.sentences(), QStringList{placeholderFailedItem().sentence});
+    QCOMPARE(h.sentences(), kept);
     QVERIFY(h.ctx.screens.find("Test")->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
@@ -250,17 +256,32 @@ void TestReviewScreen::aRefusedDeleteKeepsEveryItem()
     QCOMPARE(h.sentences(), QStringList({placeholderFailedItem().sentence, "S1", "S2", "S3"}));
 }
 
-void TestReviewScreen::emptyTable()
+void TestReviewScreen::nothingToReview_data()
 {
-    Harness h(std::vector<FailedItemRecord>{});
+    QTest::addColumn<std::vector<FailedItemRecord>>("failed");
+
+    QTest::addRow("no row at all") << std::vector<FailedItemRecord>{};
+    QTest::addRow("the placeholder only") << std::vector<FailedItemRecord>{placeholderFailedItem()};
+}
+
+// Start says that there is nothing to review and shows no empty item.
+void TestReviewScreen::nothingToReview()
+{
+    QFETCH(std::vector<FailedItemRecord>, failed);
+
+    Harness h(failed);
+    const QStringList before = h.sentences();
     h.click("startButton");
-    h.click("lastButton");
-    h.click("firstButton");
-    h.click("nextButton");
     QCOMPARE(int(h.services.messages.size()), 1);
-    QVERIFY(h.shown("startButton"));
+    QCOMPARE(h.services.messages[0].prompt, h.ctx.text(200));
+    QCOMPARE(h.services.messages[0].style, 64);
+    QCOMPARE(h.services.messages[0].title, h.ctx.text(66));
+    QVERIFY(h.shown("startButton") && h.shown("closeButton"));
+    for (const char* empty : {"itemNumberLabel", "itemDotLabel", "sentenceLabel", "answerFrame", "guessLabel",
+                              "positionLabel", "failedCountLabel", "nextButton", "firstButton"})
+        QVERIFY2(!h.shown(empty), empty);
     h.click("closeButton");
-    QVERIFY(h.sentences().isEmpty());
+    QCOMPARE(h.sentences(), before);
 }
 
 void TestReviewScreen::captionsInEveryLanguage_data()

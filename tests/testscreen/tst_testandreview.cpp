@@ -14,6 +14,7 @@ class TestTestAndReview : public QObject {
 
 private slots:
     void testThenReviewThenClose();
+    void firstFailureIntoAnEmptyLogIsReviewed();
 };
 
 void TestTestAndReview::testThenReviewThenClose()
@@ -61,6 +62,35 @@ void TestTestAndReview::testThenReviewThenClose()
     const auto rows = fixture::rows(db, "hiba1");
     QCOMPARE(int(rows.size()), 1);
     QCOMPARE(rows[0].value("mondat").toString(), placeholderFailedItem().sentence);
+}
+
+// A file whose hiba1 holds no row at all, not even the placeholder: every
+// failed item of the test is still listed, counted and replayed.
+void TestTestAndReview::firstFailureIntoAnEmptyLogIsReviewed()
+{
+    fixture::Fixture fx;
+    const QString db = fx.questionDb("nolog.mdb", fixture::items(3), {});
+    TestScreenHarness h(db);
+    registerReviewScreens(h.ctx);
+
+    h.click("startButton");
+    for (int i = 0; i < 2; ++i)
+        h.click("randomNextButton");
+    h.click("evaluationButton");
+    QCOMPARE(h.text("scoreLabel"), QString("0/3"));
+    QCOMPARE(int(fixture::rows(db, "hiba1").size()), 4);
+
+    QTest::mouseClick(h.find<QLabel>("failedItemsLink"), Qt::LeftButton);
+    QWidget* review = h.ctx.screens.find("Review")->window();
+    QTest::mouseClick(review->findChild<QPushButton*>("startButton"), Qt::LeftButton);
+    QCOMPARE(review->findChild<QLabel*>("failedCountLabel")->text(), QString("3"));
+    int replayed = 0;
+    while (h.services.messages.empty() && replayed < 10) {
+        QVERIFY(!review->findChild<QLabel*>("sentenceLabel")->text().isEmpty());
+        QTest::mouseClick(review->findChild<QPushButton*>("nextButton"), Qt::LeftButton);
+        ++replayed;
+    }
+    QCOMPARE(replayed, 3);
 }
 
 QTEST_MAIN(TestTestAndReview)

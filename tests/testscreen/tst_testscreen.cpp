@@ -216,6 +216,8 @@ void TestTestScreen::unsavableFailedItemsAreToldOnce()
     QCOMPARE(h.services.messages[0].style, 48);
     QCOMPARE(h.services.messages[0].title, QString("Test"));
     QCOMPARE(h.text("scoreLabel"), QString("0/4"));
+    // Nothing of this test was saved: there is nothing to review.
+    QVERIFY(h.shown("scoreFrame") && !h.shown("failedItemsLink"));
 }
 
 QTEST_MAIN(TestTestScreen)

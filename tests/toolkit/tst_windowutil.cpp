@@ -94,6 +94,39 @@ private slots:
         QVERIFY(window.frameGeometry().left() < 0);
     }
 
+    void aGrowingWindowStaysCentred_data()
+    {
+        QTest::addColumn<QSize>("newSize");
+        QTest::addColumn<bool>("centred");
+        const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QTest::addRow("grows within the screen") << QSize(area.width() - 100, 300) << true;
+        QTest::addRow("grows beyond the screen") << QSize(area.width() + 100, area.height() + 100) << false;
+        QTest::addRow("shrinks") << QSize(100, 60) << false;
+    }
+    void aGrowingWindowStaysCentred()
+    {
+        QFETCH(QSize, newSize);
+        QFETCH(bool, centred);
+
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget window;
+        window.resize(200, 100);
+        centreOnScreen(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPoint before = window.frameGeometry().topLeft();
+        window.resize(newSize);
+        const QRect frame = window.frameGeometry();
+        if (centred) {
+            QCOMPARE(frame.topLeft() - area.topLeft(), centredPosition(area.size(), frame.size()));
+            QVERIFY(area.contains(frame));
+        } else if (newSize.width() > area.width()) {
+            QCOMPARE(frame.topLeft(), area.topLeft());
+        } else {
+            QCOMPARE(frame.topLeft(), before);
+        }
+    }
+
     void keepOnTopKeepsPlaceAndVisibility()
     {
         QWidget window;

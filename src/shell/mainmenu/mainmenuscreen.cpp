@@ -94,6 +94,10 @@ void MainMenuScreen::openChosenTask()
     // rather than on an empty background.
     if (!ctx.screens.find(QString::fromLatin1(target)))
         return;
+    // A help screen left open would outlive the menu, and About's OK would
+    // bring the menu back beside the task screen.
+    ctx.screens.unload(QStringLiteral("About"));
+    ctx.screens.unload(QStringLiteral("HowTo"));
     ctx.screens.show(QString::fromLatin1(target));
     ctx.screens.unload(name());
 }
