@@ -93,6 +93,7 @@ void TestScreen::showScore()
     s.scorePercent = score.percent;
     scoreLabel->setText(score.fraction);
     percentLabel->setText(score.percentText);
+    itemView->announce(ctx.text(274) + QStringLiteral(": ") + score.fraction + QLatin1Char(' ') + score.percentText);
     failedItemsLink->setVisible(score.linkShown);
 }
 

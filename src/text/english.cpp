@@ -96,6 +96,12 @@ const TextEntry texts[] = {
     {91, u"Pa&ssive voice"},
     {92, u"Rep&orted speech"},
     {93, u"Compa&rative structures"},
+    // What a screen reader says and the answer boxes show.
+    {270, u"Right"},
+    {271, u"Wrong"},
+    {272, u"Seconds left"},
+    {273, u"Answers"},
+    {274, u"Score"},
 };
 
 } // namespace

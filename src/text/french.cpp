@@ -98,6 +98,12 @@ const TextEntry texts[] = {
     {91, u"Voi&x passive"},
     {92, u"Propositions indirectes"},
     {93, u"Structures comparatives"},
+    // What a screen reader says and the answer boxes show.
+    {270, u"Juste"},
+    {271, u"Faux"},
+    {272, u"Secondes restantes"},
+    {273, u"Réponses"},
+    {274, u"Score"},
 };
 
 } // namespace

@@ -96,6 +96,12 @@ const TextEntry texts[] = {
     {91, u"Sze&nvedő szerkezet"},
     {92, u"Fü&ggő beszéd"},
     {93, u"Hasonl&ító szerkezetek"},
+    // What a screen reader says and the answer boxes show.
+    {270, u"Jó"},
+    {271, u"Rossz"},
+    {272, u"Hátralévő másodpercek"},
+    {273, u"Válaszok"},
+    {274, u"Eredmény"},
 };
 
 } // namespace

@@ -96,6 +96,12 @@ const TextEntry texts[] = {
     {91, u"Vo&z pasiva"},
     {92, u"Oraciones indirectas"},
     {93, u"Comparación"},
+    // What a screen reader says and the answer boxes show.
+    {270, u"Correcto"},
+    {271, u"Incorrecto"},
+    {272, u"Segundos restantes"},
+    {273, u"Respuestas"},
+    {274, u"Puntuación"},
 };
 
 } // namespace

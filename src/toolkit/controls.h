@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QWidget>
-#include <array>
 #include <initializer_list>
 
 class QAction;
@@ -25,20 +24,8 @@ W* named(W* widget, const QString& name, bool visible = false)
 QLabel* namedLabel(const QString& name, bool visible = false, bool wrap = false);
 
 // The sentence and its fillers are what the learner reads all the time: a
-// larger type than the captions around them.
+// third larger than the captions around them, which follow the system font.
 void useItemFont(std::initializer_list<QWidget*> widgets);
-
-// The item as the learner reads it, hidden until a screen shows it: the
-// number "3." and the sentence on top, A above B on the left, C above D on
-// the right, each filler behind its letter.
-struct ItemLabels {
-    QLabel* number = nullptr;                   // itemNumberLabel
-    QLabel* dot = nullptr;                      // itemDotLabel
-    QLabel* sentence = nullptr;                 // sentenceLabel
-    std::array<QLabel*, 4> fillers{};           // fillerLabelA .. fillerLabelD
-    std::array<QLabel*, 4> letters{};           // letterLabelA .. letterLabelD
-};
-QWidget* buildItemLabels(ItemLabels& item);
 
 // Enter on a focused button presses it, as the learner expects after a letter.
 QPushButton* namedButton(const QString& name, bool visible = false);

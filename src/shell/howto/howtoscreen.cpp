@@ -33,7 +33,8 @@ QWidget* HowToScreen::build()
         textLabel->setWordWrap(true);
         textLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
         textLabel->setMargin(6);
-        textLabel->setFixedWidth(560);
+        // About ninety characters a line, in whatever type size the system uses.
+        textLabel->setFixedWidth(textLabel->fontMetrics().averageCharWidth() * 90);
         paint(textLabel, colours::paleYellow, Qt::black);
         layout->addWidget(textLabel);
     }
