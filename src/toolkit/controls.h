@@ -17,7 +17,10 @@ template <class W>
 W* named(W* widget, const QString& name, bool visible = false)
 {
     widget->setObjectName(name);
-    widget->setVisible(visible);
+    // A widget without a parent yet shows with the window it is laid into;
+    // showing it now would open it as a window of its own.
+    if (!visible || widget->parentWidget())
+        widget->setVisible(visible);
     return widget;
 }
 

@@ -4,6 +4,7 @@
 #include "controls.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -115,8 +116,19 @@ ItemView::ItemView(Feedback feedback, QWidget* parent) : QWidget(parent)
                  fillerLabels[2], fillerLabels[3], letterLabels[0], letterLabels[1], letterLabels[2],
                  letterLabels[3]});
     // Each button as tall as its filler's first line, so that its mark sits level with the letter.
-    for (std::size_t k = 0; k < 4; ++k)
+    // A button without a text shows its focus faintly: its letter and filler light up as well.
+    const QColor highlight = palette().color(QPalette::Highlight);
+    const QColor focusTint = QColor::fromRgbF(0.7 + 0.3 * highlight.redF(), 0.7 + 0.3 * highlight.greenF(),
+                                              0.7 + 0.3 * highlight.blueF());
+    for (std::size_t k = 0; k < 4; ++k) {
         answerButtons[k]->setMinimumHeight(letterLabels[k]->sizeHint().height());
+        answerButtons[k]->installEventFilter(this);
+        for (QLabel* label : {letterLabels[k], fillerLabels[k]}) {
+            QPalette tinted = label->palette();
+            tinted.setColor(QPalette::Window, focusTint);
+            label->setPalette(tinted);
+        }
+    }
     announcer = new Announcer(this);
 }
 
@@ -129,8 +141,8 @@ QWidget* ItemView::buildFeedbackRow()
     auto* boxes = new QGridLayout;
     rightBox = verdictBox(QStringLiteral("rightBox"), QColor(0x00, 0xc0, 0x00), Qt::black);
     wrongBox = verdictBox(QStringLiteral("wrongBox"), QColor(0xe0, 0x00, 0x00), Qt::white);
-    boxes->addWidget(rightBox, 0, 0);
-    boxes->addWidget(wrongBox, 0, 0);
+    boxes->addWidget(rightBox, 0, 0, Qt::AlignTop);
+    boxes->addWidget(wrongBox, 0, 0, Qt::AlignTop);
     feedbackRow->addLayout(boxes);
 
     solutionLetterLabel = namedLabel(QStringLiteral("solutionLetterLabel"));
@@ -149,6 +161,19 @@ QWidget* ItemView::buildFeedbackRow()
     return area;
 }
 
+bool ItemView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (watched != answerButtons[k])
+                continue;
+            letterLabels[k]->setAutoFillBackground(event->type() == QEvent::FocusIn);
+            fillerLabels[k]->setAutoFillBackground(event->type() == QEvent::FocusIn);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void ItemView::applyTexts(const std::function<QString(int)>& text)
 {
     answerFrame->setAccessibleName(text(kAnswersText));
@@ -160,6 +185,9 @@ void ItemView::applyTexts(const std::function<QString(int)>& text)
     rightBox->setAccessibleName(text(kRightText));
     wrongBox->setText(QString(QChar(0x2717)) + QLatin1Char(' ') + text(kWrongText));
     wrongBox->setAccessibleName(text(kWrongText));
+    const int width = qMax(rightBox->sizeHint().width(), wrongBox->sizeHint().width());
+    rightBox->setMinimumWidth(width);
+    wrongBox->setMinimumWidth(width);
 }
 
 void ItemView::prependToFeedbackRow(QWidget* widget)

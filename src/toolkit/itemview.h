@@ -72,6 +72,9 @@ public:
 signals:
     void answerClicked(int option);   // 0..3 for A..D, by mouse or keyboard
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* buildFeedbackRow();
     QString itemText() const;
