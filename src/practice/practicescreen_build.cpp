@@ -37,16 +37,6 @@ QAction* markable(QMenu* menu, const QString& name, int k, const QString& captio
     return action;
 }
 
-// Hidden, but its place stays: nothing moves when it appears.
-void keepPlace(std::initializer_list<QWidget*> widgets)
-{
-    for (QWidget* w : widgets) {
-        QSizePolicy policy = w->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(policy);
-    }
-}
-
 } // namespace
 
 QWidget* PracticeScreen::build()
@@ -123,7 +113,7 @@ QWidget* PracticeScreen::buildRecordNumberRow()
     number->addStretch(1);
     cell->addWidget(recordNumberLink, 0, 0);
     cell->addLayout(number, 0, 0);
-    keepPlace({recordNumberLink, recordNumberCaptionLabel, recordNumberLabel});
+    keepPlaceWhenHidden({recordNumberLink, recordNumberCaptionLabel, recordNumberLabel});
     return area;
 }
 

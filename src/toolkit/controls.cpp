@@ -27,6 +27,15 @@ void useItemFont(std::initializer_list<QWidget*> widgets)
     }
 }
 
+void keepPlaceWhenHidden(std::initializer_list<QWidget*> widgets)
+{
+    for (QWidget* w : widgets) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
+}
+
 QPushButton* namedButton(const QString& name, bool visible)
 {
     auto* b = named(new QPushButton, name, visible);

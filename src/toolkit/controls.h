@@ -30,6 +30,10 @@ QLabel* namedLabel(const QString& name, bool visible = false, bool wrap = false)
 // third larger than the captions around them, which follow the system font.
 void useItemFont(std::initializer_list<QWidget*> widgets);
 
+// Hidden, the widgets keep their places: nothing moves when they appear,
+// and a window has its full size from the start.
+void keepPlaceWhenHidden(std::initializer_list<QWidget*> widgets);
+
 // Enter on a focused button presses it, as the learner expects after a letter.
 QPushButton* namedButton(const QString& name, bool visible = false);
 

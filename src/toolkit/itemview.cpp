@@ -43,17 +43,6 @@ NoticeLabel* verdictBox(const QString& name, const QColor& background, const QCo
     return box;
 }
 
-// Hidden, but its place stays: the learner's eye finds nothing moved, and
-// the window has its full size from the start.
-void keepPlace(std::initializer_list<QWidget*> widgets)
-{
-    for (QWidget* w : widgets) {
-        QSizePolicy policy = w->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(policy);
-    }
-}
-
 QString trimmed(const QLabel* label) { return label->text().trimmed(); }
 
 } // namespace
@@ -104,7 +93,7 @@ ItemView::ItemView(Feedback feedback, QWidget* parent) : QWidget(parent)
     answerGroup->addButton(noAnswerButton, 4);
     noAnswerButton->setChecked(true);
     column->addWidget(answerFrame);
-    keepPlace({itemNumberLabel, itemDotLabel, sentenceLabel, answerFrame});
+    keepPlaceWhenHidden({itemNumberLabel, itemDotLabel, sentenceLabel, answerFrame});
     connect(answerGroup, &QButtonGroup::idClicked, this, [this](int id) {
         if (id >= 0 && id < 4)
             emit answerClicked(id);
@@ -156,7 +145,7 @@ QWidget* ItemView::buildFeedbackRow()
     solutionSentenceLabel->setMargin(2);
     feedbackRow->addWidget(solutionLetterLabel, 0, Qt::AlignTop);
     feedbackRow->addWidget(solutionSentenceLabel, 1);
-    keepPlace({rightBox, wrongBox, solutionLetterLabel, solutionSentenceLabel});
+    keepPlaceWhenHidden({rightBox, wrongBox, solutionLetterLabel, solutionSentenceLabel});
     useItemFont({rightBox, wrongBox, solutionLetterLabel, solutionSentenceLabel});
     return area;
 }
