@@ -15,9 +15,7 @@
 #include "data/storednames.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QFileInfo>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -72,10 +70,7 @@ void PracticeScreen::connectHandlers()
         QObject::connect(b, &QPushButton::clicked, b, [this, handler = handler] { (this->*handler)(); });
     QObject::connect(closeButton, &QPushButton::clicked, closeButton,
                      [this] { leaveTo(QStringLiteral("MainMenu")); });
-    QObject::connect(answerGroup, &QButtonGroup::idClicked, answerGroup, [this](int id) {
-        if (id >= 0)
-            answer(id);
-    });
+    QObject::connect(itemView, &ItemView::answerClicked, itemView, [this](int option) { answer(option); });
     QObject::connect(recordNumberLink, &ClickLabel::clicked, recordNumberLink,
                      [this] { showRecordNumber(); });
     QObject::connect(levelCaptionLabel, &ClickLabel::clicked, levelCaptionLabel,
@@ -259,15 +254,13 @@ void PracticeScreen::answer(int option)
 
 void PracticeScreen::checkAnswer()
 {
-    const bool right = rightLetterLabel->text() == guessLabel->text();
-    rightBox->setVisible(right);
-    wrongBox->setVisible(!right);
+    itemView->showVerdict(rightLetterLabel->text() == guessLabel->text());
     focusNextButton();
 }
 
 void PracticeScreen::solution()
 {
-    setShown({solutionSentenceLabel, solutionLetterLabel}, true);
+    itemView->showSolution();
     focusNextButton();
 }
 
@@ -281,7 +274,7 @@ void PracticeScreen::focusNextButton()
 
 void PracticeScreen::clearAnswer()
 {
-    noAnswerButton->setChecked(true);
+    itemView->clearAnswer();
 }
 
 void PracticeScreen::showItemFields(const Recordset& record, bool withLevel)
@@ -296,6 +289,7 @@ void PracticeScreen::showItemFields(const Recordset& record, bool withLevel)
     recordNumberLabel->setText(required(record.field(stored::number)));
     if (withLevel)
         levelLabel->setText(required(record.field(stored::level)));
+    itemView->itemChanged();
 }
 
 void PracticeScreen::countRecords()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/itemview.h"
 #include "toolkit/screen.h"
 
 #include <QString>
@@ -10,12 +11,9 @@
 #include <vector>
 
 class QAction;
-class QButtonGroup;
-class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QRadioButton;
 
 namespace tq {
 
@@ -26,7 +24,7 @@ class Recordset;
 // The Practice screen: one item at a time, answered with a to d or a click,
 // lit green or red at once, in random or shuffled (sequential) order, with a
 // browsing bar and level, topic and starting-point menus.
-class PracticeScreen : public Screen {
+class PracticeScreen : public Screen, private ItemControls {
 public:
     explicit PracticeScreen(AppContext& ctx);
     ~PracticeScreen() override;
@@ -37,8 +35,9 @@ protected:
 
 private:
     // Window construction (practicescreen_build.cpp).
+    QWidget* buildTopRow();
     QWidget* buildItemArea();
-    QWidget* buildAnswerArea();
+    QWidget* buildRecordNumberRow();
     QWidget* buildButtonArea();
     QWidget* buildBrowseBar();
     void buildMenus(QMenu* tasks, QMenu* settings);
@@ -116,21 +115,9 @@ private:
     QPushButton* previousButton = nullptr;
     QPushButton* browseNextButton = nullptr;   // the browsing bar's Next, which keeps the item number
     QPushButton* lastButton = nullptr;
-    QFrame* answerFrame = nullptr;
-    QButtonGroup* answerGroup = nullptr;
-    std::array<QRadioButton*, 4> answerButtons{};
-    QRadioButton* noAnswerButton = nullptr;    // never shown; selecting it clears the answer
-    QLabel* itemNumberLabel = nullptr;
-    QLabel* itemDotLabel = nullptr;
-    QLabel* sentenceLabel = nullptr;
-    std::array<QLabel*, 4> fillerLabels{};
-    std::array<QLabel*, 4> letterLabels{};
+    ItemView* itemView = nullptr;              // its controls are the ItemControls
     QLabel* guessLabel = nullptr;              // hidden: the letter chosen
     QLabel* rightLetterLabel = nullptr;        // hidden: what the guess is compared with
-    QLabel* rightBox = nullptr;
-    QLabel* wrongBox = nullptr;
-    QLabel* solutionSentenceLabel = nullptr;
-    QLabel* solutionLetterLabel = nullptr;
     QLabel* levelLabel = nullptr;
     ClickLabel* levelCaptionLabel = nullptr;   // a click opens the developer's selection
     QLabel* topicLabel = nullptr;

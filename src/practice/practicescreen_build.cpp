@@ -4,14 +4,14 @@
 
 #include "practicerules.h"
 
+#include "toolkit/accessibility.h"
 #include "toolkit/appcontext.h"
 #include "toolkit/clicklabel.h"
 #include "toolkit/controls.h"
+#include "toolkit/itemview.h"
 #include "toolkit/windowutil.h"
 #include "data/selections.h"
 
-#include <QButtonGroup>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,28 +19,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace tq {
 
 namespace {
 
-// The answer letters, in the order of the fillers and the answer buttons.
-const char* const kLetters[] = {"A", "B", "C", "D"};
-
 QLabel* label(const QString& name, const QString& text = {})
 {
     return named(new QLabel(text), name);
-}
-
-QLabel* colourBox(const QString& name, const char* colour)
-{
-    QLabel* box = label(name);
-    box->setFixedSize(48, 48);
-    box->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;")
-                           .arg(QLatin1String(colour)));
-    return box;
 }
 
 QAction* markable(QMenu* menu, const QString& name, int k, const QString& caption)
@@ -57,8 +44,9 @@ QWidget* PracticeScreen::build()
     auto* win = new QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* central = new QWidget(win);
     auto* column = new QVBoxLayout(central);
+    column->addWidget(buildTopRow());
     column->addWidget(buildItemArea());
-    column->addWidget(buildAnswerArea());
+    column->addWidget(buildRecordNumberRow());
     column->addStretch(1);
     column->addWidget(buildButtonArea());
     column->addWidget(buildBrowseBar());
@@ -71,16 +59,16 @@ QWidget* PracticeScreen::build()
     settingsMenu->setObjectName(QStringLiteral("settingsMenu"));
     settingsMenu->menuAction()->setObjectName(QStringLiteral("settingsMenu"));
     buildMenus(tasksMenu, settingsMenu);
-    win->resize(760, 520);
     connectHandlers();
+    sizeForReading(win);
     return win;
 }
 
-QWidget* PracticeScreen::buildItemArea()
+QWidget* PracticeScreen::buildTopRow()
 {
     auto* area = new QWidget;
-    auto* grid = new QGridLayout(area);
-
+    auto* top = new QHBoxLayout(area);
+    top->setContentsMargins(0, 0, 0, 0);
     topicCaptionLabel = label(QStringLiteral("topicCaptionLabel"));
     topicLabel = label(QStringLiteral("topicLabel"));
     levelCaptionLabel = named(new ClickLabel, QStringLiteral("levelCaptionLabel"));
@@ -88,99 +76,44 @@ QWidget* PracticeScreen::buildItemArea()
     positionLabel = label(QStringLiteral("positionLabel"));
     positionSeparatorLabel = label(QStringLiteral("positionSeparatorLabel"), QStringLiteral("/"));
     totalLabel = label(QStringLiteral("totalLabel"));
-    auto* top = new QHBoxLayout;
     for (QWidget* w : {static_cast<QWidget*>(topicCaptionLabel), static_cast<QWidget*>(topicLabel),
                        static_cast<QWidget*>(levelCaptionLabel), static_cast<QWidget*>(levelLabel)})
         top->addWidget(w);
     top->addStretch(1);
-    for (QLabel* w : {positionLabel, positionSeparatorLabel, totalLabel})
-        top->addWidget(w);
-    grid->addLayout(top, 0, 0, 1, 6);
-
-    itemNumberLabel = label(QStringLiteral("itemNumberLabel"));
-    itemDotLabel = label(QStringLiteral("itemDotLabel"), QStringLiteral("."));
-    sentenceLabel = label(QStringLiteral("sentenceLabel"));
-    sentenceLabel->setWordWrap(true);
-    grid->addWidget(itemNumberLabel, 1, 0);
-    grid->addWidget(itemDotLabel, 1, 1);
-    grid->addWidget(sentenceLabel, 1, 2, 1, 4);
-
-    // A above B on the left, C above D on the right, each filler behind its letter.
-    for (std::size_t k = 0; k < 4; ++k) {
-        const QLatin1String letter(kLetters[k]);
-        letterLabels[k] = label(QStringLiteral("letterLabel") + letter, letter);
-        fillerLabels[k] = label(QStringLiteral("fillerLabel") + letter);
-        const int row = 2 + int(k % 2);
-        const int column = 1 + int(k / 2) * 2;
-        grid->addWidget(letterLabels[k], row, column);
-        grid->addWidget(fillerLabels[k], row, column + 1);
-    }
-    grid->setColumnStretch(2, 1);
-    grid->setColumnStretch(4, 1);
-    useItemFont({itemNumberLabel, itemDotLabel, sentenceLabel, fillerLabels[0], fillerLabels[1],
-                 fillerLabels[2], fillerLabels[3]});
-
-    // Never shown: the guess and the correct letter that the check compares.
-    guessLabel = label(QStringLiteral("guessLabel"));
-    rightLetterLabel = label(QStringLiteral("rightLetterLabel"));
-    grid->addWidget(guessLabel, 4, 0);
-    grid->addWidget(rightLetterLabel, 4, 1);
+    top->addWidget(new LabelRow({positionLabel, positionSeparatorLabel, totalLabel}));
     return area;
 }
 
-QWidget* PracticeScreen::buildAnswerArea()
+QWidget* PracticeScreen::buildItemArea()
+{
+    itemView = named(new ItemView(ItemView::Feedback::Included), QStringLiteral("itemView"), true);
+    static_cast<ItemControls&>(*this) = *itemView;
+    // Never shown: the guess and the correct letter that the check compares.
+    guessLabel = label(QStringLiteral("guessLabel"));
+    rightLetterLabel = label(QStringLiteral("rightLetterLabel"));
+    guessLabel->setParent(itemView);
+    rightLetterLabel->setParent(itemView);
+    return itemView;
+}
+
+// The record number appears where its link was.
+QWidget* PracticeScreen::buildRecordNumberRow()
 {
     auto* area = new QWidget;
-    auto* grid = new QGridLayout(area);
-
-    answerFrame = named(new QFrame, QStringLiteral("answerFrame"));
-    answerFrame->setFrameShape(QFrame::StyledPanel);
-    auto* options = new QGridLayout(answerFrame);
-    answerGroup = new QButtonGroup(answerFrame);
-    noAnswerButton = named(new QRadioButton, QStringLiteral("noAnswerButton"));
-    answerGroup->addButton(noAnswerButton, -2);
-    for (std::size_t k = 0; k < 4; ++k) {
-        const QLatin1String letter(kLetters[k]);
-        auto* option = named(new QRadioButton, QStringLiteral("answerButton") + letter, true);
-        // Without a text of its own the button is only its round mark; a
-        // wider widget would not take clicks beside the mark.
-        option->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        answerGroup->addButton(option, int(k));
-        answerButtons[k] = option;
-        QLabel* caption = named(new QLabel(letter), QStringLiteral("answerLetterLabel") + letter, true);
-        // A, B in the left column, C, D in the right one.
-        options->addWidget(option, int(k % 2), int(k / 2) * 2);
-        options->addWidget(caption, int(k % 2), int(k / 2) * 2 + 1);
-    }
-    options->addWidget(noAnswerButton, 2, 0);
-    noAnswerButton->setChecked(true);
-
-    rightBox = colourBox(QStringLiteral("rightBox"), "#00c000");
-    wrongBox = colourBox(QStringLiteral("wrongBox"), "#e00000");
-    grid->addWidget(answerFrame, 0, 0);
-    grid->addWidget(rightBox, 0, 1);
-    grid->addWidget(wrongBox, 0, 1);
-
-    solutionSentenceLabel = label(QStringLiteral("solutionSentenceLabel"));
-    solutionSentenceLabel->setWordWrap(true);
-    solutionSentenceLabel->setAutoFillBackground(true);
-    solutionSentenceLabel->setStyleSheet(QStringLiteral("background-color: #ffffc0;"));
-    solutionLetterLabel = label(QStringLiteral("solutionLetterLabel"));
-    grid->addWidget(solutionSentenceLabel, 1, 0, 1, 2);
-    grid->addWidget(solutionLetterLabel, 1, 2);
-
+    auto* cell = new QGridLayout(area);
+    cell->setContentsMargins(0, 0, 0, 0);
     recordNumberLink = named(new ClickLabel, QStringLiteral("recordNumberLink"));
     recordNumberLink->setWordWrap(true);
     recordNumberLink->setCursor(Qt::PointingHandCursor);
     recordNumberCaptionLabel = label(QStringLiteral("recordNumberCaptionLabel"));
     recordNumberLabel = label(QStringLiteral("recordNumberLabel"));
-    grid->addWidget(recordNumberLink, 2, 0);
     auto* number = new QHBoxLayout;
     number->addWidget(recordNumberCaptionLabel);
     number->addWidget(recordNumberLabel);
     number->addStretch(1);
-    grid->addLayout(number, 2, 1, 1, 2);
-    grid->setColumnStretch(0, 1);
+    cell->addWidget(recordNumberLink, 0, 0);
+    cell->addLayout(number, 0, 0);
+    keepPlaceWhenHidden({recordNumberLink, recordNumberCaptionLabel, recordNumberLabel});
     return area;
 }
 
@@ -279,6 +212,7 @@ void PracticeScreen::applyPracticeTexts()
     topicCaptionLabel->setText(ctx.text(62));
     browseCaptionLabel->setText(ctx.text(68));
     recordNumberLink->setText(ctx.text(76));
+    itemView->applyTexts([this](int k) { return ctx.text(k); });
 
     if (const auto title = practiceTitle(ctx.state.langBase))
         screenTitle = *title;

@@ -64,7 +64,7 @@ bool ReviewScreen::pastEnd() const
 
 void ReviewScreen::clearAnswer()
 {
-    noAnswerButton->setChecked(true);
+    itemView->clearAnswer();
 }
 
 void ReviewScreen::showPosition()
@@ -115,15 +115,12 @@ void ReviewScreen::answer(int k)
     if (answerFrame->isHidden())
         return;
     newAnswerLabel->setText(QLatin1String(kLetters[k]));
-    const bool right = newAnswerLabel->text() == rightLetterLabel->text();
-    rightBox->setVisible(right);
-    wrongBox->setVisible(!right);
+    itemView->showVerdict(newAnswerLabel->text() == rightLetterLabel->text());
 }
 
 void ReviewScreen::solution()
 {
-    solutionLetterLabel->show();
-    solutionSentenceLabel->show();
+    itemView->showSolution();
     nextButton->setFocus();
 }
 

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "toolkit/itemview.h"
 #include "toolkit/screen.h"
 
 #include <QList>
 #include <QString>
-#include <array>
 
-class QFrame;
 class QLabel;
 class QPushButton;
-class QRadioButton;
 
 namespace tq {
 
@@ -18,7 +16,7 @@ class BoundSource;
 // The review of the failed items in hiba1: each one again with the old guess,
 // a new try lit green or red, and the solution. Closing it deletes the items
 // that Start listed to the learner, and nothing else.
-class ReviewScreen : public Screen {
+class ReviewScreen : public Screen, private ItemControls {
 public:
     explicit ReviewScreen(AppContext& ctx);
     ~ReviewScreen() override;
@@ -32,7 +30,6 @@ private:
     // Window (reviewscreen_window.cpp).
     QWidget* buildTopStrip();
     QWidget* buildItemArea();
-    QWidget* buildAnswerArea();
     QWidget* buildButtonRow();
     void applyReviewTexts();
 
@@ -69,22 +66,11 @@ private:
     QPushButton* lastButton = nullptr;
     QPushButton* closeButton = nullptr;
     QPushButton* solutionButton = nullptr;
-    QFrame* answerFrame = nullptr;
-    std::array<QRadioButton*, 4> answerButtons{};
-    QRadioButton* noAnswerButton = nullptr;    // never shown; selecting it clears the answer
-    std::array<QLabel*, 4> letterLabels{};
-    std::array<QLabel*, 4> fillerLabels{};
-    QLabel* itemNumberLabel = nullptr;
-    QLabel* itemDotLabel = nullptr;
-    QLabel* sentenceLabel = nullptr;
+    ItemView* itemView = nullptr;              // its controls are the ItemControls
     QLabel* guessCaptionLabel = nullptr;
     QLabel* guessLabel = nullptr;              // the letter chosen in the test, "0" when none
     QLabel* newAnswerLabel = nullptr;          // hidden: the letter of the new try
     QLabel* rightLetterLabel = nullptr;        // hidden: what the new try is compared with
-    QLabel* rightBox = nullptr;
-    QLabel* wrongBox = nullptr;
-    QLabel* solutionLetterLabel = nullptr;
-    QLabel* solutionSentenceLabel = nullptr;
     QLabel* positionLabel = nullptr;
     QLabel* positionSeparatorLabel = nullptr;
     QLabel* failedCountLabel = nullptr;

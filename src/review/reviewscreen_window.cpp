@@ -1,15 +1,13 @@
 #include "reviewscreen.h"
 
+#include "toolkit/accessibility.h"
 #include "toolkit/appcontext.h"
 #include "toolkit/controls.h"
 #include "toolkit/windowutil.h"
 #include "data/boundsource.h"
 #include "data/storednames.h"
 
-#include <QButtonGroup>
 #include <QColor>
-#include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,20 +17,6 @@
 #include <QVBoxLayout>
 
 namespace tq {
-
-namespace {
-
-const char* const kLetters[] = {"A", "B", "C", "D"};
-
-QLabel* box(const QString& name, const char* colour)
-{
-    QLabel* l = namedLabel(name);
-    l->setFixedSize(48, 32);
-    l->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;").arg(QLatin1String(colour)));
-    return l;
-}
-
-} // namespace
 
 QWidget* ReviewScreen::build()
 {
@@ -46,10 +30,8 @@ QWidget* ReviewScreen::build()
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(buildTopStrip());
     layout->addWidget(buildItemArea());
-    layout->addWidget(buildAnswerArea());
+    layout->addStretch(1);
     layout->addWidget(buildButtonRow());
-    // Room for a long sentence on one or two lines; the layout only sets a minimum.
-    window->resize(760, 560);
 
     failedItemsSource = new BoundSource(window);
     failedItemsSource->setObjectName(QStringLiteral("failedItemsSource"));
@@ -61,6 +43,7 @@ QWidget* ReviewScreen::build()
     failedItemsSource->bind(rightLetterLabel, QLatin1String(stored::answer));
     failedItemsSource->bind(solutionLetterLabel, QLatin1String(stored::answer));
     failedItemsSource->bind(solutionSentenceLabel, QLatin1String(stored::solution));
+    QObject::connect(failedItemsSource, &BoundSource::currentChanged, itemView, [this] { itemView->itemChanged(); });
 
     installKeyPreview(window, [this](QKeyEvent* event) {
         const QString key = event->text();
@@ -70,6 +53,7 @@ QWidget* ReviewScreen::build()
         answerButtons[std::size_t(key[0].unicode() - 'a')]->click();
         return true;
     });
+    sizeForReading(window);
     return window;
 }
 
@@ -88,9 +72,7 @@ QWidget* ReviewScreen::buildTopStrip()
     positionSeparatorLabel = namedLabel(QStringLiteral("positionSeparatorLabel"));
     positionSeparatorLabel->setText(QStringLiteral("/"));
     failedCountLabel = namedLabel(QStringLiteral("failedCountLabel"));
-    row->addWidget(positionLabel);
-    row->addWidget(positionSeparatorLabel);
-    row->addWidget(failedCountLabel);
+    row->addWidget(new LabelRow({positionLabel, positionSeparatorLabel, failedCountLabel}));
     QObject::connect(firstButton, &QPushButton::clicked, area, [this] { first(); });
     QObject::connect(previousButton, &QPushButton::clicked, area, [this] { previous(); });
     QObject::connect(browseNextButton, &QPushButton::clicked, area, [this] { next(); });
@@ -100,69 +82,28 @@ QWidget* ReviewScreen::buildTopStrip()
 
 QWidget* ReviewScreen::buildItemArea()
 {
-    ItemLabels item;
-    QWidget* area = buildItemLabels(item);
-    itemNumberLabel = item.number;
-    itemDotLabel = item.dot;
-    sentenceLabel = item.sentence;
-    fillerLabels = item.fillers;
-    letterLabels = item.letters;
-    return area;
-}
+    itemView = named(new ItemView(ItemView::Feedback::Included), QStringLiteral("itemView"), true);
+    static_cast<ItemControls&>(*this) = *itemView;
+    QObject::connect(itemView, &ItemView::answerClicked, itemView, [this](int k) { answer(k); });
 
-QWidget* ReviewScreen::buildAnswerArea()
-{
-    auto* area = new QWidget;
-    auto* row = new QHBoxLayout(area);
-
-    auto* guess = new QVBoxLayout;
+    // The old letter beside its caption, ahead of the box that judges the new one.
+    auto* guess = new QWidget;
+    auto* guessRow = new QHBoxLayout(guess);
+    guessRow->setContentsMargins(0, 0, 0, 0);
     guessCaptionLabel = namedLabel(QStringLiteral("guessCaptionLabel"));
     guessLabel = namedLabel(QStringLiteral("guessLabel"));
-    guess->addWidget(guessCaptionLabel);
-    guess->addWidget(guessLabel);
-    row->addLayout(guess);
+    useItemFont({guessLabel});
+    guessRow->addWidget(guessCaptionLabel);
+    guessRow->addWidget(guessLabel);
+    itemView->prependToFeedbackRow(guess);
+    itemView->announceAlso({guessCaptionLabel, guessLabel});
 
-    answerFrame = named(new QFrame, QStringLiteral("answerFrame"));
-    answerFrame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    auto* grid = new QGridLayout(answerFrame);
-    auto* answerGroup = new QButtonGroup(answerFrame);
-    for (int k = 0; k < 4; ++k) {
-        const QLatin1String letter(kLetters[k]);
-        auto* button = named(new QRadioButton, QStringLiteral("answerButton") + letter, true);
-        answerButtons[std::size_t(k)] = button;
-        answerGroup->addButton(button, k);
-        grid->addWidget(button, k % 2, (k / 2) * 2);
-        QLabel* letterLabel = namedLabel(QStringLiteral("answerLetterLabel") + letter, true);
-        letterLabel->setText(letter);
-        grid->addWidget(letterLabel, k % 2, (k / 2) * 2 + 1);
-        QObject::connect(button, &QRadioButton::clicked, answerFrame, [this, k] { answer(k); });
-    }
-    noAnswerButton = named(new QRadioButton, QStringLiteral("noAnswerButton"));
-    answerGroup->addButton(noAnswerButton, 4);
-    grid->addWidget(noAnswerButton, 2, 0);
-    row->addWidget(answerFrame);
-
-    // The green and the red box share one place.
-    auto* boxes = new QGridLayout;
-    rightBox = box(QStringLiteral("rightBox"), "#00c000");
-    wrongBox = box(QStringLiteral("wrongBox"), "#ff0000");
-    boxes->addWidget(rightBox, 0, 0);
-    boxes->addWidget(wrongBox, 0, 0);
-    row->addLayout(boxes);
-
-    auto* solutionArea = new QVBoxLayout;
-    solutionLetterLabel = namedLabel(QStringLiteral("solutionLetterLabel"));
-    solutionSentenceLabel = namedLabel(QStringLiteral("solutionSentenceLabel"), false, true);
-    solutionSentenceLabel->setStyleSheet(QStringLiteral("background-color: #ffffc0;"));
-    solutionArea->addWidget(solutionLetterLabel);
-    solutionArea->addWidget(solutionSentenceLabel);
-    row->addLayout(solutionArea, 1);
-
+    // Never shown: the new letter and the correct one it is compared with.
     newAnswerLabel = namedLabel(QStringLiteral("newAnswerLabel"));
     rightLetterLabel = namedLabel(QStringLiteral("rightLetterLabel"));
-    row->addWidget(newAnswerLabel);
-    row->addWidget(rightLetterLabel);
-    return area;
+    newAnswerLabel->setParent(itemView);
+    rightLetterLabel->setParent(itemView);
+    return itemView;
 }
 
 QWidget* ReviewScreen::buildButtonRow()
@@ -197,6 +138,7 @@ void ReviewScreen::applyReviewTexts()
     lastButton->setText(ctx.text(10));
     solutionButton->setText(ctx.text(6));
     guessCaptionLabel->setText(ctx.text(67));
+    itemView->applyTexts([this](int k) { return ctx.text(k); });
 
     // Fixed title words; text 66, which titles the end message, differs in two languages.
     switch (ctx.state.langBase) {

@@ -118,6 +118,7 @@ void TestScreen::start()
             countdownTimer->setInterval(s.delayMs);
             countdownTimer->start();
             countdownGauge->setGaugeMax(gaugeMaxFor(s.delayMs));
+            countdownGauge->setTimeAllowed(s.delayMs);
             countdownGauge->setGaugeValue(0);
             countdownGauge->show();
             gaugeTimer->start();
@@ -151,6 +152,7 @@ void TestScreen::drawRandomItem()
         for (std::size_t k = 0; k < fillerLabels.size(); ++k)
             fillerLabels[k]->setText(shownInRandomMode(drawTable->field(QLatin1String(stored::fillers[k])).toString()));
         correctLetterLabel->setText(drawTable->field(QLatin1String(stored::answer)).toString());
+        itemView->itemChanged();
     } catch (const DbError&) {
         // No item drawn: the labels keep the previous item.
     }

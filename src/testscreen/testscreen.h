@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/itemview.h"
 #include "toolkit/screen.h"
 #include "results/testrecorder.h"
 
@@ -15,7 +16,6 @@ class QLabel;
 class QMainWindow;
 class QMenu;
 class QPushButton;
-class QRadioButton;
 class QTimer;
 
 namespace tq {
@@ -27,7 +27,7 @@ class Recordset;
 
 // The Test screen: items one at a time, judged silently when they end, every
 // failed item logged in hiba1, the score at the end and a link to the review.
-class TestScreen : public Screen {
+class TestScreen : public Screen, private ItemControls {
 public:
     explicit TestScreen(AppContext& ctx);
     ~TestScreen() override;
@@ -44,7 +44,6 @@ protected:
 private:
     // Window (testscreen_window.cpp).
     QWidget* buildItemArea();
-    QWidget* buildAnswerFrame();
     QWidget* buildResultArea();
     QWidget* buildButtonRow();
     void buildMenus(QMainWindow* window);
@@ -105,14 +104,7 @@ private:
     QPushButton* randomNextButton = nullptr;
     QPushButton* evaluationButton = nullptr;
     QPushButton* closeButton = nullptr;
-    QFrame* answerFrame = nullptr;
-    std::array<QRadioButton*, 4> answerButtons{};
-    QRadioButton* noAnswerButton = nullptr;
-    QLabel* itemNumberLabel = nullptr;
-    QLabel* itemDotLabel = nullptr;
-    QLabel* sentenceLabel = nullptr;
-    std::array<QLabel*, 4> fillerLabels{};
-    std::array<QLabel*, 4> letterLabels{};
+    ItemView* itemView = nullptr;          // its controls are the ItemControls
     QLabel* guessLabel = nullptr;          // never shown: "0" or the chosen letter
     QLabel* correctLetterLabel = nullptr;  // never shown: the item's right letter
     QFrame* scoreFrame = nullptr;

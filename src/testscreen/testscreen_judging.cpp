@@ -101,6 +101,7 @@ void TestScreen::showScore()
     s.scorePercent = score.percent;
     scoreLabel->setText(score.fraction);
     percentLabel->setText(score.percentText);
+    itemView->announce(ctx.text(274) + QStringLiteral(": ") + score.fraction + QLatin1Char(' ') + score.percentText);
     // A test none of whose failed items could be saved leaves nothing to review.
     failedItemsLink->setVisible(score.linkShown && failedItemsSaved > 0);
     progressLink->show();

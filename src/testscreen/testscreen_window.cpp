@@ -9,7 +9,6 @@
 #include "data/storednames.h"
 #include "text/accesskey.h"
 
-#include <QButtonGroup>
 #include <QColor>
 #include <QFont>
 #include <QGridLayout>
@@ -27,8 +26,6 @@
 namespace tq {
 
 namespace {
-
-const char* const kLetters[] = {"A", "B", "C", "D"};
 
 ClickLabel* linkLabel(const QString& name)
 {
@@ -53,12 +50,10 @@ QWidget* TestScreen::build()
     central->setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(buildItemArea());
-    layout->addWidget(buildAnswerFrame(), 0, Qt::AlignHCenter);
     layout->addWidget(buildResultArea());
+    layout->addStretch(1);
     layout->addWidget(buildButtonRow());
     window->setCentralWidget(central);
-    // Room for a long sentence on one or two lines; the layout only sets a minimum.
-    window->resize(760, 520);
 
     countdownTimer = new QTimer(window);
     countdownTimer->setObjectName(QStringLiteral("countdownTimer"));
@@ -76,6 +71,7 @@ QWidget* TestScreen::build()
     for (std::size_t k = 0; k < fillerLabels.size(); ++k)
         itemSource->bind(fillerLabels[k], QLatin1String(stored::fillers[k]));
     itemSource->bind(correctLetterLabel, QLatin1String(stored::answer));
+    QObject::connect(itemSource, &BoundSource::currentChanged, itemView, [this] { itemView->itemChanged(); });
     failedItemsSource = new BoundSource(window);
     failedItemsSource->setObjectName(QStringLiteral("failedItemsSource"));
     failedItemsSource->setRecordSource(QLatin1String(stored::failedTable));
@@ -89,47 +85,22 @@ QWidget* TestScreen::build()
         answerButtons[std::size_t(key[0].unicode() - 'a')]->click();
         return true;
     });
+    sizeForReading(window);
     return window;
 }
 
 QWidget* TestScreen::buildItemArea()
 {
-    ItemLabels item;
-    QWidget* area = buildItemLabels(item);
-    itemNumberLabel = item.number;
-    itemDotLabel = item.dot;
-    sentenceLabel = item.sentence;
-    fillerLabels = item.fillers;
-    letterLabels = item.letters;
+    // No right or wrong box: a test judges silently.
+    itemView = named(new ItemView(ItemView::Feedback::Omitted), QStringLiteral("itemView"), true);
+    static_cast<ItemControls&>(*this) = *itemView;
+    QObject::connect(itemView, &ItemView::answerClicked, itemView, [this](int k) { chooseAnswer(k); });
     // Never shown: the guess and the correct letter that judging compares.
     guessLabel = namedLabel(QStringLiteral("guessLabel"));
     correctLetterLabel = namedLabel(QStringLiteral("correctLetterLabel"));
-    guessLabel->setParent(area);
-    correctLetterLabel->setParent(area);
-    return area;
-}
-
-QWidget* TestScreen::buildAnswerFrame()
-{
-    answerFrame = named(new QFrame, QStringLiteral("answerFrame"), false);
-    answerFrame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    auto* grid = new QGridLayout(answerFrame);
-    auto* answerGroup = new QButtonGroup(answerFrame);
-    for (int k = 0; k < 4; ++k) {
-        auto* option = named(new QRadioButton, QStringLiteral("answerButton") + QLatin1String(kLetters[k]), true);
-        answerButtons[std::size_t(k)] = option;
-        answerGroup->addButton(option, k);
-        grid->addWidget(option, k % 2, (k / 2) * 2);
-        auto* letter = namedLabel(QStringLiteral("answerLetterLabel") + QLatin1String(kLetters[k]), true);
-        letter->setText(QLatin1String(kLetters[k]));
-        grid->addWidget(letter, k % 2, (k / 2) * 2 + 1);
-        QObject::connect(option, &QRadioButton::clicked, answerFrame, [this, k] { chooseAnswer(k); });
-    }
-    // Selecting the hidden option clears the answer: none of A to D shows selected.
-    noAnswerButton = named(new QRadioButton, QStringLiteral("noAnswerButton"), false);
-    answerGroup->addButton(noAnswerButton, 4);
-    grid->addWidget(noAnswerButton, 2, 0);
-    return answerFrame;
+    guessLabel->setParent(itemView);
+    correctLetterLabel->setParent(itemView);
+    return itemView;
 }
 
 QWidget* TestScreen::buildResultArea()

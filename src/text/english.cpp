@@ -187,6 +187,12 @@ const TextEntry texts[] = {
     {269, u"Main menu"},
     // The review finds no failed item to show.
     {200, u"There are no failed items to review."},
+    // What a screen reader says and the answer boxes show.
+    {270, u"Right"},
+    {271, u"Wrong"},
+    {272, u"Seconds left"},
+    {273, u"Answers"},
+    {274, u"Score"},
 };
 
 } // namespace

@@ -196,6 +196,12 @@ const TextEntry texts[] = {
     {269, u"Menu principal"},
     // The review finds no failed item to show.
     {200, u"Il n'y a aucune erreur à revoir."},
+    // What a screen reader says and the answer boxes show.
+    {270, u"Juste"},
+    {271, u"Faux"},
+    {272, u"Secondes restantes"},
+    {273, u"Réponses"},
+    {274, u"Score"},
 };
 
 } // namespace

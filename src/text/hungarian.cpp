@@ -192,6 +192,12 @@ const TextEntry texts[] = {
     {269, u"Főmenü"},
     // The review finds no failed item to show.
     {200, u"Nincs átnézendő hibás válasz."},
+    // What a screen reader says and the answer boxes show.
+    {270, u"Jó"},
+    {271, u"Rossz"},
+    {272, u"Hátralévő másodpercek"},
+    {273, u"Válaszok"},
+    {274, u"Eredmény"},
 };
 
 } // namespace

@@ -192,6 +192,12 @@ const TextEntry texts[] = {
     {269, u"Menú principal"},
     // The review finds no failed item to show.
     {200, u"No hay respuestas erróneas que revisar."},
+    // What a screen reader says and the answer boxes show.
+    {270, u"Correcto"},
+    {271, u"Incorrecto"},
+    {272, u"Segundos restantes"},
+    {273, u"Respuestas"},
+    {274, u"Puntuación"},
 };
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QWidget>
-#include <array>
 #include <initializer_list>
 
 class QAction;
@@ -18,27 +17,22 @@ template <class W>
 W* named(W* widget, const QString& name, bool visible = false)
 {
     widget->setObjectName(name);
-    widget->setVisible(visible);
+    // A widget without a parent yet shows with the window it is laid into;
+    // showing it now would open it as a window of its own.
+    if (!visible || widget->parentWidget())
+        widget->setVisible(visible);
     return widget;
 }
 
 QLabel* namedLabel(const QString& name, bool visible = false, bool wrap = false);
 
 // The sentence and its fillers are what the learner reads all the time: a
-// larger type than the captions around them.
+// third larger than the captions around them, which follow the system font.
 void useItemFont(std::initializer_list<QWidget*> widgets);
 
-// The item as the learner reads it, hidden until a screen shows it: the
-// number "3." and the sentence on top, A above B on the left, C above D on
-// the right, each filler behind its letter.
-struct ItemLabels {
-    QLabel* number = nullptr;                   // itemNumberLabel
-    QLabel* dot = nullptr;                      // itemDotLabel
-    QLabel* sentence = nullptr;                 // sentenceLabel
-    std::array<QLabel*, 4> fillers{};           // fillerLabelA .. fillerLabelD
-    std::array<QLabel*, 4> letters{};           // letterLabelA .. letterLabelD
-};
-QWidget* buildItemLabels(ItemLabels& item);
+// Hidden, the widgets keep their places: nothing moves when they appear,
+// and a window has its full size from the start.
+void keepPlaceWhenHidden(std::initializer_list<QWidget*> widgets);
 
 // Enter on a focused button presses it, as the learner expects after a letter.
 QPushButton* namedButton(const QString& name, bool visible = false);

@@ -1,11 +1,14 @@
 #include "windowutil.h"
 
+#include "accessibility.h"
+
 #include <QtGlobal>
 
 namespace tq {
 
 Gauge::Gauge(QWidget* parent) : QProgressBar(parent)
 {
+    installAccessibleInterfaces();
     setTextVisible(false);
     setRange(0, max_);
     setValue(0);
@@ -24,6 +27,12 @@ void Gauge::setGaugeMax(int max)
     max_ = max;
     setRange(0, qMax(1, max));
     setGaugeValue(value_);
+}
+
+// Rounded up: "1" until the time is quite gone.
+int Gauge::secondsLeft() const
+{
+    return (qMax(0, timeAllowed_ - value_) + 999) / 1000;
 }
 
 } // namespace tq

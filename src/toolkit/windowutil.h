@@ -31,6 +31,14 @@ QPoint centredPosition(const QSize& screen, const QSize& outer);
 // From then on, whenever the shown window grows, it centres itself again on
 // the screen's free area, without leaving it at the top or left.
 void centreOnScreen(QWidget* window);
+// Keeps the window as tall as its word-wrapped texts need at its width, also
+// when they change after it is shown: Qt gives a top-level window its
+// layout's minimum size, which leaves out the height that wrapped text needs.
+void followWrappedText(QWidget* window);
+// A task window's size: about a hundred characters of its font wide, so that
+// a sentence reads on one or two lines, and as tall as its texts need
+// (followWrappedText). It follows the system font and Qt's scale factor.
+void sizeForReading(QWidget* window);
 // Keeps the window above other windows (or no longer); position and size unchanged.
 void keepOnTop(QWidget* window, bool on);
 // 11 = hourglass, 0 = default pointer.
@@ -57,7 +65,9 @@ void installKeyPreview(QWidget* window, std::function<bool(QKeyEvent*)> handler)
 void setHelpKeyAction(const void* owner, std::function<void()> action);
 void clearHelpKeyAction(const void* owner);
 
-// A progress bar whose value may exceed its maximum (shown full) without failing.
+// A progress bar whose value may exceed its maximum (shown full) without
+// failing. As a countdown of `timeAllowed` ms, whose value is the time gone,
+// it tells a screen reader the whole seconds left.
 class Gauge : public QProgressBar {
     Q_OBJECT
 public:
@@ -66,10 +76,14 @@ public:
     int gaugeValue() const { return value_; }
     void setGaugeMax(int max);
     int gaugeMax() const { return max_; }
+    void setTimeAllowed(int ms) { timeAllowed_ = ms; }
+    int timeAllowed() const { return timeAllowed_; }
+    int secondsLeft() const;
 
 private:
     int value_ = 0;
     int max_ = 100;
+    int timeAllowed_ = 0;
 };
 
 } // namespace tq

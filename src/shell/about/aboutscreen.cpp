@@ -114,6 +114,7 @@ QWidget* AboutScreen::build()
     QTimer* animationTimer = timer(window, "animationTimer", 300);
     QObject::connect(animationTimer, &QTimer::timeout, window, [this] { showNextLogoFrame(); });
     window->adjustSize();
+    followWrappedText(window);
     return window;
 }
 

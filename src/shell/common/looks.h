@@ -15,6 +15,10 @@ inline const QColor darkCyan{0x00, 0x80, 0x80};
 inline const QColor paleYellow{0xff, 0xff, 0xd8};
 } // namespace colours
 
+// Greyed (disabled) text that stays readable: the text colour moved toward
+// the background only as far as WCAG AA contrast (4.5:1) allows.
+QColor greyedText(const QColor& text, const QColor& background);
+
 // Fills the widget's background with `background`; text takes `text` when valid.
 void paint(QWidget* widget, const QColor& background, const QColor& text = QColor());
 

@@ -4,6 +4,7 @@
 #include "shell/common/looks.h"
 #include "shell/common/pictures.h"
 #include "toolkit/appcontext.h"
+#include "text/accesskey.h"
 #include "toolkit/windowutil.h"
 
 #include <QGridLayout>
@@ -61,12 +62,21 @@ QWidget* LanguageScreen::build()
     auto* languageFrame =
         new QGroupBox(QStringLiteral("Please select the working language:"), window);
     languageFrame->setObjectName(QStringLiteral("languageFrame"));
+    // The languages not offered stay greyed, yet readable.
+    QPalette greyed = languageFrame->palette();
+    greyed.setColor(QPalette::Disabled, QPalette::ButtonText,
+                    greyedText(greyed.color(QPalette::Active, QPalette::ButtonText),
+                               greyed.color(QPalette::Disabled, QPalette::Button)));
+    languageFrame->setPalette(greyed);
     auto* grid = new QGridLayout(languageFrame);
     int row = 0;
     for (const LanguageButton& b : kButtons) {
+        const QString caption = QString::fromUtf8(b.caption);
         auto* flag = new QLabel(languageFrame);
         flag->setPixmap(flagPicture(b.flag));
-        auto* button = new QPushButton(QString::fromUtf8(b.caption), languageFrame);
+        // A screen reader names the flag by its language, not by the frame around it.
+        flag->setAccessibleName(withoutAccessKey(caption));
+        auto* button = new QPushButton(caption, languageFrame);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setAutoDefault(true);
         clickOnAccessKey(button);

@@ -62,6 +62,7 @@ QWidget* MainMenuScreen::build()
     setDefaultButton(window, window->findChild<QPushButton*>(QStringLiteral("openTaskButton")));
     window->setFixedWidth(420);
     window->adjustSize();
+    followWrappedText(window);
     return window;
 }
 
@@ -80,7 +81,8 @@ QWidget* MainMenuScreen::buildChoiceFrame(QWidget* parent)
     selectedDatabaseLabel->setAlignment(Qt::AlignCenter);
     selectedDatabaseLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
     selectedDatabaseLabel->setMinimumHeight(selectedDatabaseLabel->fontMetrics().height() + 12);
-    paint(selectedDatabaseLabel, QColor(0x80, 0x80, 0x80), Qt::white);
+    // The lightest grey on which white text keeps AA contrast.
+    paint(selectedDatabaseLabel, QColor(0x76, 0x76, 0x76), Qt::white);
     auto* tasksLabel = new QLabel(choiceFrame);
     tasksLabel->setObjectName(QStringLiteral("tasksLabel"));
 

@@ -1,0 +1,250 @@
+#include "itemview.h"
+
+#include "accessibility.h"
+#include "controls.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace tq {
+
+namespace {
+
+const char* const kLetters[] = {"A", "B", "C", "D"};
+
+// Text numbers of the words the view speaks or shows.
+constexpr int kSolutionText = 63;   // "Solution:"
+constexpr int kRightText = 270;
+constexpr int kWrongText = 271;
+constexpr int kAnswersText = 273;
+
+// The boxes keep their colours; the tick or cross and the word tell right
+// from wrong without them, and the text keeps AA contrast on each.
+NoticeLabel* verdictBox(const QString& name, const QColor& background, const QColor& text)
+{
+    auto* box = named(new NoticeLabel, name);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    box->setPalette(palette);
+    box->setAutoFillBackground(true);
+    box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    box->setAlignment(Qt::AlignCenter);
+    box->setMargin(4);
+    QFont bold = box->font();
+    bold.setBold(true);
+    box->setFont(bold);
+    return box;
+}
+
+QString trimmed(const QLabel* label) { return label->text().trimmed(); }
+
+} // namespace
+
+ItemView::ItemView(Feedback feedback, QWidget* parent) : QWidget(parent)
+{
+    installAccessibleInterfaces();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    itemNumberLabel = namedLabel(QStringLiteral("itemNumberLabel"));
+    itemDotLabel = namedLabel(QStringLiteral("itemDotLabel"));
+    itemDotLabel->setText(QStringLiteral("."));
+    sentenceLabel = namedLabel(QStringLiteral("sentenceLabel"), false, true);
+    // "3." reads as one number: no gap before the dot.
+    auto* number = new QHBoxLayout;
+    number->setSpacing(0);
+    number->addWidget(itemNumberLabel);
+    number->addWidget(itemDotLabel);
+    auto* sentence = new QHBoxLayout;
+    sentence->addLayout(number);
+    sentence->setAlignment(number, Qt::AlignTop);
+    sentence->addWidget(sentenceLabel, 1);
+    column->addLayout(sentence);
+
+    answerFrame = named(new QFrame, QStringLiteral("answerFrame"));
+    answerFrame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto* options = new QGridLayout(answerFrame);
+    answerGroup = new QButtonGroup(answerFrame);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const QLatin1String letter(kLetters[k]);
+        answerButtons[k] = named(new QRadioButton(answerFrame), QStringLiteral("answerButton") + letter, true);
+        answerGroup->addButton(answerButtons[k], int(k));
+        letterLabels[k] = namedLabel(QStringLiteral("letterLabel") + letter);
+        letterLabels[k]->setText(letter);
+        letterLabels[k]->setBuddy(answerButtons[k]);
+        fillerLabels[k] = namedLabel(QStringLiteral("fillerLabel") + letter, false, true);
+        // A and B on the left, C and D on the right: button, letter, filler.
+        const int row = int(k % 2);
+        const int column = int(k / 2) * 3;
+        options->addWidget(answerButtons[k], row, column, Qt::AlignTop);
+        options->addWidget(letterLabels[k], row, column + 1, Qt::AlignTop);
+        options->addWidget(fillerLabels[k], row, column + 2);
+    }
+    options->setColumnStretch(2, 1);
+    options->setColumnStretch(5, 1);
+    noAnswerButton = named(new QRadioButton(answerFrame), QStringLiteral("noAnswerButton"));
+    answerGroup->addButton(noAnswerButton, 4);
+    noAnswerButton->setChecked(true);
+    column->addWidget(answerFrame);
+    keepPlaceWhenHidden({itemNumberLabel, itemDotLabel, sentenceLabel, answerFrame});
+    connect(answerGroup, &QButtonGroup::idClicked, this, [this](int id) {
+        if (id >= 0 && id < 4)
+            emit answerClicked(id);
+    });
+
+    if (feedback == Feedback::Included)
+        column->addWidget(buildFeedbackRow());
+    useItemFont({itemNumberLabel, itemDotLabel, sentenceLabel, fillerLabels[0], fillerLabels[1],
+                 fillerLabels[2], fillerLabels[3], letterLabels[0], letterLabels[1], letterLabels[2],
+                 letterLabels[3]});
+    // Each button as tall as its filler's first line, so that its mark sits level with the letter.
+    // A button without a text shows its focus faintly: its letter and filler light up as well.
+    const QColor highlight = palette().color(QPalette::Highlight);
+    const QColor focusTint = QColor::fromRgbF(0.7 + 0.3 * highlight.redF(), 0.7 + 0.3 * highlight.greenF(),
+                                              0.7 + 0.3 * highlight.blueF());
+    for (std::size_t k = 0; k < 4; ++k) {
+        answerButtons[k]->setMinimumHeight(letterLabels[k]->sizeHint().height());
+        answerButtons[k]->installEventFilter(this);
+        for (QLabel* label : {letterLabels[k], fillerLabels[k]}) {
+            QPalette tinted = label->palette();
+            tinted.setColor(QPalette::Window, focusTint);
+            label->setPalette(tinted);
+        }
+    }
+    announcer = new Announcer(this);
+}
+
+QWidget* ItemView::buildFeedbackRow()
+{
+    auto* area = new QWidget;
+    feedbackRow = new QHBoxLayout(area);
+    feedbackRow->setContentsMargins(0, 0, 0, 0);
+    // The green and the red box share one place.
+    auto* boxes = new QGridLayout;
+    rightBox = verdictBox(QStringLiteral("rightBox"), QColor(0x00, 0xc0, 0x00), Qt::black);
+    wrongBox = verdictBox(QStringLiteral("wrongBox"), QColor(0xe0, 0x00, 0x00), Qt::white);
+    boxes->addWidget(rightBox, 0, 0, Qt::AlignTop);
+    boxes->addWidget(wrongBox, 0, 0, Qt::AlignTop);
+    feedbackRow->addLayout(boxes);
+
+    solutionLetterLabel = namedLabel(QStringLiteral("solutionLetterLabel"));
+    solutionLetterLabel->setMargin(2);
+    solutionSentenceLabel = namedLabel(QStringLiteral("solutionSentenceLabel"), false, true);
+    QPalette paleYellow = solutionSentenceLabel->palette();
+    paleYellow.setColor(QPalette::Window, QColor(0xff, 0xff, 0xc0));
+    paleYellow.setColor(QPalette::WindowText, Qt::black);
+    solutionSentenceLabel->setPalette(paleYellow);
+    solutionSentenceLabel->setAutoFillBackground(true);
+    solutionSentenceLabel->setMargin(2);
+    feedbackRow->addWidget(solutionLetterLabel, 0, Qt::AlignTop);
+    feedbackRow->addWidget(solutionSentenceLabel, 1);
+    keepPlaceWhenHidden({rightBox, wrongBox, solutionLetterLabel, solutionSentenceLabel});
+    useItemFont({rightBox, wrongBox, solutionLetterLabel, solutionSentenceLabel});
+    return area;
+}
+
+bool ItemView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (watched != answerButtons[k])
+                continue;
+            letterLabels[k]->setAutoFillBackground(event->type() == QEvent::FocusIn);
+            fillerLabels[k]->setAutoFillBackground(event->type() == QEvent::FocusIn);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ItemView::applyTexts(const std::function<QString(int)>& text)
+{
+    answerFrame->setAccessibleName(text(kAnswersText));
+    solutionWord = text(kSolutionText);
+    if (!rightBox)
+        return;
+    // A tick and a cross that read in grey as well as in colour.
+    rightBox->setText(QString(QChar(0x2713)) + QLatin1Char(' ') + text(kRightText));
+    rightBox->setAccessibleName(text(kRightText));
+    wrongBox->setText(QString(QChar(0x2717)) + QLatin1Char(' ') + text(kWrongText));
+    wrongBox->setAccessibleName(text(kWrongText));
+    const int width = qMax(rightBox->sizeHint().width(), wrongBox->sizeHint().width());
+    rightBox->setMinimumWidth(width);
+    wrongBox->setMinimumWidth(width);
+}
+
+void ItemView::prependToFeedbackRow(QWidget* widget)
+{
+    feedbackRow->insertWidget(0, widget, 0, Qt::AlignTop);
+}
+
+void ItemView::announceAlso(std::initializer_list<QLabel*> labels)
+{
+    alsoAnnounced.assign(labels);
+}
+
+void ItemView::itemChanged()
+{
+    for (std::size_t k = 0; k < 4; ++k) {
+        const QString filler = trimmed(fillerLabels[k]);
+        const QString letter = QLatin1String(kLetters[k]);
+        answerButtons[k]->setAccessibleName(filler.isEmpty() ? letter : letter + QStringLiteral(": ") + filler);
+    }
+    if (itemSpeechPending)
+        return;
+    itemSpeechPending = true;
+    QMetaObject::invokeMethod(this, [this] { speakItem(); }, Qt::QueuedConnection);
+}
+
+void ItemView::speakItem()
+{
+    itemSpeechPending = false;
+    if (sentenceLabel->isVisibleTo(window()))
+        announce(itemText());
+}
+
+QString ItemView::itemText() const
+{
+    QStringList lines{trimmed(itemNumberLabel) + QStringLiteral(". ") + trimmed(sentenceLabel)};
+    for (QRadioButton* button : answerButtons)
+        lines << button->accessibleName();
+    QStringList also;
+    for (QLabel* label : alsoAnnounced)
+        if (label->isVisibleTo(window()))
+            also << trimmed(label);
+    if (!also.isEmpty())
+        lines << also.join(QLatin1Char(' '));
+    return lines.join(QLatin1Char('\n'));
+}
+
+void ItemView::clearAnswer()
+{
+    noAnswerButton->setChecked(true);
+}
+
+void ItemView::showVerdict(bool right)
+{
+    (right ? wrongBox : rightBox)->hide();
+    static_cast<NoticeLabel*>(right ? rightBox : wrongBox)->notify();
+}
+
+void ItemView::showSolution()
+{
+    solutionLetterLabel->show();
+    solutionSentenceLabel->show();
+    announce(solutionWord + QLatin1Char(' ') + trimmed(solutionLetterLabel) + QLatin1Char('\n')
+             + trimmed(solutionSentenceLabel));
+}
+
+void ItemView::announce(const QString& text)
+{
+    announcer->announce(text);
+}
+
+} // namespace tq

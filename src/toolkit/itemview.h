@@ -1,0 +1,90 @@
+#pragma once
+
+#include "accessibility.h"
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+class QButtonGroup;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QRadioButton;
+
+namespace tq {
+
+// The controls of one item on a task screen, each named as its objectName.
+// A screen that derives from this struct reaches them by name.
+struct ItemControls {
+    QLabel* itemNumberLabel = nullptr;         // "3" in front of the sentence
+    QLabel* itemDotLabel = nullptr;            // "."
+    QLabel* sentenceLabel = nullptr;
+    std::array<QLabel*, 4> letterLabels{};     // letterLabelA .. letterLabelD
+    std::array<QLabel*, 4> fillerLabels{};     // fillerLabelA .. fillerLabelD
+    QFrame* answerFrame = nullptr;             // the answer buttons with their letters and fillers
+    QButtonGroup* answerGroup = nullptr;
+    std::array<QRadioButton*, 4> answerButtons{};   // answerButtonA .. answerButtonD
+    QRadioButton* noAnswerButton = nullptr;    // never shown; selecting it clears the answer
+    // The feedback row; null on a screen without one. The boxes are notice labels.
+    QLabel* rightBox = nullptr;
+    QLabel* wrongBox = nullptr;
+    QLabel* solutionLetterLabel = nullptr;
+    QLabel* solutionSentenceLabel = nullptr;
+};
+
+// One item as the Practice, Test and review screens show it: the number and
+// the sentence; A above B on the left, C above D on the right, each answer
+// button in line with the letter and the filler it chooses; optionally the
+// green or red box and the solution below. Everything starts hidden but the
+// view itself; places for the box and the solution are kept while they are
+// hidden, so nothing moves when they appear.
+//
+// For a screen reader each answer button is named by its letter and filler
+// ("A: to wait"), the boxes by the word right or wrong and spoken when they
+// appear, and a new item is spoken with its fillers.
+class ItemView : public QWidget, public ItemControls {
+    Q_OBJECT
+public:
+    enum class Feedback { Omitted, Included };
+    explicit ItemView(Feedback feedback, QWidget* parent = nullptr);
+
+    // The localized words: text k of the working language.
+    void applyTexts(const std::function<QString(int)>& text);
+    // Puts a screen's own widget at the head of the feedback row.
+    void prependToFeedbackRow(QWidget* widget);
+    // Shown labels read after the item when it is spoken ("Your guess was: B").
+    void announceAlso(std::initializer_list<QLabel*> labels);
+
+    // After the item's texts changed: names the answer buttons anew and speaks
+    // the item once the current handler is done (several changes, one item).
+    void itemChanged();
+    void clearAnswer();
+    // Lights the right or the wrong box, the other goes out; spoken at once.
+    void showVerdict(bool right);
+    // Shows the solution letter and sentence and speaks them.
+    void showSolution();
+    void announce(const QString& text);
+
+signals:
+    void answerClicked(int option);   // 0..3 for A..D, by mouse or keyboard
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildFeedbackRow();
+    QString itemText() const;
+    void speakItem();
+
+    QHBoxLayout* feedbackRow = nullptr;
+    Announcer* announcer = nullptr;
+    std::vector<QLabel*> alsoAnnounced;
+    QString solutionWord;
+    bool itemSpeechPending = false;
+};
+
+} // namespace tq

@@ -1,0 +1,121 @@
+#include "program.h"
+
+#include "shell/register.h"
+#include "toolkit/windowutil.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTest>
+
+namespace tq::test {
+
+Program::Program(int langBase) : ctx(services, withTrailingSeparator(files.dir()))
+{
+    files.questionDb(QStringLiteral("en_data1.mdb"), longItems(12),
+                     {placeholderFailedItem(), fixture::failedItem(QStringLiteral("A"), longItems(1)[0].sentence)});
+    ctx.state.langBase = langBase;
+    ctx.state.databasePath = files.path(QStringLiteral("en_data1.mdb"));
+    registerAllScreens(ctx);
+}
+
+Program::~Program()
+{
+    for (const char* screen : {"Review", "Test", "Practice", "Database", "HowTo", "About", "MainMenu",
+                               "Language", "Background"})
+        ctx.screens.unload(QString::fromLatin1(screen));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QWidget* Program::show(const char* screen)
+{
+    ctx.screens.show(QString::fromLatin1(screen));
+    return window(screen);
+}
+
+QWidget* Program::window(const char* screen) const
+{
+    const Screen* s = ctx.screens.find(QString::fromLatin1(screen));
+    return s ? s->window() : nullptr;
+}
+
+void Program::click(const char* screen, const char* control)
+{
+    QTest::mouseClick(find(screen, control), Qt::LeftButton);
+}
+
+void Program::trigger(const char* screen, const char* action)
+{
+    find<QAction>(screen, action)->trigger();
+}
+
+void Program::type(const char* screen, const QString& keys)
+{
+    for (const QChar c : keys)
+        QTest::keyClick(window(screen), c.toLatin1());
+}
+
+std::vector<QuestionRecord> longItems(int n)
+{
+    std::vector<QuestionRecord> rows = fixture::items(n);
+    for (QuestionRecord& r : rows) {
+        r.sentence = QStringLiteral("When the committee finally published its long-awaited report on the "
+                                    "village school, most of the parents ... surprised by how much had "
+                                    "changed in item %1.").arg(r.number);
+        r.a = QStringLiteral("were not at all");
+        r.b = QStringLiteral("had been hardly ever");
+        r.c = QStringLiteral("would have been being");
+        r.d = QStringLiteral("are going to be");
+        r.solution = QString(r.sentence).replace(QStringLiteral("..."), r.a);
+    }
+    return rows;
+}
+
+void walkThrough(int langBase, const std::function<void(QWidget*, const QString&)>& visit)
+{
+    Program p(langBase);
+    visit(p.show("Language"), QStringLiteral("language choice"));
+    visit(p.window("Background"), QStringLiteral("background"));
+    visit(p.show("About"), QStringLiteral("splash"));
+    p.ctx.screens.unload(QStringLiteral("About"));
+
+    visit(p.show("MainMenu"), QStringLiteral("main menu"));
+    p.trigger("MainMenu", "howToAction");
+    visit(p.window("HowTo"), QStringLiteral("how-to"));
+    p.trigger("MainMenu", "aboutAction");
+    visit(p.window("About"), QStringLiteral("about"));
+    p.ctx.screens.unload(QStringLiteral("About"));
+    p.ctx.screens.unload(QStringLiteral("HowTo"));
+
+    visit(p.show("Practice"), QStringLiteral("practice opened"));
+    p.trigger("Practice", "startingPointAction_0");
+    p.click("Practice", "startButton");
+    p.type("Practice", QStringLiteral("b"));
+    p.click("Practice", "solutionButton");
+    p.click("Practice", "recordNumberLink");
+    visit(p.window("Practice"), QStringLiteral("practice, wrong answer and solution"));
+    p.type("Practice", QStringLiteral("a"));
+    visit(p.window("Practice"), QStringLiteral("practice, right answer"));
+    p.ctx.screens.unload(QStringLiteral("Practice"));
+
+    visit(p.show("Test"), QStringLiteral("test opened"));
+    p.trigger("Test", "delayAction_0");
+    p.click("Test", "startButton");
+    visit(p.window("Test"), QStringLiteral("timed test"));
+    p.click("Test", "evaluationButton");
+    visit(p.window("Test"), QStringLiteral("score"));
+
+    visit(p.show("Review"), QStringLiteral("review opened"));
+    p.click("Review", "startButton");
+    p.type("Review", QStringLiteral("a"));
+    p.click("Review", "solutionButton");
+    visit(p.window("Review"), QStringLiteral("review, new try and solution"));
+    p.ctx.screens.unload(QStringLiteral("Review"));
+    p.ctx.screens.unload(QStringLiteral("Test"));
+
+    p.show("Database");
+    p.click("Database", "startButton");
+    visit(p.window("Database"), QStringLiteral("database after Start"));
+}
+
+} // namespace tq::test

@@ -1,0 +1,256 @@
+// What a screen reader reads from the windows (through QAccessible, as AT-SPI
+// does on Linux): the names of the answer buttons, the flags and the boxes,
+// the countdown in seconds, the position and the score as text, and the
+// notices spoken when an answer is judged or a new item appears.
+#include "program.h"
+
+#include "testscreen/testscreen.h"
+#include "text/texttable.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+// Events reach a listener only while the platform's accessibility is active,
+// as when a screen reader runs; the offscreen platform is switched on here.
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace tq;
+using namespace tq::test;
+
+namespace {
+
+QAccessibleInterface* readerOf(QObject* control)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+    if (!iface)
+        qFatal("no accessible interface for %s", qPrintable(control->objectName()));
+    return iface;
+}
+
+QString nameOf(QObject* control) { return readerOf(control)->text(QAccessible::Name); }
+
+// Listens to what the program tells a screen reader while it lives.
+class Listener {
+public:
+    struct Heard {
+        QAccessible::Event type;
+        QObject* object;
+        QAccessible::Role role;
+        QString name;
+    };
+
+    Listener()
+    {
+        heard().clear();
+        platformAccessibility()->setActive(true);
+        previous = QAccessible::installUpdateHandler(&Listener::record);
+    }
+    ~Listener()
+    {
+        QAccessible::installUpdateHandler(previous);
+        platformAccessibility()->setActive(false);
+    }
+    // The notices spoken so far: notifications that appeared, by their names.
+    static QStringList notices()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QStringList out;
+        for (const Heard& h : heard())
+            if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification)
+                out << h.name;
+        return out;
+    }
+    static std::vector<Heard>& heard()
+    {
+        static std::vector<Heard> events;
+        return events;
+    }
+
+private:
+    static QPlatformAccessibility* platformAccessibility()
+    {
+        return QGuiApplicationPrivate::platformIntegration()->accessibility();
+    }
+    static void record(QAccessibleEvent* event)
+    {
+        QAccessibleInterface* iface = event->accessibleInterface();
+        heard().push_back({event->type(), event->object(), iface ? iface->role() : QAccessible::NoRole,
+                           iface ? iface->text(QAccessible::Name) : QString()});
+    }
+    QAccessible::UpdateHandler previous = nullptr;
+};
+
+void addLanguages(std::initializer_list<std::pair<const char*, int>> languages)
+{
+    QTest::addColumn<int>("langBase");
+    for (const auto& [name, base] : languages)
+        QTest::addRow("%s", name) << base;
+}
+
+} // namespace
+
+class TestAccessibleNames : public QObject {
+    Q_OBJECT
+
+private slots:
+    void answerButtonsCarryLetterAndFiller_data();
+    void answerButtonsCarryLetterAndFiller();
+    void feedbackBoxSaysRightOrWrong_data();
+    void feedbackBoxSaysRightOrWrong();
+    void newItemAndSolutionAreSpoken();
+    void flagsCarryTheirLanguage();
+    void gaugeReportsSecondsLeft_data();
+    void gaugeReportsSecondsLeft();
+    void positionAndScoreReadAsText();
+};
+
+void TestAccessibleNames::answerButtonsCarryLetterAndFiller_data()
+{
+    addLanguages({{"English", English}, {"Hungarian", Hungarian}});
+}
+
+void TestAccessibleNames::answerButtonsCarryLetterAndFiller()
+{
+    QFETCH(int, langBase);
+    Program p(langBase);
+    for (const char* screen : {"Practice", "Test"}) {
+        p.show(screen);
+        p.click(screen, "startButton");
+        const std::pair<const char*, const char*> expected[] = {{"answerButtonA", "A: were not at all"},
+                                                                {"answerButtonB", "B: had been hardly ever"},
+                                                                {"answerButtonC", "C: would have been being"},
+                                                                {"answerButtonD", "D: are going to be"}};
+        for (const auto& [button, name] : expected) {
+            QAccessibleInterface* reader = readerOf(p.find(screen, button));
+            QCOMPARE(reader->role(), QAccessible::RadioButton);
+            QCOMPARE(reader->text(QAccessible::Name), QString::fromLatin1(name));
+        }
+        QCOMPARE(nameOf(p.find(screen, "answerFrame")), loadText(273, langBase));
+        p.ctx.screens.unload(QString::fromLatin1(screen));
+    }
+}
+
+void TestAccessibleNames::feedbackBoxSaysRightOrWrong_data()
+{
+    addLanguages({{"English", English}, {"Hungarian", Hungarian}, {"Spanish", Spanish}, {"French", French}});
+}
+
+void TestAccessibleNames::feedbackBoxSaysRightOrWrong()
+{
+    QFETCH(int, langBase);
+    Program p(langBase);
+    p.show("Practice");
+    p.click("Practice", "startButton");
+    QLabel* rightBox = p.find<QLabel>("Practice", "rightBox");
+    QLabel* wrongBox = p.find<QLabel>("Practice", "wrongBox");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);   // the item is spoken before we listen
+    Listener listener;
+
+    // Every item's right letter is A.
+    p.type("Practice", QStringLiteral("b"));
+    QVERIFY(wrongBox->isVisible() && !rightBox->isVisible());
+    QCOMPARE(readerOf(wrongBox)->role(), QAccessible::Notification);
+    QCOMPARE(nameOf(wrongBox), loadText(271, langBase));
+    QCOMPARE(Listener::notices(), QStringList{loadText(271, langBase)});
+
+    p.type("Practice", QStringLiteral("a"));
+    QVERIFY(rightBox->isVisible() && !wrongBox->isVisible());
+    QCOMPARE(nameOf(rightBox), loadText(270, langBase));
+    // The same verdict twice is spoken twice: the learner pressed a key and waits for an answer.
+    p.type("Practice", QStringLiteral("a"));
+    QCOMPARE(Listener::notices(),
+             (QStringList{loadText(271, langBase), loadText(270, langBase), loadText(270, langBase)}));
+    // Seen in grey, too: a cross and a tick stand beside the words.
+    QVERIFY(wrongBox->text().startsWith(QChar(0x2717)));
+    QVERIFY(rightBox->text().startsWith(QChar(0x2713)));
+}
+
+void TestAccessibleNames::newItemAndSolutionAreSpoken()
+{
+    Program p(English);
+    p.show("Practice");
+    Listener listener;
+    p.click("Practice", "startButton");
+    QStringList notices = Listener::notices();
+    QCOMPARE(notices.size(), 1);
+    const QString sentence = p.find<QLabel>("Practice", "sentenceLabel")->text().trimmed();
+    QVERIFY2(notices[0].startsWith(QStringLiteral("1. ") + sentence), qPrintable(notices[0]));
+    QVERIFY(notices[0].contains(QStringLiteral("A: were not at all\nB: had been hardly ever\n")));
+
+    p.click("Practice", "solutionButton");
+    notices = Listener::notices();
+    QCOMPARE(notices.size(), 2);
+    QCOMPARE(notices[1], QStringLiteral("Solution: A\n")
+                             + p.find<QLabel>("Practice", "solutionSentenceLabel")->text());
+
+    p.click("Practice", "randomNextButton");
+    notices = Listener::notices();
+    QCOMPARE(notices.size(), 3);
+    QVERIFY2(notices[2].startsWith(QStringLiteral("2. ")), qPrintable(notices[2]));
+}
+
+void TestAccessibleNames::flagsCarryTheirLanguage()
+{
+    Program p(English);
+    QWidget* frame = p.show("Language")->findChild<QGroupBox*>(QStringLiteral("languageFrame"));
+    QStringList names;
+    for (QLabel* label : frame->findChildren<QLabel*>())
+        if (!label->pixmap().isNull())
+            names << nameOf(label);
+    QCOMPARE(names, (QStringList{QStringLiteral("English"), QStringLiteral("Magyar"), QString::fromUtf8("Español"),
+                                 QString::fromUtf8("Français"), QStringLiteral("Deutsch"), QStringLiteral("Italiano")}));
+}
+
+void TestAccessibleNames::gaugeReportsSecondsLeft_data()
+{
+    addLanguages({{"English", English}, {"French", French}});
+}
+
+void TestAccessibleNames::gaugeReportsSecondsLeft()
+{
+    QFETCH(int, langBase);
+    Program p(langBase);
+    p.show("Test");
+    p.trigger("Test", "delayAction_1");   // 20 seconds an item
+    p.click("Test", "startButton");
+    QAccessibleInterface* reader = readerOf(p.find("Test", "countdownGauge"));
+    QCOMPARE(reader->role(), QAccessible::ProgressBar);
+    QCOMPARE(reader->text(QAccessible::Name), loadText(272, langBase));
+    QAccessibleValueInterface* value = reader->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), 20);
+    QCOMPARE(value->maximumValue().toInt(), 20);
+    auto* screen = p.ctx.screens.get<TestScreen>(QStringLiteral("Test"));
+    for (int tick = 0; tick < 25; ++tick)   // five seconds of 200 ms ticks
+        screen->gaugeTimerTick();
+    QCOMPARE(value->currentValue().toInt(), 15);
+    QCOMPARE(reader->text(QAccessible::Value), QStringLiteral("15"));
+}
+
+void TestAccessibleNames::positionAndScoreReadAsText()
+{
+    Program p(English);
+    p.show("Test");
+    Listener listener;
+    p.click("Test", "startButton");
+    p.click("Test", "evaluationButton");
+    QLabel* score = p.find<QLabel>("Test", "scoreLabel");
+    QCOMPARE(nameOf(score), QStringLiteral("0/1"));
+    QVERIFY(Listener::notices().contains(QStringLiteral("Score: 0/1 0%")));
+
+    p.show("Review");
+    p.click("Review", "startButton");
+    QWidget* position = p.find<QLabel>("Review", "positionLabel")->parentWidget();
+    QAccessibleInterface* reader = readerOf(position);
+    QCOMPARE(reader->role(), QAccessible::StaticText);
+    QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("1 / 2"));
+    QCOMPARE(reader->childCount(), 0);
+}
+
+QTEST_MAIN(TestAccessibleNames)
+#include "tst_accessiblenames.moc"
