@@ -2,10 +2,10 @@
 #include "shell/displaycheck.h"
 #include "shell/register.h"
 #include "toolkit/appcontext.h"
+#include "toolkit/guardedapplication.h"
 #include "toolkit/qtservices.h"
 #include "toolkit/windowutil.h"
 
-#include <QApplication>
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
@@ -21,10 +21,11 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    QApplication app(argc, argv);
+    tq::GuardedApplication app(argc, argv);
     app.setWindowIcon(QIcon(tq::shell::logoFrame(0)));
     tq::QtServices services;
     tq::AppContext ctx(services, tq::appFolder());
+    app.reportTo(ctx);
     tq::registerAllScreens(ctx);
     ctx.screens.show(QStringLiteral("Language"));
     return app.exec();

@@ -96,6 +96,10 @@ const TextEntry texts[] = {
     {91, u"Pa&ssive voice"},
     {92, u"Rep&orted speech"},
     {93, u"Compa&rative structures"},
+    // A database file that is damaged or locked by another program; an error no step expected.
+    {205, u"The database file is damaged. Tetraquiz English neither practises on it nor changes it: replace it with a sound copy."},
+    {206, u"The database file is in use by another program. Try again when that program has finished with it."},
+    {207, u"An unexpected error stopped this step. The program goes on."},
 };
 
 } // namespace

@@ -96,6 +96,10 @@ const TextEntry texts[] = {
     {91, u"Sze&nvedő szerkezet"},
     {92, u"Fü&ggő beszéd"},
     {93, u"Hasonl&ító szerkezetek"},
+    // A database file that is damaged or locked by another program; an error no step expected.
+    {205, u"Az adatbázisfájl sérült. A Tetraquiz English nem gyakoroltat belőle, és nem is módosítja: cserélje le egy ép példányra."},
+    {206, u"Az adatbázisfájlt egy másik program használja. Próbálja újra, amikor az a program már végzett vele."},
+    {207, u"Váratlan hiba megszakította ezt a lépést. A program tovább fut."},
 };
 
 } // namespace
