@@ -1,6 +1,7 @@
 #include "reviewscreen.h"
 
 #include "toolkit/appcontext.h"
+#include "toolkit/fileproblem.h"
 #include "toolkit/windowutil.h"
 #include "data/boundsource.h"
 #include "data/dberror.h"
@@ -39,7 +40,7 @@ ReviewScreen::~ReviewScreen() = default;
 void ReviewScreen::load()
 {
     failedItemsSource->setDatabaseName(ctx.state.databasePath);
-    itemsCleared = false;
+    closeHandledItems = false;
     try {
         failedItemsSource->refresh();
     } catch (const DbError&) {
@@ -53,7 +54,7 @@ void ReviewScreen::load()
 void ReviewScreen::unload()
 {
     try {
-        if (failedItemsSource->isOpen() && !failedItemsSource->bof() && !itemsCleared)
+        if (failedItemsSource->isOpen() && !failedItemsSource->bof() && !closeHandledItems)
             clearFailedItems();
     } catch (const DbError&) {
         // What could not be deleted stays for the next review.
@@ -74,7 +75,8 @@ void ReviewScreen::showPosition()
 {
     // Past the last row there is no position to show.
     const Recordset* rs = failedItemsSource->isOpen() ? failedItemsSource->recordset() : nullptr;
-    positionLabel->setText(rs && rs->hasCurrent() ? QString::number(rs->absolutePosition()) : QString());
+    positionLabel->setText(rs && rs->hasCurrent() ? QString::number(rs->absolutePosition() + 1 - firstItemRow)
+                                                  : QString());
 }
 
 void ReviewScreen::start()
@@ -95,14 +97,17 @@ void ReviewScreen::start()
         failedItemsSource->moveLast();
         rowCount = failedItemsSource->recordset()->recordCount();
         failedItemsSource->moveFirst();
-        failedItemsSource->moveNext();
+        firstItemRow = isPlaceholder(failedItemOf(*failedItemsSource->recordset())) ? 1 : 0;
+        if (firstItemRow == 1)
+            failedItemsSource->moveNext();
         ctx.state.itemNumber = 1;
         itemNumberLabel->setText(QString::number(ctx.state.itemNumber));
-        failedCountLabel->setText(QString::number(rowCount - 1));
+        failedCountLabel->setText(QString::number(rowCount - firstItemRow));
         setShown({positionLabel, failedCountLabel, positionSeparatorLabel}, true);
         showPosition();
-    } catch (const DbError&) {
-        // An empty or unreadable table: the buttons stay, browsing finds nothing.
+    } catch (const DbError& error) {
+        // An empty table: the buttons stay, browsing finds nothing.
+        tellUnreadable(error);
     }
 }
 
@@ -139,8 +144,9 @@ void ReviewScreen::replayNext()
             }
         }
         endOfReplay();
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
         // The handler ends where the step failed.
+        tellFileProblem(ctx, window(), screenTitle, error);
     }
 }
 
@@ -179,10 +185,12 @@ void ReviewScreen::first()
         if (!failedItemsSource->isOpen() || failedItemsSource->bof())
             return;
         failedItemsSource->moveFirst();
-        failedItemsSource->moveNext();
+        if (firstItemRow == 1)
+            failedItemsSource->moveNext();
         moved();
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
         // Nothing to move to.
+        tellFileProblem(ctx, window(), screenTitle, error);
     }
 }
 
@@ -190,12 +198,13 @@ void ReviewScreen::previous()
 {
     try {
         const Recordset* rs = failedItemsSource->isOpen() ? failedItemsSource->recordset() : nullptr;
-        if (!rs || !rs->hasCurrent() || rs->absolutePosition() <= 1)
+        if (!rs || !rs->hasCurrent() || rs->absolutePosition() <= firstItemRow)
             return;
         failedItemsSource->movePrevious();
         moved();
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
         // Nothing to move to.
+        tellFileProblem(ctx, window(), screenTitle, error);
     }
 }
 
@@ -207,8 +216,9 @@ void ReviewScreen::next()
             return;
         failedItemsSource->moveNext();
         moved();
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
         // Nothing to move to.
+        tellFileProblem(ctx, window(), screenTitle, error);
     }
 }
 
@@ -219,8 +229,9 @@ void ReviewScreen::last()
             return;
         failedItemsSource->moveLast();
         moved();
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
         // Nothing to move to.
+        tellFileProblem(ctx, window(), screenTitle, error);
     }
 }
 
@@ -231,21 +242,34 @@ void ReviewScreen::clearFailedItems()
     Recordset* rs = failedItemsSource->recordset();
     QList<qint64> listed;
     rs->moveFirst();
-    for (rs->moveNext(); !rs->eof(); rs->moveNext())
+    if (isPlaceholder(failedItemOf(*rs)))
+        rs->moveNext();
+    for (; !rs->eof(); rs->moveNext())
         listed << rs->rowid();
     tq::clearFailedItems(*failedItemsSource->database(), listed);
-    itemsCleared = true;
+}
+
+// A table that does not open is named; one that opens but cannot be read
+// says why; an empty one is not worth a word.
+void ReviewScreen::tellUnreadable(const DbError& error)
+{
+    if (!tellFileProblem(ctx, window(), screenTitle, error) && !failedItemsSource->isOpen())
+        ctx.services.messageBox(window(), ctx.text(openFailureText(error, ctx.state.databasePath)), Stop,
+                                screenTitle);
 }
 
 void ReviewScreen::close()
 {
     startButton->setText(ctx.text(2));
     try {
-        if (failedItemsSource->isOpen() && !itemsCleared)
+        if (failedItemsSource->isOpen() && !closeHandledItems)
             clearFailedItems();
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
         // What could not be deleted stays for the next review.
+        tellFileProblem(ctx, window(), screenTitle, error);
     }
+    // The unload step must not try again: a locked file would keep the learner waiting twice.
+    closeHandledItems = true;
     setShown({rightBox, wrongBox, solutionLetterLabel, solutionSentenceLabel}, false);
     if (Screen* test = ctx.screens.find(QStringLiteral("Test")); test && test->window())
         keepOnTop(test->window(), true);

@@ -13,10 +13,12 @@ class QRadioButton;
 namespace tq {
 
 class BoundSource;
+class DbError;
 
 // The review of the failed items in hiba1: each one again with the old guess,
 // a new try lit green or red, and the solution. Closing it deletes the items
-// it listed and keeps the placeholder row.
+// it listed and keeps the placeholder row. Only a first row that looks like
+// the placeholder is one: a hiba1 made elsewhere may begin with a failed item.
 class ReviewScreen : public Screen {
 public:
     explicit ReviewScreen(AppContext& ctx);
@@ -49,12 +51,14 @@ private:
     void close();
     void showPosition();
     void clearFailedItems();
+    void tellUnreadable(const DbError& error);
     void clearAnswer();
     bool pastEnd() const;
 
     // Screen variables: they live for the run.
     int rowCount = 0;
-    bool itemsCleared = false;   // Close has deleted what the screen listed
+    int firstItemRow = 1;        // record position of the first failed item: 0 without a placeholder
+    bool closeHandledItems = false;   // Close deleted what the screen listed, or told why not
     QString screenTitle;
 
     // Controls, made afresh at every opening.

@@ -34,7 +34,7 @@ std::optional<int> gaugeTick(int value, int gaugeMax, int delayMs)
     return value + (value < gaugeMax - 200 ? 200 : 50);
 }
 
-bool saveFailedItem(Recordset& log, const FailedItemRecord& item)
+void saveFailedItem(Recordset& log, const FailedItemRecord& item)
 {
     try {
         log.addNew();
@@ -47,16 +47,9 @@ bool saveFailedItem(Recordset& log, const FailedItemRecord& item)
         log.setField(QLatin1String(stored::solution), item.solution);
         log.setField(QLatin1String(stored::answer), item.answer);
         log.update();
-        return true;
     } catch (const DbError&) {
-        if (log.editMode() != Recordset::EditMode::None) {
-            try {
-                log.cancelUpdate();
-            } catch (const DbError&) {
-                // The row was never stored; nothing is left to undo.
-            }
-        }
-        return false;
+        log.cancelUpdate();
+        throw;
     }
 }
 

@@ -28,8 +28,8 @@ int gaugeMaxFor(int delayMs);
 std::optional<int> gaugeTick(int value, int gaugeMax, int delayMs);
 
 // Appends one row to hiba1 through `log`, fields in their fixed order; the row
-// is on disk when this returns true. On a refused write the pending row is
-// dropped and false is returned.
-bool saveFailedItem(Recordset& log, const FailedItemRecord& item);
+// is on disk when this returns. A failed write drops the pending row and
+// throws its DbError.
+void saveFailedItem(Recordset& log, const FailedItemRecord& item);
 
 } // namespace tq

@@ -20,6 +20,7 @@ namespace tq {
 
 class BoundSource;
 class ClickLabel;
+class DbError;
 class Gauge;
 class Recordset;
 
@@ -50,6 +51,7 @@ private:
 
     // Item flow (testscreen.cpp).
     void start();
+    void openSources();
     bool databaseReady();
     void nextRandom();
     void nextSequential();
@@ -67,6 +69,8 @@ private:
     void judgeAnswer();
     void logFailedItem();
     void tellFailedItemsUnsaved();
+    bool tellFileProblem(const DbError& error);   // false when the file is not at fault
+    void tell(int text, int style);
     void showScore();
     void evaluation();
     void openFailedItems();

@@ -5,6 +5,7 @@
 
 #include "toolkit/appcontext.h"
 #include "toolkit/clicklabel.h"
+#include "toolkit/fileproblem.h"
 #include "toolkit/windowutil.h"
 #include "data/boundsource.h"
 #include "data/dberror.h"
@@ -46,8 +47,19 @@ void TestScreen::logFailedItem()
                                 fillerLabels[2]->text(), fillerLabels[3]->text(),
                                 solution, correctLetterLabel->text()};
     Recordset* log = failedItemsSource->isOpen() ? failedItemsSource->recordset() : nullptr;
-    if (!log || !saveFailedItem(*log, item))
+    if (!log) {
         tellFailedItemsUnsaved();
+        return;
+    }
+    try {
+        saveFailedItem(*log, item);
+    } catch (const DbError& error) {
+        // A locked or damaged file stops the step, so the item can be judged
+        // again once the file is fit; a file that cannot be written lets the test go on.
+        if (fileProblem(error))
+            throw;
+        tellFailedItemsUnsaved();
+    }
 }
 
 void TestScreen::tellFailedItemsUnsaved()
@@ -55,13 +67,26 @@ void TestScreen::tellFailedItemsUnsaved()
     if (failedItemsUnsavedTold)
         return;
     failedItemsUnsavedTold = true;
-    // The message box runs its own event loop: the item's time must not run on
-    // under it, nor fire a second Next into this one.
+    tell(21, Exclamation);
+}
+
+bool TestScreen::tellFileProblem(const DbError& error)
+{
+    const auto problem = fileProblem(error);
+    if (problem)
+        tell(problem->text, problem->style);
+    return problem.has_value();
+}
+
+// The message box runs its own event loop: the item's time must not run on
+// under it, nor fire a second Next into this one.
+void TestScreen::tell(int text, int style)
+{
     const bool timed = countdownTimer->isActive();
     const bool ticking = gaugeTimer->isActive();
     countdownTimer->stop();
     gaugeTimer->stop();
-    ctx.services.messageBox(window(), ctx.text(21), Exclamation, screenTitle);
+    ctx.services.messageBox(window(), ctx.text(text), style, screenTitle);
     if (timed)
         countdownTimer->start();
     if (ticking) {
@@ -104,8 +129,9 @@ void TestScreen::evaluation()
     if (!sequentialNextButton->isHidden() || !randomNextButton->isHidden()) {
         try {
             judgeAnswer();
-        } catch (const DbError&) {
+        } catch (const DbError& error) {
             // The item cannot be logged; it still counts in the score.
+            tellFileProblem(error);
         }
     }
     startingPointMenu->menuAction()->setEnabled(true);

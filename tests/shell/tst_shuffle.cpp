@@ -5,8 +5,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QSet>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QtTest>
 
 using namespace tq;
@@ -27,20 +25,17 @@ QList<int> orderKeys(const QString& path)
 }
 
 // A store that refuses every change of the order key, for a reason other than
-// a value another row holds.
+// a value another row holds: its test1 takes only negative keys, and every
+// key the shuffle draws is positive.
 void refuseOrderChanges(const QString& path)
 {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refuse"));
-        db.setDatabaseName(path);
-        QVERIFY(db.open());
-        QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF %1 ON %2 "
-                                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                                       .arg(QLatin1String(stored::orderKey),
-                                            QLatin1String(stored::questionTable))));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("refuse"));
+    fixture::alter(path, {"ALTER TABLE test1 RENAME TO old1",
+                          "CREATE TABLE test1 (sorszam INTEGER NOT NULL, szint INTEGER, mondat TEXT, a TEXT,"
+                          " b TEXT, c TEXT, d TEXT, felelet1 TEXT, felelet2 TEXT, kulcs1 TEXT, kulcs2 TEXT,"
+                          " sorrend2 INTEGER CHECK (sorrend2 < 0))",
+                          "INSERT INTO test1 SELECT sorszam, szint, mondat, a, b, c, d, felelet1, felelet2,"
+                          " kulcs1, kulcs2, -sorrend2 FROM old1",
+                          "DROP TABLE old1"});
 }
 
 void clickLink(const ShellHarness& h)
@@ -108,8 +103,6 @@ void ShuffleTest::unusableFileStaysAsItWas()
         h.files.readOnlyCopy(source, kFile);
     } else if (kind == QLatin1String("refusing")) {
         refuseOrderChanges(h.files.questionDb(kFile, fixture::items(20)));
-        if (QTest::currentTestFailed())
-            return;
     } else if (kind == QLatin1String("foreign")) {
         h.files.foreignDb(kFile);
     } else if (kind == QLatin1String("corrupt")) {
