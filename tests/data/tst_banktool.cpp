@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "dbtool.h"
 #include "fixture.h"
+#include "toolrun.h"
 
 #include <QtTest>
 
@@ -29,23 +30,8 @@ QuestionRecord goodItem(int sorszam)
     return r;
 }
 
-struct Run {
-    int status;
-    QString out;
-    QString err;
-};
-
-Run tool(const QStringList& args)
-{
-    QString out;
-    QString err;
-    QTextStream o(&out);
-    QTextStream e(&err);
-    const int status = runDbTool(args, o, e);
-    o.flush();
-    e.flush();
-    return {status, out, err};
-}
+using Run = testing::ToolRun;
+using testing::tool;
 
 QString writeText(const fixture::Fixture& fx, const QString& name, const QString& text)
 {
