@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 namespace tq {
 
@@ -131,7 +132,7 @@ void ReviewScreen::solution()
 
 void ReviewScreen::replayNext()
 {
-    try {
+    guarded([this] {
         if (!pastEnd()) {
             failedItemsSource->moveNext();
             if (!failedItemsSource->eof()) {
@@ -144,10 +145,7 @@ void ReviewScreen::replayNext()
             }
         }
         endOfReplay();
-    } catch (const DbError& error) {
-        // The handler ends where the step failed.
-        tellFileProblem(ctx, window(), screenTitle, error);
-    }
+    });
 }
 
 void ReviewScreen::endOfReplay()
@@ -177,62 +175,60 @@ void ReviewScreen::moved()
     showPosition();
 }
 
+// A failing step ends the handler there; a damaged or locked file says why.
+void ReviewScreen::guarded(const std::function<void()>& steps)
+{
+    try {
+        steps();
+    } catch (const DbError& error) {
+        tellFileProblem(ctx, window(), screenTitle, error);
+    }
+}
+
 // The browsing buttons never stand on the placeholder row (position 0) and
 // never move past the last row.
 void ReviewScreen::first()
 {
-    try {
+    guarded([this] {
         if (!failedItemsSource->isOpen() || failedItemsSource->bof())
             return;
         failedItemsSource->moveFirst();
         if (firstItemRow == 1)
             failedItemsSource->moveNext();
         moved();
-    } catch (const DbError& error) {
-        // Nothing to move to.
-        tellFileProblem(ctx, window(), screenTitle, error);
-    }
+    });
 }
 
 void ReviewScreen::previous()
 {
-    try {
+    guarded([this] {
         const Recordset* rs = failedItemsSource->isOpen() ? failedItemsSource->recordset() : nullptr;
         if (!rs || !rs->hasCurrent() || rs->absolutePosition() <= firstItemRow)
             return;
         failedItemsSource->movePrevious();
         moved();
-    } catch (const DbError& error) {
-        // Nothing to move to.
-        tellFileProblem(ctx, window(), screenTitle, error);
-    }
+    });
 }
 
 void ReviewScreen::next()
 {
-    try {
+    guarded([this] {
         const Recordset* rs = failedItemsSource->isOpen() ? failedItemsSource->recordset() : nullptr;
         if (!rs || !rs->hasCurrent() || rs->absolutePosition() >= rowCount - 1)
             return;
         failedItemsSource->moveNext();
         moved();
-    } catch (const DbError& error) {
-        // Nothing to move to.
-        tellFileProblem(ctx, window(), screenTitle, error);
-    }
+    });
 }
 
 void ReviewScreen::last()
 {
-    try {
+    guarded([this] {
         if (pastEnd())
             return;
         failedItemsSource->moveLast();
         moved();
-    } catch (const DbError& error) {
-        // Nothing to move to.
-        tellFileProblem(ctx, window(), screenTitle, error);
-    }
+    });
 }
 
 // Every listed item but the placeholder goes in one transaction: a refused
@@ -261,13 +257,11 @@ void ReviewScreen::tellUnreadable(const DbError& error)
 void ReviewScreen::close()
 {
     startButton->setText(ctx.text(2));
-    try {
+    // What cannot be deleted stays for the next review.
+    guarded([this] {
         if (failedItemsSource->isOpen() && !closeHandledItems)
             clearFailedItems();
-    } catch (const DbError& error) {
-        // What could not be deleted stays for the next review.
-        tellFileProblem(ctx, window(), screenTitle, error);
-    }
+    });
     // The unload step must not try again: a locked file would keep the learner waiting twice.
     closeHandledItems = true;
     setShown({rightBox, wrongBox, solutionLetterLabel, solutionSentenceLabel}, false);

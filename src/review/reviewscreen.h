@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 class QFrame;
 class QLabel;
@@ -52,6 +53,7 @@ private:
     void showPosition();
     void clearFailedItems();
     void tellUnreadable(const DbError& error);
+    void guarded(const std::function<void()>& steps);
     void clearAnswer();
     bool pastEnd() const;
 

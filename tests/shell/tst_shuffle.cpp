@@ -1,11 +1,13 @@
 #include "shellharness.h"
 
+#include "data/filecheck.h"
 #include "data/storednames.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QSet>
 #include <QtTest>
+#include <optional>
 
 using namespace tq;
 using tq::test::ShellHarness;
@@ -84,20 +86,27 @@ void ShuffleTest::unusableFileStaysAsItWas_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("message");    // text number told to the learner, 0 for none
+    QTest::addColumn<int>("style");
 
-    QTest::addRow("read-only") << "read-only" << 0;
-    QTest::addRow("every write refused") << "refusing" << 0;
-    QTest::addRow("missing") << "missing" << 17;
-    QTest::addRow("foreign SQLite file") << "foreign" << 18;
-    QTest::addRow("not a database at all") << "corrupt" << 18;
+    QTest::addRow("read-only") << "read-only" << 0 << 0;
+    QTest::addRow("every write refused") << "refusing" << 0 << 0;
+    QTest::addRow("missing") << "missing" << 17 << 48;
+    QTest::addRow("foreign SQLite file") << "foreign" << 18 << 48;
+    QTest::addRow("not a database at all") << "corrupt" << 18 << 48;
+    QTest::addRow("trigger on test1") << "trigger on test1" << 18 << 48;
+    QTest::addRow("damaged") << "scrambled root page" << 205 << 16;
+    QTest::addRow("locked by another program") << "locked" << 206 << 48;
 }
 
 void ShuffleTest::unusableFileStaysAsItWas()
 {
     QFETCH(QString, kind);
     QFETCH(int, message);
+    QFETCH(int, style);
 
+    filecheck::setLockWaitMs(50);
     ShellHarness h(116);
+    std::optional<fixture::FileLock> lock;
     if (kind == QLatin1String("read-only")) {
         const QString source = h.files.questionDb(QStringLiteral("source.mdb"), fixture::items(20));
         h.files.readOnlyCopy(source, kFile);
@@ -107,6 +116,10 @@ void ShuffleTest::unusableFileStaysAsItWas()
         h.files.foreignDb(kFile);
     } else if (kind == QLatin1String("corrupt")) {
         h.files.corruptFile(kFile);
+    } else if (fixture::hostileKinds().contains(kind)) {
+        QFile::rename(h.files.hostileDb(kind), h.files.path(kFile));
+        if (kind == QLatin1String("locked"))
+            lock.emplace(h.files.path(kFile));
     }
     const QString path = h.files.path(kFile);
     const QByteArray before = fixture::fileBytes(path);
@@ -124,7 +137,7 @@ void ShuffleTest::unusableFileStaysAsItWas()
     } else {
         QCOMPARE(h.services.messages.size(), size_t(1));
         QCOMPARE(h.services.messages.front().prompt, loadText(message, 116));
-        QCOMPARE(h.services.messages.front().style, 48);
+        QCOMPARE(h.services.messages.front().style, style);
     }
     QVERIFY(h.window("MainMenu")->isVisible());
 }
