@@ -44,14 +44,6 @@ bool numericType(const QString& declared)
     return true;
 }
 
-bool looksLikeSqlite(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    return f.read(16) == QByteArray("SQLite format 3\0", 16);
-}
-
 } // namespace
 
 struct Database::Impl {
@@ -127,13 +119,9 @@ struct Database::Impl {
 
     void loadSchema()
     {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
-            sql::fail(q.lastError(), DbError::Kind::Open);
-        while (sql::next(q)) {
+        for (const QString& name : filecheck::readTables(db, path)) {
             TableInfo info;
-            info.name = q.value(0).toString();
+            info.name = name;
             tables.insert(info.name.toLower(), info);
         }
         for (const char* required : {stored::questionTable, stored::failedTable})
@@ -159,7 +147,7 @@ std::shared_ptr<Database> Database::open(const QString& path)
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
         throw DbError(DbError::Kind::Open, QStringLiteral("no database file %1").arg(path));
-    if (!info.isReadable() || !looksLikeSqlite(path))
+    if (!info.isReadable())
         throw DbError(DbError::Kind::Open, QStringLiteral("%1 is not a question database").arg(path));
 
     static std::atomic<int> counter{0};
@@ -192,7 +180,11 @@ std::shared_ptr<Database> Database::openReadOnly(const QString& path)
 
 QString Database::path() const { return d->path; }
 bool Database::isReadOnly() const { return d->readOnly; }
-void Database::recheck() { filecheck::checkOpened(d->db, d->path); }
+void Database::recheck()
+{
+    filecheck::checkOpened(d->db, d->path);
+    filecheck::readTables(d->db, d->path);
+}
 
 std::unique_ptr<Recordset> Database::openTable(const QString& table)
 {

@@ -37,17 +37,20 @@ using FileKey = std::pair<quint64, quint64>;   // device and inode: one key thro
 
 qint64 nanoseconds(const struct timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; }
 
+// Reads what tells this version of the file; false when it is no SQLite file.
 bool versionOf(const QString& path, FileKey& key, Version& version)
 {
     struct stat file {};
-    if (::stat(QFile::encodeName(path).constData(), &file) != 0)
+    QFile header(path);
+    if (::stat(QFile::encodeName(path).constData(), &file) != 0 || !header.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray start = header.read(28);
+    if (!start.startsWith(QByteArray("SQLite format 3\0", 16)) || start.size() < 28)
         return false;
     key = {quint64(file.st_dev), quint64(file.st_ino)};
     version.size = file.st_size;
     version.modifiedNs = nanoseconds(file.st_mtim);
-    QFile header(path);
-    if (header.open(QIODevice::ReadOnly) && header.seek(24))
-        version.changeCounter = header.read(4);
+    version.changeCounter = start.mid(24, 4);
     struct stat log {};
     if (::stat(QFile::encodeName(path + QStringLiteral("-wal")).constData(), &log) == 0) {
         version.logSize = log.st_size;
@@ -92,19 +95,6 @@ void quickCheck(QSqlDatabase& db)
                       QStringLiteral("PRAGMA quick_check found: %1").arg(findings.join(QLatin1String("; "))));
 }
 
-void refuseTriggers(QSqlDatabase& db, const QString& path)
-{
-    QSqlQuery q = sql::prepare(db, QStringLiteral("SELECT name || ' on ' || tbl_name FROM sqlite_master"
-                                                  " WHERE type = 'trigger' AND lower(tbl_name) IN (?, ?)"));
-    q.bindValue(0, QLatin1String(stored::questionTable));
-    q.bindValue(1, QLatin1String(stored::failedTable));
-    sql::exec(q, DbError::Kind::Open);
-    const QStringList triggers = rowsOf(q);
-    if (!triggers.isEmpty())
-        throw DbError(DbError::Kind::Open, QStringLiteral("%1 carries code that would act on its items: trigger %2")
-                                               .arg(path, triggers.join(QLatin1String(", trigger "))));
-}
-
 } // namespace
 
 int lockWaitMs() { return lockWait; }
@@ -118,15 +108,35 @@ void checkOpened(QSqlDatabase& db, const QString& path)
     sql::exec(off, DbError::Kind::Open);
     FileKey key;
     Version before;
-    const bool known = versionOf(path, key, before);
-    if (!known || !alreadyChecked(key, before)) {
+    if (!versionOf(path, key, before))
+        throw DbError(DbError::Kind::Open, QStringLiteral("%1 is not a question database").arg(path));
+    if (!alreadyChecked(key, before)) {
         quickCheck(db);
         // Remembered only when nothing changed the file while it was read.
         Version after;
-        if (known && versionOf(path, key, after) && after == before)
+        if (versionOf(path, key, after) && after == before)
             rememberChecked(key, after);
     }
-    refuseTriggers(db, path);
+}
+
+QStringList readTables(QSqlDatabase& db, const QString& path)
+{
+    QSqlQuery q = sql::prepare(db, QStringLiteral("SELECT type, name, tbl_name FROM sqlite_master"
+                                                  " WHERE type IN ('table', 'trigger')"));
+    sql::exec(q, DbError::Kind::Open);
+    QStringList tables;
+    QStringList triggers;
+    while (sql::next(q)) {
+        const QString on = q.value(2).toString().toLower();
+        if (q.value(0).toString() == QLatin1String("table"))
+            tables << q.value(1).toString();
+        else if (on == QLatin1String(stored::questionTable) || on == QLatin1String(stored::failedTable))
+            triggers << q.value(1).toString() + QStringLiteral(" on ") + q.value(2).toString();
+    }
+    if (!triggers.isEmpty())
+        throw DbError(DbError::Kind::Open, QStringLiteral("%1 carries code that would act on its items: trigger %2")
+                                               .arg(path, triggers.join(QLatin1String(", trigger "))));
+    return tables;
 }
 
 QStringList storedCode(const QSqlDatabase& db)

@@ -15,14 +15,19 @@ namespace tq::filecheck {
 int lockWaitMs();
 void setLockWaitMs(int ms);
 
-// Runs on a connection just opened: switches trusted_schema off, checks the
-// file with PRAGMA quick_check, and refuses a trigger on test1 or hiba1.
-// The check reads every page, so it runs once per version of a file in a run:
-// again only when the file has changed since (size, time, SQLite's change
-// counter, its write-ahead log). Throws DbError(Damaged) for a damaged file,
-// DbError(Busy) when another program holds it locked, DbError(Open) for a
-// trigger. Nothing is written.
+// Runs on a connection just opened: switches trusted_schema off and checks
+// the file with PRAGMA quick_check. The check reads every page, so it runs
+// once per version of a file in a run: again only when the file has changed
+// since (size, time, SQLite's change counter, its write-ahead log). Throws
+// DbError(Open) for a file that is no SQLite file at all, DbError(Damaged)
+// for a damaged one, DbError(Busy) when another program holds it locked.
+// Nothing is written.
 void checkOpened(QSqlDatabase& db, const QString& path);
+
+// The file's tables, read in one pass with its triggers: a trigger on test1
+// or hiba1, code that would act on the items, throws DbError(Open). Like any
+// read it fails with DbError(Busy) while another program holds the file locked.
+QStringList readTables(QSqlDatabase& db, const QString& path);
 
 // The triggers and views the file carries, one line each ("trigger t on
 // hiba1", "view v"); a question database holds none.

@@ -54,7 +54,8 @@ QString criteriaText(Draw& draw)
     const int edits = draw.below(4);
     for (int i = 0; i < edits; ++i) {
         const int at = draw.below(int(tokens.size()));
-        const QStringList& pool = draw.below(2) ? junk : draw.pick(QList<QStringList>{fields, ops, literals});
+        static const QList<QStringList> grammar = {fields, ops, literals};
+        const QStringList& pool = draw.below(2) ? junk : draw.pick(grammar);
         switch (draw.below(3)) {
         case 0: tokens.insert(at, draw.pick(pool)); break;
         case 1: tokens.removeAt(at); break;
