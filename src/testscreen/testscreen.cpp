@@ -42,13 +42,11 @@ void TestScreen::setShown(std::initializer_list<QWidget*> widgets, bool shown)
 
 void TestScreen::load()
 {
+    // The sources open at the first Start (or starting point), the step that
+    // can tell the learner why a file does not open: a locked file then costs
+    // one wait, not one here and one there.
     for (BoundSource* source : {itemSource, failedItemsSource})
         source->setDatabaseName(ctx.state.databasePath);
-    try {
-        openSources();
-    } catch (const DbError&) {
-        // Start opens them again and tells the learner what stops the test.
-    }
     centreOnScreen(window());
     keepOnTop(window(), true);
     applyTestTexts();
@@ -69,10 +67,10 @@ void TestScreen::unload()
     drawTable.reset();
 }
 
-// Opens the sources that are not open: a file that was locked, missing or
-// damaged when the screen loaded is tried again, so that it works at the
-// first Start after it is fit again. The first failure ends the step, so
-// that a locked file makes no step wait twice.
+// Opens the sources that are not open yet, or did not open before: a file
+// that was locked, missing or damaged works at the first Start after it is
+// fit again. The first failure ends the step, so that a locked file makes no
+// step wait twice.
 void TestScreen::openSources()
 {
     for (BoundSource* source : {itemSource, failedItemsSource})
