@@ -12,6 +12,8 @@
 #include "data/storednames.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
@@ -43,6 +45,38 @@ void Open_Floor(benchmark::State& state)
     for (auto _ : state) {
         RawConnection raw(path);
         QSqlQuery q(raw.db());
+        q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+        while (q.next())
+            benchmark::DoNotOptimize(q.value(0));
+    }
+}
+
+// A file's first opening in a run, or its first after another program changed
+// it: the check reads every page. Each round gives the file a new time, as
+// another program's write would, so that every round checks afresh.
+void OpenChecked_Engine(benchmark::State& state)
+{
+    const QString path = bench::bankFile(int(state.range(0)));
+    QFile file(path);
+    file.open(QIODevice::ReadWrite);
+    qint64 round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        file.setFileTime(QDateTime::fromSecsSinceEpoch(++round), QFileDevice::FileModificationTime);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(Database::open(path));
+    }
+}
+
+void OpenChecked_Floor(benchmark::State& state)
+{
+    const QString path = bench::bankFile(int(state.range(0)));
+    for (auto _ : state) {
+        RawConnection raw(path);
+        QSqlQuery q(raw.db());
+        q.exec(QStringLiteral("PRAGMA quick_check"));
+        while (q.next())
+            benchmark::DoNotOptimize(q.value(0));
         q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
         while (q.next())
             benchmark::DoNotOptimize(q.value(0));
@@ -264,6 +298,8 @@ void Shuffle_Floor(benchmark::State& state)
 
 BENCHMARK(Open_Engine)->Apply(sizes);
 BENCHMARK(Open_Floor)->Apply(sizes);
+BENCHMARK(OpenChecked_Engine)->Apply(sizes);
+BENCHMARK(OpenChecked_Floor)->Apply(sizes);
 BENCHMARK(TopicSelection_Engine)->Apply(sizes);
 BENCHMARK(TopicSelection_Floor)->Apply(sizes);
 BENCHMARK(RandomPick_Engine)->Apply(sizes);

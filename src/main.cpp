@@ -4,6 +4,7 @@
 #include "shell/displaycheck.h"
 #include "shell/register.h"
 #include "toolkit/appcontext.h"
+#include "toolkit/guardedapplication.h"
 #include "toolkit/qtservices.h"
 
 #include <QApplication>
@@ -51,11 +52,12 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    QApplication app(argc, argv);
+    tq::GuardedApplication app(argc, argv);
     commandLine.process(app);
     app.setWindowIcon(QIcon(tq::shell::logoFrame(0)));
     tq::QtServices services;
     tq::AppContext ctx(services, preparedDataFolder(commandLine));
+    app.reportTo(ctx);
     tq::registerAllScreens(ctx);
     ctx.screens.show(QStringLiteral("Language"));
     return app.exec();

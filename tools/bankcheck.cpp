@@ -8,14 +8,36 @@
 #include "interchange/itemrows.h"
 
 #include <QSet>
+#include <functional>
 
 namespace tq::bank {
 
 namespace {
 
+// What no stored text may hold: a NUL cuts it short where it is shown, a
+// replacement character stands where text was lost, and a megabyte freezes
+// the screens that lay it out.
+void checkText(const QString& field, const QString& value, const std::function<void(const QString&)>& problem)
+{
+    if (value.contains(QChar(0)))
+        problem(QStringLiteral("%1 holds a NUL character").arg(field));
+    if (value.contains(QChar::ReplacementCharacter))
+        problem(QStringLiteral("%1 holds a replacement character U+FFFD: some text was lost").arg(field));
+    if (value.size() > kLongestValue)
+        problem(QStringLiteral("%1 has %2 characters; a value has at most %3").arg(field).arg(value.size()).arg(kLongestValue));
+}
+
 void checkItem(const QuestionRecord& r, std::vector<Problem>& out)
 {
-    auto problem = [&](const QString& message) { out.push_back({r.number, message}); };
+    const std::function<void(const QString&)> problem = [&](const QString& message) {
+        out.push_back({r.number, message});
+    };
+    const std::pair<const char*, const QString*> texts[] = {
+        {stored::sentence, &r.sentence}, {stored::fillerA, &r.a},       {stored::fillerB, &r.b},
+        {stored::fillerC, &r.c},         {stored::fillerD, &r.d},       {stored::solution, &r.solution},
+        {stored::answer, &r.answer},     {stored::topicGroup, &r.topicGroup}, {stored::topicKey, &r.topicKey}};
+    for (const auto& [field, value] : texts)
+        checkText(QLatin1String(field), *value, problem);
     if (r.number < 1)
         problem(QStringLiteral("sorszam must be positive"));
     if (r.level < 1 || r.level > 3)
@@ -114,9 +136,18 @@ std::vector<Problem> checkDatabase(const QString& path, int* itemCount)
         *itemCount = int(items.size());
     std::vector<Problem> out = checkItems(items);
     auto db = Database::openReadOnly(path);
+    for (const QString& code : db->storedCode())
+        out.push_back({0, QStringLiteral("the file carries a %1; a question database holds no code").arg(code)});
     auto failed = db->createSnapshot(QLatin1String(stored::failedTable));
-    if (failed->eof())
-        out.push_back({0, QStringLiteral("hiba1 has no placeholder row")});
+    if (failed->eof() || !isPlaceholder(failedItemOf(*failed)))
+        out.push_back({0, QStringLiteral("hiba1 does not begin with its placeholder row (hiba \"0\", every other "
+                                         "field empty)")});
+    const std::function<void(const QString&)> failedProblem = [&out](const QString& message) {
+        out.push_back({0, QStringLiteral("hiba1: ") + message});
+    };
+    for (; !failed->eof(); failed->moveNext())
+        for (const QString& field : failed->fieldNames())
+            checkText(field, failed->field(field).toString(), failedProblem);
     checkLetterRuns(*db, out);
     return out;
 }

@@ -19,9 +19,13 @@ struct Problem {
 // keys that a topic row knows, sorszam and sorrend2 unique.
 std::vector<Problem> checkItems(const std::vector<QuestionRecord>& items);
 
-// Opens a question database file without writing to it and checks its items,
-// the hiba1 placeholder, and that no topic row, in the order Practice shows it,
-// has the same right letter more than three times in a row. Throws DbError when it is no question database.
+// Opens a question database file without writing to it and checks its items
+// (also for NUL and replacement characters and overlong values, in hiba1
+// too), the hiba1 placeholder, that it carries no triggers or views, and that
+// no topic row, in the order Practice shows it, has the same right letter
+// more than three times in a row. Throws DbError when it is no question
+// database (Open, also for a trigger on test1 or hiba1), is damaged
+// (Damaged) or is locked by another program (Busy).
 std::vector<Problem> checkDatabase(const QString& path, int* itemCount = nullptr);
 
 // All items of a question database file in row order.

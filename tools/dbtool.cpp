@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 namespace tq::bank {
 
@@ -46,26 +47,64 @@ const char* const kCommands =
     "  -h, --help     print this help and exit\n"
     "  -v, --version  print the version and exit\n";
 
+// Device and inode: the same file through any link.
+bool sameFile(const QString& a, const QString& b)
+{
+    struct stat first {};
+    struct stat second {};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0
+           && ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev
+           && first.st_ino == second.st_ino;
+}
+
+// Why the folder of `target` cannot take the new file; empty when it can. A
+// folder without any write permission bit counts as read-only, also for the
+// superuser, as database files do.
+QString unusableFolder(const QString& target)
+{
+    const QFileInfo folder(QFileInfo(target).absolutePath());
+    if (!folder.exists())
+        return QStringLiteral("the folder %1 does not exist").arg(folder.filePath());
+    if (!folder.isDir())
+        return QStringLiteral("%1 is not a folder").arg(folder.filePath());
+    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (!folder.isWritable() || !(folder.permissions() & writeBits))
+        return QStringLiteral("the folder %1 cannot be written").arg(folder.filePath());
+    return QString();
+}
+
 // Writes beside the target first, so a failed build never leaves half a file.
 int build(const QString& source, const QString& target, QTextStream& out, QTextStream& err)
 {
+    const QString part = target + QStringLiteral(".part");
+    if (sameFile(source, target) || sameFile(source, part)) {
+        err << "error: the output " << target << " is the source " << source << "; name another file\n";
+        return 2;
+    }
+    if (const QString problem = unusableFolder(target); !problem.isEmpty()) {
+        err << "error: cannot write " << target << ": " << problem << "\n";
+        return 2;
+    }
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
         err << "error: cannot read " << source << "\n";
         return 2;
     }
-    const ParsedBank bank = parseBank(QString::fromUtf8(in.readAll()));
-    for (const SourceError& e : bank.errors)
-        err << source << ":" << e.line << ": " << e.message << "\n";
+    const ParsedBank bank = readBankSource(in.readAll());
+    for (const SourceError& e : bank.errors) {
+        err << source << ":" << e.line;
+        if (e.column > 0)
+            err << ":" << e.column;
+        err << ": " << e.message << "\n";
+    }
     if (!bank.errors.empty())
         return 1;
-    const QString part = target + QStringLiteral(".part");
     QFile::remove(part);
     try {
         createQuestionDatabase(part, bank.items);
     } catch (const DbError& e) {
         err << "error: " << e.message() << "\n";
-        return 1;
+        return e.kind() == DbError::Kind::Open ? 2 : 1;
     }
     if ((QFile::exists(target) && !QFile::remove(target)) || !QFile::rename(part, target)) {
         QFile::remove(part);
@@ -112,6 +151,16 @@ int select(const QString& path, const QString& criteria, QTextStream& out, QText
     return 0;
 }
 
+// Damage and locks are named as such: they say what to do about the file.
+QString describe(const DbError& e, const QString& path)
+{
+    switch (e.kind()) {
+    case DbError::Kind::Damaged: return QStringLiteral("%1 is damaged (%2)").arg(path, e.message());
+    case DbError::Kind::Busy: return QStringLiteral("%1 is in use by another program (%2)").arg(path, e.message());
+    default: return e.message();
+    }
+}
+
 } // namespace
 
 int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err)
@@ -145,7 +194,7 @@ int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err)
             return reportHistory(args.at(1), args.value(3), out, err);
         return select(args.at(1), args.at(2), out, err);
     } catch (const DbError& e) {
-        err << "error: " << e.message() << "\n";
+        err << "error: " << describe(e, args.at(1)) << "\n";
         return 2;
     }
 }

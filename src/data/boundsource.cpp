@@ -2,10 +2,12 @@
 
 #include "database.h"
 #include "dberror.h"
+#include "questionstore.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <optional>
 
 namespace tq {
 
@@ -14,14 +16,16 @@ struct BoundSource::Binding {
     QPointer<QLineEdit> line;
     QPointer<QPlainTextEdit> plain;
     QString field;
+    bool lockedAsShortened = false;   // made read-only here for a cut value
 
     bool typedInto() const
     {
         return (line && line->isModified()) || (plain && plain->document()->isModified());
     }
     QString typedText() const { return line ? line->text() : plain->toPlainText(); }
-    void show(const QString& text) const
+    void show(const QString& value)
     {
+        const QString text = shownValue(value);
         if (label)
             label->setText(text);
         if (line) {
@@ -32,7 +36,23 @@ struct BoundSource::Binding {
             plain->setPlainText(text);
             plain->document()->setModified(false);
         }
+        lockIfShortened(text.size() != value.size());
     }
+
+private:
+    // Typing into a cut value would store the cut text over the whole one.
+    void lockIfShortened(bool shortened)
+    {
+        QWidget* box = line ? static_cast<QWidget*>(line) : static_cast<QWidget*>(plain);
+        if (!box || shortened == lockedAsShortened || (shortened && isReadOnly()))
+            return;
+        lockedAsShortened = shortened;
+        if (line)
+            line->setReadOnly(shortened);
+        else
+            plain->setReadOnly(shortened);
+    }
+    bool isReadOnly() const { return line ? line->isReadOnly() : plain->isReadOnly(); }
 };
 
 BoundSource::BoundSource(QObject* parent) : QObject(parent) {}
@@ -218,21 +238,33 @@ void BoundSource::writeBack()
     showCurrent();
 }
 
+// A row deleted under the source shows nothing; a file that cannot be read
+// shows nothing either, and the step that moved there fails with its error.
 void BoundSource::showCurrent()
 {
-    const bool onRow = rs_ && (rs_->hasCurrent() || rs_->editMode() != Recordset::EditMode::None);
-    for (const Binding& b : bindings_) {
-        QString text;
-        if (onRow && rs_->hasField(b.field)) {
+    std::vector<QString> texts(bindings_.size());
+    std::optional<DbError> unreadable;
+    try {
+        const bool onRow = rs_ && (rs_->hasCurrent() || rs_->editMode() != Recordset::EditMode::None);
+        for (std::size_t i = 0; onRow && i < bindings_.size(); ++i) {
+            if (!rs_->hasField(bindings_[i].field))
+                continue;
             try {
-                text = rs_->field(b.field).toString();
-            } catch (const DbError&) {
-                text.clear();   // the row went away under us: show nothing
+                texts[i] = rs_->field(bindings_[i].field).toString();
+            } catch (const DbError& error) {
+                if (error.kind() != DbError::Kind::NoCurrentRow)
+                    throw;
             }
         }
-        b.show(text);
+    } catch (const DbError& error) {
+        unreadable = error;
+        texts.assign(bindings_.size(), QString());
     }
+    for (std::size_t i = 0; i < bindings_.size(); ++i)
+        bindings_[i].show(texts[i]);
     emit currentChanged();
+    if (unreadable)
+        throw *unreadable;
 }
 
 } // namespace tq

@@ -20,7 +20,8 @@ class Database;
 // and text boxes bound to its fields. Bound controls follow every move; text
 // typed into a bound box is written back into the row when the source leaves
 // it (a move, a search, update(), close()). Before the first and after the last
-// row the bound controls show empty text.
+// row the bound controls show empty text. A value longer than kLongestValue
+// shows cut (shownValue), and its box takes no typing while it shows it.
 class BoundSource : public QObject {
     Q_OBJECT
 public:
@@ -66,7 +67,8 @@ public:
     // Stores pending typed changes; the screen calls it when it closes.
     void close();
 
-    // Shows the current row in the bound controls again.
+    // Shows the current row in the bound controls again. A row that cannot be
+    // read shows empty and throws its DbError.
     void showCurrent();
 
 signals:

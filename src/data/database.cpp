@@ -1,6 +1,7 @@
 #include "database.h"
 
 #include "dberror.h"
+#include "filecheck.h"
 #include "recordset.h"
 #include "storednames.h"
 #include "recordset_p.h"
@@ -43,14 +44,6 @@ bool numericType(const QString& declared)
     return true;
 }
 
-bool looksLikeSqlite(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    return f.read(16) == QByteArray("SQLite format 3\0", 16);
-}
-
 } // namespace
 
 struct Database::Impl {
@@ -87,35 +80,48 @@ struct Database::Impl {
             " FROM pragma_index_list(?) AS l ORDER BY 1, 4"));
         q.bindValue(0, info.name);
         q.bindValue(1, info.name);
-        if (!q.exec())
-            throw DbError(DbError::Kind::Open, q.lastError().text());
-        while (q.next()) {
+        sql::exec(q, DbError::Kind::Open);
+        // Filled apart and kept only when whole: a read that fails half way
+        // (a lock, say) leaves the table to be read afresh at its next use.
+        TableInfo read;
+        read.name = info.name;
+        while (sql::next(q)) {
             if (q.value(0).toInt() == 0) {
                 const QString col = q.value(1).toString();
-                info.columns << col;
+                read.columns << col;
                 if (numericType(q.value(2).toString()))
-                    info.numeric.insert(col.toLower());
+                    read.numeric.insert(col.toLower());
             } else if (!q.value(2).isNull()) {
-                info.indexes.insert(q.value(1).toString().toLower(), q.value(2).toString());
+                read.indexes.insert(q.value(1).toString().toLower(), q.value(2).toString());
             }
         }
         if (lower == QLatin1String(stored::questionTable) || lower == QLatin1String(stored::failedTable))
             for (const QString& col : requiredColumns(lower))
-                if (!info.columns.contains(col, Qt::CaseInsensitive))
+                if (!read.columns.contains(col, Qt::CaseInsensitive))
                     throw DbError(DbError::Kind::Open,
                                   QStringLiteral("table %1 in %2 has no field %3").arg(info.name, path, col));
-        info.loaded = true;
+        read.loaded = true;
+        info = read;
+    }
+
+    // Connects with the bounded lock wait, then checks the file before the
+    // first read of its tables.
+    void connect(bool readOnlyConnection)
+    {
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(filecheck::lockWaitMs());
+        if (readOnlyConnection)
+            options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        db.setConnectOptions(options);
+        if (!db.open())
+            sql::fail(db.lastError(), DbError::Kind::Open);
+        filecheck::checkOpened(db, path);
     }
 
     void loadSchema()
     {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
-            throw DbError(DbError::Kind::Open, q.lastError().text());
-        while (q.next()) {
+        for (const QString& name : filecheck::readTables(db, path)) {
             TableInfo info;
-            info.name = q.value(0).toString();
+            info.name = name;
             tables.insert(info.name.toLower(), info);
         }
         for (const char* required : {stored::questionTable, stored::failedTable})
@@ -141,7 +147,7 @@ std::shared_ptr<Database> Database::open(const QString& path)
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
         throw DbError(DbError::Kind::Open, QStringLiteral("no database file %1").arg(path));
-    if (!info.isReadable() || !looksLikeSqlite(path))
+    if (!info.isReadable())
         throw DbError(DbError::Kind::Open, QStringLiteral("%1 is not a question database").arg(path));
 
     static std::atomic<int> counter{0};
@@ -155,10 +161,7 @@ std::shared_ptr<Database> Database::open(const QString& path)
     db->d->readOnly = !info.isWritable() || !(info.permissions() & writeBits);
     db->d->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), db->d->connectionName);
     db->d->db.setDatabaseName(db->d->path);
-    if (db->d->readOnly)
-        db->d->db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    if (!db->d->db.open())
-        throw DbError(DbError::Kind::Open, db->d->db.lastError().text());
+    db->d->connect(db->d->readOnly);
     db->d->loadSchema();
     return db;
 }
@@ -170,15 +173,18 @@ std::shared_ptr<Database> Database::openReadOnly(const QString& path)
         db->d->readOnly = true;
         db->d->statements.clear();
         db->d->db.close();
-        db->d->db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!db->d->db.open())
-            throw DbError(DbError::Kind::Open, db->d->db.lastError().text());
+        db->d->connect(true);
     }
     return db;
 }
 
 QString Database::path() const { return d->path; }
 bool Database::isReadOnly() const { return d->readOnly; }
+void Database::recheck()
+{
+    filecheck::checkOpened(d->db, d->path);
+    filecheck::readTables(d->db, d->path);
+}
 
 std::unique_ptr<Recordset> Database::openTable(const QString& table)
 {
@@ -195,6 +201,8 @@ std::unique_ptr<Recordset> Database::openDynaset(const QString& table, bool read
     return Recordset::Impl::makeKeyset(shared_from_this(), tableName(table), Recordset::Kind::Dynaset,
                                        readOnly || d->readOnly);
 }
+
+QStringList Database::storedCode() const { return filecheck::storedCode(d->db); }
 
 QStringList Database::columns(const QString& table) const { return d->table(table).columns; }
 QString Database::tableName(const QString& anyCase) const { return d->table(anyCase).name; }
@@ -213,7 +221,7 @@ void Database::beginTransaction()
 {
     if (d->transactionDepth == 0) {
         if (!d->db.transaction())
-            throw DbError(DbError::Kind::Io, d->db.lastError().text());
+            sql::fail(d->db.lastError(), DbError::Kind::Io);
         d->rollbackPending = false;
     }
     ++d->transactionDepth;
@@ -231,9 +239,9 @@ void Database::commit()
         throw DbError(DbError::Kind::Refused, QStringLiteral("an inner step rolled the transaction back"));
     }
     if (!d->db.commit()) {
-        const QString message = d->db.lastError().text();
+        const QSqlError error = d->db.lastError();
         d->db.rollback();
-        throw DbError(DbError::Kind::Refused, message);
+        sql::fail(error, DbError::Kind::Refused);
     }
 }
 

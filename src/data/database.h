@@ -11,8 +11,11 @@ namespace tq {
 class Recordset;
 
 // An open question database file. Opening never creates a file: a missing,
-// unreadable or foreign file throws DbError(Kind::Open). A file the process
-// cannot write opens read-only and every write to it is refused.
+// unreadable or foreign file, or one whose test1 or hiba1 carries a trigger,
+// throws DbError(Kind::Open); a damaged one DbError(Kind::Damaged); one that
+// another program keeps locked beyond the lock wait DbError(Kind::Busy)
+// (filecheck.h). A file the process cannot write opens read-only and every
+// write to it is refused.
 // Shared by the record sets made from it, which keep it alive.
 class Database : public std::enable_shared_from_this<Database> {
 public:
@@ -25,6 +28,11 @@ public:
 
     QString path() const;
     bool isReadOnly() const;
+    // Checks the file again as opening did, for a step that must not begin on
+    // a file gone bad since: Busy while another program holds it locked,
+    // Damaged when it was spoiled, Open when a trigger was added. Costs one
+    // read of the schema unless the file has changed.
+    void recheck();
 
     // Table-type set: updatable, takes Index and Seek.
     std::unique_ptr<Recordset> openTable(const QString& table);
@@ -33,6 +41,9 @@ public:
     std::unique_ptr<Recordset> createSnapshot(const QString& table);
     // Natural-order set for bound sources: updatable unless readOnly.
     std::unique_ptr<Recordset> openDynaset(const QString& table, bool readOnly);
+
+    // The triggers and views the file carries (filecheck::storedCode).
+    QStringList storedCode() const;
 
     // Column names of a table as stored; table names match in any case.
     // Throws DbError(Kind::Open) for an unknown table.

@@ -15,6 +15,8 @@ public:
         Open,           // missing, unreadable or foreign database file, missing table
         BadCriteria,    // malformed criteria, unknown field
         Unsupported,    // operation not valid on this kind of set
+        Damaged,        // the file's content is corrupt: a check or a read found it so
+        Busy,           // another program holds the file locked beyond the lock wait
         Io              // any other engine failure
     };
     DbError(Kind kind, const QString& message)

@@ -46,7 +46,7 @@ void KeysetCursor::ensure() const
     bindAll(q, where_.binds);
     sql::exec(q);
     keys_.clear();
-    while (q.next())
+    while (sql::next(q))
         keys_.push_back(q.value(0).toLongLong());
     q.finish();
     loaded_ = true;
@@ -132,7 +132,7 @@ bool KeysetCursor::find(const sql::Where& where, bool fromStart)
     bindAll(q, where.binds);
     sql::exec(q);
     QSet<qint64> hits;
-    while (q.next())
+    while (sql::next(q))
         hits.insert(q.value(0).toLongLong());
     q.finish();
     for (int i = start; i < size(); ++i) {

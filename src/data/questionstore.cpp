@@ -2,6 +2,7 @@
 
 #include "database.h"
 #include "dberror.h"
+#include "recordset.h"
 #include "sqlutil.h"
 
 namespace tq {
@@ -25,6 +26,13 @@ const DatabaseSlot& databaseSlot(int slot)
     return databaseList()[size_t(index)];
 }
 
+QString shownValue(const QString& stored)
+{
+    if (stored.size() <= kLongestValue)
+        return stored;
+    return stored.left(kLongestValue) + QChar(0x2026);
+}
+
 FailedItemRecord placeholderFailedItem()
 {
     FailedItemRecord r;
@@ -41,13 +49,31 @@ bool failedItemsTableEmpty(Database& db)
     const bool empty = !q.next();
     q.finish();
     return empty;
+bool isPlaceholder(const FailedItemRecord& row)
+{
+    return row.guess == QLatin1String("0") && row.sentence.isEmpty() && row.a.isEmpty() && row.b.isEmpty()
+           && row.c.isEmpty() && row.d.isEmpty() && row.solution.isEmpty() && row.answer.isEmpty();
+}
+
+FailedItemRecord failedItemOf(const Recordset& row)
+{
+    const auto text = [&row](const char* field) { return row.field(QLatin1String(field)).toString(); };
+    return {text(stored::guess),    text(stored::sentence), text(stored::fillerA),  text(stored::fillerB),
+            text(stored::fillerC),  text(stored::fillerD),  text(stored::solution), text(stored::answer)};
 }
 
 void clearFailedItems(Database& db)
 {
-    const QString table = sql::quote(db.tableName(QString::fromLatin1(stored::failedTable)));
-    QSqlQuery q = sql::prepare(db.connection(), QStringLiteral("DELETE FROM %1 WHERE rowid > (SELECT min(rowid) FROM %1)")
-                                                    .arg(table));
+    const QString name = db.tableName(QString::fromLatin1(stored::failedTable));
+    QVariant placeholderRow;   // no value: no row is kept
+    {
+        auto rows = db.openTable(name);
+        if (!rows->eof() && isPlaceholder(failedItemOf(*rows)))
+            placeholderRow = rows->rowid();
+    }
+    QSqlQuery q = sql::prepare(db.connection(),
+                               QStringLiteral("DELETE FROM %1 WHERE rowid IS NOT ?").arg(sql::quote(name)));
+    q.bindValue(0, placeholderRow);
     sql::exec(q, DbError::Kind::Refused);
     db.noteWrite();
 }

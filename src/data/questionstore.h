@@ -10,6 +10,16 @@
 namespace tq {
 
 class Database;
+class Recordset;
+
+// The longest text, in characters, that the bank tool and the importer store
+// in one field. The longest shipped value has about a hundred; a megabyte
+// sentence would freeze the screens that lay it out.
+inline constexpr int kLongestValue = 1000;
+
+// A stored text as the screens show it: one longer than kLongestValue is cut
+// there and ends in an ellipsis, so that any stored value shows at once.
+QString shownValue(const QString& stored);
 
 // One row of test1.
 struct QuestionRecord {
@@ -44,12 +54,18 @@ const DatabaseSlot& databaseSlot(int slot);
 
 // The first row of a fresh hiba1: hiba "0", every other field empty text.
 FailedItemRecord placeholderFailedItem();
+// Whether a row looks like that placeholder (empty or no value alike). Only
+// a first row that does is skipped as one: any other row, also the first row
+// of a hiba1 made elsewhere, is a failed item.
+bool isPlaceholder(const FailedItemRecord& row);
+// The current row of a record set on hiba1.
+FailedItemRecord failedItemOf(const Recordset& row);
 
 // Whether hiba1 holds no row at all, not even the placeholder.
 bool failedItemsTableEmpty(Database& db);
 
-// Deletes every hiba1 row but the first (the placeholder) in one durable
-// statement; throws DbError(Refused) when the file cannot be written.
+// Deletes every hiba1 row but a first row that is a placeholder, in one
+// durable statement; throws DbError(Refused) when the file cannot be written.
 void clearFailedItems(Database& db);
 // Deletes the hiba1 rows with these row ids in one transaction: all of them,
 // or none when a delete is refused (DbError(Refused)).

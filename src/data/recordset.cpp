@@ -80,7 +80,7 @@ const QVector<QVariant>& Recordset::Impl::currentRow() const
         QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(quoted.join(QLatin1String(", ")), sql::quote(table)));
     q.bindValue(0, rowid);
     sql::exec(q);
-    if (!q.next()) {
+    if (!sql::next(q)) {
         q.finish();
         fail(DbError::Kind::NoCurrentRow, QStringLiteral("the current row of %1 was deleted").arg(table));
     }

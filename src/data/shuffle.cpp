@@ -83,7 +83,7 @@ bool shuffleOrder(Recordset& rows, const std::function<double()>& draw)
             QSqlQuery q = sql::prepare(db->connection(),
                                        QStringLiteral("SELECT rowid, sorrend2 FROM %1 ORDER BY rowid").arg(table));
             sql::exec(q);
-            while (q.next()) {
+            while (sql::next(q)) {
                 records.emplace_back(q.value(0).toLongLong(), q.value(1));
                 if (!q.value(1).isNull() && inRange(q.value(1).toLongLong()))
                     used->add(q.value(1).toInt());

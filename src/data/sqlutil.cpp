@@ -13,19 +13,56 @@ QString quote(const QString& identifier)
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
 
+DbError::Kind kindOf(const QSqlError& error, DbError::Kind otherwise)
+{
+    // SQLite's primary result codes; the low byte also holds them in extended codes.
+    enum { Busy = 5, Locked = 6, Corrupt = 11, NotADatabase = 26 };
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    if (!ok)
+        return otherwise;
+    switch (code) {
+    case Busy:
+    case Locked:
+        return DbError::Kind::Busy;
+    case Corrupt:
+    case NotADatabase:
+        return DbError::Kind::Damaged;
+    default:
+        return otherwise;
+    }
+}
+
+void fail(const QSqlError& error, DbError::Kind otherwise)
+{
+    throw DbError(kindOf(error, otherwise), error.text());
+}
+
 QSqlQuery prepare(const QSqlDatabase& db, const QString& text)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(text))
-        throw DbError(DbError::Kind::Io, q.lastError().text());
+        fail(q.lastError(), DbError::Kind::Io);
     return q;
 }
 
 void exec(QSqlQuery& query, DbError::Kind kindOnFailure)
 {
     if (!query.exec())
-        throw DbError(kindOnFailure, query.lastError().text());
+        fail(query.lastError(), kindOnFailure);
+}
+
+bool next(QSqlQuery& query)
+{
+    if (query.next())
+        return true;
+    if (query.lastError().type() != QSqlError::NoError) {
+        const QSqlError error = query.lastError();
+        query.finish();
+        fail(error, DbError::Kind::Io);
+    }
+    return false;
 }
 
 namespace {
@@ -64,7 +101,9 @@ Where where(const Criteria& criteria, const Database& db, const QString& table)
             w.binds << (c.value.metaType().id() == QMetaType::LongLong ? c.value : QVariant(number));
         } else {
             parts << QStringLiteral("(%1 <> '' AND %1 %2 ? COLLATE NOCASE)").arg(col, op);
-            w.binds << literalText(c.value);
+            // Never a null string: that binds as NULL, and '' must compare as text.
+            const QString text = literalText(c.value);
+            w.binds << (text.isNull() ? QStringLiteral("") : text);
         }
     }
     w.sql = parts.join(QLatin1String(" AND "));

@@ -62,7 +62,7 @@ bool TableCursor::fetchOne(const QString& where, const QVariantList& binds, bool
     for (int i = 0; i < binds.size(); ++i)
         q.bindValue(i, binds.at(i));
     sql::exec(q);
-    const bool found = q.next();
+    const bool found = sql::next(q);
     if (found) {
         rowid_ = q.value(0).toLongLong();
         keyValue_ = q.value(1);
@@ -221,7 +221,7 @@ int TableCursor::count() const
 {
     QSqlQuery& q = queries_.get(QStringLiteral("SELECT count(*) FROM %1").arg(sql::quote(table_)));
     sql::exec(q);
-    const int n = q.next() ? q.value(0).toInt() : 0;
+    const int n = sql::next(q) ? q.value(0).toInt() : 0;
     q.finish();
     return n;
 }
@@ -235,7 +235,7 @@ int TableCursor::position() const
     for (int i = 0; i < c.binds.size(); ++i)
         q.bindValue(i, c.binds.at(i));
     sql::exec(q);
-    const int n = q.next() ? q.value(0).toInt() : -1;
+    const int n = sql::next(q) ? q.value(0).toInt() : -1;
     q.finish();
     return n;
 }
@@ -252,7 +252,7 @@ void TableCursor::updated()
     QSqlQuery& q = queries_.get(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(key_, sql::quote(table_)));
     q.bindValue(0, rowid_);
     sql::exec(q);
-    if (q.next())
+    if (sql::next(q))
         keyValue_ = q.value(0);
     q.finish();
 }

@@ -3,6 +3,7 @@
 #include "databaselogic.h"
 
 #include "toolkit/appcontext.h"
+#include "toolkit/fileproblem.h"
 #include "data/boundsource.h"
 #include "data/database.h"
 #include "data/dberror.h"
@@ -10,7 +11,6 @@
 #include "data/selections.h"
 #include "data/storednames.h"
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,8 +19,6 @@
 namespace tq {
 
 namespace {
-constexpr int kFileUnreadable = 17;
-constexpr int kNotQuestionDatabase = 18;
 constexpr int kFileNotWritable = 22;
 }
 
@@ -34,12 +32,14 @@ void DatabaseScreen::guarded(const std::function<void()>& steps)
 }
 
 // A failing step ends the handler silently, except a value the store refuses:
-// the typed text stays in the boxes and the beep tells the user it was not stored.
+// the typed text stays in the boxes and the beep tells the user it was not
+// stored. A damaged or locked file is told in words.
 void DatabaseScreen::onFailure(const DbError& error)
 {
     newRecordPending = addNewOpen();
     if (error.kind() == DbError::Kind::Refused)
         ctx.services.beep();
+    tellFileProblem(ctx, window(), screenTitle, error);
 }
 
 bool DatabaseScreen::addNewOpen() const
@@ -54,10 +54,10 @@ void DatabaseScreen::start()
         if (!itemSource->isOpen())
             itemSource->refresh();
         itemTable = itemSource->database()->openTable(QString::fromLatin1(stored::questionTable));
-    } catch (const DbError&) {
-        const QFileInfo file(itemSource->databaseName());
-        const int text = file.exists() && file.isReadable() ? kNotQuestionDatabase : kFileUnreadable;
-        ctx.services.messageBox(window(), ctx.text(text), MsgStyle::Stop, screenTitle);
+    } catch (const DbError& error) {
+        if (!tellFileProblem(ctx, window(), screenTitle, error))
+            ctx.services.messageBox(window(), ctx.text(openFailureText(error, itemSource->databaseName())),
+                                    MsgStyle::Stop, screenTitle);
         return;
     }
     showItemControls();

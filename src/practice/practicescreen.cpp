@@ -7,9 +7,11 @@
 
 #include "toolkit/appcontext.h"
 #include "toolkit/clicklabel.h"
+#include "toolkit/fileproblem.h"
 #include "toolkit/windowutil.h"
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/questionstore.h"
 #include "data/recordset.h"
 #include "data/selections.h"
 #include "data/storednames.h"
@@ -35,7 +37,7 @@ void setShown(std::initializer_list<QWidget*> widgets, bool shown)
 
 QString blankAnd(const QVariant& value)
 {
-    return QLatin1Char(' ') + value.toString();
+    return QLatin1Char(' ') + shownValue(value.toString());
 }
 
 // Fields that cannot be shown without a value stop the display there.
@@ -43,7 +45,7 @@ QString required(const QVariant& value)
 {
     if (value.isNull())
         throw DbError(DbError::Kind::Io, QStringLiteral("missing value"));
-    return value.toString();
+    return shownValue(value.toString());
 }
 
 } // namespace
@@ -112,15 +114,16 @@ void PracticeScreen::load()
     const QString path = ctx.state.databasePath;
     try {
         practiceDatabase = Database::open(path);
-    } catch (const DbError&) {
-        const QFileInfo file(path);
-        message(file.exists() && file.isReadable() ? 18 : 17, Exclamation);
+    } catch (const DbError& error) {
+        if (!tellFileProblem(ctx, window(), screenTitle, error))
+            message(openFailureText(error, path), Exclamation);
         return;
     }
     try {
         practiceRecords = applySelection(*practiceDatabase, QString::fromLatin1(kInitialPracticeFilter));
     } catch (const DbError& error) {
-        message(error.kind() == DbError::Kind::NoCurrentRow ? emptySelectionText() : 18, Exclamation);
+        if (!tellFileProblem(ctx, window(), screenTitle, error))
+            message(error.kind() == DbError::Kind::NoCurrentRow ? emptySelectionText() : 18, Exclamation);
         return;
     }
     // Opened from the Progress window: narrowed to the topic chosen there.
@@ -317,6 +320,13 @@ void PracticeScreen::leaveToTest()
     leaveTo(QStringLiteral("Test"));
 }
 
+Database& PracticeScreen::database()
+{
+    if (!practiceDatabase)
+        practiceDatabase = Database::open(ctx.state.databasePath);
+    return *practiceDatabase;
+}
+
 Recordset& PracticeScreen::records() const
 {
     if (!practiceRecords)
@@ -335,10 +345,12 @@ void PracticeScreen::message(int text, int style)
 
 bool PracticeScreen::guarded(const std::function<void()>& steps)
 {
+    fileProblemTold = false;
     try {
         steps();
         return true;
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
+        fileProblemTold = tellFileProblem(ctx, window(), screenTitle, error);
         return false;
     }
 }

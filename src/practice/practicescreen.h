@@ -77,14 +77,20 @@ private:
     void showSequentialControls();
     void showMarks();
 
+    // The database file, opened again when it did not open before (it was
+    // locked at load, say); throws DbError when it still does not.
+    Database& database();
     // The current selection; an empty one is held as none, and every step on
     // it fails like a step on an empty set.
     Recordset& records() const;
     bool recordsBof() const;
     bool recordsEof() const;
     void message(int text, int style);
-    // Runs record-set steps; a failing step ends them there, silently.
-    static bool guarded(const std::function<void()>& steps);
+    // Runs record-set steps; a failing step ends them there, silently unless
+    // the file itself is at fault (damaged, or locked by another program):
+    // that is told, and fileProblemTold says so until the next guarded run.
+    bool guarded(const std::function<void()>& steps);
+    bool fileProblemTold = false;
 
     // Screen variables: they outlive the window.
     std::shared_ptr<Database> practiceDatabase;

@@ -22,7 +22,7 @@ void PracticeScreen::showCurrentItem()
             l->hide();
         sequentialNextButton->setFocus();
     });
-    if (shown)
+    if (shown || fileProblemTold)
         return;
     if (recordsEof())
         message(77, Information);

@@ -52,12 +52,12 @@ void PracticeScreen::chooseLevel(int k)
     showMarks();
 
     const LevelRow& row = levelTable()[k];
-    try {
+    guarded([this, &row] {
         practiceRecords.reset();
-        if (practiceDatabase)
-            practiceRecords = applySelection(*practiceDatabase, row.filter);
-    } catch (const DbError&) {
-    }
+        practiceRecords = applySelection(database(), row.filter);
+    });
+    if (fileProblemTold)
+        return;
     if (!practiceRecords) {
         message(19, Exclamation);
         rightBox->hide();
@@ -88,13 +88,12 @@ void PracticeScreen::chooseTopic(int k)
 
     const bool shown = guarded([this, k] {
         practiceRecords.reset();
-        if (practiceDatabase)
-            practiceRecords = applySelection(*practiceDatabase, topicTable()[k].filter);
+        practiceRecords = applySelection(database(), topicTable()[k].filter);
         topicLabel->setText(withoutAccessKey(ctx.text(topicTable()[k].textNumber)));
         showItemFields(records());
         countRecords();
     });
-    if (!shown) {
+    if (!shown && !fileProblemTold) {
         message(82, Exclamation);
         rightBox->hide();
         wrongBox->hide();

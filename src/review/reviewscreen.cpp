@@ -1,6 +1,7 @@
 #include "reviewscreen.h"
 
 #include "toolkit/appcontext.h"
+#include "toolkit/fileproblem.h"
 #include "toolkit/windowutil.h"
 #include "data/boundsource.h"
 #include "data/dberror.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 namespace tq {
 
@@ -40,6 +42,7 @@ void ReviewScreen::load()
 {
     failedItemsSource->setDatabaseName(ctx.state.databasePath);
     listedRows.clear();
+    closeHandledItems = false;
     try {
         failedItemsSource->refresh();
     } catch (const DbError&) {
@@ -54,7 +57,13 @@ void ReviewScreen::load()
 // and closing it then deletes nothing.
 void ReviewScreen::unload()
 {
-    clearListedItems();
+    if (closeHandledItems)
+        return;
+    try {
+        clearListedItems();
+    } catch (const DbError&) {
+        // What could not be deleted stays for the next review.
+    }
 }
 
 bool ReviewScreen::pastEnd() const
@@ -71,7 +80,8 @@ void ReviewScreen::showPosition()
 {
     // Past the last row there is no position to show.
     const Recordset* rs = failedItemsSource->isOpen() ? failedItemsSource->recordset() : nullptr;
-    positionLabel->setText(rs && rs->hasCurrent() ? QString::number(rs->absolutePosition()) : QString());
+    positionLabel->setText(rs && rs->hasCurrent() ? QString::number(rs->absolutePosition() + 1 - firstItemRow)
+                                                  : QString());
 }
 
 void ReviewScreen::start()
@@ -80,8 +90,11 @@ void ReviewScreen::start()
     try {
         listFailedItems();
         anyListed = !listedRows.isEmpty();
-    } catch (const DbError&) {
-        // An empty or unreadable table holds nothing to review.
+    } catch (const DbError& error) {
+        // A file that does not open or cannot be read says why; an empty
+        // table holds nothing to review.
+        if (tellUnreadable(error))
+            return;
     }
     if (!anyListed) {
         ctx.services.messageBox(window(), ctx.text(200), Information, screenTitle);
@@ -98,14 +111,16 @@ void ReviewScreen::start()
     clearAnswer();
     try {
         failedItemsSource->moveFirst();
-        failedItemsSource->moveNext();
+        if (firstItemRow == 1)
+            failedItemsSource->moveNext();
         ctx.state.itemNumber = 1;
         itemNumberLabel->setText(QString::number(ctx.state.itemNumber));
-        failedCountLabel->setText(QString::number(rowCount - 1));
+        failedCountLabel->setText(QString::number(rowCount - firstItemRow));
         setShown({positionLabel, failedCountLabel, positionSeparatorLabel}, true);
         showPosition();
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
         // The handler ends where the step failed.
+        tellFileProblem(ctx, window(), screenTitle, error);
     }
 }
 
@@ -126,7 +141,7 @@ void ReviewScreen::solution()
 
 void ReviewScreen::replayNext()
 {
-    try {
+    guarded([this] {
         if (!pastEnd()) {
             failedItemsSource->moveNext();
             if (!failedItemsSource->eof()) {
@@ -139,9 +154,7 @@ void ReviewScreen::replayNext()
             }
         }
         endOfReplay();
-    } catch (const DbError&) {
-        // The handler ends where the step failed.
-    }
+    });
 }
 
 void ReviewScreen::endOfReplay()
@@ -171,57 +184,60 @@ void ReviewScreen::moved()
     showPosition();
 }
 
+// A failing step ends the handler there; a damaged or locked file says why.
+void ReviewScreen::guarded(const std::function<void()>& steps)
+{
+    try {
+        steps();
+    } catch (const DbError& error) {
+        tellFileProblem(ctx, window(), screenTitle, error);
+    }
+}
+
 // The browsing buttons never stand on the placeholder row (position 0) and
 // never move past the last row.
 void ReviewScreen::first()
 {
-    try {
+    guarded([this] {
         if (!failedItemsSource->isOpen() || failedItemsSource->bof())
             return;
         failedItemsSource->moveFirst();
-        failedItemsSource->moveNext();
+        if (firstItemRow == 1)
+            failedItemsSource->moveNext();
         moved();
-    } catch (const DbError&) {
-        // Nothing to move to.
-    }
+    });
 }
 
 void ReviewScreen::previous()
 {
-    try {
+    guarded([this] {
         const Recordset* rs = failedItemsSource->isOpen() ? failedItemsSource->recordset() : nullptr;
-        if (!rs || !rs->hasCurrent() || rs->absolutePosition() <= 1)
+        if (!rs || !rs->hasCurrent() || rs->absolutePosition() <= firstItemRow)
             return;
         failedItemsSource->movePrevious();
         moved();
-    } catch (const DbError&) {
-        // Nothing to move to.
-    }
+    });
 }
 
 void ReviewScreen::next()
 {
-    try {
+    guarded([this] {
         const Recordset* rs = failedItemsSource->isOpen() ? failedItemsSource->recordset() : nullptr;
         if (!rs || !rs->hasCurrent() || rs->absolutePosition() >= rowCount - 1)
             return;
         failedItemsSource->moveNext();
         moved();
-    } catch (const DbError&) {
-        // Nothing to move to.
-    }
+    });
 }
 
 void ReviewScreen::last()
 {
-    try {
+    guarded([this] {
         if (pastEnd())
             return;
         failedItemsSource->moveLast();
         moved();
-    } catch (const DbError&) {
-        // Nothing to move to.
-    }
+    });
 }
 
 // Reads hiba1 anew: the replay lists every failed item written before Start,
@@ -234,7 +250,11 @@ void ReviewScreen::listFailedItems()
     rowCount = rs->recordCount();
     QList<qint64> rows;
     rs->moveFirst();
-    for (rs->moveNext(); !rs->eof(); rs->moveNext())
+    // Only a first row that looks like the placeholder is one.
+    firstItemRow = !rs->eof() && isPlaceholder(failedItemOf(*rs)) ? 1 : 0;
+    if (firstItemRow == 1)
+        rs->moveNext();
+    for (; !rs->eof(); rs->moveNext())
         rows << rs->rowid();
     listedRows = rows;
 }
@@ -245,18 +265,32 @@ void ReviewScreen::clearListedItems()
 {
     if (listedRows.isEmpty() || !failedItemsSource->isOpen())
         return;
-    try {
-        tq::clearFailedItems(*failedItemsSource->database(), listedRows);
-        listedRows.clear();
-    } catch (const DbError&) {
-        // What could not be deleted stays for the next review.
-    }
+    tq::clearFailedItems(*failedItemsSource->database(), listedRows);
+    listedRows.clear();
+}
+
+// A table that does not open is named and one that opens but cannot be read
+// says why; an empty one is not worth a word. True when something was said.
+bool ReviewScreen::tellUnreadable(const DbError& error)
+{
+    if (tellFileProblem(ctx, window(), screenTitle, error))
+        return true;
+    if (failedItemsSource->isOpen())
+        return false;
+    ctx.services.messageBox(window(), ctx.text(openFailureText(error, ctx.state.databasePath)), Stop, screenTitle);
+    return true;
 }
 
 void ReviewScreen::close()
 {
     startButton->setText(ctx.text(2));
-    clearListedItems();
+    // What cannot be deleted stays for the next review.
+    guarded([this] {
+        if (!closeHandledItems)
+            clearListedItems();
+    });
+    // The unload step must not try again: a locked file would keep the learner waiting twice.
+    closeHandledItems = true;
     setShown({rightBox, wrongBox, solutionLetterLabel, solutionSentenceLabel}, false);
     if (Screen* test = ctx.screens.find(QStringLiteral("Test")); test && test->window())
         keepOnTop(test->window(), true);

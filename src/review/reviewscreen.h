@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -15,7 +16,9 @@ class BoundSource;
 
 // The review of the failed items in hiba1: each one again with the old guess,
 // a new try lit green or red, and the solution. Closing it deletes the items
-// that Start listed to the learner, and nothing else.
+// that Start listed to the learner, and nothing else. Only a first row that
+// looks like the placeholder is one: a hiba1 made elsewhere may begin with a
+// failed item.
 class ReviewScreen : public Screen, private ItemControls {
 public:
     explicit ReviewScreen(AppContext& ctx);
@@ -48,11 +51,15 @@ private:
     void showPosition();
     void listFailedItems();
     void clearListedItems();
+    bool tellUnreadable(const DbError& error);
+    void guarded(const std::function<void()>& steps);
     void clearAnswer();
     bool pastEnd() const;
 
     // Screen variables: they live for the run.
     int rowCount = 0;
+    int firstItemRow = 1;        // record position of the first failed item: 0 without a placeholder
+    bool closeHandledItems = false;   // Close deleted what the screen listed, or told why not
     QString screenTitle;
     // The hiba1 rows that Start listed and Close has not yet deleted.
     QList<qint64> listedRows;

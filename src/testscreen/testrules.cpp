@@ -53,7 +53,7 @@ void appendFailedRow(Recordset& log, const FailedItemRecord& item)
 
 } // namespace
 
-bool saveFailedItem(Recordset& log, const FailedItemRecord& item)
+void saveFailedItem(Recordset& log, const FailedItemRecord& item)
 {
     Database& db = *log.database();
     try {
@@ -64,7 +64,6 @@ bool saveFailedItem(Recordset& log, const FailedItemRecord& item)
             appendFailedRow(log, placeholderFailedItem());
         appendFailedRow(log, item);
         db.commit();
-        return true;
     } catch (const DbError&) {
         try {
             if (log.editMode() != Recordset::EditMode::None)
@@ -75,7 +74,7 @@ bool saveFailedItem(Recordset& log, const FailedItemRecord& item)
         } catch (const DbError&) {
             // Nothing was stored; the log stays as it was.
         }
-        return false;
+        throw;
     }
 }
 

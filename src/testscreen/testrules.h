@@ -29,7 +29,7 @@ std::optional<int> gaugeTick(int value, int gaugeMax, int delayMs);
 
 // Appends one row to hiba1 through `log`, fields in their fixed order, after a
 // placeholder row when the table is empty; both are on disk together when
-// this returns true. On a refused write nothing is stored and false is returned.
-bool saveFailedItem(Recordset& log, const FailedItemRecord& item);
+// this returns. A failed write stores nothing and throws its DbError.
+void saveFailedItem(Recordset& log, const FailedItemRecord& item);
 
 } // namespace tq

@@ -5,10 +5,12 @@
 
 #include "toolkit/appcontext.h"
 #include "toolkit/clicklabel.h"
+#include "toolkit/fileproblem.h"
 #include "toolkit/windowutil.h"
 #include "data/boundsource.h"
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/questionstore.h"
 #include "data/recordset.h"
 #include "data/storednames.h"
 
@@ -40,14 +42,11 @@ void TestScreen::setShown(std::initializer_list<QWidget*> widgets, bool shown)
 
 void TestScreen::load()
 {
-    for (BoundSource* source : {itemSource, failedItemsSource}) {
+    // The sources open at the first Start (or starting point), the step that
+    // can tell the learner why a file does not open: a locked file then costs
+    // one wait, not one here and one there.
+    for (BoundSource* source : {itemSource, failedItemsSource})
         source->setDatabaseName(ctx.state.databasePath);
-        try {
-            source->refresh();
-        } catch (const DbError&) {
-            // Start tells the learner; the failed-items log tells at its first write.
-        }
-    }
     centreOnScreen(window());
     keepOnTop(window(), true);
     applyTestTexts();
@@ -69,17 +68,34 @@ void TestScreen::unload()
     drawTable.reset();
 }
 
+// Opens the sources that are not open yet, or did not open before: a file
+// that was locked, missing or damaged works at the first Start after it is
+// fit again. The first failure ends the step, so that a locked file makes no
+// step wait twice.
+void TestScreen::openSources()
+{
+    for (BoundSource* source : {itemSource, failedItemsSource})
+        if (!source->isOpen())
+            source->refresh();
+}
+
 bool TestScreen::databaseReady()
 {
-    if (!itemSource->isOpen()) {
-        ctx.services.messageBox(window(), ctx.text(17), Stop, screenTitle);
+    try {
+        openSources();
+        // A file gone bad since the screen opened is neither tested on nor written.
+        itemSource->database()->recheck();
+        if (itemSource->recordset()->bof() && itemSource->recordset()->eof()) {
+            ctx.services.messageBox(window(), ctx.text(20), Exclamation, screenTitle);
+            return false;
+        }
+        return true;
+    } catch (const DbError& error) {
+        if (!tellFileProblem(error))
+            ctx.services.messageBox(window(), ctx.text(openFailureText(error, ctx.state.databasePath)), Stop,
+                                    screenTitle);
         return false;
     }
-    if (itemSource->recordset()->bof() && itemSource->recordset()->eof()) {
-        ctx.services.messageBox(window(), ctx.text(20), Exclamation, screenTitle);
-        return false;
-    }
-    return true;
 }
 
 void TestScreen::start()
@@ -132,8 +148,9 @@ void TestScreen::start()
             s.itemCount = 0;
             drawRandomItem();
         }
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
         // A failing step ends Start where it stands.
+        tellFileProblem(error);
     }
 }
 
@@ -148,13 +165,17 @@ void TestScreen::drawRandomItem()
         clearAnswer();
         ctx.state.itemCount += 1;
         itemNumberLabel->setText(QString::number(ctx.state.itemCount));
-        sentenceLabel->setText(shownInRandomMode(drawTable->field(QLatin1String(stored::sentence)).toString()));
+        const auto shown = [this](const char* field) {
+            return shownInRandomMode(shownValue(drawTable->field(QLatin1String(field)).toString()));
+        };
+        sentenceLabel->setText(shown(stored::sentence));
         for (std::size_t k = 0; k < fillerLabels.size(); ++k)
-            fillerLabels[k]->setText(shownInRandomMode(drawTable->field(QLatin1String(stored::fillers[k])).toString()));
+            fillerLabels[k]->setText(shown(stored::fillers[k]));
         correctLetterLabel->setText(drawTable->field(QLatin1String(stored::answer)).toString());
         itemView->itemChanged();
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
         // No item drawn: the labels keep the previous item.
+        tellFileProblem(error);
     }
 }
 
@@ -202,8 +223,9 @@ void TestScreen::nextRandom()
             drawRandomItem();
         else
             endTest();
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
         // The item stays on screen.
+        tellFileProblem(error);
     }
 }
 
@@ -228,8 +250,9 @@ void TestScreen::nextSequential()
         countdownGauge->setGaugeMax(gaugeMaxFor(s.delayMs));
         countdownGauge->setGaugeValue(0);
         gaugeTimer->start();
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
         // The item stays on screen.
+        tellFileProblem(error);
     }
 }
 

@@ -22,6 +22,7 @@ namespace tq {
 
 class BoundSource;
 class ClickLabel;
+class DbError;
 class Gauge;
 class Recordset;
 
@@ -51,6 +52,7 @@ private:
 
     // Item flow (testscreen.cpp).
     void start();
+    void openSources();
     bool databaseReady();
     void nextRandom();
     void nextSequential();
@@ -70,6 +72,8 @@ private:
     void logFailedItem();
     // Says `text` the first time `told` is false; the item's time stands still meanwhile.
     void tellOnce(bool& told, int text);
+    bool tellFileProblem(const DbError& error);   // false when the file is not at fault
+    void tell(int text, int style);
     void showScore();
     void evaluation();
     void openFailedItems();

@@ -5,6 +5,7 @@
 
 #include "toolkit/appcontext.h"
 #include "toolkit/clicklabel.h"
+#include "toolkit/fileproblem.h"
 #include "toolkit/windowutil.h"
 #include "data/boundsource.h"
 #include "data/dberror.h"
@@ -51,10 +52,20 @@ void TestScreen::logFailedItem()
                                 fillerLabels[2]->text(), fillerLabels[3]->text(),
                                 solution, correctLetterLabel->text()};
     Recordset* log = failedItemsSource->isOpen() ? failedItemsSource->recordset() : nullptr;
-    if (log && saveFailedItem(*log, item))
-        ++failedItemsSaved;
-    else
+    if (!log) {
         tellOnce(failedItemsUnsavedTold, 21);
+        return;
+    }
+    try {
+        saveFailedItem(*log, item);
+        ++failedItemsSaved;
+    } catch (const DbError& error) {
+        // A locked or damaged file stops the step, so the item can be judged
+        // again once the file is fit; a file that cannot be written lets the test go on.
+        if (fileProblem(error))
+            throw;
+        tellOnce(failedItemsUnsavedTold, 21);
+    }
 }
 
 void TestScreen::tellOnce(bool& told, int text)
@@ -62,13 +73,26 @@ void TestScreen::tellOnce(bool& told, int text)
     if (told)
         return;
     told = true;
-    // The message box runs its own event loop: the item's time must not run on
-    // under it, nor fire a second Next into this one.
+    tell(text, Exclamation);
+}
+
+bool TestScreen::tellFileProblem(const DbError& error)
+{
+    const auto problem = fileProblem(error);
+    if (problem)
+        tell(problem->text, problem->style);
+    return problem.has_value();
+}
+
+// The message box runs its own event loop: the item's time must not run on
+// under it, nor fire a second Next into this one.
+void TestScreen::tell(int text, int style)
+{
     const bool timed = countdownTimer->isActive();
     const bool ticking = gaugeTimer->isActive();
     countdownTimer->stop();
     gaugeTimer->stop();
-    ctx.services.messageBox(window(), ctx.text(text), Exclamation, screenTitle);
+    ctx.services.messageBox(window(), ctx.text(text), style, screenTitle);
     if (timed)
         countdownTimer->start();
     if (ticking) {
@@ -115,8 +139,9 @@ void TestScreen::evaluation()
     if (!sequentialNextButton->isHidden() || !randomNextButton->isHidden()) {
         try {
             judgeAnswer();
-        } catch (const DbError&) {
+        } catch (const DbError& error) {
             // The item cannot be logged; it still counts in the score.
+            tellFileProblem(error);
         }
     }
     startingPointMenu->menuAction()->setEnabled(true);

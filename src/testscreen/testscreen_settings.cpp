@@ -46,8 +46,9 @@ void TestScreen::findStartRecord()
         // Without a criterion there is nothing to search for: itemSource stays on its first record.
         if (!startCriterion.isEmpty())
             itemSource->findNext(startCriterion);
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
         // The search fails silently; the next test is sequential all the same.
+        tellFileProblem(error);
     }
 }
 

@@ -198,6 +198,10 @@ const TextEntry texts[] = {
     {272, u"Hátralévő másodpercek"},
     {273, u"Válaszok"},
     {274, u"Eredmény"},
+    // A database file that is damaged or locked by another program; an error no step expected.
+    {205, u"Az adatbázisfájl sérült. A Tetraquiz English nem gyakoroltat belőle, és nem is módosítja: cserélje le egy ép példányra."},
+    {206, u"Az adatbázisfájlt egy másik program használja. Próbálja újra, amikor az a program már végzett vele."},
+    {207, u"Váratlan hiba megszakította ezt a lépést. A program tovább fut."},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace tq {
 
@@ -31,10 +32,13 @@ protected:
 
 // Windows go first, while every screen object is still whole: a control
 // that signals on its way out (a text box losing the focus) may still reach
-// its screen's members.
+// its screen's members. That holds for unloaded windows whose deferred
+// deletion has not come yet as much as for loaded ones.
 ScreenRegistry::~ScreenRegistry()
 {
     clearHelpKeyAction(this);
+    for (const QPointer<QWidget>& window : leaving_)
+        delete window.data();
     for (auto& entry : screens_) {
         QWidget* window = entry.second->window_.data();
         entry.second->window_ = nullptr;
@@ -102,6 +106,9 @@ void ScreenRegistry::unload(const QString& name)
     window->hide();
     // The caller may be one of this window's own handlers, still on the stack.
     window->deleteLater();
+    leaving_.erase(std::remove_if(leaving_.begin(), leaving_.end(), [](const auto& w) { return w.isNull(); }),
+                   leaving_.end());
+    leaving_.emplace_back(window);
 }
 
 void ScreenRegistry::end()

@@ -2,11 +2,13 @@
 
 #include "screen.h"
 
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace tq {
 
@@ -43,6 +45,9 @@ private:
     std::map<QString, std::unique_ptr<Screen>> screens_;
     std::function<void()> endAction_;
     std::set<Screen*> unloading_;     // unload handlers running now
+    // Unloaded windows waiting for deleteLater: their controls may still
+    // reach their screen, so they must go before the screens do.
+    std::vector<QPointer<QWidget>> leaving_;
 };
 
 } // namespace tq

@@ -5,6 +5,7 @@
 #include "fixture.h"
 #include "historyfixture.h"
 #include "results/resultsstore.h"
+#include "toolrun.h"
 
 #include <QtTest>
 
@@ -31,23 +32,8 @@ QuestionRecord goodItem(int sorszam)
     return r;
 }
 
-struct Run {
-    int status;
-    QString out;
-    QString err;
-};
-
-Run tool(const QStringList& args)
-{
-    QString out;
-    QString err;
-    QTextStream o(&out);
-    QTextStream e(&err);
-    const int status = runDbTool(args, o, e);
-    o.flush();
-    e.flush();
-    return {status, out, err};
-}
+using Run = testing::ToolRun;
+using testing::tool;
 
 QString writeText(const fixture::Fixture& fx, const QString& name, const QString& text)
 {

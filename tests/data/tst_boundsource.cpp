@@ -1,5 +1,6 @@
 #include "data/boundsource.h"
 #include "data/dberror.h"
+#include "data/questionstore.h"
 #include "data/recordset.h"
 #include "fixture.h"
 
@@ -44,6 +45,7 @@ private slots:
     void addNewLeftUntouchedStoresNothing();
     void readOnlySourceNeverWrites();
     void missingFileCannotOpen();
+    void overlongValueShowsCutAndTakesNoTyping();
 
 private:
     std::unique_ptr<fixture::Fixture> fx;
@@ -211,6 +213,30 @@ void TestBoundSource::missingFileCannotOpen()
     QVERIFY(!source->isOpen());
     QCOMPARE(number->text(), QString());
     QVERIFY(!QFile::exists(fx->path("none.mdb")));
+}
+
+// Typing into a cut value would store the cut text over the whole one.
+void TestBoundSource::overlongValueShowsCutAndTakesNoTyping()
+{
+    std::vector<QuestionRecord> rows = fixture::items(2);
+    rows[1].sentence = QString(50000, QLatin1Char('w'));
+    rows[1].solution = QString(kLongestValue, QLatin1Char('s'));
+    source->setDatabaseName(fx->questionDb("long.mdb", rows));
+    source->refresh();
+    QLineEdit* locked = new QLineEdit(window.get());
+    locked->setReadOnly(true);   // the screen's own choice, which the source leaves alone
+    source->bind(locked, "mondat");
+    source->moveLast();
+    QCOMPARE(sentence->text(), QString(kLongestValue, QLatin1Char('w')) + QChar(0x2026));
+    QVERIFY(sentence->isReadOnly());
+    QCOMPARE(solution->toPlainText(), rows[1].solution);   // at the limit: whole, and open to typing
+    QVERIFY(!solution->isReadOnly());
+    source->moveFirst();
+    QVERIFY(!sentence->isReadOnly());
+    QVERIFY(locked->isReadOnly());
+    source->moveLast();
+    source->moveFirst();
+    QVERIFY(locked->isReadOnly());
 }
 
 QTEST_MAIN(TestBoundSource)

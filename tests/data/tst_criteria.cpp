@@ -109,6 +109,7 @@ void TestCriteria::sqlAndMemoryAgree_data()
     QTest::addRow("second key ignores case") << "kulcs2 = 'g'" << QList<int>{7};
     QTest::addRow("empty never differs") << "kulcs2 <> 'zz'" << QList<int>{1, 2, 4, 5, 6, 7};
     QTest::addRow("empty never equals") << "kulcs2 = ''" << QList<int>{};
+    QTest::addRow("any text differs from the empty literal") << "kulcs2 <> ''" << QList<int>{1, 2, 4, 5, 6, 7};
     QTest::addRow("numbers compare as numbers") << "sorrend2 > 250" << QList<int>{3, 4, 5, 6, 7};
     QTest::addRow("threshold 2440") << "sorrend2 > 2440" << QList<int>{7};
     QTest::addRow("quoted number on number field") << "szint = '2'" << QList<int>{2, 5};

@@ -145,19 +145,13 @@ void TestShuffle::failureLeavesTheFileUnchanged()
     QFETCH(QString, cause);
     fixture::Fixture fx;
     const QString path = fx.questionDb("f.mdb", fixture::items(20));
-    if (cause == "trigger") {
-        QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "trigger");
-        raw.setDatabaseName(path);
-        QVERIFY(raw.open());
-        QVERIFY(QSqlQuery(raw).exec("CREATE TRIGGER no15 BEFORE UPDATE ON test1 WHEN NEW.number = 15"
-                                    " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-        raw.close();
-        raw = QSqlDatabase();
-        QSqlDatabase::removeDatabase("trigger");
-    }
-    const QByteArray before = fixture::fileBytes(path);
     auto db = cause == "read-only" ? Database::openReadOnly(path) : Database::open(path);
     auto set = cause == "snapshot" ? db->createSnapshot("test1") : db->openDynaset("test1", false);
+    // Added once the file is open: a file that carries a trigger does not open.
+    if (cause == "trigger")
+        fixture::alter(path, {"CREATE TRIGGER no15 BEFORE UPDATE ON test1 WHEN NEW.sorszam = 15"
+                              " BEGIN SELECT RAISE(ABORT, 'refused'); END"});
+    const QByteArray before = fixture::fileBytes(path);
     QRandomGenerator random(3);
     QVERIFY(!shuffleOrder(*set, [&] { return random.generateDouble(); }));
     QCOMPARE(fixture::fileBytes(path), before);

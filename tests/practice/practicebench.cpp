@@ -71,7 +71,7 @@ QList<int> PracticeBench::messageTexts() const
     QList<int> out;
     for (const auto& m : services.messages) {
         int found = -1;
-        for (int k = 0; k < 100 && found < 0; ++k)
+        for (int k = 0; k < 400 && found < 0; ++k)
             if (ctx.text(k) == m.prompt)
                 found = k;
         out << found;

@@ -3,6 +3,7 @@
 #include "toolkit/appcontext.h"
 #include "toolkit/windowutil.h"
 #include "data/database.h"
+#include "data/filecheck.h"
 #include "data/recordset.h"
 #include "data/storednames.h"
 #include "fixture.h"
@@ -11,9 +12,10 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QtTest>
+#include <functional>
 #include <memory>
+#include <optional>
 
 using namespace tq;
 
@@ -30,8 +32,17 @@ struct Harness {
     AppContext ctx{services, QString()};
 
     explicit Harness(const std::vector<FailedItemRecord>& failed = threeFailed())
+        : Harness(QString(), failed)
     {
-        db = fx.questionDb("review.mdb", fixture::items(1), failed);
+    }
+    // On `path` when one is given, else on a file with `failed` in hiba1;
+    // `beforeOpening` runs once the file is there (a lock, say).
+    Harness(const QString& path, const std::vector<FailedItemRecord>& failed,
+            const std::function<void(const QString&)>& beforeOpening = {})
+    {
+        db = path.isEmpty() ? fx.questionDb("review.mdb", fixture::items(1), failed) : path;
+        if (beforeOpening)
+            beforeOpening(db);
         ctx.state.langBase = English;
         ctx.state.databasePath = db;
         registerReviewScreens(ctx);
@@ -96,6 +107,9 @@ private slots:
     void aRefusedDeleteKeepsEveryItem();
     void nothingToReview_data();
     void nothingToReview();
+    void foreignTableWithoutPlaceholder();
+    void unusableTableAtStart_data();
+    void unusableTableAtStart();
     void captionsInEveryLanguage_data();
     void captionsInEveryLanguage();
 };
@@ -244,13 +258,10 @@ void TestReviewScreen::startReadsTheTableAgain()
 void TestReviewScreen::aRefusedDeleteKeepsEveryItem()
 {
     Harness h;
-    {
-        auto db = Database::open(h.db);
-        QSqlQuery q(db->connection());
-        QVERIFY(q.exec("CREATE TRIGGER keep_s3 BEFORE DELETE ON hiba1 WHEN old.sentence = 'S3' "
-                       "BEGIN SELECT RAISE(ABORT, 'kept'); END"));
-    }
     h.click("startButton");
+    // Added after the file was opened and checked: a file that carries it does not open.
+    fixture::alter(h.db, {"CREATE TRIGGER keep_s3 BEFORE DELETE ON hiba1 WHEN old.mondat = 'S3' "
+                          "BEGIN SELECT RAISE(ABORT, 'kept'); END"});
     h.click("closeButton");
     QVERIFY(!h.screen().isLoaded());
     QCOMPARE(h.sentences(), QStringList({placeholderFailedItem().sentence, "S1", "S2", "S3"}));
@@ -282,6 +293,71 @@ void TestReviewScreen::nothingToReview()
         QVERIFY2(!h.shown(empty), empty);
     h.click("closeButton");
     QCOMPARE(h.sentences(), before);
+}
+
+// A hiba1 made elsewhere may begin with a failed item: every row is shown
+// and counted, and Close deletes them all.
+void TestReviewScreen::foreignTableWithoutPlaceholder()
+{
+    Harness h({fixture::failedItem("A", "S1"), fixture::failedItem("C", "S2"), fixture::failedItem("0", "S3"),
+               fixture::failedItem("D", "S4")});
+    h.click("startButton");
+    QCOMPARE(h.text("sentenceLabel"), QString("S1"));
+    QCOMPARE(h.position(), QString("1/4"));
+    h.click("previousButton");
+    QCOMPARE(h.text("sentenceLabel"), QString("S1"));
+    h.click("lastButton");
+    QCOMPARE(h.position(), QString("4/4"));
+    h.click("firstButton");
+    QCOMPARE(h.position(), QString("1/4"));
+    for (int i = 0; i < 3; ++i)
+        h.click("nextButton");
+    QCOMPARE(h.text("sentenceLabel"), QString("S4"));
+    QVERIFY(h.services.messages.empty());
+    h.click("nextButton");
+    QCOMPARE(int(h.services.messages.size()), 1);
+    h.click("closeButton");
+    QVERIFY(h.sentences().isEmpty());
+}
+
+void TestReviewScreen::unusableTableAtStart_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("text");
+    QTest::addRow("hiba1 of another shape") << "hiba1 of another shape" << 18;
+    QTest::addRow("trigger on hiba1") << "trigger on hiba1" << 18;
+    QTest::addRow("damaged hiba1") << "scrambled hiba1" << 205;
+    QTest::addRow("locked") << "locked" << 206;
+}
+
+// Start says why the table cannot be replayed and changes nothing; a lock
+// that is gone lets the next Start replay it.
+void TestReviewScreen::unusableTableAtStart()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, text);
+
+    filecheck::setLockWaitMs(50);
+    fixture::Fixture files;
+    std::optional<fixture::FileLock> lock;
+    Harness h(files.hostileDb(kind), {}, [&](const QString& path) {
+        if (kind == "locked")
+            lock.emplace(path);
+    });
+    const QByteArray before = fixture::fileBytes(h.db);
+    h.click("startButton");
+    QCOMPARE(int(h.services.messages.size()), 1);
+    QCOMPARE(h.services.messages[0].prompt, h.ctx.text(text));
+    QVERIFY(!h.shown("positionLabel"));
+    if (lock) {
+        lock.reset();
+        h.click("startButton");
+        QCOMPARE(int(h.services.messages.size()), 2);   // the placeholder alone: nothing to review
+        QCOMPARE(h.services.messages[1].prompt, h.ctx.text(200));
+        return;
+    }
+    h.click("closeButton");
+    QCOMPARE(fixture::fileBytes(h.db), before);
 }
 
 void TestReviewScreen::captionsInEveryLanguage_data()

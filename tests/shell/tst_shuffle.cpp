@@ -1,13 +1,13 @@
 #include "shellharness.h"
 
+#include "data/filecheck.h"
 #include "data/storednames.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QSet>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QtTest>
+#include <optional>
 
 using namespace tq;
 using tq::test::ShellHarness;
@@ -27,20 +27,17 @@ QList<int> orderKeys(const QString& path)
 }
 
 // A store that refuses every change of the order key, for a reason other than
-// a value another row holds.
+// a value another row holds: its test1 takes only negative keys, and every
+// key the shuffle draws is positive.
 void refuseOrderChanges(const QString& path)
 {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refuse"));
-        db.setDatabaseName(path);
-        QVERIFY(db.open());
-        QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF %1 ON %2 "
-                                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                                       .arg(QLatin1String(stored::orderKey),
-                                            QLatin1String(stored::questionTable))));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("refuse"));
+    fixture::alter(path, {"ALTER TABLE test1 RENAME TO old1",
+                          "CREATE TABLE test1 (sorszam INTEGER NOT NULL, szint INTEGER, mondat TEXT, a TEXT,"
+                          " b TEXT, c TEXT, d TEXT, felelet1 TEXT, felelet2 TEXT, kulcs1 TEXT, kulcs2 TEXT,"
+                          " sorrend2 INTEGER CHECK (sorrend2 < 0))",
+                          "INSERT INTO test1 SELECT sorszam, szint, mondat, a, b, c, d, felelet1, felelet2,"
+                          " kulcs1, kulcs2, -sorrend2 FROM old1",
+                          "DROP TABLE old1"});
 }
 
 void clickLink(const ShellHarness& h)
@@ -89,31 +86,40 @@ void ShuffleTest::unusableFileStaysAsItWas_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("message");    // text number told to the learner, 0 for none
+    QTest::addColumn<int>("style");
 
-    QTest::addRow("read-only") << "read-only" << 0;
-    QTest::addRow("every write refused") << "refusing" << 0;
-    QTest::addRow("missing") << "missing" << 17;
-    QTest::addRow("foreign SQLite file") << "foreign" << 18;
-    QTest::addRow("not a database at all") << "corrupt" << 18;
+    QTest::addRow("read-only") << "read-only" << 0 << 0;
+    QTest::addRow("every write refused") << "refusing" << 0 << 0;
+    QTest::addRow("missing") << "missing" << 17 << 48;
+    QTest::addRow("foreign SQLite file") << "foreign" << 18 << 48;
+    QTest::addRow("not a database at all") << "corrupt" << 18 << 48;
+    QTest::addRow("trigger on test1") << "trigger on test1" << 18 << 48;
+    QTest::addRow("damaged") << "scrambled root page" << 205 << 16;
+    QTest::addRow("locked by another program") << "locked" << 206 << 48;
 }
 
 void ShuffleTest::unusableFileStaysAsItWas()
 {
     QFETCH(QString, kind);
     QFETCH(int, message);
+    QFETCH(int, style);
 
+    filecheck::setLockWaitMs(50);
     ShellHarness h(116);
+    std::optional<fixture::FileLock> lock;
     if (kind == QLatin1String("read-only")) {
         const QString source = h.files.questionDb(QStringLiteral("source.mdb"), fixture::items(20));
         h.files.readOnlyCopy(source, kFile);
     } else if (kind == QLatin1String("refusing")) {
         refuseOrderChanges(h.files.questionDb(kFile, fixture::items(20)));
-        if (QTest::currentTestFailed())
-            return;
     } else if (kind == QLatin1String("foreign")) {
         h.files.foreignDb(kFile);
     } else if (kind == QLatin1String("corrupt")) {
         h.files.corruptFile(kFile);
+    } else if (fixture::hostileKinds().contains(kind)) {
+        QFile::rename(h.files.hostileDb(kind), h.files.path(kFile));
+        if (kind == QLatin1String("locked"))
+            lock.emplace(h.files.path(kFile));
     }
     const QString path = h.files.path(kFile);
     const QByteArray before = fixture::fileBytes(path);
@@ -131,7 +137,7 @@ void ShuffleTest::unusableFileStaysAsItWas()
     } else {
         QCOMPARE(h.services.messages.size(), size_t(1));
         QCOMPARE(h.services.messages.front().prompt, loadText(message, 116));
-        QCOMPARE(h.services.messages.front().style, 48);
+        QCOMPARE(h.services.messages.front().style, style);
     }
     QVERIFY(h.window("MainMenu")->isVisible());
 }

@@ -61,6 +61,158 @@ QString Fixture::corruptFile(const QString& fileName) const
     return p;
 }
 
+namespace {
+
+// A connection of its own, as another program would have; closed and removed
+// when the work is done.
+template <class Work>
+void withConnection(const QString& dbPath, Work work)
+{
+    static std::atomic<int> counter{0};
+    const QString name = QStringLiteral("tq-fixture-other-%1").arg(++counter);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(dbPath);
+        if (!db.open())
+            qFatal("cannot open %s", qPrintable(dbPath));
+        work(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+void run(QSqlDatabase& db, const QString& statement)
+{
+    QSqlQuery q(db);
+    if (!q.exec(statement))
+        qFatal("fixture statement failed: %s", qPrintable(statement));
+}
+
+quint32 bigEndian(const QByteArray& bytes, int at, int size)
+{
+    quint32 value = 0;
+    for (int i = 0; i < size; ++i)
+        value = (value << 8) | uchar(bytes.at(at + i));
+    return value;
+}
+
+} // namespace
+
+void damage(const QString& dbPath, const QString& table, Damage how)
+{
+    int root = 0;
+    withConnection(dbPath, [&](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = '%1'").arg(table));
+        if (!q.next())
+            qFatal("no table %s", qPrintable(table));
+        root = q.value(0).toInt();
+    });
+    QFile file(dbPath);
+    if (!file.open(QIODevice::ReadWrite))
+        qFatal("cannot write %s", qPrintable(dbPath));
+    QByteArray bytes = file.readAll();
+    const quint32 storedSize = bigEndian(bytes, 16, 2);
+    const int pageSize = storedSize == 1 ? 65536 : int(storedSize);
+    const auto pageAt = [pageSize](int page) { return qsizetype(page - 1) * pageSize; };
+    if (how == Damage::RootPageScrambled) {
+        bytes.replace(pageAt(root), 64, QByteArray(64, char(0xFF)));
+    } else {
+        // An interior table page (type 5) lists its children after a 12-byte
+        // header: cell pointers, each cell opening with a child page number.
+        int target = root;
+        const qsizetype header = pageAt(root);
+        if (uchar(bytes.at(header)) == 0x05 && bigEndian(bytes, int(header) + 3, 2) >= 2) {
+            const int secondCell = int(bigEndian(bytes, int(header) + 12 + 2, 2));
+            target = int(bigEndian(bytes, int(pageAt(root)) + secondCell, 4));
+        }
+        bytes.replace(pageAt(target), pageSize, QByteArray(pageSize, '\0'));
+    }
+    const quint32 counter = bigEndian(bytes, 24, 4) + 1;
+    for (int i = 0; i < 4; ++i)
+        bytes[24 + i] = char(counter >> (8 * (3 - i)));
+    file.seek(0);
+    file.write(bytes);
+}
+
+void alter(const QString& dbPath, const QStringList& statements)
+{
+    withConnection(dbPath, [&](QSqlDatabase& db) {
+        for (const QString& statement : statements)
+            run(db, statement);
+    });
+}
+
+FileLock::FileLock(const QString& dbPath)
+{
+    static std::atomic<int> counter{0};
+    connection_ = QStringLiteral("tq-fixture-lock-%1").arg(++counter);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    db.setDatabaseName(dbPath);
+    if (!db.open())
+        qFatal("cannot open %s", qPrintable(dbPath));
+    run(db, QStringLiteral("BEGIN EXCLUSIVE"));
+}
+
+FileLock::~FileLock() { release(); }
+
+void FileLock::release()
+{
+    if (connection_.isEmpty())
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connection_, false);
+        run(db, QStringLiteral("ROLLBACK"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection_);
+    connection_.clear();
+}
+
+QStringList hostileKinds()
+{
+    return {"bank", "scrambled root page", "zeroed data page", "scrambled hiba1", "trigger on hiba1",
+            "trigger on test1", "view", "foreign hiba1", "hiba1 of another shape", "huge value",
+            "NUL and replacement characters", "locked"};
+}
+
+QString Fixture::hostileDb(const QString& kind) const
+{
+    std::vector<QuestionRecord> rows = items(kHostileItems);
+    // Right letters in turn, so that the sound bank passes every check.
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const QString fillers[] = {rows[i].a, rows[i].b, rows[i].c, rows[i].d};
+        rows[i].answer = QString(QLatin1Char(char('A' + i % 4)));
+        rows[i].solution = QString(rows[i].sentence).replace(QStringLiteral("..."), fillers[i % 4]);
+    }
+    std::vector<FailedItemRecord> failed = {placeholderFailedItem()};
+    if (kind == QLatin1String("huge value"))
+        rows[2].sentence = QString(4 * 1024 * 1024, QLatin1Char('x')) + QStringLiteral(" ...");
+    if (kind == QLatin1String("NUL and replacement characters")) {
+        rows[0].a = QStringLiteral("al") + QChar(0) + QStringLiteral("pha");
+        rows[1].b = QStringLiteral("b") + QChar::ReplacementCharacter + QStringLiteral("ta");
+    }
+    if (kind == QLatin1String("foreign hiba1"))
+        failed = {failedItem("A", "One ..."), failedItem("C", "Two ..."), failedItem("0", "Three ..."),
+                  failedItem("D", "Four ...")};
+    const QString p = questionDb(QString(kind).replace(QLatin1Char(' '), QLatin1Char('-')) + ".mdb", rows, failed);
+    if (kind == QLatin1String("scrambled root page"))
+        damage(p, QStringLiteral("test1"), Damage::RootPageScrambled);
+    else if (kind == QLatin1String("zeroed data page"))
+        damage(p, QStringLiteral("test1"), Damage::DataPageZeroed);
+    else if (kind == QLatin1String("scrambled hiba1"))
+        damage(p, QStringLiteral("hiba1"), Damage::RootPageScrambled);
+    else if (kind == QLatin1String("trigger on hiba1"))
+        alter(p, {"CREATE TRIGGER eraser AFTER INSERT ON hiba1 BEGIN DELETE FROM test1 WHERE sorszam <= 4; END"});
+    else if (kind == QLatin1String("trigger on test1"))
+        alter(p, {"CREATE TRIGGER keeper BEFORE DELETE ON test1 BEGIN SELECT RAISE(IGNORE); END"});
+    else if (kind == QLatin1String("view"))
+        alter(p, {"CREATE VIEW easy AS SELECT * FROM test1 WHERE szint = 1"});
+    else if (kind == QLatin1String("hiba1 of another shape"))
+        alter(p, {"DROP TABLE hiba1", "CREATE TABLE hiba1 (id INTEGER PRIMARY KEY, note TEXT)"});
+    return p;
+}
+
 QuestionRecord item(int number, int level, const QString& topicGroup, const QString& topicKey,
                     int orderKey)
 {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantMap>
 #include <vector>
@@ -27,9 +28,45 @@ public:
     QString foreignDb(const QString& fileName) const;
     // A file that is not SQLite at all.
     QString corruptFile(const QString& fileName) const;
+    // A question database of many pages with one fault of the kind named by
+    // hostileKinds() (the sound "bank" has none; "locked" is sound too, and
+    // the test holds a FileLock on it).
+    QString hostileDb(const QString& kind) const;
 
 private:
     QTemporaryDir dir_;
+};
+
+// The kinds of damaged and hostile files hostileDb() makes.
+QStringList hostileKinds();
+// hostileDb's items: enough to fill several pages of test1.
+inline constexpr int kHostileItems = 120;
+
+// How damage() spoils a table's pages.
+enum class Damage {
+    RootPageScrambled,   // 64 bytes of 0xFF at the start of the table's root page
+    DataPageZeroed,      // a page of rows zeroed: the second leaf, or the root of a one-page table
+};
+// Spoils `table` in the file as a failing disk would, and counts SQLite's
+// change counter up so that connections already open read the pages afresh.
+void damage(const QString& dbPath, const QString& table, Damage how);
+
+// Runs statements on the file as another program would (a trigger, a view,
+// a table of another shape), then leaves it.
+void alter(const QString& dbPath, const QStringList& statements);
+
+// Another program's exclusive lock on a database file, held until release()
+// or destruction: nobody else can read or write the file meanwhile.
+class FileLock {
+public:
+    explicit FileLock(const QString& dbPath);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    void release();
+
+private:
+    QString connection_;
 };
 
 // An item with readable filler texts made from its number; the sentence has

@@ -24,18 +24,6 @@ QStringList loggedItem(const QString& guess, const QuestionRecord& r, const QStr
     return {guess, lead + r.sentence, lead + r.a, lead + r.b, lead + r.c, lead + r.d, r.solution, r.answer};
 }
 
-void execOn(const QString& dbPath, const QString& sql)
-{
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tst_testscreen"));
-        db.setDatabaseName(dbPath);
-        QVERIFY(db.open());
-        QVERIFY(QSqlQuery(db).exec(sql));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("tst_testscreen"));
-}
-
 } // namespace
 
 class TestTestScreen : public QObject {
@@ -199,13 +187,13 @@ void TestTestScreen::unsavableFailedItemsAreToldOnce()
 
     fixture::Fixture fx;
     QString db = fx.questionDb("damaged.mdb", fixture::items(2));
-    if (damage.isEmpty()) {
+    if (damage.isEmpty())
         db = fx.readOnlyCopy(db, "readonly.mdb");
-    } else {
-        execOn(db, damage);
-    }
     TestScreenHarness h(db);
     h.click("startButton");
+    // Added once the test runs: a file that carries a trigger does not open.
+    if (!damage.isEmpty())
+        fixture::alter(db, {damage});
     for (int i = 0; i < 3; ++i)
         h.click("randomNextButton");
     QCOMPARE(h.text("itemNumberLabel"), QString("4"));

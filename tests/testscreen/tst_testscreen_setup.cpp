@@ -101,7 +101,7 @@ void TestTestScreenSetup::unusableDatabaseAtStart_data()
     QTest::addColumn<int>("style");
 
     QTest::addRow("missing file") << "missing" << 17 << 16;
-    QTest::addRow("foreign file") << "foreign" << 17 << 16;
+    QTest::addRow("foreign file") << "foreign" << 18 << 16;
     QTest::addRow("no items") << "empty" << 20 << 48;
 }
 

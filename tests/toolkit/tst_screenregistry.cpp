@@ -197,6 +197,20 @@ private slots:
         QCOMPARE(log, QStringList{"load A"});
     }
 
+    // An unloaded window whose deferred deletion has not come yet goes at the
+    // end of the run too, before its screen: its controls may still reach it.
+    void endOfRunDestroysUnloadedWindowsBeforeScreens()
+    {
+        ctx->screens.show("A");
+        QPointer<QWidget> window = a->window();
+        ctx->screens.unload("A");
+        QVERIFY(window);
+        log.clear();
+        ctx.reset();
+        QVERIFY(window.isNull());
+        QCOMPARE(log.first(), QString("controls gone A"));
+    }
+
     // At the end of the run the windows go while the screen objects are whole,
     // and still no unload handler runs.
     void endOfRunDestroysWindowsBeforeScreens()

@@ -2,6 +2,7 @@
 #include "data/storednames.h"
 
 #include <QHash>
+#include <optional>
 
 namespace tq::bank {
 
@@ -11,6 +12,65 @@ struct Line {
     int number;
     QString text;
 };
+
+// The length of the well-formed UTF-8 sequence that starts at `at` (RFC 3629:
+// no overlong form, no surrogate, nothing beyond U+10FFFF); 0 when none does.
+int sequenceLength(const QByteArray& bytes, qsizetype at)
+{
+    // Past the end reads as 0, which is never a continuation byte.
+    const auto byte = [&bytes](qsizetype i) { return i < bytes.size() ? uchar(bytes.at(i)) : uchar(0); };
+    const uchar lead = byte(at);
+    if (lead < 0x80)
+        return 1;
+    int length = 0;
+    uchar low = 0x80;    // the range of the second byte
+    uchar high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : low;
+        high = lead == 0xED ? 0x9F : high;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : low;
+        high = lead == 0xF4 ? 0x8F : high;
+    } else {
+        return 0;
+    }
+    if (byte(at + 1) < low || byte(at + 1) > high)
+        return 0;
+    for (int i = 2; i < length; ++i)
+        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF)
+            return 0;
+    return length;
+}
+
+// Columns count characters, as an editor shows them.
+int columnAfter(const QString& before)
+{
+    return int(before.toUcs4().size()) + 1;
+}
+
+// The first thing on one line of the source that cannot become stored text.
+std::optional<SourceError> unreadableText(const QByteArray& line, int number)
+{
+    const qsizetype invalid = firstInvalidUtf8(line);
+    if (invalid >= 0)
+        return SourceError{number, QStringLiteral("byte 0x%1 is no UTF-8 text; save the file as UTF-8")
+                                       .arg(uchar(line.at(invalid)), 2, 16, QLatin1Char('0')),
+                           columnAfter(QString::fromUtf8(line.left(invalid)))};
+    const QString text = QString::fromUtf8(line);
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text.at(at) == QChar(0))
+            return SourceError{number, QStringLiteral("a NUL character"), columnAfter(text.left(at))};
+        if (text.at(at) == QChar::ReplacementCharacter)
+            return SourceError{number, QStringLiteral("a replacement character U+FFFD: some text was lost before "
+                                                      "the file was saved"),
+                               columnAfter(text.left(at))};
+    }
+    return std::nullopt;
+}
 
 void setField(QuestionRecord& r, int index, const QString& value)
 {
@@ -51,6 +111,12 @@ void parseBlock(const std::vector<Line>& block, ParsedBank& bank, QHash<int, int
             continue;
         }
         const QString value = line.text.mid(colon + 1).trimmed();
+        if (value.size() > kLongestValue) {
+            bank.errors.push_back({line.number, QStringLiteral("the value of %1 has %2 characters; a value has at most %3")
+                                                    .arg(name).arg(value.size()).arg(kLongestValue)});
+            ok = false;
+            continue;
+        }
         if (name == QLatin1String(stored::number) || name == QLatin1String(stored::level) || name == QLatin1String(stored::orderKey)) {
             int number = 0;
             if (!toNumber(value, number)) {
@@ -108,7 +174,31 @@ ParsedBank parseBank(const QString& text)
         }
         block.push_back({i + 1, line});
     }
+    if (bank.items.empty() && bank.errors.empty())
+        bank.errors.push_back({1, QStringLiteral("the source holds no items: a question bank needs at least one")});
     return bank;
+}
+
+qsizetype firstInvalidUtf8(const QByteArray& bytes)
+{
+    for (qsizetype at = 0; at < bytes.size();) {
+        const int length = sequenceLength(bytes, at);
+        if (length == 0)
+            return at;
+        at += length;
+    }
+    return -1;
+}
+
+ParsedBank readBankSource(const QByteArray& bytes)
+{
+    ParsedBank bank;
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        if (const std::optional<SourceError> error = unreadableText(lines.at(i), i + 1))
+            bank.errors.push_back(*error);
+    }
+    return bank.errors.empty() ? parseBank(QString::fromUtf8(bytes)) : bank;
 }
 
 QString formatBank(const std::vector<QuestionRecord>& items)

@@ -18,6 +18,7 @@ inline const QStringList kFieldOrder = {stored::number,  stored::level,   stored
 struct SourceError {
     int line;          // 1-based
     QString message;
+    int column = 0;    // 1-based, in characters; 0 when the whole line is meant
 };
 
 struct ParsedBank {
@@ -28,8 +29,20 @@ struct ParsedBank {
 
 // Reads the whole source; every malformed line or block gets an error with its
 // line number. Also refuses what the store would refuse: numbers that are not
-// whole numbers or do not fit 16 bits, and a repeated sorszam or sorrend2.
+// whole numbers or do not fit 16 bits, and a repeated sorszam or sorrend2;
+// a value longer than kLongestValue; and a source without a single item.
 ParsedBank parseBank(const QString& text);
+
+// The source file's bytes, read as parseBank reads text. Bytes that are no
+// UTF-8, a NUL character and a replacement character U+FFFD (where some text
+// was lost before) are refused with their line and column; nothing is
+// stored in place of them.
+ParsedBank readBankSource(const QByteArray& bytes);
+
+// The byte offset of the first byte in `bytes` that starts no well-formed
+// UTF-8 sequence (overlong forms, surrogates and values beyond U+10FFFF are
+// not well formed); -1 when there is none.
+qsizetype firstInvalidUtf8(const QByteArray& bytes);
 
 // The text form of items, as parseBank reads it back.
 QString formatBank(const std::vector<QuestionRecord>& items);

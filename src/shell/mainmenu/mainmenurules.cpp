@@ -2,8 +2,6 @@
 
 #include "text/texttable.h"
 
-#include <QFileInfo>
-
 namespace tq::shell {
 namespace {
 
@@ -33,12 +31,6 @@ int menuItemForLangBase(int langBase)
 int menuItemForSlot(int slot)
 {
     return slot <= 1 ? 0 : slot - 1;
-}
-
-int openProblemText(const QString& path)
-{
-    const QFileInfo file(path);
-    return file.isFile() && file.isReadable() ? 18 : 17;
 }
 
 QString shuffleDoneSentence()

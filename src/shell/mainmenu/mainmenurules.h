@@ -21,10 +21,6 @@ int menuItemForLangBase(int langBase);
 // The database menu item of the slot in force; slot 0 counts as slot 1.
 int menuItemForSlot(int slot);
 
-// The text number that reports a database file that does not open:
-// 17 when it is missing or unreadable, 18 when it is some other kind of file.
-int openProblemText(const QString& path);
-
 // The link's end sentences; fixed English in every working language.
 QString shuffleDoneSentence();
 QString shuffleFailedSentence();

@@ -2,6 +2,7 @@
 
 #include "mainmenurules.h"
 #include "toolkit/appcontext.h"
+#include "toolkit/fileproblem.h"
 #include "toolkit/windowutil.h"
 #include "data/boundsource.h"
 #include "data/dberror.h"
@@ -162,8 +163,8 @@ bool MainMenuScreen::reshuffle(BoundSource& itemSource)
     try {
         itemSource.refresh();
     } catch (const DbError& error) {
-        if (error.kind() == DbError::Kind::Open)
-            ctx.services.messageBox(window(), ctx.text(openProblemText(itemSource.databaseName())),
+        if (!tellFileProblem(ctx, window(), ctx.text(65), error) && error.kind() == DbError::Kind::Open)
+            ctx.services.messageBox(window(), ctx.text(openFailureText(error, itemSource.databaseName())),
                                     Exclamation, ctx.text(65));
         return false;
     }
@@ -175,7 +176,8 @@ bool MainMenuScreen::reshuffle(BoundSource& itemSource)
         });
         itemSource.refresh();
         return changed;
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
+        tellFileProblem(ctx, window(), ctx.text(65), error);
         return false;
     }
 }

@@ -1,0 +1,35 @@
+#include "fileproblem.h"
+
+#include "appcontext.h"
+#include "data/dberror.h"
+
+#include <QFileInfo>
+
+namespace tq {
+
+std::optional<FileProblem> fileProblem(const DbError& error)
+{
+    switch (error.kind()) {
+    case DbError::Kind::Damaged: return FileProblem{kFileDamagedText, Stop};
+    case DbError::Kind::Busy: return FileProblem{kFileInUseText, Exclamation};
+    default: return std::nullopt;
+    }
+}
+
+int openFailureText(const DbError& error, const QString& path)
+{
+    if (const auto problem = fileProblem(error))
+        return problem->text;
+    const QFileInfo file(path);
+    return file.isFile() && file.isReadable() ? 18 : 17;
+}
+
+bool tellFileProblem(AppContext& ctx, QWidget* parent, const QString& title, const DbError& error)
+{
+    const auto problem = fileProblem(error);
+    if (problem)
+        ctx.services.messageBox(parent, ctx.text(problem->text), problem->style, title);
+    return problem.has_value();
+}
+
+} // namespace tq

@@ -1,0 +1,140 @@
+// What `tetraquiz-db build` refuses to turn into a question database: text
+// that would be stored other than it stands, a source without items, and an
+// output that is the source or cannot be written.
+#include "bankformat.h"
+#include "data/questionstore.h"
+#include "fixture.h"
+#include "toolrun.h"
+
+#include <QtTest>
+#include <unistd.h>
+
+using namespace tq;
+using testing::tool;
+
+namespace {
+
+const QByteArray kGood = bank::formatBank({fixture::item(1), fixture::item(2)}).toUtf8();
+
+// The good source with `bytes` put into the value of the line that starts with `field`.
+QByteArray withInValue(const char* field, const QByteArray& bytes)
+{
+    QByteArray source = kGood;
+    const qsizetype line = source.indexOf("\n" + QByteArray(field) + ": ");
+    source.insert(source.indexOf('\n', line + 1), bytes);
+    return source;
+}
+
+QString write(const fixture::Fixture& fx, const QString& name, const QByteArray& bytes)
+{
+    QFile f(fx.path(name));
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return f.fileName();
+}
+
+} // namespace
+
+class TestBankSource : public QObject {
+    Q_OBJECT
+
+private slots:
+    void refusesWhatItCannotStore_data();
+    void refusesWhatItCannotStore();
+    void neverWritesOverItsSource_data();
+    void neverWritesOverItsSource();
+    void namesAnUnusableOutputFolder_data();
+    void namesAnUnusableOutputFolder();
+};
+
+void TestBankSource::refusesWhatItCannotStore_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("error");
+
+    // Line 6 is "mondat: Sentence 1 has a ... here.", 34 characters: what is added starts at column 35.
+    QTest::addRow("Latin-1 byte") << withInValue("mondat", "caf\xE9") << ":6:38: byte 0xe9 is no UTF-8 text";
+    QTest::addRow("overlong slash") << withInValue("mondat", "\xC0\xAF") << ":6:35: byte 0xc0";
+    QTest::addRow("encoded surrogate") << withInValue("mondat", "\xED\xA0\x80") << ":6:35: byte 0xed";
+    QTest::addRow("cut sequence at the line end") << withInValue("a", "\xE2\x82") << ":7:10: byte 0xe2";
+    QTest::addRow("after wide characters") << withInValue("mondat", "\xC3\xA9\xF0\x9F\x98\x80\xFF")
+                                           << ":6:37: byte 0xff";
+    QTest::addRow("NUL") << withInValue("b", QByteArray("x\0y", 3)) << ":8:10: a NUL character";
+    QTest::addRow("replacement character") << withInValue("felelet1", "\xEF\xBF\xBD")
+                                           << ":12:40: a replacement character U+FFFD";
+    QTest::addRow("value over the limit") << withInValue("mondat", QByteArray(kLongestValue, 'w'))
+                                          << ":6: the value of mondat has 1026 characters; a value has at most 1000";
+    QTest::addRow("empty file") << QByteArray() << ":1: the source holds no items";
+    QTest::addRow("comments only") << QByteArray("# nothing yet\n# still nothing\n") << ":1: the source holds no items";
+    QTest::addRow("blank lines only") << QByteArray("\n  \r\n\t\n") << ":1: the source holds no items";
+    QTest::addRow("byte-order mark only") << QByteArray("\xEF\xBB\xBF") << ":1: the source holds no items";
+}
+
+void TestBankSource::refusesWhatItCannotStore()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QString, error);
+
+    fixture::Fixture fx;
+    const QString text = write(fx, "bank.txt", source);
+    const testing::ToolRun run = tool({"build", text, fx.path("bank.mdb")});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.startsWith(text + error), qPrintable(run.err));
+    QVERIFY(!QFile::exists(fx.path("bank.mdb")));
+    QVERIFY(!QFile::exists(fx.path("bank.mdb.part")));
+}
+
+void TestBankSource::neverWritesOverItsSource_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addRow("the same name") << "bank.txt";
+    QTest::addRow("the same file by another path") << "./sub/../bank.txt";
+    QTest::addRow("a symbolic link to it") << "symbolic.mdb";
+    QTest::addRow("a hard link to it") << "hard.mdb";
+    QTest::addRow("its partial file is the source") << "bank";
+}
+
+void TestBankSource::neverWritesOverItsSource()
+{
+    QFETCH(QString, output);
+
+    fixture::Fixture fx;
+    const QString source = write(fx, output == "bank" ? "bank.part" : "bank.txt", kGood);
+    QDir(fx.dir()).mkdir("sub");
+    QFile::link(source, fx.path("symbolic.mdb"));
+    QVERIFY(::link(QFile::encodeName(source).constData(), QFile::encodeName(fx.path("hard.mdb")).constData()) == 0);
+    const testing::ToolRun run = tool({"build", source, fx.path(output)});
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains("is the source"), qPrintable(run.err));
+    QCOMPARE(fixture::fileBytes(source), kGood);
+}
+
+void TestBankSource::namesAnUnusableOutputFolder_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("says");
+    QTest::addRow("missing") << "missing" << "the folder %1 does not exist";
+    QTest::addRow("a file") << "file.txt" << "%1 is not a folder";
+    QTest::addRow("without write permission") << "locked" << "the folder %1 cannot be written";
+}
+
+void TestBankSource::namesAnUnusableOutputFolder()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, says);
+
+    fixture::Fixture fx;
+    const QString source = write(fx, "bank.txt", kGood);
+    write(fx, "file.txt", "not a folder");
+    QDir(fx.dir()).mkdir("locked");
+    QFile::setPermissions(fx.path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QString output = fx.path(folder) + "/bank.mdb";
+    const testing::ToolRun run = tool({"build", source, output});
+    QFile::setPermissions(fx.path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(says.arg(fx.path(folder))), qPrintable(run.err));
+    QVERIFY(!QFile::exists(output));
+}
+
+QTEST_GUILESS_MAIN(TestBankSource)
+#include "tst_banksource.moc"

@@ -1,0 +1,100 @@
+// The Practice screen on damaged, locked and hostile files: a clear message
+// at opening, no item from a file it must not use, and a file that was
+// locked works once it is free, without reopening the screen.
+#include "practicebench.h"
+
+#include "data/filecheck.h"
+#include "data/questionstore.h"
+#include "toolkit/fileproblem.h"
+
+#include <QTest>
+#include <optional>
+
+using namespace tq;
+using namespace tq::test;
+
+class TestPracticeHostile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { filecheck::setLockWaitMs(50); }
+
+    void hostileFileAtOpening_data();
+    void hostileFileAtOpening();
+    void lockedFileWorksOnceFree();
+    void hugeValueShowsCut();
+};
+
+void TestPracticeHostile::hostileFileAtOpening_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("text");   // 0: no message, the items are practised
+
+    for (const QString& kind : fixture::hostileKinds()) {
+        int text = 0;
+        if (kind.startsWith("scrambled") || kind.startsWith("zeroed"))
+            text = kFileDamagedText;
+        else if (kind.startsWith("trigger"))
+            text = 18;
+        else if (kind == "locked")
+            text = kFileInUseText;
+        QTest::addRow("%s", qPrintable(kind)) << kind << text;
+    }
+}
+
+void TestPracticeHostile::hostileFileAtOpening()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, text);
+
+    PracticeBench b;
+    const QString path = b.files.hostileDb(kind);
+    std::optional<fixture::FileLock> lock;
+    if (kind == "locked")
+        lock.emplace(path);
+    const QByteArray before = fixture::fileBytes(path);
+    b.open(path);
+    QCOMPARE(b.messageTexts(), text ? QList<int>{text} : QList<int>());
+    b.click("startButton");
+    b.trigger("levelAction_0");
+    if (text == 0) {
+        QCOMPARE(b.messageTexts(), QList<int>());
+        QVERIFY(b.text("sentenceLabel").startsWith(" Sentence "));
+        return;
+    }
+    // Nothing is practised on it: no item shows; a damaged or locked file says so at every step.
+    QVERIFY(!b.text("sentenceLabel").contains("Sentence"));
+    QCOMPARE(b.messageTexts().first(), text);
+    if (text != 18)
+        QCOMPARE(b.messageTexts(), QList<int>(3, text));
+    lock.reset();
+    QCOMPARE(fixture::fileBytes(path), before);
+}
+
+void TestPracticeHostile::lockedFileWorksOnceFree()
+{
+    PracticeBench b;
+    const QString path = b.files.hostileDb("bank");
+    fixture::FileLock lock(path);
+    b.open(path);
+    QCOMPARE(b.messageTexts(), QList<int>{kFileInUseText});
+    lock.release();
+    b.trigger("levelAction_0");
+    QCOMPARE(b.messageTexts(), QList<int>{kFileInUseText});
+    QVERIFY(b.text("sentenceLabel").startsWith(" Sentence "));
+    b.click("sequentialNextButton");
+    QVERIFY(b.text("sentenceLabel").startsWith(" Sentence "));
+}
+
+void TestPracticeHostile::hugeValueShowsCut()
+{
+    PracticeBench b;
+    b.open(b.files.hostileDb("huge value"));
+    b.services.rng.queueDraws({2.5 / fixture::kHostileItems});
+    b.click("startButton");
+    QCOMPARE(b.shownNumber(), QString("3"));
+    QCOMPARE(b.text("sentenceLabel").size(), 1 + kLongestValue + 1);
+}
+
+QTEST_MAIN(TestPracticeHostile)
+#include "tst_practice_hostile.moc"

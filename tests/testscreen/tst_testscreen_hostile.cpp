@@ -1,0 +1,202 @@
+// The Test screen on damaged, locked and hostile files: a clear message, no
+// test on a file it must not use, nothing written to it, and no crash.
+#include "testscreenharness.h"
+
+#include "data/filecheck.h"
+#include "data/questionstore.h"
+#include "fixture.h"
+#include "toolkit/fileproblem.h"
+
+#include <QRadioButton>
+#include <optional>
+
+using namespace tq;
+using tq::testing::TestScreenHarness;
+
+namespace {
+
+// The learner's texts shown so far, as text numbers.
+QList<int> told(const TestScreenHarness& h)
+{
+    QList<int> out;
+    for (const auto& m : h.services.messages) {
+        int found = -1;
+        for (int k = 0; k < 400 && found < 0; ++k)
+            if (!h.ctx.text(k).isEmpty() && h.ctx.text(k) == m.prompt)
+                found = k;
+        out << found;
+    }
+    return out;
+}
+
+// One wrong answer and Next: a failed item to write.
+void failOneItem(const TestScreenHarness& h)
+{
+    const QString right = h.text("correctLetterLabel");
+    h.key(right == "A" ? 'b' : 'a');
+    h.click("randomNextButton");
+}
+
+} // namespace
+
+class TestTestScreenHostile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { filecheck::setLockWaitMs(50); }
+
+    void hostileFileAtStart_data();
+    void hostileFileAtStart();
+    void fileSpoiledAfterOpening_data();
+    void fileSpoiledAfterOpening();
+    void lockedFileWorksOnceFree();
+    void lockDuringATestKeepsTheItem();
+    void hugeValueShowsCut();
+};
+
+void TestTestScreenHostile::hostileFileAtStart_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("text");   // 0: no message, the test runs
+
+    for (const QString& kind : fixture::hostileKinds()) {
+        int text = 0;
+        if (kind.startsWith("scrambled") || kind.startsWith("zeroed"))
+            text = kFileDamagedText;
+        else if (kind.startsWith("trigger") || kind == "hiba1 of another shape")
+            text = 18;
+        else if (kind == "locked")
+            text = kFileInUseText;
+        QTest::addRow("%s", qPrintable(kind)) << kind << text;
+    }
+}
+
+void TestTestScreenHostile::hostileFileAtStart()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, text);
+
+    fixture::Fixture fx;
+    const QString path = fx.hostileDb(kind);
+    std::optional<fixture::FileLock> lock;
+    if (kind == "locked")
+        lock.emplace(path);
+    const QByteArray before = fixture::fileBytes(path);
+    const auto failedBefore = fixture::rows(path, "hiba1");
+
+    TestScreenHarness h(path);
+    h.click("startButton");
+    if (text == 0) {
+        QCOMPARE(told(h), QList<int>());
+        QVERIFY(h.shown("answerFrame") && !h.shown("startButton"));
+        failOneItem(h);
+        QCOMPARE(fixture::rows(path, "hiba1").size(), failedBefore.size() + 1);
+        QCOMPARE(int(fixture::rows(path, "test1").size()), fixture::kHostileItems);
+        return;
+    }
+    QCOMPARE(told(h), QList<int>{text});
+    QVERIFY(h.shown("startButton") && !h.shown("answerFrame"));
+    h.click("startButton");
+    QCOMPARE(told(h), (QList<int>{text, text}));
+    lock.reset();
+    QCOMPARE(fixture::fileBytes(path), before);
+}
+
+void TestTestScreenHostile::fileSpoiledAfterOpening_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("damage");
+    QTest::addRow("test1 root page") << "test1" << int(fixture::Damage::RootPageScrambled);
+    QTest::addRow("test1 data page") << "test1" << int(fixture::Damage::DataPageZeroed);
+    QTest::addRow("hiba1") << "hiba1" << int(fixture::Damage::RootPageScrambled);
+}
+
+// The file went bad while the screen stood open: Start says so and runs no
+// test, also after a starting point was chosen.
+void TestTestScreenHostile::fileSpoiledAfterOpening()
+{
+    QFETCH(QString, table);
+    QFETCH(int, damage);
+
+    fixture::Fixture fx;
+    const QString path = fx.hostileDb("bank");
+    TestScreenHarness h(path);
+    fixture::damage(path, table, fixture::Damage(damage));
+    const QByteArray before = fixture::fileBytes(path);
+    h.click("startButton");
+    QCOMPARE(told(h), QList<int>{kFileDamagedText});
+    QVERIFY(h.shown("startButton") && !h.shown("answerFrame"));
+    h.trigger("startingPointAction_0");
+    h.click("startButton");
+    QVERIFY(!h.shown("answerFrame"));
+    QVERIFY(told(h).size() >= 2 && told(h).count(kFileDamagedText) == told(h).size());
+    QCOMPARE(fixture::fileBytes(path), before);
+}
+
+// Locked at opening: Start says the file is in use; once the other program
+// lets go, the next Start runs the test without reopening the screen.
+void TestTestScreenHostile::lockedFileWorksOnceFree()
+{
+    fixture::Fixture fx;
+    const QString path = fx.hostileDb("bank");
+    fixture::FileLock lock(path);
+    TestScreenHarness h(path);
+    h.click("startButton");
+    QCOMPARE(told(h), QList<int>{kFileInUseText});
+    QCOMPARE(h.services.messages.front().style, int(Exclamation));
+    QVERIFY(h.shown("startButton"));
+
+    lock.release();
+    h.click("startButton");
+    QCOMPARE(told(h), QList<int>{kFileInUseText});
+    QVERIFY(h.shown("answerFrame"));
+    QVERIFY(h.text("sentenceLabel").startsWith(" Sentence "));
+    failOneItem(h);
+    QCOMPARE(int(fixture::rows(path, "hiba1").size()), 2);
+}
+
+// Locked while an item is on screen: its Next says so and keeps the item
+// and the guess; the next Next after the lock is gone judges it.
+void TestTestScreenHostile::lockDuringATestKeepsTheItem()
+{
+    fixture::Fixture fx;
+    const QString path = fx.hostileDb("bank");
+    TestScreenHarness h(path);
+    h.click("startButton");
+    const QString sentence = h.text("sentenceLabel");
+    auto lock = std::make_unique<fixture::FileLock>(path);
+    failOneItem(h);
+    QCOMPARE(told(h), QList<int>{kFileInUseText});
+    QCOMPARE(h.text("sentenceLabel"), sentence);
+    QCOMPARE(h.text("itemNumberLabel"), QString("1"));
+    QVERIFY(h.text("guessLabel") != "0");
+
+    lock.reset();
+    h.click("randomNextButton");
+    QCOMPARE(told(h), QList<int>{kFileInUseText});
+    QCOMPARE(h.text("itemNumberLabel"), QString("2"));
+    const auto failed = fixture::rows(path, "hiba1");
+    QCOMPARE(int(failed.size()), 2);
+    QCOMPARE(failed.back().value("mondat").toString(), sentence);
+}
+
+// A four-megabyte sentence shows at once, cut, in both orders.
+void TestTestScreenHostile::hugeValueShowsCut()
+{
+    fixture::Fixture fx;
+    TestScreenHarness h(fx.hostileDb("huge value"));
+    h.services.rng.queueDraws({2.5 / fixture::kHostileItems});
+    h.click("startButton");
+    QCOMPARE(h.text("sentenceLabel").size(), 1 + kLongestValue + 1);
+    QVERIFY(h.text("sentenceLabel").endsWith(QChar(0x2026)));
+
+    h.click("evaluationButton");
+    h.trigger("startingPointAction_0");
+    h.click("startButton");
+    for (int i = 0; i < 5 && h.text("sentenceLabel").size() < 100; ++i)
+        h.click("sequentialNextButton");
+    QCOMPARE(h.text("sentenceLabel").size(), kLongestValue + 1);
+}
+
+QTEST_MAIN(TestTestScreenHostile)
+#include "tst_testscreen_hostile.moc"
