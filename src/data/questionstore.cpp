@@ -46,9 +46,11 @@ bool failedItemsTableEmpty(Database& db)
     const QString table = sql::quote(db.tableName(QString::fromLatin1(stored::failedTable)));
     QSqlQuery q = sql::prepare(db.connection(), QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(table));
     sql::exec(q);
-    const bool empty = !q.next();
+    const bool empty = !sql::next(q);
     q.finish();
     return empty;
+}
+
 bool isPlaceholder(const FailedItemRecord& row)
 {
     return row.guess == QLatin1String("0") && row.sentence.isEmpty() && row.a.isEmpty() && row.b.isEmpty()

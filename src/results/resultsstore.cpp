@@ -98,7 +98,7 @@ public:
     int pragma(const char* name) const
     {
         QSqlQuery q = run(QStringLiteral("PRAGMA %1").arg(QLatin1String(name)), DbError::Kind::Open);
-        return q.next() ? q.value(0).toInt() : 0;
+        return sql::next(q) ? q.value(0).toInt() : 0;
     }
     // A file that holds tables but not our mark belongs to something else.
     void requireOurs() const
@@ -206,7 +206,7 @@ History readHistory(const QString& path)
                                            " delay_seconds, item_count, right_count, percent,"
                                            " duration_seconds, ending FROM tests ORDER BY started, id"),
                             DbError::Kind::Open);
-    while (tests.next()) {
+    while (sql::next(tests)) {
         TestResult t;
         t.id = tests.value(0).toLongLong();
         t.started = QDateTime::fromString(tests.value(1).toString(), Qt::ISODateWithMs);
@@ -227,7 +227,7 @@ History readHistory(const QString& path)
                                            " FROM items AS i JOIN tests AS t ON t.id = i.test_id"
                                            " ORDER BY t.started, t.id, i.position"),
                             DbError::Kind::Open);
-    while (items.next()) {
+    while (sql::next(items)) {
         ItemResult i;
         i.testId = items.value(0).toLongLong();
         i.position = items.value(1).toInt();

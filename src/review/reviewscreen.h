@@ -13,6 +13,7 @@ class QPushButton;
 namespace tq {
 
 class BoundSource;
+class DbError;
 
 // The review of the failed items in hiba1: each one again with the old guess,
 // a new try lit green or red, and the solution. Closing it deletes the items

@@ -206,8 +206,9 @@ QString writeCsvFailedItems(const std::vector<FailedItemRecord>& rows)
                   + csvRecord({QStringLiteral("guess"), QStringLiteral("sentence"), QStringLiteral("a"),
                                QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
                                QStringLiteral("answer"), QStringLiteral("solution")});
+    // Only a first row that looks like the placeholder is one.
     for (const FailedItemRecord& r : rows) {
-        if (isPlaceholder(r))
+        if (&r == &rows.front() && isPlaceholder(r))
             continue;
         const QString guess = r.guess == QLatin1String("0") ? QString() : r.guess;
         out += csvRecord({guess, r.sentence, r.a, r.b, r.c, r.d, r.answer, r.solution});

@@ -51,7 +51,7 @@ std::vector<Record> readRows(Database& db, const char* table, const std::vector<
         q.bindValue(i, where.binds.at(i));
     sql::exec(q);
     std::vector<Record> rows;
-    while (q.next())
+    while (sql::next(q))
         rows.push_back(fromRow(q));
     q.finish();
     return rows;
@@ -84,11 +84,6 @@ std::vector<FailedItemRecord> readFailedItems(Database& db)
     return readRows(db, failedTable, kFailedFields, QString(), failedItemFrom);
 }
 
-bool isPlaceholder(const FailedItemRecord& row)
-{
-    return row.guess == QLatin1String("0") && row.sentence.isEmpty();
-}
-
 std::vector<QuestionRecord> appendQuestions(Database& db, std::vector<QuestionRecord> items,
                                             const std::function<double()>& draw)
 {
@@ -103,7 +98,7 @@ std::vector<QuestionRecord> appendQuestions(Database& db, std::vector<QuestionRe
         sql::exec(read);
         int highest = 0;
         std::set<int> orderKeys;
-        while (read.next()) {
+        while (sql::next(read)) {
             highest = std::max(highest, read.value(0).toInt());
             if (!read.value(1).isNull())
                 orderKeys.insert(read.value(1).toInt());

@@ -18,10 +18,6 @@ std::vector<QuestionRecord> readQuestions(Database& db, const QString& criteria 
 // Every row of hiba1 in row order, the placeholder included.
 std::vector<FailedItemRecord> readFailedItems(Database& db);
 
-// Whether a hiba1 row is the placeholder that a fresh file starts with
-// (hiba "0", no sentence) rather than a failed item.
-bool isPlaceholder(const FailedItemRecord& row);
-
 // Appends the items to test1 in one transaction, each with the next running
 // number (sorszam) and a free order key (OrderKeyPool with `draw`), and returns
 // them as stored. All are on disk when it returns, or none: DbError(Refused)

@@ -3,6 +3,7 @@
 #include "interchangerules.h"
 #include "mainmenurules.h"
 #include "toolkit/appcontext.h"
+#include "toolkit/fileproblem.h"
 #include "data/database.h"
 #include "data/dberror.h"
 
@@ -22,7 +23,10 @@ void tell(AppContext& ctx, QWidget* window, const Summary& summary)
 // A database file that does not open, or will not take the items.
 void tellDatabaseProblem(AppContext& ctx, QWidget* window, const DbError& error)
 {
-    const int text = error.kind() == DbError::Kind::Open ? openProblemText(ctx.state.databasePath) : 22;
+    // A damaged or locked file is told as everywhere else.
+    if (tellFileProblem(ctx, window, ctx.text(65), error))
+        return;
+    const int text = error.kind() == DbError::Kind::Open ? openFailureText(error, ctx.state.databasePath) : 22;
     tell(ctx, window, {ctx.text(text), Exclamation});
 }
 
