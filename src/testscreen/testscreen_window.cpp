@@ -242,6 +242,8 @@ void TestScreen::applyTestTexts()
     failedItemsLink->setText(ctx.text(83));
     progressAction->setText(ctx.text(235));
     progressLink->setText(ctx.text(237));
+    countdownGauge->setAccessibleName(ctx.text(272));
+    itemView->applyTexts([this](int k) { return ctx.text(k); });
 
     switch (ctx.state.langBase) {
     case English: screenTitle = QStringLiteral("Test"); break;

@@ -21,7 +21,9 @@ QScreen* screenOf(const QWidget* window)
 
 // Qt grows a shown window to the right and down from where it stands; a
 // window that grows is centred again, wholly on the screen's free area when
-// it fits there, else from the area's top left corner.
+// it fits there, else from the area's top left corner. A hidden window gets
+// no resize events, and its texts may still change between its centring and
+// its show: it is centred again when it appears.
 class KeepCentredWhenGrown : public QObject {
 public:
     explicit KeepCentredWhenGrown(QWidget* window) : QObject(window)
@@ -30,24 +32,37 @@ public:
         window->installEventFilter(this);
     }
 
+    bool centreAtShow = false;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && !event->spontaneous() && centreAtShow) {
+            centreAtShow = false;
+            centre(window);
+            return false;
+        }
         // A spontaneous resize is the learner's own, through the window system.
         if (event->type() != QEvent::Resize || event->spontaneous())
             return false;
-        auto* window = static_cast<QWidget*>(watched);
         const auto* resize = static_cast<QResizeEvent*>(event);
         const bool grew = resize->size().width() > resize->oldSize().width()
                           || resize->size().height() > resize->oldSize().height();
-        QScreen* screen = screenOf(window);
-        if (grew && resize->oldSize().isValid() && window->isVisible() && screen
-            && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-            const QRect area = screen->availableGeometry();
-            const QPoint centred = centredPosition(area.size(), window->frameGeometry().size());
-            window->move(area.topLeft() + QPoint(qMax(0, centred.x()), qMax(0, centred.y())));
-        }
+        if (grew && resize->oldSize().isValid() && window->isVisible())
+            centre(window);
         return false;
+    }
+
+private:
+    static void centre(QWidget* window)
+    {
+        QScreen* screen = screenOf(window);
+        if (!screen || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            return;
+        const QRect area = screen->availableGeometry();
+        const QPoint centred = centredPosition(area.size(), window->frameGeometry().size());
+        window->move(area.topLeft() + QPoint(qMax(0, centred.x()), qMax(0, centred.y())));
     }
 };
 
@@ -77,8 +92,12 @@ QPoint centredPosition(const QSize& screen, const QSize& outer)
 
 void centreOnScreen(QWidget* window)
 {
-    if (!window->findChild<QObject*>(QLatin1String(keepCentredName), Qt::FindDirectChildrenOnly))
-        new KeepCentredWhenGrown(window);
+    // Only KeepCentredWhenGrown carries this name.
+    auto* keeper = static_cast<KeepCentredWhenGrown*>(
+        window->findChild<QObject*>(QLatin1String(keepCentredName), Qt::FindDirectChildrenOnly));
+    if (!keeper)
+        keeper = new KeepCentredWhenGrown(window);
+    keeper->centreAtShow = !window->isVisible();
     QScreen* screen = screenOf(window);
     if (!screen)
         return;

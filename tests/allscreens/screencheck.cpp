@@ -38,6 +38,13 @@ bool labelFits(const QLabel* label)
 {
     const int m = label->margin();
     const QRect room = label->contentsRect().adjusted(m, m, -m, -m);
+    if (label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()))) {
+        // QLabel lays rich text out as a document; its own measure is the one it draws with.
+        if (!label->wordWrap())
+            return label->sizeHint().width() <= label->width() && label->sizeHint().height() <= label->height();
+        return label->heightForWidth(label->width()) <= label->height();
+    }
     const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
     // A label with a buddy shows its access key underlined instead of the "&".
     const QString shown = label->buddy() ? withoutAccessKey(label->text()) : label->text();

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextDocumentFragment>
 #include <map>
 
 using namespace tq;
@@ -109,7 +110,11 @@ void TestAccessLetters::labelsShowNoAccessMarker()
     QStringList found;
     testing::walk(h, screen, [&found](QWidget* window, const QString& state) {
         for (QLabel* label : window->findChildren<QLabel*>()) {
-            if (label->isVisible() && label->text().contains('&'))
+            // Rich text spells its own characters as entities: what counts is what it shows.
+            const QString shown = label->textFormat() == Qt::RichText
+                                      ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                                      : label->text();
+            if (label->isVisible() && shown.contains('&'))
                 found << label->objectName() + ": " + label->text() + " (" + state + ")";
         }
     });
