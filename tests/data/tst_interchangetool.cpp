@@ -1,29 +1,14 @@
 #include "dbtool.h"
 #include "fixture.h"
+#include "toolrun.h"
 
 #include <QtTest>
 
 using namespace tq;
+using tq::testing::tool;
+using Run = tq::testing::ToolRun;
 
 namespace {
-
-struct Run {
-    int status;
-    QString out;
-    QString err;
-};
-
-Run tool(const QStringList& args)
-{
-    QString out;
-    QString err;
-    QTextStream o(&out);
-    QTextStream e(&err);
-    const int status = bank::runDbTool(args, o, e);
-    o.flush();
-    e.flush();
-    return {status, out, err};
-}
 
 // A folder with a bank of two items and source files of every kind.
 struct Files {
