@@ -1,22 +1,15 @@
 #include "program.h"
 
-#include "shell/register.h"
-#include "toolkit/windowutil.h"
-
-#include <QAction>
 #include <QCoreApplication>
-#include <QPushButton>
 #include <QTest>
 
 namespace tq::test {
 
-Program::Program(int langBase) : ctx(services, withTrailingSeparator(files.dir()))
+Program::Program(int langBase)
+    : ProgramHarness(langBase, longItems(12),
+                     {placeholderFailedItem(), fixture::failedItem(QStringLiteral("A"), longItems(1)[0].sentence)})
 {
-    files.questionDb(QStringLiteral("en_data1.mdb"), longItems(12),
-                     {placeholderFailedItem(), fixture::failedItem(QStringLiteral("A"), longItems(1)[0].sentence)});
-    ctx.state.langBase = langBase;
-    ctx.state.databasePath = files.path(QStringLiteral("en_data1.mdb"));
-    registerAllScreens(ctx);
+    ctx.state.aboutShown = false;
 }
 
 Program::~Program()
@@ -31,22 +24,6 @@ QWidget* Program::show(const char* screen)
 {
     ctx.screens.show(QString::fromLatin1(screen));
     return window(screen);
-}
-
-QWidget* Program::window(const char* screen) const
-{
-    const Screen* s = ctx.screens.find(QString::fromLatin1(screen));
-    return s ? s->window() : nullptr;
-}
-
-void Program::click(const char* screen, const char* control)
-{
-    QTest::mouseClick(find(screen, control), Qt::LeftButton);
-}
-
-void Program::trigger(const char* screen, const char* action)
-{
-    find<QAction>(screen, action)->trigger();
 }
 
 void Program::type(const char* screen, const QString& keys)

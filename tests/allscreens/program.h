@@ -1,9 +1,6 @@
 #pragma once
 
-#include "fixture.h"
-#include "scriptedservices.h"
-
-#include "toolkit/appcontext.h"
+#include "programharness.h"
 
 #include <QString>
 #include <QWidget>
@@ -11,33 +8,17 @@
 
 namespace tq::test {
 
-// The whole program over a temporary folder that holds en_data1.mdb, with
-// every screen registered and scripted services.
-class Program {
+// The whole program over a temporary folder that holds en_data1.mdb with
+// long items and one failed item, every screen registered and scripted
+// services; it starts as a first run does, before the About splash.
+class Program : public testing::ProgramHarness {
 public:
     explicit Program(int langBase);
     ~Program();
 
     QWidget* show(const char* screen);
-    QWidget* window(const char* screen) const;
-    template <class T = QWidget>
-    T* find(const char* screen, const char* name) const
-    {
-        QWidget* w = window(screen);
-        T* found = w ? w->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-        if (!found)
-            qFatal("no control %s on %s", name, screen);
-        return found;
-    }
-
-    // The learner's actions on a screen's window.
-    void click(const char* screen, const char* control);
-    void trigger(const char* screen, const char* action);
+    // Keys typed into a screen's window, one character at a time.
     void type(const char* screen, const QString& keys);
-
-    fixture::Fixture files;
-    ScriptedServices services;
-    AppContext ctx;
 };
 
 // Items as long as real ones: a sentence over two lines, fillers of a few words.

@@ -45,9 +45,10 @@ struct ProgramHarness {
             qFatal("no control %s on %s", qPrintable(name), qPrintable(screen));
         return found;
     }
-    void click(const QString& screen, const QString& button) const
+    // A button or a clickable label.
+    void click(const QString& screen, const QString& control) const
     {
-        QTest::mouseClick(find<QPushButton>(screen, button), Qt::LeftButton);
+        QTest::mouseClick(find(screen, control), Qt::LeftButton);
     }
     void trigger(const QString& screen, const QString& action) const { find<QAction>(screen, action)->trigger(); }
 };
