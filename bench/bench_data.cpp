@@ -11,7 +11,6 @@
 #include "data/shuffle.h"
 #include "data/storednames.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QRandomGenerator>
@@ -312,12 +311,3 @@ BENCHMARK(ClearFailed_Engine)->Apply(sizes);
 BENCHMARK(ClearFailed_Floor)->Apply(sizes);
 BENCHMARK(Shuffle_Engine)->Apply(sizes);
 BENCHMARK(Shuffle_Floor)->Apply(sizes);
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -6,7 +6,6 @@
 #include "interchange/itemexport.h"
 #include "interchange/itemimport.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSqlQuery>
@@ -118,12 +117,3 @@ BENCHMARK(Import_Engine)->Apply(sizes);
 BENCHMARK(Import_Floor)->Apply(sizes);
 BENCHMARK(Export_Engine)->Apply(sizes);
 BENCHMARK(Export_Floor)->Apply(sizes);
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

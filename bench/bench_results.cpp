@@ -7,7 +7,6 @@
 #include "results/progressfigures.h"
 #include "results/resultsstore.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -143,12 +142,3 @@ BENCHMARK(JudgedItem_Store)->Apply(sizes);
 BENCHMARK(JudgedItem_Floor)->Apply(sizes);
 BENCHMARK(OpenProgress_Store)->Apply(sizes);
 BENCHMARK(OpenProgress_Floor)->Apply(sizes);
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -55,9 +55,7 @@ void DatabaseScreen::start()
             itemSource->refresh();
         itemTable = itemSource->database()->openTable(QString::fromLatin1(stored::questionTable));
     } catch (const DbError& error) {
-        if (!tellFileProblem(ctx, window(), screenTitle, error))
-            ctx.services.messageBox(window(), ctx.text(openFailureText(error, itemSource->databaseName())),
-                                    MsgStyle::Stop, screenTitle);
+        tellOpenFailure(ctx, window(), screenTitle, error, itemSource->databaseName(), MsgStyle::Stop);
         return;
     }
     showItemControls();

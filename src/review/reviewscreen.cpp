@@ -273,11 +273,9 @@ void ReviewScreen::clearListedItems()
 // says why; an empty one is not worth a word. True when something was said.
 bool ReviewScreen::tellUnreadable(const DbError& error)
 {
-    if (tellFileProblem(ctx, window(), screenTitle, error))
-        return true;
-    if (failedItemsSource->isOpen())
+    if (!fileProblem(error) && failedItemsSource->isOpen())
         return false;
-    ctx.services.messageBox(window(), ctx.text(openFailureText(error, ctx.state.databasePath)), Stop, screenTitle);
+    tellOpenFailure(ctx, window(), screenTitle, error, ctx.state.databasePath, Stop);
     return true;
 }
 

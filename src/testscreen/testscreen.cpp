@@ -91,9 +91,7 @@ bool TestScreen::databaseReady()
         }
         return true;
     } catch (const DbError& error) {
-        if (!tellFileProblem(error))
-            ctx.services.messageBox(window(), ctx.text(openFailureText(error, ctx.state.databasePath)), Stop,
-                                    screenTitle);
+        tellOpenFailure(ctx, window(), screenTitle, error, ctx.state.databasePath, Stop);
         return false;
     }
 }

@@ -32,4 +32,11 @@ bool tellFileProblem(AppContext& ctx, QWidget* parent, const QString& title, con
     return problem.has_value();
 }
 
+void tellOpenFailure(AppContext& ctx, QWidget* parent, const QString& title, const DbError& error,
+                     const QString& path, int style)
+{
+    const auto problem = fileProblem(error);
+    ctx.services.messageBox(parent, ctx.text(openFailureText(error, path)), problem ? problem->style : style, title);
+}
+
 } // namespace tq

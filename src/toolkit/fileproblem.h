@@ -33,5 +33,9 @@ int openFailureText(const DbError& error, const QString& path);
 
 // Shows fileProblem() in a message box titled `title`; false when there is none.
 bool tellFileProblem(AppContext& ctx, QWidget* parent, const QString& title, const DbError& error);
+// Says why the database file at `path` did not open: openFailureText() in a
+// box of fileProblem()'s style, or of `style` for a missing or foreign file.
+void tellOpenFailure(AppContext& ctx, QWidget* parent, const QString& title, const DbError& error,
+                     const QString& path, int style);
 
 } // namespace tq

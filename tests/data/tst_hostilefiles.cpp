@@ -91,9 +91,7 @@ void TestHostileFiles::engineRefusesOrReadsWhole()
 
     fixture::Fixture fx;
     const QString path = fx.hostileDb(kind);
-    std::optional<fixture::FileLock> lock;
-    if (kind == QLatin1String("locked"))
-        lock.emplace(path);
+    std::optional<fixture::FileLock> lock = fixture::lockFor(kind, path);
     const QByteArray before = fixture::fileBytes(path);
 
     std::shared_ptr<Database> db;
@@ -140,9 +138,7 @@ void TestHostileFiles::bankToolNamesTheFault()
 
     fixture::Fixture fx;
     const QString path = fx.hostileDb(kind);
-    std::optional<fixture::FileLock> lock;
-    if (kind == QLatin1String("locked"))
-        lock.emplace(path);
+    std::optional<fixture::FileLock> lock = fixture::lockFor(kind, path);
     const QByteArray before = fixture::fileBytes(path);
 
     const testing::ToolRun validate = tool({"validate", path});

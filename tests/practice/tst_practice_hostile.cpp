@@ -49,9 +49,7 @@ void TestPracticeHostile::hostileFileAtOpening()
 
     PracticeBench b;
     const QString path = b.files.hostileDb(kind);
-    std::optional<fixture::FileLock> lock;
-    if (kind == "locked")
-        lock.emplace(path);
+    std::optional<fixture::FileLock> lock = fixture::lockFor(kind, path);
     const QByteArray before = fixture::fileBytes(path);
     b.open(path);
     QCOMPARE(b.messageTexts(), text ? QList<int>{text} : QList<int>());

@@ -1,10 +1,10 @@
 // Every window of the program in every language on a 1024 x 768 screen: in
 // each state a learner meets, it lies wholly on the screen, centred, also
 // after it has grown to show more controls.
+#include "offscreenscreen.h"
 #include "screenwalk.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -56,17 +56,11 @@ void TestScreenGeometry::windowsStayCentredOnTheScreen()
     QVERIFY2(found.isEmpty(), qPrintable(found.join("\n")));
 }
 
-// The offscreen platform's screen is 800 x 800 unless a configuration says otherwise.
 int main(int argc, char* argv[])
 {
     QTemporaryDir dir;
-    QFile config(dir.filePath(QStringLiteral("screen.json")));
-    if (!config.open(QIODevice::WriteOnly)
-        || config.write(R"({"screens": [{"name": "learner", "x": 0, "y": 0, "width": 1024, "height": 768,)"
-                        R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0)
+    if (!fixture::useOffscreenScreen(dir, 1024, 768))
         return 1;
-    config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
     QApplication app(argc, argv);
     TestScreenGeometry test;
     QTEST_SET_MAIN_SOURCE_PATH

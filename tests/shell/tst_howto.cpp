@@ -1,6 +1,7 @@
 // The How-to window speaks the working language, fits the screen at scale
 // factor 2 with large type, scrolls with the reading keys, and carries the
 // same keyboard card as the README.
+#include "offscreenscreen.h"
 #include "shellharness.h"
 
 #include "shell/howto/keyboardcard.h"
@@ -226,13 +227,8 @@ void HowToTest::readmeCarriesTheKeyboardCard()
 int main(int argc, char* argv[])
 {
     QTemporaryDir dir;
-    QFile config(dir.filePath(QStringLiteral("screen.json")));
-    if (!config.open(QIODevice::WriteOnly)
-        || config.write(R"({"screens": [{"name": "FullHD", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
-                        R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0)
+    if (!fixture::useOffscreenScreen(dir, 1920, 1080))
         return 1;
-    config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
     HowToTest test;

@@ -286,4 +286,11 @@ QByteArray fileBytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+std::optional<FileLock> lockFor(const QString& kind, const QString& dbPath)
+{
+    if (kind != QLatin1String("locked"))
+        return std::nullopt;
+    return std::optional<FileLock>(std::in_place, dbPath);
+}
+
 } // namespace tq::fixture

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantMap>
+#include <optional>
 #include <vector>
 
 namespace tq::fixture {
@@ -68,6 +69,9 @@ public:
 private:
     QString connection_;
 };
+
+// The lock the hostile kind "locked" stands for, on `dbPath`; none for any other kind.
+std::optional<FileLock> lockFor(const QString& kind, const QString& dbPath);
 
 // An item with readable filler texts made from its number; the sentence has
 // one gap and the solution fills it with filler A. A negative order key

@@ -78,9 +78,7 @@ void TestTestScreenHostile::hostileFileAtStart()
 
     fixture::Fixture fx;
     const QString path = fx.hostileDb(kind);
-    std::optional<fixture::FileLock> lock;
-    if (kind == "locked")
-        lock.emplace(path);
+    std::optional<fixture::FileLock> lock = fixture::lockFor(kind, path);
     const QByteArray before = fixture::fileBytes(path);
     const auto failedBefore = fixture::rows(path, "hiba1");
 

@@ -163,9 +163,8 @@ bool MainMenuScreen::reshuffle(BoundSource& itemSource)
     try {
         itemSource.refresh();
     } catch (const DbError& error) {
-        if (!tellFileProblem(ctx, window(), ctx.text(65), error) && error.kind() == DbError::Kind::Open)
-            ctx.services.messageBox(window(), ctx.text(openFailureText(error, itemSource.databaseName())),
-                                    Exclamation, ctx.text(65));
+        if (fileProblem(error) || error.kind() == DbError::Kind::Open)
+            tellOpenFailure(ctx, window(), ctx.text(65), error, itemSource.databaseName(), Exclamation);
         return false;
     }
     try {

@@ -23,11 +23,10 @@ void tell(AppContext& ctx, QWidget* window, const Summary& summary)
 // A database file that does not open, or will not take the items.
 void tellDatabaseProblem(AppContext& ctx, QWidget* window, const DbError& error)
 {
-    // A damaged or locked file is told as everywhere else.
-    if (tellFileProblem(ctx, window, ctx.text(65), error))
-        return;
-    const int text = error.kind() == DbError::Kind::Open ? openFailureText(error, ctx.state.databasePath) : 22;
-    tell(ctx, window, {ctx.text(text), Exclamation});
+    if (fileProblem(error) || error.kind() == DbError::Kind::Open)
+        tellOpenFailure(ctx, window, ctx.text(65), error, ctx.state.databasePath, Exclamation);
+    else
+        tell(ctx, window, {ctx.text(22), Exclamation});
 }
 
 } // namespace
