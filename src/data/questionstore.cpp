@@ -64,6 +64,68 @@ FailedItemRecord failedItemOf(const Recordset& row)
             text(stored::fillerC),  text(stored::fillerD),  text(stored::solution), text(stored::answer)};
 }
 
+QuestionRecord questionOf(const Recordset& row, bool levelRequired)
+{
+    const auto value = [&row](const char* field) { return row.field(QLatin1String(field)); };
+    const auto required = [&value](const char* field) {
+        const QVariant v = value(field);
+        if (v.isNull())
+            throw DbError(DbError::Kind::Io, QStringLiteral("missing value"));
+        return v;
+    };
+    QuestionRecord q;
+    q.number = required(stored::number).toInt();
+    q.answer = required(stored::answer).toString();
+    q.solution = required(stored::solution).toString();
+    q.level = (levelRequired ? required(stored::level) : value(stored::level)).toInt();
+    q.sentence = value(stored::sentence).toString();
+    q.a = value(stored::fillerA).toString();
+    q.b = value(stored::fillerB).toString();
+    q.c = value(stored::fillerC).toString();
+    q.d = value(stored::fillerD).toString();
+    q.topicGroup = value(stored::topicGroup).toString();
+    q.topicKey = value(stored::topicKey).toString();
+    q.orderKey = value(stored::orderKey).toInt();
+    return q;
+}
+
+std::vector<int> readRunningNumbers(Database& db)
+{
+    // One fixed statement: the 16-bit limit is the only value that varies.
+    QSqlQuery query = sql::prepare(
+        db.connection(), QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 >= 1 AND %1 <= :highest ORDER BY %1")
+                             .arg(QLatin1String(stored::number), QLatin1String(stored::questionTable)));
+    query.bindValue(QStringLiteral(":highest"), kLargestStoredNumber);
+    sql::exec(query);
+    std::vector<int> numbers;
+    while (sql::next(query))
+        numbers.push_back(query.value(0).toInt());
+    return numbers;
+}
+
+bool hasAnyItem(Database& db)
+{
+    auto all = db.createSnapshot(QLatin1String(stored::questionTable));
+    try {
+        all->moveFirst();
+        return true;
+    } catch (const DbError& error) {
+        if (error.kind() == DbError::Kind::NoCurrentRow)
+            return false;
+        throw;
+    }
+}
+
+std::optional<QuestionRecord> questionByNumber(Database& db, int number)
+{
+    auto table = db.openTable(QLatin1String(stored::questionTable));
+    table->setIndex(QLatin1String(stored::number));
+    table->seek(QStringLiteral("="), number);
+    if (table->noMatch())
+        return std::nullopt;
+    return questionOf(*table);
+}
+
 void clearFailedItems(Database& db)
 {
     const QString name = db.tableName(QString::fromLatin1(stored::failedTable));

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace tq {
 
@@ -16,6 +18,10 @@ class Recordset;
 // in one field. The longest shipped value has about a hundred; a megabyte
 // sentence would freeze the screens that lay it out.
 inline constexpr int kLongestValue = 1000;
+
+// Running numbers and order keys are signed 16-bit numbers in every file.
+inline constexpr int kLargestStoredNumber = 32767;
+inline constexpr int kSmallestStoredNumber = -32768;
 
 // A stored text as the screens show it: one longer than kLongestValue is cut
 // there and ends in an ellipsis, so that any stored value shows at once.
@@ -32,7 +38,25 @@ struct QuestionRecord {
     QString topicGroup;       // kulcs1: first topic key
     QString topicKey;         // kulcs2: second topic key
     int orderKey = 0;         // sorrend2: shuffled order key, unique
+
+    // Filler k, 0..3 for A..D.
+    const QString& filler(int k) const { return k == 0 ? a : k == 1 ? b : k == 2 ? c : d; }
 };
+
+// The current row of a record set on test1. The running number, the right
+// letter and the solution are needed to show an item at all, and the level
+// where it is shown too: a row without one of them throws DbError, as any
+// other unreadable row does.
+QuestionRecord questionOf(const Recordset& row, bool levelRequired = true);
+
+// The running numbers (sorszam) of test1 that a 16-bit number holds, from 1
+// up, ascending, each once. Throws DbError when the table cannot be read.
+std::vector<int> readRunningNumbers(Database& db);
+// The item with running number `number`, or none when there is no such item.
+std::optional<QuestionRecord> questionByNumber(Database& db, int number);
+
+// Whether test1 holds any item at all; throws DbError when it cannot be read.
+bool hasAnyItem(Database& db);
 
 // One row of hiba1; the first row of the table is a placeholder.
 struct FailedItemRecord {

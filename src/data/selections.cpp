@@ -116,6 +116,15 @@ std::unique_ptr<Recordset> applySelection(Database& db, const QString& filter)
     return selected;
 }
 
+std::unique_ptr<Recordset> developerSelection(Database& db)
+{
+    auto all = db.createSnapshot(QString::fromLatin1(stored::questionTable));
+    all->setFilter(QLatin1String(stored::topicKey) + QLatin1String(" = '9'"));
+    auto set = all->createSnapshot();
+    set->moveFirst();
+    return set;
+}
+
 bool applyStartingPoint(Recordset& set, const QString& criterion)
 {
     if (criterion.isEmpty())

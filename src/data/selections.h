@@ -42,6 +42,10 @@ std::optional<int> topicRowForKeys(const QString& topicGroup, const QString& top
 // row (moveFirst throws on an empty result, as the screens expect).
 std::unique_ptr<Recordset> applySelection(Database& db, const QString& filter);
 
+// The items of the second topic key 9 in stored order, on the first of them:
+// the selection the program's developer opens on a file of their own.
+std::unique_ptr<Recordset> developerSelection(Database& db);
+
 // Moves `set` with findNext(criterion); returns false (position unchanged) on no match.
 bool applyStartingPoint(Recordset& set, const QString& criterion);
 

@@ -2,6 +2,7 @@
 
 #include "database.h"
 #include "dberror.h"
+#include "questionstore.h"
 #include "recordset.h"
 #include "sqlutil.h"
 #include "storednames.h"
@@ -19,8 +20,8 @@ namespace {
 // in a few word operations, however long the run of taken values.
 class UsedValues {
 public:
-    static constexpr int kMin = -32768;
-    static constexpr int kMax = 32767;
+    static constexpr int kMin = kSmallestStoredNumber;
+    static constexpr int kMax = kLargestStoredNumber;
 
     bool contains(int v) const { return (words_[index(v) >> 6] >> (index(v) & 63)) & 1; }
     void add(int v)

@@ -2,19 +2,13 @@
 // sequential Next, answering, Solution and leaving.
 #include "practicescreen.h"
 
-#include "practicerules.h"
-#include "runningnumbers.h"
-
 #include "toolkit/appcontext.h"
 #include "toolkit/clicklabel.h"
 #include "toolkit/fileproblem.h"
 #include "toolkit/windowutil.h"
-#include "data/database.h"
 #include "data/dberror.h"
 #include "data/questionstore.h"
-#include "data/recordset.h"
 #include "data/selections.h"
-#include "data/storednames.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -29,29 +23,18 @@ namespace tq {
 
 namespace {
 
-void setShown(std::initializer_list<QWidget*> widgets, bool shown)
+QString blankAnd(const QString& value)
 {
-    for (QWidget* w : widgets)
-        w->setVisible(shown);
+    return QLatin1Char(' ') + shownValue(value);
 }
 
-QString blankAnd(const QVariant& value)
-{
-    return QLatin1Char(' ') + shownValue(value.toString());
-}
-
-// Fields that cannot be shown without a value stop the display there.
-QString required(const QVariant& value)
-{
-    if (value.isNull())
-        throw DbError(DbError::Kind::Io, QStringLiteral("missing value"));
-    return shownValue(value.toString());
-}
+// The developer's own question file, opened by a click on the level caption.
+const char* const kDeveloperFile = "c:\\lumenia\\en_data1.mdb";
 
 } // namespace
 
 PracticeScreen::PracticeScreen(AppContext& ctx)
-    : Screen(ctx, QStringLiteral("Practice"))
+    : Screen(ctx, QStringLiteral("Practice")), session(ctx.services.random())
 {
 }
 
@@ -63,13 +46,16 @@ void PracticeScreen::connectHandlers()
         {startButton, &PracticeScreen::start},
         {randomNextButton, &PracticeScreen::randomPick},
         {sequentialNextButton, &PracticeScreen::sequentialNext},
-        {solutionButton, &PracticeScreen::solution},
-        {firstButton, &PracticeScreen::browseFirst},
-        {previousButton, &PracticeScreen::browsePrevious},
-        {browseNextButton, &PracticeScreen::browseNext},
-        {lastButton, &PracticeScreen::browseLast}};
+        {solutionButton, &PracticeScreen::solution}};
     for (const auto& [b, handler] : buttons)
         QObject::connect(b, &QPushButton::clicked, b, [this, handler = handler] { (this->*handler)(); });
+    const std::pair<QPushButton*, PracticeSession::Browse> browsing[] = {
+        {firstButton, PracticeSession::Browse::First},
+        {previousButton, PracticeSession::Browse::Previous},
+        {browseNextButton, PracticeSession::Browse::Next},
+        {lastButton, PracticeSession::Browse::Last}};
+    for (const auto& [b, step] : browsing)
+        QObject::connect(b, &QPushButton::clicked, b, [this, step = step] { browse(step); });
     QObject::connect(closeButton, &QPushButton::clicked, closeButton,
                      [this] { leaveTo(QStringLiteral("MainMenu")); });
     QObject::connect(itemView, &ItemView::answerClicked, itemView, [this](int option) { answer(option); });
@@ -97,30 +83,27 @@ void PracticeScreen::load()
     centreOnScreen(window());
     keepOnTop(window(), true);
     installKeyPreview(window(), [this](QKeyEvent* key) {
-        const auto option = optionForKey(key->text(), key->modifiers());
+        const auto option = answerForKey(key->text(), key->modifiers());
         if (option)
             answer(*option);
         return option.has_value();
     });
-    sequentialMode = 0;
-    markedLevel = markedTopic = markedStart = -1;
+    session.reset();
     applyPracticeTexts();
     const std::optional<int> requestedTopic = std::exchange(ctx.state.practiceTopicRequest, std::nullopt);
 
     // A file without items still opens the screen, with Start, Close and the
     // menus, after saying plainly why there is nothing to practise.
-    practiceDatabase.reset();
-    practiceRecords.reset();
     const QString path = ctx.state.databasePath;
     try {
-        practiceDatabase = Database::open(path);
+        session.open(path);
     } catch (const DbError& error) {
         if (!tellFileProblem(ctx, window(), screenTitle, error))
             message(openFailureText(error, path), Exclamation);
         return;
     }
     try {
-        practiceRecords = applySelection(*practiceDatabase, QString::fromLatin1(kInitialPracticeFilter));
+        session.selectEverything();
     } catch (const DbError& error) {
         if (!tellFileProblem(ctx, window(), screenTitle, error))
             message(error.kind() == DbError::Kind::NoCurrentRow ? emptySelectionText() : 18, Exclamation);
@@ -133,178 +116,113 @@ void PracticeScreen::load()
 
 int PracticeScreen::emptySelectionText() const
 {
-    try {
-        auto all = practiceDatabase->createSnapshot(QString::fromLatin1(stored::questionTable));
-        all->moveFirst();
-        return 19;
-    } catch (const DbError& error) {
-        return error.kind() == DbError::Kind::NoCurrentRow ? 20 : 18;
+    switch (session.whyEmpty()) {
+    case PracticeSession::Emptiness::NothingSelected: return 19;
+    case PracticeSession::Emptiness::NoItems: return 20;
+    case PracticeSession::Emptiness::NotABank: break;
     }
+    return 18;
 }
 
 void PracticeScreen::start()
 {
-    ctx.state.itemCount = 1;
-    itemNumberLabel->setNum(ctx.state.itemCount);
     setShown({solutionButton, answerFrame}, true);
     startButton->hide();
-    setShown({firstButton, previousButton, browseNextButton, lastButton}, true);
-    const bool sequential = sequentialMode == 1;
-    sequentialNextButton->setVisible(sequential);
-    randomNextButton->setVisible(!sequential);
-    if (!sequential)
-        startingPointMenu->menuAction()->setEnabled(false);
     setShown({sentenceLabel, fillerLabels[0], fillerLabels[1], fillerLabels[2], fillerLabels[3],
               letterLabels[0], letterLabels[1], letterLabels[2], letterLabels[3], itemNumberLabel,
               itemDotLabel, browseCaptionLabel, recordNumberLink},
              true);
-    if (!sequential) {
-        ctx.state.itemCount = 0;
-        randomPick();
-        setShown({firstButton, previousButton, browseNextButton, lastButton, browseCaptionLabel}, false);
-        // Start's focus would fall on Solution, and a first Enter would give the answer away.
-        focusNextButton();
-        return;
+    const bool shown = guarded([this] { session.start(); });
+    const bool random = session.next() == PracticeSession::Next::Random;
+    setShown({firstButton, previousButton, browseNextButton, lastButton, browseCaptionLabel}, !random);
+    sequentialNextButton->setVisible(!random);
+    randomNextButton->setVisible(random);
+    if (random) {
+        startingPointMenu->menuAction()->setEnabled(false);
+        topicLabel->hide();
     }
-    if (!guarded([this] { showItemFields(records()); }))
+    refresh();
+    if (!shown && !random)
         return;
-    sequentialNextButton->setFocus();
-    setDefaultButton(window(), sequentialNextButton);
+    // Start's focus would fall on Solution, and a first Enter would give the answer away.
+    focusNextButton();
+    if (!random)
+        setDefaultButton(window(), sequentialNextButton);
 }
 
 void PracticeScreen::randomPick()
 {
-    guarded([this] {
-        const QString path = ctx.state.databasePath;
-        practiceDatabase = Database::open(path);
-        ctx.state.randomPickTable = practiceDatabase->openTable(QString::fromLatin1(stored::questionTable));
-        Recordset& table = *ctx.state.randomPickTable;
-        table.setIndex(QString::fromLatin1(stored::number));
-        table.moveLast();
-        if (highestNumber == 0 || highestNumberFile != path) {
-            const auto highest = highestNumberOf(table.field(stored::number));
-            if (!highest)
-                throw DbError(DbError::Kind::Io, QStringLiteral("running number out of range"));
-            highestNumber = *highest;
-            highestNumberFile = path;
-            runningNumbers.reset();
-        }
-        if (!seekRandomItem(table))
-            return;
-        clearAnswer();
-        ++ctx.state.itemCount;
-        itemNumberLabel->setNum(ctx.state.itemCount);
-        ++recordPosition;
-        positionLabel->setNum(recordPosition);
-        showItemFields(table);
-        setShown({solutionSentenceLabel, solutionLetterLabel, rightBox, wrongBox, topicLabel}, false);
-    });
-}
-
-// Draws among the running numbers of this file, so that every existing item
-// is equally likely and no draw falls into a gap. Numbers read earlier may
-// since have been deleted: on a miss they are read once more and drawn again.
-bool PracticeScreen::seekRandomItem(Recordset& table)
-{
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (attempt > 0 || !runningNumbers)
-            runningNumbers = readRunningNumbers(*practiceDatabase, highestNumber);
-        RandomSource& random = ctx.services.random();
-        random.reseed();
-        const auto index = drawIndex(random.draw(), int(runningNumbers->size()));
-        if (!index)
-            return false;
-        const int number = (*runningNumbers)[*index];
-        ctx.state.randomRecordNumber = float(number);
-        table.seek(QStringLiteral("="), number);
-        if (!table.noMatch())
-            return true;
-    }
-    return false;
+    if (guarded([this] { session.drawNext(); }))
+        topicLabel->hide();
+    refresh();
 }
 
 void PracticeScreen::sequentialNext()
 {
-    clearAnswer();
-    ++ctx.state.itemCount;
-    itemNumberLabel->setNum(ctx.state.itemCount);
-    setShown({solutionSentenceLabel, solutionLetterLabel, rightBox, wrongBox}, false);
     guarded([this] {
-        bool onRecord = false;
-        if (!recordsEof()) {
-            const bool stoodBeforeStart = recordsBof();
-            records().moveNext();
-            onRecord = !recordsEof();
-            recordPosition = positionAfterStep(recordPosition, 1, stoodBeforeStart, onRecord);
-        }
-        if (!onRecord) {
-            message(80, Stop);
-            --ctx.state.itemCount;
-            itemNumberLabel->setNum(ctx.state.itemCount);
-            countRecords();
-        }
-        showItemFields(records());
-        positionLabel->setNum(recordPosition);
+        if (session.nextInOrder())
+            return;
+        message(80, Stop);
+        session.restartInOrder();
+        setShown({positionLabel, totalLabel, positionSeparatorLabel}, true);
     });
+    refresh();
 }
 
 void PracticeScreen::answer(int option)
 {
     answerButtons[std::size_t(option)]->setChecked(true);
-    guessLabel->setText(QString(QLatin1Char(char('A' + option))));
-    checkAnswer();
-}
-
-void PracticeScreen::checkAnswer()
-{
-    itemView->showVerdict(rightLetterLabel->text() == guessLabel->text());
+    itemView->showVerdict(session.answer(option));
+    refresh();
     focusNextButton();
 }
 
 void PracticeScreen::solution()
 {
+    session.showSolution();
     itemView->showSolution();
     focusNextButton();
 }
 
 void PracticeScreen::focusNextButton()
 {
-    if (!sequentialNextButton->isHidden())
-        sequentialNextButton->setFocus();
-    else if (!randomNextButton->isHidden())
-        randomNextButton->setFocus();
+    switch (session.next()) {
+    case PracticeSession::Next::InOrder: sequentialNextButton->setFocus(); break;
+    case PracticeSession::Next::Random: randomNextButton->setFocus(); break;
+    case PracticeSession::Next::None: break;
+    }
 }
 
-void PracticeScreen::clearAnswer()
+void PracticeScreen::refresh()
 {
-    itemView->clearAnswer();
-}
-
-void PracticeScreen::showItemFields(const Recordset& record, bool withLevel)
-{
-    sentenceLabel->setText(blankAnd(record.field(stored::sentence)));
-    for (std::size_t k = 0; k < fillerLabels.size(); ++k)
-        fillerLabels[k]->setText(blankAnd(record.field(stored::fillers[k])));
-    const QString key = required(record.field(stored::answer));
-    rightLetterLabel->setText(key);
-    solutionLetterLabel->setText(key);
-    solutionSentenceLabel->setText(required(record.field(stored::solution)));
-    recordNumberLabel->setText(required(record.field(stored::number)));
-    if (withLevel)
-        levelLabel->setText(required(record.field(stored::level)));
-    itemView->itemChanged();
-}
-
-void PracticeScreen::countRecords()
-{
-    Recordset& set = records();
-    set.moveLast();
-    recordTotal = set.recordCount();
-    set.moveFirst();
-    recordPosition = 1;
-    positionLabel->setNum(recordPosition);
-    totalLabel->setNum(recordTotal);
-    setShown({positionLabel, totalLabel, positionSeparatorLabel}, true);
+    itemNumberLabel->setNum(session.itemCount());
+    positionLabel->setNum(session.position());
+    totalLabel->setNum(session.total());
+    levelLabel->setText(session.levelText());
+    const auto guess = session.guess();
+    guessLabel->setText(guess ? QString(QLatin1Char(char('A' + *guess))) : QString());
+    if (!guess)
+        itemView->clearAnswer();
+    const std::optional<bool> verdict = session.verdict();
+    if (!verdict)
+        setShown({rightBox, wrongBox}, false);
+    if (!session.solutionShown())
+        setShown({solutionSentenceLabel, solutionLetterLabel}, false);
+    const auto& item = session.item();
+    if (!item)
+        return;
+    sentenceLabel->setText(blankAnd(item->sentence));
+    for (int k = 0; k < 4; ++k)
+        fillerLabels[std::size_t(k)]->setText(blankAnd(item->filler(k)));
+    rightLetterLabel->setText(shownValue(item->answer));
+    solutionLetterLabel->setText(shownValue(item->answer));
+    solutionSentenceLabel->setText(shownValue(item->solution));
+    recordNumberLabel->setNum(item->number);
+    // A new item is spoken once, however often the window is redrawn.
+    if (session.itemSerial() != shownItemSerial) {
+        shownItemSerial = session.itemSerial();
+        itemView->itemChanged();
+    }
 }
 
 void PracticeScreen::leaveTo(const QString& screen)
@@ -319,24 +237,6 @@ void PracticeScreen::leaveToTest()
     ctx.screens.hide(QStringLiteral("Review"));
     leaveTo(QStringLiteral("Test"));
 }
-
-Database& PracticeScreen::database()
-{
-    if (!practiceDatabase)
-        practiceDatabase = Database::open(ctx.state.databasePath);
-    return *practiceDatabase;
-}
-
-Recordset& PracticeScreen::records() const
-{
-    if (!practiceRecords)
-        throw DbError(DbError::Kind::NoCurrentRow, QStringLiteral("empty selection"));
-    return *practiceRecords;
-}
-
-bool PracticeScreen::recordsBof() const { return !practiceRecords || practiceRecords->bof(); }
-
-bool PracticeScreen::recordsEof() const { return !practiceRecords || practiceRecords->eof(); }
 
 void PracticeScreen::message(int text, int style)
 {
@@ -353,6 +253,13 @@ bool PracticeScreen::guarded(const std::function<void()>& steps)
         fileProblemTold = tellFileProblem(ctx, window(), screenTitle, error);
         return false;
     }
+}
+
+void PracticeScreen::openDeveloperSelection()
+{
+    if (guarded([this] { session.openDeveloperSelection(QString::fromLatin1(kDeveloperFile)); }))
+        showMarks();
+    refresh();
 }
 
 } // namespace tq

@@ -2,74 +2,28 @@
 // counter and the record-number link. Browsing never changes the item number.
 #include "practicescreen.h"
 
-#include "practicerules.h"
-
 #include "toolkit/appcontext.h"
 #include "toolkit/clicklabel.h"
+#include "toolkit/fileproblem.h"
 #include "toolkit/services.h"
-#include "data/recordset.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace tq {
 
-void PracticeScreen::showCurrentItem()
+void PracticeScreen::browse(PracticeSession::Browse step)
 {
-    const bool shown = guarded([this] {
-        showItemFields(records());
-        for (QLabel* l : {solutionSentenceLabel, solutionLetterLabel, rightBox, wrongBox})
-            l->hide();
+    const PracticeSession::BrowseOutcome outcome = session.browse(step);
+    refresh();
+    if (outcome.shown)
         sequentialNextButton->setFocus();
-    });
-    if (shown || fileProblemTold)
+    if (outcome.error && tellFileProblem(ctx, window(), screenTitle, *outcome.error))
         return;
-    if (recordsEof())
+    if (outcome.pastEnd)
         message(77, Information);
-    else if (recordsBof())
+    else if (outcome.beforeStart)
         message(78, Information);
-}
-
-void PracticeScreen::browseFirst()
-{
-    if (!recordsBof() && guarded([this] { records().moveFirst(); }))
-        showCurrentItem();
-    recordPosition = 1;
-    positionLabel->setNum(recordPosition);
-    clearAnswer();
-}
-
-void PracticeScreen::browsePrevious()
-{
-    if (!recordsBof()) {
-        const bool stoodPastEnd = recordsEof();
-        if (guarded([this] { records().movePrevious(); }))
-            showCurrentItem();
-        recordPosition = positionAfterStep(recordPosition, -1, stoodPastEnd, !recordsBof());
-    }
-    positionLabel->setNum(recordPosition);
-    clearAnswer();
-}
-
-void PracticeScreen::browseNext()
-{
-    if (!recordsEof()) {
-        const bool stoodBeforeStart = recordsBof();
-        if (guarded([this] { records().moveNext(); }))
-            showCurrentItem();
-        recordPosition = positionAfterStep(recordPosition, 1, stoodBeforeStart, !recordsEof());
-    }
-    positionLabel->setNum(recordPosition);
-    clearAnswer();
-}
-
-void PracticeScreen::browseLast()
-{
-    if (!recordsEof() && guarded([this] { records().moveLast(); }))
-        showCurrentItem();
-    recordPosition = recordTotal;
-    positionLabel->setNum(recordPosition);
-    clearAnswer();
 }
 
 void PracticeScreen::showRecordNumber()

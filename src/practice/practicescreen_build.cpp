@@ -2,8 +2,6 @@
 // localized captions.
 #include "practicescreen.h"
 
-#include "practicerules.h"
-
 #include "toolkit/accessibility.h"
 #include "toolkit/appcontext.h"
 #include "toolkit/clicklabel.h"
@@ -214,8 +212,7 @@ void PracticeScreen::applyPracticeTexts()
     recordNumberLink->setText(ctx.text(76));
     itemView->applyTexts([this](int k) { return ctx.text(k); });
 
-    if (const auto title = practiceTitle(ctx.state.langBase))
-        screenTitle = *title;
+    screenTitle = ctx.text(275);
     // The program title comes from the English block in every language.
     window()->setWindowTitle(taskWindowCaption(screenTitle));
 }

@@ -193,6 +193,10 @@ const TextEntry texts[] = {
     {272, u"Seconds left"},
     {273, u"Answers"},
     {274, u"Score"},
+    // The task windows' titles.
+    {275, u"Practice"},
+    {276, u"Test"},
+    {277, u"Failed items"},
     // A database file that is damaged or locked by another program; an error no step expected.
     {205, u"The database file is damaged. Tetraquiz English neither practises on it nor changes it: replace it with a sound copy."},
     {206, u"The database file is in use by another program. Try again when that program has finished with it."},

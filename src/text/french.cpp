@@ -202,6 +202,10 @@ const TextEntry texts[] = {
     {272, u"Secondes restantes"},
     {273, u"Réponses"},
     {274, u"Score"},
+    // The task windows' titles.
+    {275, u"Exercice"},
+    {276, u"Test"},
+    {277, u"Erreurs"},
     // A database file that is damaged or locked by another program; an error no step expected.
     {205, u"Le fichier de la base de données est endommagé. Tetraquiz English ne s'en sert pas pour les exercices et ne le modifie pas : remplacez-le par une copie intacte."},
     {206, u"Le fichier de la base de données est utilisé par un autre programme. Réessayez quand ce programme aura fini de s'en servir."},

@@ -198,6 +198,10 @@ const TextEntry texts[] = {
     {272, u"Hátralévő másodpercek"},
     {273, u"Válaszok"},
     {274, u"Eredmény"},
+    // The task windows' titles.
+    {275, u"Gyakorlás"},
+    {276, u"Teszt"},
+    {277, u"Hibás feleletek"},
     // A database file that is damaged or locked by another program; an error no step expected.
     {205, u"Az adatbázisfájl sérült. A Tetraquiz English nem gyakoroltat belőle, és nem is módosítja: cserélje le egy ép példányra."},
     {206, u"Az adatbázisfájlt egy másik program használja. Próbálja újra, amikor az a program már végzett vele."},

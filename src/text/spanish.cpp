@@ -198,6 +198,10 @@ const TextEntry texts[] = {
     {272, u"Segundos restantes"},
     {273, u"Respuestas"},
     {274, u"Puntuación"},
+    // The task windows' titles.
+    {275, u"Ejercicio"},
+    {276, u"Test"},
+    {277, u"Soluciones erróneas"},
     // A database file that is damaged or locked by another program; an error no step expected.
     {205, u"El archivo de la base de datos está dañado. Tetraquiz English no practica con él ni lo modifica: sustitúyalo por una copia en buen estado."},
     {206, u"Otro programa está usando el archivo de la base de datos. Vuelva a intentarlo cuando ese programa haya terminado con él."},

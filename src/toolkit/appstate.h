@@ -19,8 +19,6 @@ struct AppState {
     int correctCount = 0;
     double scorePercent = 0;
     int itemNumber = 0;
-    float randomRecordNumber = 0;
-    std::shared_ptr<Recordset> randomPickTable;
     bool aboutShown = false;
     // A topic menu row that the Practice screen opens on, taken (and cleared)
     // by its next load; set by the Progress window's Practise.

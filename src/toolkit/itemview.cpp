@@ -189,6 +189,18 @@ void ItemView::announceAlso(std::initializer_list<QLabel*> labels)
     alsoAnnounced.assign(labels);
 }
 
+std::optional<int> answerForKey(const QString& text, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    if (text.size() != 1)
+        return std::nullopt;
+    const char16_t c = text.at(0).unicode();
+    if (c < u'a' || c > u'd')
+        return std::nullopt;
+    return int(c - u'a');
+}
+
 void ItemView::itemChanged()
 {
     for (std::size_t k = 0; k < 4; ++k) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 class QButtonGroup;
@@ -16,6 +17,11 @@ class QLabel;
 class QRadioButton;
 
 namespace tq {
+
+// The answer (0..3 for A..D) that a typed key selects on a task screen: only
+// the plain lower-case letters a to d; everything else belongs to the
+// focused control.
+std::optional<int> answerForKey(const QString& text, Qt::KeyboardModifiers modifiers);
 
 // The controls of one item on a task screen, each named as its objectName.
 // A screen that derives from this struct reaches them by name.

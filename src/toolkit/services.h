@@ -1,5 +1,7 @@
 #pragma once
 
+#include "learning/randomsource.h"
+
 #include <QDateTime>
 #include <QFont>
 #include <QString>
@@ -12,16 +14,6 @@ namespace tq {
 
 // Message box styles: one OK button and an icon.
 enum MsgStyle : int { Stop = 16, Exclamation = 48, Information = 64 };
-
-// The pseudo-random source. Seeded once from the clock unless a test seeds it;
-// reseed() (called where the screens re-seed before a draw) never makes two
-// draws repeat while the clock stands still.
-class RandomSource {
-public:
-    virtual ~RandomSource() = default;
-    virtual void reseed() = 0;
-    virtual double draw() = 0;        // uniform, 0 <= r < 1
-};
 
 // A file chosen in a file dialog, and the index of the file type (one of the
 // dialog's filters, "CSV (*.csv)") chosen with it.

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 class QAbstractButton;
 class QKeyEvent;
@@ -41,6 +42,9 @@ void followWrappedText(QWidget* window);
 void sizeForReading(QWidget* window);
 // Keeps the window above other windows (or no longer); position and size unchanged.
 void keepOnTop(QWidget* window, bool on);
+
+// Shows or hides each of the widgets.
+void setShown(std::initializer_list<QWidget*> widgets, bool shown);
 // 11 = hourglass, 0 = default pointer.
 void setMousePointer(QWidget* window, int pointer);
 

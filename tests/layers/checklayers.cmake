@@ -1,7 +1,7 @@
 # Fails when a source folder includes a folder that is not below it.
 cmake_minimum_required(VERSION 3.25)
 # Run as: cmake -DSRC=<src folder> -P checklayers.cmake
-set(layers text data results toolkit shell practice testscreen review database progress)
+set(layers text data results learning toolkit shell practice testscreen review database progress)
 set(task_screens practice testscreen review database progress)
 set(problems "")
 list(LENGTH layers count)

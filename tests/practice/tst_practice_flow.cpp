@@ -144,8 +144,6 @@ void TestPracticeFlow::randomStart()
     QCOMPARE(b.text("fillerLabelA"), " alpha3");
     QCOMPARE(b.text("fillerLabelD"), " delta3");
     QCOMPARE(b.shownNumber(), "3");
-    QCOMPARE(b.ctx.state.randomRecordNumber, 3.0f);
-    QVERIFY(b.ctx.state.randomPickTable);
 
     b.click("randomNextButton");
     QCOMPARE(b.shownNumber(), "1");

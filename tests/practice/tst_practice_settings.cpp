@@ -43,7 +43,7 @@ private slots:
     void topics();
     void topicWithoutItems();
     void levelThenStart();
-    void levelKeepsSolutionAndRedBox();
+    void levelHidesSolutionAndBoxes();
     void levelWithoutItems();
     void startingPoints_data();
     void startingPoints();
@@ -190,7 +190,6 @@ void TestPracticeSettings::levelThenStart()
 {
     PracticeBench b;
     b.open(b.files.questionDb("en_data1.mdb", fixture::items(6)));
-    b.ctx.state.itemCount = 9;
     b.trigger("levelAction_1");
     QCOMPARE(b.text("itemNumberLabel"), "1");
     QCOMPARE(b.text("levelLabel"), "2");
@@ -214,7 +213,7 @@ void TestPracticeSettings::levelThenStart()
     QVERIFY(b.shown("sequentialNextButton") && !b.shown("randomNextButton"));
 }
 
-void TestPracticeSettings::levelKeepsSolutionAndRedBox()
+void TestPracticeSettings::levelHidesSolutionAndBoxes()
 {
     PracticeBench b;
     b.open(b.files.questionDb("en_data1.mdb", fixture::items(6)));
@@ -223,10 +222,11 @@ void TestPracticeSettings::levelKeepsSolutionAndRedBox()
     b.type("c");
     b.click("solutionButton");
     b.trigger("levelAction_2");
+    // A new item starts afresh: no solution, no box, no answer.
     QCOMPARE(b.shownNumber(), "3");
-    QVERIFY(b.shown("solutionSentenceLabel") && !b.shown("solutionLetterLabel"));
+    QVERIFY(!b.shown("solutionSentenceLabel") && !b.shown("solutionLetterLabel"));
     QCOMPARE(b.text("solutionSentenceLabel"), "Sentence 3 has a alpha3 here.");
-    QVERIFY(b.shown("wrongBox") && !b.shown("rightBox"));
+    QVERIFY(!b.shown("wrongBox") && !b.shown("rightBox"));
     QVERIFY(b.find<QRadioButton>("noAnswerButton")->isChecked());
 }
 

@@ -1,4 +1,5 @@
 #include "bankformat.h"
+#include "data/questionstore.h"
 #include "data/storednames.h"
 
 #include <QHash>
@@ -83,7 +84,7 @@ bool toNumber(const QString& value, int& out)
 {
     bool ok = false;
     const int v = value.toInt(&ok);
-    if (!ok || v < -32768 || v > 32767)
+    if (!ok || v < kSmallestStoredNumber || v > kLargestStoredNumber)
         return false;
     out = v;
     return true;

@@ -4,6 +4,7 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/orderkey.h"
+#include "data/questionstore.h"
 #include "data/sqlutil.h"
 #include "data/storednames.h"
 
@@ -70,8 +71,6 @@ FailedItemRecord failedItemFrom(const QSqlQuery& q)
     return {text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7)};
 }
 
-constexpr int kHighestNumber = 32767;   // sorszam is a signed 16-bit number
-
 } // namespace
 
 std::vector<QuestionRecord> readQuestions(Database& db, const QString& criteria)
@@ -105,9 +104,9 @@ std::vector<QuestionRecord> appendQuestions(Database& db, std::vector<QuestionRe
         }
         read.finish();
         OrderKeyPool freeKeys(orderKeys);
-        if (kHighestNumber - highest < int(items.size()))
+        if (kLargestStoredNumber - highest < int(items.size()))
             throw DbError(DbError::Kind::Refused,
-                          QStringLiteral("%1 has room for %2 more items only").arg(db.path()).arg(kHighestNumber - highest));
+                          QStringLiteral("%1 has room for %2 more items only").arg(db.path()).arg(kLargestStoredNumber - highest));
         QSqlQuery insert = sql::prepare(db.connection(), QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
                                                              .arg(table, fieldList(kQuestionFields),
                                                                   QStringLiteral(", ?").repeated(int(kQuestionFields.size()) - 1)));

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/questionstore.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace tq {
+
+class Database;
+class RandomSource;
+
+// The one random draw of an item, for Practice and Test alike: every item
+// that exists in the file is equally likely, also when the running numbers
+// have gaps or the table changed since the last draw, and a draw never
+// loops. The numbers are read once per file and read again on a miss.
+class ItemDraw {
+public:
+    // The drawn item, or none when the file holds no item to draw. Throws
+    // DbError when the file cannot be read.
+    std::optional<QuestionRecord> draw(Database& db, RandomSource& random);
+    // The running number of the last item drawn, 0 before the first.
+    int lastNumber() const { return lastNumber_; }
+
+private:
+    QString file_;
+    std::optional<std::vector<int>> numbers_;
+    int lastNumber_ = 0;
+};
+
+} // namespace tq

@@ -1,0 +1,271 @@
+#include "practicesession.h"
+
+#include "randomsource.h"
+
+#include "data/database.h"
+#include "data/recordset.h"
+#include "data/selections.h"
+
+namespace tq {
+
+namespace {
+
+// The position counter after a one-item step (+1 or -1). A selection that
+// stood before its first or past its last item steps back onto the item
+// whose position the counter still holds, so the counter keeps its value
+// then; a step that leaves the selection off an end keeps it too.
+int positionAfterStep(int position, int step, bool stoodOffEnd, bool onItem)
+{
+    return stoodOffEnd || !onItem ? position : position + step;
+}
+
+} // namespace
+
+PracticeSession::PracticeSession(RandomSource& random) : random_(&random) {}
+
+PracticeSession::~PracticeSession() = default;
+PracticeSession::PracticeSession(PracticeSession&&) noexcept = default;
+PracticeSession& PracticeSession::operator=(PracticeSession&&) noexcept = default;
+
+void PracticeSession::reset()
+{
+    const int serial = itemSerial_;
+    *this = PracticeSession(*random_);
+    // A window made afresh still tells a new item from the last one shown.
+    itemSerial_ = serial;
+}
+
+void PracticeSession::open(const QString& path)
+{
+    path_ = path;
+    db_ = Database::open(path);
+}
+
+void PracticeSession::selectEverything()
+{
+    selection_ = applySelection(database(), QString::fromLatin1(kInitialPracticeFilter));
+}
+
+PracticeSession::Emptiness PracticeSession::whyEmpty() const
+{
+    try {
+        return db_ && hasAnyItem(*db_) ? Emptiness::NothingSelected : Emptiness::NoItems;
+    } catch (const DbError&) {
+        return Emptiness::NotABank;
+    }
+}
+
+void PracticeSession::start()
+{
+    started_ = true;
+    itemCount_ = 1;
+    next_ = inOrder_ ? Next::InOrder : Next::Random;
+    if (!inOrder_) {
+        itemCount_ = 0;
+        drawNext();
+        return;
+    }
+    takeCurrent();
+}
+
+bool PracticeSession::drawNext()
+{
+    // Opened afresh for every draw, so that a file changed meanwhile is checked again.
+    db_ = Database::open(path_);
+    const std::optional<QuestionRecord> drawn = draw_.draw(*db_, *random_);
+    if (!drawn)
+        return false;
+    ++itemCount_;
+    ++position_;
+    newItem(*drawn, true);
+    return true;
+}
+
+bool PracticeSession::nextInOrder()
+{
+    guess_.reset();
+    solutionShown_ = false;
+    ++itemCount_;
+    bool onItem = false;
+    if (!pastEnd()) {
+        const bool stoodBeforeStart = beforeStart();
+        selection().moveNext();
+        onItem = !pastEnd();
+        position_ = positionAfterStep(position_, 1, stoodBeforeStart, onItem);
+    }
+    if (!onItem) {
+        --itemCount_;
+        return false;
+    }
+    takeCurrent();
+    return true;
+}
+
+void PracticeSession::restartInOrder()
+{
+    countSelection();
+    takeCurrent();
+}
+
+PracticeSession::BrowseOutcome PracticeSession::browse(Browse step)
+{
+    BrowseOutcome out;
+    const auto run = [&out](const auto& steps) {
+        try {
+            steps();
+            return true;
+        } catch (const DbError& error) {
+            out.error = error;
+            return false;
+        }
+    };
+    const auto showCurrent = [&] {
+        out.shown = run([this] { takeCurrent(); });
+        if (!out.shown) {
+            out.pastEnd = pastEnd();
+            out.beforeStart = !out.pastEnd && beforeStart();
+        }
+    };
+    switch (step) {
+    case Browse::First:
+        if (!beforeStart() && run([this] { selection().moveFirst(); }))
+            showCurrent();
+        position_ = 1;
+        break;
+    case Browse::Previous:
+        if (!beforeStart()) {
+            const bool stoodPastEnd = pastEnd();
+            if (run([this] { selection().movePrevious(); }))
+                showCurrent();
+            position_ = positionAfterStep(position_, -1, stoodPastEnd, !beforeStart());
+        }
+        break;
+    case Browse::Next:
+        if (!pastEnd()) {
+            const bool stoodBeforeStart = beforeStart();
+            if (run([this] { selection().moveNext(); }))
+                showCurrent();
+            position_ = positionAfterStep(position_, 1, stoodBeforeStart, !pastEnd());
+        }
+        break;
+    case Browse::Last:
+        if (!pastEnd() && run([this] { selection().moveLast(); }))
+            showCurrent();
+        position_ = total_;
+        break;
+    }
+    guess_.reset();
+    return out;
+}
+
+void PracticeSession::chooseLevel(int row)
+{
+    itemCount_ = 1;
+    guess_.reset();
+    solutionShown_ = false;
+    next_ = Next::InOrder;
+    markedLevel_ = row;
+    markedTopic_ = markedStart_ = -1;
+    const LevelRow& level = levelTable()[std::size_t(row)];
+    selection_.reset();
+    selection_ = applySelection(database(), level.filter);
+    levelText_ = level.label;
+    takeCurrent(false);
+    countSelection();
+}
+
+void PracticeSession::chooseTopic(int row)
+{
+    inOrder_ = true;
+    guess_.reset();
+    solutionShown_ = false;
+    next_ = Next::InOrder;
+    markedTopic_ = row;
+    markedLevel_ = markedStart_ = -1;
+    selection_.reset();
+    selection_ = applySelection(database(), topicTable()[std::size_t(row)].filter);
+    takeCurrent();
+    countSelection();
+}
+
+bool PracticeSession::chooseStartingPoint(int row)
+{
+    startCriterion_ = practiceStartTable()[std::size_t(row)].criterion();
+    next_ = Next::InOrder;
+    inOrder_ = true;
+    if (!applyStartingPoint(selection(), startCriterion_))
+        return false;
+    takeCurrent();
+    // The mark shows only a point that was found.
+    markedStart_ = row;
+    return true;
+}
+
+void PracticeSession::openDeveloperSelection(const QString& path)
+{
+    auto db = Database::open(path);
+    auto set = developerSelection(*db);
+    db_ = std::move(db);
+    selection_ = std::move(set);
+    // The level chosen before is no longer the selection in force.
+    markedLevel_ = markedTopic_ = markedStart_ = -1;
+    takeCurrent();
+}
+
+bool PracticeSession::answer(int option)
+{
+    guess_ = option;
+    return verdict().value_or(false);
+}
+
+std::optional<bool> PracticeSession::verdict() const
+{
+    if (!guess_)
+        return std::nullopt;
+    const QString letter(QLatin1Char(char('A' + *guess_)));
+    return item_ && item_->answer == letter;
+}
+
+Database& PracticeSession::database()
+{
+    if (!db_)
+        db_ = Database::open(path_);
+    return *db_;
+}
+
+Recordset& PracticeSession::selection() const
+{
+    if (!selection_)
+        throw DbError(DbError::Kind::NoCurrentRow, QStringLiteral("empty selection"));
+    return *selection_;
+}
+
+bool PracticeSession::beforeStart() const { return !selection_ || selection_->bof(); }
+
+bool PracticeSession::pastEnd() const { return !selection_ || selection_->eof(); }
+
+void PracticeSession::takeCurrent(bool withLevel)
+{
+    newItem(questionOf(selection(), withLevel), withLevel);
+}
+
+void PracticeSession::newItem(const QuestionRecord& item, bool withLevel)
+{
+    item_ = item;
+    ++itemSerial_;
+    if (withLevel)
+        levelText_ = QString::number(item.level);
+    guess_.reset();
+    solutionShown_ = false;
+}
+
+void PracticeSession::countSelection()
+{
+    Recordset& set = selection();
+    set.moveLast();
+    total_ = set.recordCount();
+    set.moveFirst();
+    position_ = 1;
+}
+
+} // namespace tq
