@@ -22,6 +22,9 @@ public:
     DbError(Kind kind, const QString& message)
         : std::runtime_error(message.toStdString()), kind_(kind) {}
     Kind kind() const { return kind_; }
+    // The file itself stops the step: it is damaged, or another program keeps
+    // it locked. Any other failure is the step's own.
+    bool fileAtFault() const { return kind_ == Kind::Damaged || kind_ == Kind::Busy; }
     QString message() const { return QString::fromStdString(what()); }
 
 private:

@@ -64,12 +64,16 @@ FailedItemRecord failedItemOf(const Recordset& row)
             text(stored::fillerC),  text(stored::fillerD),  text(stored::solution), text(stored::answer)};
 }
 
-QuestionRecord questionOf(const Recordset& row, bool levelRequired)
+QuestionRecord questionOf(const Recordset& row, QuestionFields fields)
 {
-    const auto value = [&row](const char* field) { return row.field(QLatin1String(field)); };
-    const auto required = [&value](const char* field) {
+    const auto value = [&row](const char* field) {
+        return row.hasField(QLatin1String(field)) ? row.field(QLatin1String(field)) : QVariant();
+    };
+    const bool shown = fields != QuestionFields::AsStored;
+    const bool levelRequired = fields == QuestionFields::Shown;
+    const auto required = [&value, shown](const char* field) {
         const QVariant v = value(field);
-        if (v.isNull())
+        if (shown && v.isNull())
             throw DbError(DbError::Kind::Io, QStringLiteral("missing value"));
         return v;
     };
@@ -162,6 +166,49 @@ void clearFailedItems(Database& db, const QList<qint64>& rowids)
         throw;
     }
     db.noteWrite();
+}
+
+namespace {
+
+void appendFailedRow(Recordset& log, const FailedItemRecord& item)
+{
+    log.addNew();
+    log.setField(QLatin1String(stored::guess), item.guess);
+    log.setField(QLatin1String(stored::sentence), item.sentence);
+    log.setField(QLatin1String(stored::fillerA), item.a);
+    log.setField(QLatin1String(stored::fillerB), item.b);
+    log.setField(QLatin1String(stored::fillerC), item.c);
+    log.setField(QLatin1String(stored::fillerD), item.d);
+    log.setField(QLatin1String(stored::solution), item.solution);
+    log.setField(QLatin1String(stored::answer), item.answer);
+    log.update();
+}
+
+} // namespace
+
+void saveFailedItem(Recordset& log, const FailedItemRecord& item)
+{
+    Database& db = *log.database();
+    try {
+        db.beginTransaction();
+        // The review never shows the first row: an empty log gets its
+        // placeholder first, so that the first failed item is listed too.
+        if (failedItemsTableEmpty(db))
+            appendFailedRow(log, placeholderFailedItem());
+        appendFailedRow(log, item);
+        db.commit();
+    } catch (const DbError&) {
+        try {
+            if (log.editMode() != Recordset::EditMode::None)
+                log.cancelUpdate();
+            db.rollback();
+            // A placeholder stored before the refusal is gone again.
+            log.requery();
+        } catch (const DbError&) {
+            // Nothing was stored; the log stays as it was.
+        }
+        throw;
+    }
 }
 
 } // namespace tq

@@ -43,11 +43,12 @@ struct QuestionRecord {
     const QString& filler(int k) const { return k == 0 ? a : k == 1 ? b : k == 2 ? c : d; }
 };
 
-// The current row of a record set on test1. The running number, the right
-// letter and the solution are needed to show an item at all, and the level
-// where it is shown too: a row without one of them throws DbError, as any
-// other unreadable row does.
-QuestionRecord questionOf(const Recordset& row, bool levelRequired = true);
+// The current row of a record set on test1. Shown, an item needs its running
+// number, right letter and solution, and its level where that is shown too: a
+// row without one of them throws DbError, as any other unreadable row does.
+// As stored, a missing value reads as empty (or 0).
+enum class QuestionFields { Shown, ShownWithoutLevel, AsStored };
+QuestionRecord questionOf(const Recordset& row, QuestionFields fields = QuestionFields::Shown);
 
 // The running numbers (sorszam) of test1 that a 16-bit number holds, from 1
 // up, ascending, each once. Throws DbError when the table cannot be read.
@@ -84,6 +85,11 @@ FailedItemRecord placeholderFailedItem();
 bool isPlaceholder(const FailedItemRecord& row);
 // The current row of a record set on hiba1.
 FailedItemRecord failedItemOf(const Recordset& row);
+
+// Appends one row to hiba1 through `log`, fields in their fixed order, after a
+// placeholder row when the table is empty; both are on disk together when
+// this returns. A failed write stores nothing and throws its DbError.
+void saveFailedItem(Recordset& log, const FailedItemRecord& item);
 
 // Whether hiba1 holds no row at all, not even the placeholder.
 bool failedItemsTableEmpty(Database& db);

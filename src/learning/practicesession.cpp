@@ -246,7 +246,7 @@ bool PracticeSession::pastEnd() const { return !selection_ || selection_->eof();
 
 void PracticeSession::takeCurrent(bool withLevel)
 {
-    newItem(questionOf(selection(), withLevel), withLevel);
+    newItem(questionOf(selection(), withLevel ? QuestionFields::Shown : QuestionFields::ShownWithoutLevel), withLevel);
 }
 
 void PracticeSession::newItem(const QuestionRecord& item, bool withLevel)

@@ -20,12 +20,6 @@ namespace {
 
 const char* const kLetters[] = {"A", "B", "C", "D"};
 
-void setShown(std::initializer_list<QWidget*> widgets, bool shown)
-{
-    for (QWidget* w : widgets)
-        w->setVisible(shown);
-}
-
 void setShown(const std::array<QLabel*, 4>& labels, bool shown)
 {
     for (QLabel* l : labels)

@@ -1,18 +1,12 @@
 #include "testscreen.h"
 
-#include "randomdraw.h"
-#include "testrules.h"
-
 #include "toolkit/appcontext.h"
 #include "toolkit/clicklabel.h"
 #include "toolkit/fileproblem.h"
 #include "toolkit/windowutil.h"
-#include "data/boundsource.h"
-#include "data/database.h"
 #include "data/dberror.h"
 #include "data/questionstore.h"
-#include "data/recordset.h"
-#include "data/storednames.h"
+#include "results/resultsstore.h"
 
 #include <QAction>
 #include <QFrame>
@@ -24,29 +18,20 @@
 
 namespace tq {
 
-namespace {
-
-const char* const kLetters[] = {"A", "B", "C", "D"};
-
-} // namespace
-
-TestScreen::TestScreen(AppContext& ctx) : Screen(ctx, QStringLiteral("Test")) {}
+TestScreen::TestScreen(AppContext& ctx)
+    : Screen(ctx, QStringLiteral("Test")),
+      session(ctx.services.random(), [&services = ctx.services] { return services.now(); })
+{
+}
 
 TestScreen::~TestScreen() = default;
 
-void TestScreen::setShown(std::initializer_list<QWidget*> widgets, bool shown)
-{
-    for (QWidget* w : widgets)
-        w->setVisible(shown);
-}
-
 void TestScreen::load()
 {
-    // The sources open at the first Start (or starting point), the step that
+    // The files open at the first Start (or starting point), the step that
     // can tell the learner why a file does not open: a locked file then costs
     // one wait, not one here and one there.
-    for (BoundSource* source : {itemSource, failedItemsSource})
-        source->setDatabaseName(ctx.state.databasePath);
+    session.setFiles(ctx.state.databasePath, resultsStorePath(ctx.folder));
     centreOnScreen(window());
     keepOnTop(window(), true);
     applyTestTexts();
@@ -55,37 +40,14 @@ void TestScreen::load()
 
 void TestScreen::unload()
 {
-    countdownTimer->stop();
-    gaugeTimer->stop();
-    finishRecordedTest(TestEnding::Left);
-    for (BoundSource* source : {itemSource, failedItemsSource}) {
-        try {
-            source->close();
-        } catch (const DbError&) {
-            // Neither source holds typed text; nothing is lost.
-        }
-    }
-    drawTable.reset();
-}
-
-// Opens the sources that are not open yet, or did not open before: a file
-// that was locked, missing or damaged works at the first Start after it is
-// fit again. The first failure ends the step, so that a locked file makes no
-// step wait twice.
-void TestScreen::openSources()
-{
-    for (BoundSource* source : {itemSource, failedItemsSource})
-        if (!source->isOpen())
-            source->refresh();
+    stopCountdown();
+    tellNotices(session.leave());
 }
 
 bool TestScreen::databaseReady()
 {
     try {
-        openSources();
-        // A file gone bad since the screen opened is neither tested on nor written.
-        itemSource->database()->recheck();
-        if (itemSource->recordset()->bof() && itemSource->recordset()->eof()) {
+        if (!session.ready()) {
             ctx.services.messageBox(window(), ctx.text(20), Exclamation, screenTitle);
             return false;
         }
@@ -98,167 +60,84 @@ bool TestScreen::databaseReady()
 
 void TestScreen::start()
 {
+    session.setFiles(ctx.state.databasePath, resultsStorePath(ctx.folder));
     if (!databaseReady())
         return;
-    AppState& s = ctx.state;
+    // A first item that cannot be read still starts the test; the failure is told once the window stands.
+    std::optional<DbError> failure;
+    TestSession::Notices notices;
     try {
-        guessLabel->setText(QStringLiteral("0"));
-        s.itemCount = 1;
-        s.correctCount = 0;
-        s.itemNumber = 1;
-        failedItemsUnsavedTold = false;
-        beginRecordedTest();
-        failedItemsSaved = 0;
-        evaluationButton->setVisible(s.sentenceCount == 0);
-        itemNumberLabel->setText(QString::number(s.itemNumber));
-        answerFrame->show();
-        scoreFrame->hide();
-        startButton->setText(ctx.text(3));
-        startButton->hide();
-        const bool sequential = sequentialMode == 1;
-        sequentialNextButton->setVisible(sequential);
-        randomNextButton->setVisible(!sequential);
-        // A bound label must never change under a drawn item, timed or not.
-        if (!sequential)
-            startingPointMenu->menuAction()->setEnabled(false);
-        setShown({sentenceLabel, itemDotLabel, itemNumberLabel}, true);
-        for (std::size_t k = 0; k < fillerLabels.size(); ++k) {
-            fillerLabels[k]->show();
-            letterLabels[k]->show();
-        }
-        setShown({failedItemsLink, progressLink}, false);
-        clearAnswer();
-        if (s.delayMs > 0) {
-            countdownTimer->setInterval(s.delayMs);
-            countdownTimer->start();
-            countdownGauge->setGaugeMax(gaugeMaxFor(s.delayMs));
-            countdownGauge->setTimeAllowed(s.delayMs);
-            countdownGauge->setGaugeValue(0);
-            countdownGauge->show();
-            gaugeTimer->start();
-        }
-        // Start is hidden now; Enter must press Next, not whatever the focus fell on.
-        focusNext();
-        if (sequential) {
-            // The labels may still hold a drawn item of an earlier test.
-            itemSource->showCurrent();
-        } else {
-            s.itemCount = 0;
-            drawRandomItem();
-        }
+        notices = session.start();
     } catch (const DbError& error) {
-        // A failing step ends Start where it stands.
-        tellFileProblem(error);
+        failure = error;
     }
-}
-
-void TestScreen::drawRandomItem()
-{
-    try {
-        std::shared_ptr<Database> db = itemSource->database();
-        if (!db)
-            throw DbError(DbError::Kind::Open, QLatin1String(stored::questionTable) + QStringLiteral(" is not open"));
-        drawTable = db->openTable(QLatin1String(stored::questionTable));
-        drawRandomRecord(*drawTable, ctx.services.random(), highestNumber);
-        clearAnswer();
-        ctx.state.itemCount += 1;
-        itemNumberLabel->setText(QString::number(ctx.state.itemCount));
-        const auto shown = [this](const char* field) {
-            return shownInRandomMode(shownValue(drawTable->field(QLatin1String(field)).toString()));
-        };
-        sentenceLabel->setText(shown(stored::sentence));
-        for (std::size_t k = 0; k < fillerLabels.size(); ++k)
-            fillerLabels[k]->setText(shown(stored::fillers[k]));
-        correctLetterLabel->setText(drawTable->field(QLatin1String(stored::answer)).toString());
-        itemView->itemChanged();
-    } catch (const DbError& error) {
-        // No item drawn: the labels keep the previous item.
-        tellFileProblem(error);
+    evaluationButton->setVisible(session.sentenceCount() == 0);
+    answerFrame->show();
+    scoreFrame->hide();
+    startButton->setText(ctx.text(3));
+    startButton->hide();
+    const bool inOrder = session.order() == TestSession::Order::InOrder;
+    sequentialNextButton->setVisible(inOrder);
+    randomNextButton->setVisible(!inOrder);
+    // A drawn item must never change under a starting point, timed or not.
+    if (!inOrder)
+        startingPointMenu->menuAction()->setEnabled(false);
+    setShown({sentenceLabel, itemDotLabel, itemNumberLabel}, true);
+    for (std::size_t k = 0; k < fillerLabels.size(); ++k) {
+        fillerLabels[k]->show();
+        letterLabels[k]->show();
     }
-}
-
-void TestScreen::nextSequentialRecord()
-{
-    itemSource->moveNext();
-    if (itemSource->eof())
-        itemSource->moveFirst();
-}
-
-void TestScreen::focusNext()
-{
-    if (!sequentialNextButton->isHidden())
-        sequentialNextButton->setFocus();
-    else if (!randomNextButton->isHidden())
-        randomNextButton->setFocus();
-}
-
-void TestScreen::clearAnswer()
-{
-    noAnswerButton->setChecked(true);
-}
-
-void TestScreen::chooseAnswer(int k)
-{
-    guessLabel->setText(QLatin1String(kLetters[k]));
+    setShown({failedItemsLink, progressLink}, false);
+    if (session.delayMs() > 0) {
+        countdownTimer->setInterval(session.delayMs());
+        countdownGauge->setTimeAllowed(session.delayMs());
+        countdownGauge->show();
+        restartCountdown();
+    }
+    // Start is hidden now; Enter must press Next, not whatever the focus fell on.
     focusNext();
+    refresh();
+    tellNotices(notices);
+    if (failure)
+        tellFileProblem(*failure);
 }
 
-void TestScreen::nextRandom()
+void TestScreen::next()
 {
-    AppState& s = ctx.state;
+    if (session.sentenceCount() == 0)
+        evaluationButton->show();
+    if (session.delayMs() > 0)
+        restartCountdown();
     try {
-        if (evaluationButton->isHidden() && s.sentenceCount == 0)
-            evaluationButton->show();
-        if (countdownTimer->isActive())
-            countdownTimer->start();
-        if (gaugeTimer->isActive()) {
-            gaugeTimer->stop();
-            countdownGauge->setGaugeValue(0);
-            gaugeTimer->start();
-        }
-        judgeAnswer();
-        if (!testComplete(s.itemCount, s.sentenceCount))
-            drawRandomItem();
-        else
-            endTest();
+        tellNotices(session.next());
     } catch (const DbError& error) {
         // The item stays on screen.
         tellFileProblem(error);
     }
+    refresh();
+    if (session.ended())
+        endTest();
 }
 
-void TestScreen::nextSequential()
+void TestScreen::restartCountdown()
 {
-    AppState& s = ctx.state;
-    try {
-        if (evaluationButton->isHidden() && s.sentenceCount == 0)
-            evaluationButton->show();
-        if (countdownTimer->isActive())
-            countdownTimer->start();
-        judgeAnswer();
-        if (testComplete(s.itemCount, s.sentenceCount)) {
-            endTest();
-            return;
-        }
-        nextSequentialRecord();
-        clearAnswer();
-        s.itemNumber += 1;
-        itemNumberLabel->setText(QString::number(s.itemNumber));
-        s.itemCount += 1;
-        countdownGauge->setGaugeMax(gaugeMaxFor(s.delayMs));
-        countdownGauge->setGaugeValue(0);
-        gaugeTimer->start();
-    } catch (const DbError& error) {
-        // The item stays on screen.
-        tellFileProblem(error);
-    }
+    session.restartCountdown();
+    countdownGauge->setGaugeMax(session.gaugeMax());
+    countdownGauge->setGaugeValue(session.gaugeValue());
+    countdownTimer->start();
+    gaugeTimer->start();
+}
+
+void TestScreen::stopCountdown()
+{
+    countdownTimer->stop();
+    gaugeTimer->stop();
 }
 
 void TestScreen::endTest()
 {
     ctx.services.beep();
-    countdownTimer->stop();
-    gaugeTimer->stop();
+    stopCountdown();
     evaluationButton->show();
     countdownGauge->hide();
     showScore();
@@ -267,19 +146,51 @@ void TestScreen::endTest()
 void TestScreen::countdownTimeout()
 {
     ctx.services.beep();
-    if (!sequentialNextButton->isHidden())
-        nextSequential();
-    else if (!randomNextButton->isHidden())
-        nextRandom();
+    if (session.running())
+        next();
 }
 
 void TestScreen::gaugeTimerTick()
 {
-    if (const std::optional<int> value =
-            gaugeTick(countdownGauge->gaugeValue(), countdownGauge->gaugeMax(), ctx.state.delayMs))
-        countdownGauge->setGaugeValue(*value);
+    if (session.tick())
+        countdownGauge->setGaugeValue(session.gaugeValue());
     else
         gaugeTimer->stop();
+}
+
+void TestScreen::refresh()
+{
+    itemNumberLabel->setText(QString::number(session.itemNumber()));
+    guessLabel->setText(session.guessText());
+    if (!session.guess())
+        noAnswerButton->setChecked(true);
+    // A new item is shown and spoken once, however often the window is redrawn.
+    const auto& item = session.item();
+    if (!item || session.itemSerial() == shownItemSerial)
+        return;
+    shownItemSerial = session.itemSerial();
+    sentenceLabel->setText(session.shown(item->sentence));
+    for (int k = 0; k < 4; ++k)
+        fillerLabels[std::size_t(k)]->setText(session.shown(item->filler(k)));
+    correctLetterLabel->setText(shownValue(item->answer));
+    itemView->itemChanged();
+}
+
+void TestScreen::focusNext()
+{
+    if (!session.running())
+        return;
+    if (session.order() == TestSession::Order::InOrder)
+        sequentialNextButton->setFocus();
+    else
+        randomNextButton->setFocus();
+}
+
+void TestScreen::chooseAnswer(int k)
+{
+    session.choose(k);
+    guessLabel->setText(session.guessText());
+    focusNext();
 }
 
 void TestScreen::leaveTo(const QString& screen)
@@ -293,10 +204,7 @@ void TestScreen::closeScreen()
     ctx.screens.show(QStringLiteral("MainMenu"));
     ctx.screens.unload(QStringLiteral("Review"));
     ctx.screens.unload(name());
-    ctx.state.delayMs = 0;
-    sequentialMode = 0;
-    chosenStartRow = -1;
-    ctx.state.sentenceCount = 0;
+    session.clearSettings();
 }
 
 } // namespace tq

@@ -2,13 +2,10 @@
 
 #include "toolkit/itemview.h"
 #include "toolkit/screen.h"
-#include "results/testrecorder.h"
+#include "learning/testsession.h"
 
 #include <QString>
-#include <QVariant>
 #include <array>
-#include <initializer_list>
-#include <memory>
 
 class QAction;
 class QFrame;
@@ -20,11 +17,9 @@ class QTimer;
 
 namespace tq {
 
-class BoundSource;
 class ClickLabel;
 class DbError;
 class Gauge;
-class Recordset;
 
 // The Test screen: items one at a time, judged silently when they end, every
 // failed item logged in hiba1, the score at the end and a link to the review.
@@ -52,55 +47,38 @@ private:
 
     // Item flow (testscreen.cpp).
     void start();
-    void openSources();
     bool databaseReady();
-    void nextRandom();
-    void nextSequential();
+    void next();
     void endTest();
-    void drawRandomItem();
-    void nextSequentialRecord();
     void focusNext();
-    void clearAnswer();
     void chooseAnswer(int k);
     void leaveTo(const QString& screen);
     void closeScreen();
-    static void setShown(std::initializer_list<QWidget*> widgets, bool shown);
+    // Shows the session's item and guess.
+    void refresh();
+    // Runs the countdown as the session's settings ask: the item's time and
+    // the gauge both start afresh.
+    void restartCountdown();
+    void stopCountdown();
 
     // Judging, score and the link (testscreen_judging.cpp).
-    void judgeAnswer();
-    QVariant itemField(const char* name) const;
-    void logFailedItem();
-    // Says `text` the first time `told` is false; the item's time stands still meanwhile.
-    void tellOnce(bool& told, int text);
+    void tellNotices(const TestSession::Notices& notices);
     bool tellFileProblem(const DbError& error);   // false when the file is not at fault
     void tell(int text, int style);
     void showScore();
     void evaluation();
     void openFailedItems();
 
-    // The results store: every test and judged item (testscreen_results.cpp).
-    void beginRecordedTest();
-    void recordJudgedItem(bool right);
-    void finishRecordedTest(TestEnding ending);
-
     // Settings menus (testscreen_settings.cpp).
     void chooseNumber(int k);
     void chooseDelay(int k);
     void chooseStartingPoint(int k);
-    void findStartRecord();
     void showCheckMarks();
 
-    // Screen variables: they live for the run, across openings.
-    int sequentialMode = 0;
-    QString startCriterion;
-    int highestNumber = 0;
-    std::unique_ptr<Recordset> drawTable;
+    // What outlives the window: the test itself.
+    TestSession session;
     QString screenTitle;
-    int chosenStartRow = -1;          // the starting point marked in its menu
-    bool failedItemsUnsavedTold = false;
-    TestRecorder recorder;
-    bool resultsUnsavedTold = false;
-    int failedItemsSaved = 0;         // of the test in progress: the link needs one
+    int shownItemSerial = 0;
 
     // Controls, made afresh at every opening.
     QPushButton* sequentialNextButton = nullptr;
@@ -109,7 +87,7 @@ private:
     QPushButton* evaluationButton = nullptr;
     QPushButton* closeButton = nullptr;
     ItemView* itemView = nullptr;          // its controls are the ItemControls
-    QLabel* guessLabel = nullptr;          // never shown: "0" or the chosen letter
+    QLabel* guessLabel = nullptr;          // never shown: "0" or the chosen letter, as the session holds it
     QLabel* correctLetterLabel = nullptr;  // never shown: the item's right letter
     QFrame* scoreFrame = nullptr;
     QLabel* scoreLabel = nullptr;
@@ -123,8 +101,6 @@ private:
     Gauge* countdownGauge = nullptr;
     QTimer* countdownTimer = nullptr;
     QTimer* gaugeTimer = nullptr;
-    BoundSource* itemSource = nullptr;
-    BoundSource* failedItemsSource = nullptr;
 
     QMenu* tasksMenu = nullptr;
     QAction* mainMenuAction = nullptr;

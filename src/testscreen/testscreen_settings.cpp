@@ -1,9 +1,7 @@
 #include "testscreen.h"
 
 #include "toolkit/appcontext.h"
-#include "data/boundsource.h"
 #include "data/dberror.h"
-#include "data/selections.h"
 
 #include <QAction>
 #include <QLabel>
@@ -12,8 +10,8 @@ namespace tq {
 
 void TestScreen::chooseNumber(int k)
 {
-    ctx.state.sentenceCount = 20 + 10 * k;
-    sentenceCountLabel->setText(QString::number(ctx.state.sentenceCount));
+    session.chooseCount(k);
+    sentenceCountLabel->setText(QString::number(session.sentenceCount()));
     sentenceCountCaptionLabel->show();
     sentenceCountLabel->show();
     showCheckMarks();
@@ -21,8 +19,8 @@ void TestScreen::chooseNumber(int k)
 
 void TestScreen::chooseDelay(int k)
 {
-    ctx.state.delayMs = 10000 * (k + 1);
-    delayLabel->setText(QStringLiteral("%1 s").arg(10 * (k + 1)));
+    session.chooseDelay(k);
+    delayLabel->setText(QStringLiteral("%1 s").arg(session.delayMs() / 1000));
     delayCaptionLabel->show();
     delayLabel->show();
     showCheckMarks();
@@ -30,26 +28,13 @@ void TestScreen::chooseDelay(int k)
 
 void TestScreen::chooseStartingPoint(int k)
 {
-    const StartRow& row = testStartTable()[std::size_t(k)];
-    if (row.threshold)
-        startCriterion = row.criterion();
-    findStartRecord();
-    sequentialMode = 1;
-    chosenStartRow = k;
-    showCheckMarks();
-}
-
-void TestScreen::findStartRecord()
-{
     try {
-        itemSource->refresh();
-        // Without a criterion there is nothing to search for: itemSource stays on its first record.
-        if (!startCriterion.isEmpty())
-            itemSource->findNext(startCriterion);
+        session.chooseStartingPoint(k);
     } catch (const DbError& error) {
         // The search fails silently; the next test is sequential all the same.
         tellFileProblem(error);
     }
+    showCheckMarks();
 }
 
 // The marks tell the values in force: none while a value is unset, and none
@@ -57,11 +42,12 @@ void TestScreen::findStartRecord()
 void TestScreen::showCheckMarks()
 {
     for (int k = 0; k < int(sentenceCountActions.size()); ++k)
-        sentenceCountActions[std::size_t(k)]->setChecked(ctx.state.sentenceCount == 20 + 10 * k);
+        sentenceCountActions[std::size_t(k)]->setChecked(session.sentenceCount() == 20 + 10 * k);
     for (int k = 0; k < int(delayActions.size()); ++k)
-        delayActions[std::size_t(k)]->setChecked(ctx.state.delayMs == 10000 * (k + 1));
+        delayActions[std::size_t(k)]->setChecked(session.delayMs() == 10000 * (k + 1));
+    const bool inOrder = session.order() == TestSession::Order::InOrder;
     for (int k = 0; k < int(startingPointActions.size()); ++k)
-        startingPointActions[std::size_t(k)]->setChecked(sequentialMode == 1 && chosenStartRow == k);
+        startingPointActions[std::size_t(k)]->setChecked(inOrder && session.chosenStartRow() == k);
 }
 
 } // namespace tq

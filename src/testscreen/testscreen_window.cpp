@@ -4,9 +4,7 @@
 #include "toolkit/clicklabel.h"
 #include "toolkit/controls.h"
 #include "toolkit/windowutil.h"
-#include "data/boundsource.h"
 #include "data/selections.h"
-#include "data/storednames.h"
 #include "text/accesskey.h"
 
 #include <QColor>
@@ -63,27 +61,12 @@ QWidget* TestScreen::build()
     gaugeTimer->setInterval(200);
     QObject::connect(gaugeTimer, &QTimer::timeout, window, [this] { gaugeTimerTick(); });
 
-    itemSource = new BoundSource(window);
-    itemSource->setObjectName(QStringLiteral("itemSource"));
-    itemSource->setRecordSource(QLatin1String(stored::questionTable));
-    itemSource->setReadOnly(true);
-    itemSource->bind(sentenceLabel, QLatin1String(stored::sentence));
-    for (std::size_t k = 0; k < fillerLabels.size(); ++k)
-        itemSource->bind(fillerLabels[k], QLatin1String(stored::fillers[k]));
-    itemSource->bind(correctLetterLabel, QLatin1String(stored::answer));
-    QObject::connect(itemSource, &BoundSource::currentChanged, itemView, [this] { itemView->itemChanged(); });
-    failedItemsSource = new BoundSource(window);
-    failedItemsSource->setObjectName(QStringLiteral("failedItemsSource"));
-    failedItemsSource->setRecordSource(QLatin1String(stored::failedTable));
-
     buildMenus(window);
     installKeyPreview(window, [this](QKeyEvent* event) {
-        const QString key = event->text();
-        if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)
-            || key.size() != 1 || key[0] < QLatin1Char('a') || key[0] > QLatin1Char('d'))
-            return false;
-        answerButtons[std::size_t(key[0].unicode() - 'a')]->click();
-        return true;
+        const auto option = answerForKey(event->text(), event->modifiers());
+        if (option)
+            answerButtons[std::size_t(*option)]->click();
+        return option.has_value();
     });
     sizeForReading(window);
     return window;
@@ -163,9 +146,9 @@ QWidget* TestScreen::buildButtonRow()
     row->addWidget(evaluationButton);
     row->addWidget(startButton);
     row->addWidget(closeButton);
-    QObject::connect(sequentialNextButton, &QPushButton::clicked, area, [this] { nextSequential(); });
+    QObject::connect(sequentialNextButton, &QPushButton::clicked, area, [this] { next(); });
     QObject::connect(startButton, &QPushButton::clicked, area, [this] { start(); });
-    QObject::connect(randomNextButton, &QPushButton::clicked, area, [this] { nextRandom(); });
+    QObject::connect(randomNextButton, &QPushButton::clicked, area, [this] { next(); });
     QObject::connect(evaluationButton, &QPushButton::clicked, area, [this] { evaluation(); });
     QObject::connect(closeButton, &QPushButton::clicked, area, [this] { closeScreen(); });
     return area;
@@ -245,13 +228,7 @@ void TestScreen::applyTestTexts()
     countdownGauge->setAccessibleName(ctx.text(272));
     itemView->applyTexts([this](int k) { return ctx.text(k); });
 
-    switch (ctx.state.langBase) {
-    case English: screenTitle = QStringLiteral("Test"); break;
-    case Hungarian: screenTitle = QStringLiteral("Teszt"); break;
-    case Spanish: screenTitle = QStringLiteral("Test"); break;
-    case French: screenTitle = QStringLiteral("Test"); break;
-    default: break;
-    }
+    screenTitle = ctx.text(276);
     window()->setWindowTitle(taskWindowCaption(screenTitle));
 }
 

@@ -15,6 +15,11 @@ int roundHalfEven(double value)
     return std::fmod(floor, 2.0) == 0 ? int(floor) : int(floor) + 1;
 }
 
+bool testComplete(int itemCount, int sentenceCount)
+{
+    return sentenceCount > 0 && itemCount >= sentenceCount;
+}
+
 Score scoreFor(int correctCount, int itemCount)
 {
     Score score;

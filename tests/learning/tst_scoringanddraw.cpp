@@ -1,6 +1,5 @@
-#include "testscreen/randomdraw.h"
-#include "testscreen/scoring.h"
-#include "testscreen/testrules.h"
+#include "learning/itemdraw.h"
+#include "learning/scoring.h"
 
 #include "data/database.h"
 #include "data/dberror.h"
@@ -24,7 +23,7 @@ private slots:
     void testComplete();
     void drawOnlyHitsExistingNumbers_data();
     void drawOnlyHitsExistingNumbers();
-    void drawOnEmptyTableFails();
+    void drawOnEmptyTableGivesNothing();
 };
 
 void TestRules::score_data()
@@ -101,29 +100,28 @@ void TestRules::drawOnlyHitsExistingNumbers()
     for (int n : numbers)
         items.push_back(fixture::item(n, 1, "1", "a", int(items.size()) + 1));
     auto db = Database::open(fx.questionDb("draw.mdb", items));
-    auto table = db->openTable("test1");
     SeededRandom random;
-    int highest = 0;
+    ItemDraw draw;
     std::set<int> seen;
     for (int i = 0; i < 200; ++i) {
-        drawRandomRecord(*table, random, highest);
-        const int drawn = table->field("sorszam").toInt();
-        QVERIFY2(std::count(numbers.begin(), numbers.end(), drawn) == 1, qPrintable(QString::number(drawn)));
-        seen.insert(drawn);
+        const auto drawn = draw.draw(*db, random);
+        QVERIFY(drawn);
+        QVERIFY2(std::count(numbers.begin(), numbers.end(), drawn->number) == 1,
+                 qPrintable(QString::number(drawn->number)));
+        QCOMPARE(draw.lastNumber(), drawn->number);
+        seen.insert(drawn->number);
     }
-    QCOMPARE(highest, numbers.back());
     QCOMPARE(int(seen.size()), int(numbers.size()));
 }
 
-void TestRules::drawOnEmptyTableFails()
+void TestRules::drawOnEmptyTableGivesNothing()
 {
     fixture::Fixture fx;
     auto db = Database::open(fx.questionDb("empty.mdb", {}));
-    auto table = db->openTable("test1");
     SeededRandom random;
-    int highest = 0;
-    QVERIFY_THROWS_EXCEPTION(DbError, drawRandomRecord(*table, random, highest));
+    ItemDraw draw;
+    QVERIFY(!draw.draw(*db, random));
 }
 
 QTEST_GUILESS_MAIN(TestRules)
-#include "tst_testrules.moc"
+#include "tst_scoringanddraw.moc"
