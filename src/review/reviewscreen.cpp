@@ -3,10 +3,8 @@
 #include "toolkit/appcontext.h"
 #include "toolkit/fileproblem.h"
 #include "toolkit/windowutil.h"
-#include "data/boundsource.h"
 #include "data/dberror.h"
 #include "data/questionstore.h"
-#include "data/recordset.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -17,8 +15,6 @@
 namespace tq {
 
 namespace {
-
-const char* const kLetters[] = {"A", "B", "C", "D"};
 
 void setShown(const std::array<QLabel*, 4>& labels, bool shown)
 {
@@ -34,63 +30,39 @@ ReviewScreen::~ReviewScreen() = default;
 
 void ReviewScreen::load()
 {
-    failedItemsSource->setDatabaseName(ctx.state.databasePath);
-    listedRows.clear();
-    closeHandledItems = false;
     try {
-        failedItemsSource->refresh();
+        session.open(ctx.state.databasePath);
     } catch (const DbError&) {
         // Start reads the table again and says when there is nothing to review.
     }
     centreOnScreen(window());
     applyReviewTexts();
-    screenTitle = ctx.text(66);
+    refresh();
 }
 
 // Loaded hidden on the way to the Test screen, the review has listed nothing,
 // and closing it then deletes nothing.
 void ReviewScreen::unload()
 {
-    if (closeHandledItems)
-        return;
     try {
-        clearListedItems();
+        session.close();
     } catch (const DbError&) {
         // What could not be deleted stays for the next review.
     }
 }
 
-bool ReviewScreen::pastEnd() const
-{
-    return !failedItemsSource->isOpen() || failedItemsSource->eof();
-}
-
-void ReviewScreen::clearAnswer()
-{
-    itemView->clearAnswer();
-}
-
-void ReviewScreen::showPosition()
-{
-    // Past the last row there is no position to show.
-    const Recordset* rs = failedItemsSource->isOpen() ? failedItemsSource->recordset() : nullptr;
-    positionLabel->setText(rs && rs->hasCurrent() ? QString::number(rs->absolutePosition() + 1 - firstItemRow)
-                                                  : QString());
-}
-
 void ReviewScreen::start()
 {
-    bool anyListed = false;
+    int listed = 0;
     try {
-        listFailedItems();
-        anyListed = !listedRows.isEmpty();
+        listed = session.list();
     } catch (const DbError& error) {
         // A file that does not open or cannot be read says why; an empty
         // table holds nothing to review.
         if (tellUnreadable(error))
             return;
     }
-    if (!anyListed) {
+    if (listed == 0) {
         ctx.services.messageBox(window(), ctx.text(200), Information, screenTitle);
         return;
     }
@@ -102,58 +74,40 @@ void ReviewScreen::start()
     setShown({answerFrame, sentenceLabel, itemDotLabel, guessCaptionLabel, itemNumberLabel, guessLabel}, true);
     setShown(fillerLabels, true);
     setShown(letterLabels, true);
-    clearAnswer();
-    try {
-        failedItemsSource->moveFirst();
-        if (firstItemRow == 1)
-            failedItemsSource->moveNext();
-        ctx.state.itemNumber = 1;
-        itemNumberLabel->setText(QString::number(ctx.state.itemNumber));
-        failedCountLabel->setText(QString::number(rowCount - firstItemRow));
+    guarded([this] {
+        session.showFirst();
         setShown({positionLabel, failedCountLabel, positionSeparatorLabel}, true);
-        showPosition();
-    } catch (const DbError& error) {
-        // The handler ends where the step failed.
-        tellFileProblem(ctx, window(), screenTitle, error);
-    }
+    });
 }
 
 void ReviewScreen::answer(int k)
 {
-    // Keys pressed while no item is shown light nothing.
-    if (answerFrame->isHidden())
+    const std::optional<bool> right = session.answer(k);
+    if (!right)
         return;
-    newAnswerLabel->setText(QLatin1String(kLetters[k]));
-    itemView->showVerdict(newAnswerLabel->text() == rightLetterLabel->text());
+    newAnswerLabel->setText(QString(QLatin1Char(char('A' + k))));
+    itemView->showVerdict(*right);
 }
 
 void ReviewScreen::solution()
 {
+    session.showSolution();
     itemView->showSolution();
     nextButton->setFocus();
 }
 
 void ReviewScreen::replayNext()
 {
-    guarded([this] {
-        if (!pastEnd()) {
-            failedItemsSource->moveNext();
-            if (!failedItemsSource->eof()) {
-                clearAnswer();
-                ctx.state.itemNumber += 1;
-                itemNumberLabel->setText(QString::number(ctx.state.itemNumber));
-                setShown({rightBox, wrongBox, solutionLetterLabel, solutionSentenceLabel}, false);
-                showPosition();
-                return;
-            }
-        }
+    bool more = true;
+    guarded([this, &more] { more = session.next(); });
+    if (!more)
         endOfReplay();
-    });
 }
 
 void ReviewScreen::endOfReplay()
 {
     ctx.services.messageBox(window(), ctx.text(84), Information, screenTitle);
+    session.endReplay();
     answerFrame->hide();
     startButton->setText(ctx.text(3));
     startButton->show();
@@ -166,16 +120,7 @@ void ReviewScreen::endOfReplay()
              false);
     setShown(fillerLabels, false);
     setShown(letterLabels, false);
-    showPosition();
-}
-
-void ReviewScreen::moved()
-{
-    rightBox->hide();
-    wrongBox->hide();
-    clearAnswer();
-    nextButton->setFocus();
-    showPosition();
+    refresh();
 }
 
 // A failing step ends the handler there; a damaged or locked file says why.
@@ -186,88 +131,51 @@ void ReviewScreen::guarded(const std::function<void()>& steps)
     } catch (const DbError& error) {
         tellFileProblem(ctx, window(), screenTitle, error);
     }
+    refresh();
 }
 
-// The browsing buttons never stand on the placeholder row (position 0) and
-// never move past the last row.
-void ReviewScreen::first()
+void ReviewScreen::browse(ReviewSession::Browse step)
 {
-    guarded([this] {
-        if (!failedItemsSource->isOpen() || failedItemsSource->bof())
-            return;
-        failedItemsSource->moveFirst();
-        if (firstItemRow == 1)
-            failedItemsSource->moveNext();
-        moved();
+    guarded([this, step] {
+        const int before = session.itemSerial();
+        session.browse(step);
+        if (session.itemSerial() != before)
+            nextButton->setFocus();
     });
 }
 
-void ReviewScreen::previous()
+void ReviewScreen::refresh()
 {
-    guarded([this] {
-        const Recordset* rs = failedItemsSource->isOpen() ? failedItemsSource->recordset() : nullptr;
-        if (!rs || !rs->hasCurrent() || rs->absolutePosition() <= firstItemRow)
-            return;
-        failedItemsSource->movePrevious();
-        moved();
-    });
-}
-
-void ReviewScreen::next()
-{
-    guarded([this] {
-        const Recordset* rs = failedItemsSource->isOpen() ? failedItemsSource->recordset() : nullptr;
-        if (!rs || !rs->hasCurrent() || rs->absolutePosition() >= rowCount - 1)
-            return;
-        failedItemsSource->moveNext();
-        moved();
-    });
-}
-
-void ReviewScreen::last()
-{
-    guarded([this] {
-        if (pastEnd())
-            return;
-        failedItemsSource->moveLast();
-        moved();
-    });
-}
-
-// Reads hiba1 anew: the replay lists every failed item written before Start,
-// and Close deletes exactly those.
-void ReviewScreen::listFailedItems()
-{
-    failedItemsSource->refresh();
-    Recordset* rs = failedItemsSource->recordset();
-    rs->moveLast();
-    rowCount = rs->recordCount();
-    QList<qint64> rows;
-    rs->moveFirst();
-    // Only a first row that looks like the placeholder is one.
-    firstItemRow = !rs->eof() && isPlaceholder(failedItemOf(*rs)) ? 1 : 0;
-    if (firstItemRow == 1)
-        rs->moveNext();
-    for (; !rs->eof(); rs->moveNext())
-        rows << rs->rowid();
-    listedRows = rows;
-}
-
-// Every listed item goes in one transaction: a refused delete keeps them all,
-// and one durable write serves any number of items.
-void ReviewScreen::clearListedItems()
-{
-    if (listedRows.isEmpty() || !failedItemsSource->isOpen())
+    itemNumberLabel->setText(QString::number(session.itemNumber()));
+    failedCountLabel->setText(QString::number(session.count()));
+    const std::optional<int> place = session.position();
+    positionLabel->setText(place ? QString::number(*place) : QString());
+    if (!session.guess()) {
+        itemView->clearAnswer();
+        setShown({rightBox, wrongBox}, false);
+    }
+    if (!session.solutionShown())
+        setShown({solutionLetterLabel, solutionSentenceLabel}, false);
+    if (session.itemSerial() == shownItemSerial)
         return;
-    tq::clearFailedItems(*failedItemsSource->database(), listedRows);
-    listedRows.clear();
+    // A new item is shown and spoken once, however often the window is redrawn.
+    shownItemSerial = session.itemSerial();
+    const FailedItemRecord item = session.item().value_or(FailedItemRecord{});
+    sentenceLabel->setText(shownValue(item.sentence));
+    for (std::size_t k = 0; k < fillerLabels.size(); ++k)
+        fillerLabels[k]->setText(shownValue(k == 0 ? item.a : k == 1 ? item.b : k == 2 ? item.c : item.d));
+    guessLabel->setText(shownValue(item.guess));
+    rightLetterLabel->setText(shownValue(item.answer));
+    solutionLetterLabel->setText(shownValue(item.answer));
+    solutionSentenceLabel->setText(shownValue(item.solution));
+    itemView->itemChanged();
 }
 
 // A table that does not open is named and one that opens but cannot be read
 // says why; an empty one is not worth a word. True when something was said.
 bool ReviewScreen::tellUnreadable(const DbError& error)
 {
-    if (!fileProblem(error) && failedItemsSource->isOpen())
+    if (!error.fileAtFault() && session.isOpen())
         return false;
     tellOpenFailure(ctx, window(), screenTitle, error, ctx.state.databasePath, Stop);
     return true;
@@ -277,12 +185,11 @@ void ReviewScreen::close()
 {
     startButton->setText(ctx.text(2));
     // What cannot be deleted stays for the next review.
-    guarded([this] {
-        if (!closeHandledItems)
-            clearListedItems();
-    });
-    // The unload step must not try again: a locked file would keep the learner waiting twice.
-    closeHandledItems = true;
+    try {
+        session.close();
+    } catch (const DbError& error) {
+        tellFileProblem(ctx, window(), screenTitle, error);
+    }
     setShown({rightBox, wrongBox, solutionLetterLabel, solutionSentenceLabel}, false);
     if (Screen* test = ctx.screens.find(QStringLiteral("Test")); test && test->window())
         keepOnTop(test->window(), true);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "learning/reviewsession.h"
 #include "toolkit/itemview.h"
 #include "toolkit/screen.h"
 
-#include <QList>
 #include <QString>
 #include <functional>
 
@@ -12,7 +12,6 @@ class QPushButton;
 
 namespace tq {
 
-class BoundSource;
 class DbError;
 
 // The review of the failed items in hiba1: each one again with the old guess,
@@ -43,27 +42,17 @@ private:
     void solution();
     void replayNext();
     void endOfReplay();
-    void first();
-    void previous();
-    void next();
-    void last();
-    void moved();
+    void browse(ReviewSession::Browse step);
     void close();
-    void showPosition();
-    void listFailedItems();
-    void clearListedItems();
+    // Shows the session's item, place and new try.
+    void refresh();
     bool tellUnreadable(const DbError& error);
     void guarded(const std::function<void()>& steps);
-    void clearAnswer();
-    bool pastEnd() const;
 
-    // Screen variables: they live for the run.
-    int rowCount = 0;
-    int firstItemRow = 1;        // record position of the first failed item: 0 without a placeholder
-    bool closeHandledItems = false;   // Close deleted what the screen listed, or told why not
+    // What outlives the window: the review itself.
+    ReviewSession session;
     QString screenTitle;
-    // The hiba1 rows that Start listed and Close has not yet deleted.
-    QList<qint64> listedRows;
+    int shownItemSerial = 0;
 
     // Controls, made afresh at every opening.
     QPushButton* startButton = nullptr;        // Start, and Restart after the end message
@@ -77,12 +66,11 @@ private:
     ItemView* itemView = nullptr;              // its controls are the ItemControls
     QLabel* guessCaptionLabel = nullptr;
     QLabel* guessLabel = nullptr;              // the letter chosen in the test, "0" when none
-    QLabel* newAnswerLabel = nullptr;          // hidden: the letter of the new try
-    QLabel* rightLetterLabel = nullptr;        // hidden: what the new try is compared with
+    QLabel* newAnswerLabel = nullptr;          // hidden: the letter of the new try, as the session holds it
+    QLabel* rightLetterLabel = nullptr;        // hidden: the item's right letter
     QLabel* positionLabel = nullptr;
     QLabel* positionSeparatorLabel = nullptr;
     QLabel* failedCountLabel = nullptr;
-    BoundSource* failedItemsSource = nullptr;
 };
 
 } // namespace tq

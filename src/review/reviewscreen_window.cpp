@@ -4,8 +4,6 @@
 #include "toolkit/appcontext.h"
 #include "toolkit/controls.h"
 #include "toolkit/windowutil.h"
-#include "data/boundsource.h"
-#include "data/storednames.h"
 
 #include <QColor>
 #include <QHBoxLayout>
@@ -33,25 +31,11 @@ QWidget* ReviewScreen::build()
     layout->addStretch(1);
     layout->addWidget(buildButtonRow());
 
-    failedItemsSource = new BoundSource(window);
-    failedItemsSource->setObjectName(QStringLiteral("failedItemsSource"));
-    failedItemsSource->setRecordSource(QLatin1String(stored::failedTable));
-    failedItemsSource->bind(sentenceLabel, QLatin1String(stored::sentence));
-    for (std::size_t k = 0; k < fillerLabels.size(); ++k)
-        failedItemsSource->bind(fillerLabels[k], QLatin1String(stored::fillers[k]));
-    failedItemsSource->bind(guessLabel, QLatin1String(stored::guess));
-    failedItemsSource->bind(rightLetterLabel, QLatin1String(stored::answer));
-    failedItemsSource->bind(solutionLetterLabel, QLatin1String(stored::answer));
-    failedItemsSource->bind(solutionSentenceLabel, QLatin1String(stored::solution));
-    QObject::connect(failedItemsSource, &BoundSource::currentChanged, itemView, [this] { itemView->itemChanged(); });
-
     installKeyPreview(window, [this](QKeyEvent* event) {
-        const QString key = event->text();
-        if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)
-            || key.size() != 1 || key[0] < QLatin1Char('a') || key[0] > QLatin1Char('d'))
-            return false;
-        answerButtons[std::size_t(key[0].unicode() - 'a')]->click();
-        return true;
+        const auto option = answerForKey(event->text(), event->modifiers());
+        if (option)
+            answerButtons[std::size_t(*option)]->click();
+        return option.has_value();
     });
     sizeForReading(window);
     return window;
@@ -73,10 +57,13 @@ QWidget* ReviewScreen::buildTopStrip()
     positionSeparatorLabel->setText(QStringLiteral("/"));
     failedCountLabel = namedLabel(QStringLiteral("failedCountLabel"));
     row->addWidget(new LabelRow({positionLabel, positionSeparatorLabel, failedCountLabel}));
-    QObject::connect(firstButton, &QPushButton::clicked, area, [this] { first(); });
-    QObject::connect(previousButton, &QPushButton::clicked, area, [this] { previous(); });
-    QObject::connect(browseNextButton, &QPushButton::clicked, area, [this] { next(); });
-    QObject::connect(lastButton, &QPushButton::clicked, area, [this] { last(); });
+    const std::pair<QPushButton*, ReviewSession::Browse> browsing[] = {
+        {firstButton, ReviewSession::Browse::First},
+        {previousButton, ReviewSession::Browse::Previous},
+        {browseNextButton, ReviewSession::Browse::Next},
+        {lastButton, ReviewSession::Browse::Last}};
+    for (const auto& [b, step] : browsing)
+        QObject::connect(b, &QPushButton::clicked, area, [this, step = step] { browse(step); });
     return area;
 }
 
@@ -140,15 +127,9 @@ void ReviewScreen::applyReviewTexts()
     guessCaptionLabel->setText(ctx.text(67));
     itemView->applyTexts([this](int k) { return ctx.text(k); });
 
-    // Fixed title words; text 66, which titles the end message, differs in two languages.
-    switch (ctx.state.langBase) {
-    case English: screenTitle = QStringLiteral("Failed items"); break;
-    case Hungarian: screenTitle = QStringLiteral("Hibás feleletek"); break;
-    case Spanish: screenTitle = QStringLiteral("Soluciones erróneas"); break;
-    case French: screenTitle = QStringLiteral("Erreurs"); break;
-    default: break;
-    }
-    window()->setWindowTitle(taskWindowCaption(screenTitle));
+    // The window's title word; text 66, which titles the messages, differs in two languages.
+    window()->setWindowTitle(taskWindowCaption(ctx.text(277)));
+    screenTitle = ctx.text(66);
 }
 
 } // namespace tq

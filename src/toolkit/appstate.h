@@ -1,24 +1,17 @@
 #pragma once
 
 #include <QString>
-#include <memory>
 #include <optional>
 
 namespace tq {
 
-class Recordset;
-
-// The program-wide values; alive for one run, nothing is stored between runs.
+// What outlives a screen: the working language, the database file, whether
+// About was shown, a requested topic. Alive for one run; nothing is stored
+// between runs. A task's own state lives in its session.
 struct AppState {
     int langBase = 0;                 // 16, 116, 216, 316; set by the language screen
     qint16 databaseSlot = 0;          // 0 = no choice yet (counts as slot 1)
     QString databasePath;             // never empty once the main menu has loaded
-    int sentenceCount = 0;            // 0 or 20, 30, 40, 50
-    int delayMs = 0;                  // 0 or 10000, 20000, 30000
-    int itemCount = 0;
-    int correctCount = 0;
-    double scorePercent = 0;
-    int itemNumber = 0;
     bool aboutShown = false;
     // A topic menu row that the Practice screen opens on, taken (and cleared)
     // by its next load; set by the Progress window's Practise.

@@ -95,7 +95,8 @@ void TestTestScreen::countedTestOfTwenty()
     QCOMPARE(h.text("scoreLabel"), QString("15/20"));
     QCOMPARE(h.text("percentLabel"), QString("75%"));
     QVERIFY(h.shown("evaluationButton") && h.shown("failedItemsLink") && !h.shown("randomNextButton"));
-    QCOMPARE(h.ctx.state.sentenceCount, 0);
+    // The number chosen lasted for this one test.
+    QVERIFY(!h.find<QAction>("sentenceCountAction_0")->isChecked());
     QVERIFY(!h.shown("sentenceCountLabel") && h.text("sentenceCountLabel").isEmpty());
     const auto rows = fixture::rows(db, "hiba1");
     QCOMPARE(int(rows.size()), 6);

@@ -183,8 +183,6 @@ void TestTestScreenSetup::settingsMarksTellTheValuesInForce()
 
     h.click("closeButton");
     QVERIFY(!h.screen().isLoaded() && h.ctx.screens.find("MainMenu")->window()->isVisible());
-    QCOMPARE(h.ctx.state.sentenceCount, 0);
-    QCOMPARE(h.ctx.state.delayMs, 0);
     h.open();
     QVERIFY(!marked(thirty) && !marked("delayAction_1"));
 }

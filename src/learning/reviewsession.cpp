@@ -1,0 +1,173 @@
+#include "reviewsession.h"
+
+#include "data/database.h"
+#include "data/dberror.h"
+#include "data/recordset.h"
+#include "data/storednames.h"
+
+namespace tq {
+
+namespace {
+
+const char* const kLetters[] = {"A", "B", "C", "D"};
+
+} // namespace
+
+ReviewSession::ReviewSession() = default;
+
+ReviewSession::~ReviewSession() = default;
+
+void ReviewSession::open(const QString& path)
+{
+    path_ = path;
+    listedRows_.clear();
+    closed_ = false;
+    replaying_ = false;
+    item_.reset();
+    log_.reset();
+    auto db = Database::open(path);
+    log_ = db->openDynaset(QLatin1String(stored::failedTable), false);
+}
+
+// Reads the log anew: the replay lists every failed item written before
+// Start, and Close deletes exactly those.
+int ReviewSession::list()
+{
+    log_.reset();
+    auto db = Database::open(path_);
+    log_ = db->openDynaset(QLatin1String(stored::failedTable), false);
+    Recordset& rs = *log_;
+    rs.moveLast();
+    rowCount_ = rs.recordCount();
+    QList<qint64> rows;
+    rs.moveFirst();
+    firstItemRow_ = !rs.eof() && isPlaceholder(failedItemOf(rs)) ? 1 : 0;
+    if (firstItemRow_ == 1)
+        rs.moveNext();
+    for (; !rs.eof(); rs.moveNext())
+        rows << rs.rowid();
+    listedRows_ = rows;
+    return int(listedRows_.size());
+}
+
+void ReviewSession::showFirst()
+{
+    replaying_ = true;
+    guess_.reset();
+    solutionShown_ = false;
+    log_->moveFirst();
+    if (firstItemRow_ == 1)
+        log_->moveNext();
+    itemNumber_ = 1;
+    takeCurrent();
+}
+
+bool ReviewSession::next()
+{
+    if (log_ && !log_->eof()) {
+        log_->moveNext();
+        if (!log_->eof()) {
+            itemNumber_ += 1;
+            moved();
+            return true;
+        }
+    }
+    takeCurrent();
+    return false;
+}
+
+void ReviewSession::endReplay()
+{
+    replaying_ = false;
+    guess_.reset();
+    solutionShown_ = false;
+}
+
+void ReviewSession::browse(Browse step)
+{
+    if (!log_)
+        return;
+    Recordset& rs = *log_;
+    switch (step) {
+    case Browse::First:
+        if (rs.bof())
+            return;
+        rs.moveFirst();
+        if (firstItemRow_ == 1)
+            rs.moveNext();
+        break;
+    case Browse::Previous:
+        if (!rs.hasCurrent() || rs.absolutePosition() <= firstItemRow_)
+            return;
+        rs.movePrevious();
+        break;
+    case Browse::Next:
+        if (!rs.hasCurrent() || rs.absolutePosition() >= rowCount_ - 1)
+            return;
+        rs.moveNext();
+        break;
+    case Browse::Last:
+        if (rs.eof())
+            return;
+        rs.moveLast();
+        break;
+    }
+    // Browsing keeps the solution in view, for the item browsed to.
+    guess_.reset();
+    takeCurrent();
+}
+
+std::optional<bool> ReviewSession::answer(int option)
+{
+    // Keys pressed while no item is shown light nothing.
+    if (!replaying_)
+        return std::nullopt;
+    guess_ = option;
+    return verdict();
+}
+
+std::optional<bool> ReviewSession::verdict() const
+{
+    if (!guess_)
+        return std::nullopt;
+    return item_ && item_->answer == QLatin1String(kLetters[*guess_]);
+}
+
+// Every listed item goes in one transaction: a refused delete keeps them all,
+// and one durable write serves any number of items.
+void ReviewSession::close()
+{
+    if (closed_)
+        return;
+    // The window's own unload must not try again: a locked file would keep the learner waiting twice.
+    closed_ = true;
+    if (listedRows_.isEmpty() || !log_)
+        return;
+    clearFailedItems(*log_->database(), listedRows_);
+    listedRows_.clear();
+}
+
+std::optional<int> ReviewSession::position() const
+{
+    if (!log_ || !log_->hasCurrent())
+        return std::nullopt;
+    return log_->absolutePosition() + 1 - firstItemRow_;
+}
+
+void ReviewSession::moved()
+{
+    guess_.reset();
+    solutionShown_ = false;
+    takeCurrent();
+}
+
+// Past the last row nothing is shown; a row that cannot be read shows empty.
+void ReviewSession::takeCurrent()
+{
+    ++itemSerial_;
+    item_.reset();
+    if (log_ && log_->hasCurrent())
+        item_ = failedItemOf(*log_);
+}
+
+} // namespace tq

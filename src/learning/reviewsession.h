@@ -1,0 +1,81 @@
+#pragma once
+
+#include "data/questionstore.h"
+
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace tq {
+
+class Database;
+class Recordset;
+
+// The review of the failed items that the tests logged: each one again with
+// the letter chosen in the test, a new try judged at once, and the solution.
+// Start lists the items logged so far; Close deletes the listed ones, and
+// nothing else. Only a first row that looks like the placeholder is one: a
+// log made elsewhere may begin with a failed item. Every step that reads or
+// writes the file throws DbError; the window tells it.
+class ReviewSession {
+public:
+    enum class Browse { First, Previous, Next, Last };
+
+    ReviewSession();
+    ~ReviewSession();
+
+    // Opening the window: the log of this file, with nothing listed yet.
+    void open(const QString& path);
+    // Whether the log's table is open, so that an unreadable one is told.
+    bool isOpen() const { return log_ != nullptr; }
+
+    // Start: reads the log anew and lists every failed item in it; the
+    // number listed. Then showFirst() puts the first on screen.
+    int list();
+    void showFirst();
+    // The replay's Next: false past the last item, where the replay ends.
+    bool next();
+    void endReplay();
+    // The browsing strip: never onto the placeholder, never past the last item.
+    void browse(Browse step);
+
+    // A new try, 0..3 for A..D: true when right; none while no item is shown.
+    std::optional<bool> answer(int option);
+    void showSolution() { solutionShown_ = true; }
+
+    // Deletes the listed items, once: a later call does nothing.
+    void close();
+    bool closed() const { return closed_; }
+
+    bool replaying() const { return replaying_; }
+    // The failed item on screen; none past the last row.
+    const std::optional<FailedItemRecord>& item() const { return item_; }
+    int itemNumber() const { return itemNumber_; }
+    int count() const { return rowCount_ - firstItemRow_; }
+    // The item's place among the listed ones, 1 for the first; none past the end.
+    std::optional<int> position() const;
+    std::optional<int> guess() const { return guess_; }
+    std::optional<bool> verdict() const;
+    bool solutionShown() const { return solutionShown_; }
+    int itemSerial() const { return itemSerial_; }
+
+private:
+    void takeCurrent();
+    void moved();
+
+    QString path_;
+    std::unique_ptr<Recordset> log_;
+    QList<qint64> listedRows_;
+    int rowCount_ = 0;
+    int firstItemRow_ = 1;   // position of the first failed item: 0 without a placeholder
+    bool replaying_ = false;
+    bool closed_ = false;
+    int itemNumber_ = 0;
+    std::optional<FailedItemRecord> item_;
+    std::optional<int> guess_;
+    bool solutionShown_ = false;
+    int itemSerial_ = 0;
+};
+
+} // namespace tq
