@@ -56,37 +56,25 @@ const std::array<LevelRow, 4>& levelTable()
     return rows;
 }
 
-QString StartRow::criterion() const
+std::vector<int> startingPoints(int count)
 {
-    return threshold ? QStringLiteral("sorrend2 > %1").arg(*threshold) : QString();
+    static const int steps[] = {1, 2, 5, 10, 25, 50, 100, 250, 500, 1000, 2500, 5000, 10000};
+    int step = steps[std::size(steps) - 1];
+    for (int candidate : steps) {
+        if ((count + candidate - 1) / candidate <= kMostStartingPoints) {
+            step = candidate;
+            break;
+        }
+    }
+    std::vector<int> points;
+    for (int position = 1; position <= count; position += step)
+        points.push_back(position);
+    return points;
 }
 
-const std::array<StartRow, 11>& practiceStartTable()
+QString startingPointCaption(int position, bool first)
 {
-    static const std::array<StartRow, 11> rows = [] {
-        const char* const captions[] = {"&1", "51", "1&01", "151", "&201", "251", "&301", "351", "&401", "451", "&501"};
-        std::array<StartRow, 11> out;
-        for (int k = 0; k < 11; ++k)
-            out[size_t(k)] = {QString::fromLatin1(captions[k]), 250 * k};
-        return out;
-    }();
-    return rows;
-}
-
-const std::array<StartRow, 13>& testStartTable()
-{
-    static const std::array<StartRow, 13> rows = [] {
-        const char* const captions[] = {"&1", "51", "1&01", "151", "&201", "251", "&301",
-                                        "351", "&401", "451", "&501", "551", "&601"};
-        // Row 11 is 2440, not 220 * 11: the listed value holds. Row 12 has none.
-        const int thresholds[] = {0, 220, 440, 660, 880, 1100, 1320, 1540, 1760, 1980, 2200, 2440};
-        std::array<StartRow, 13> out;
-        for (int k = 0; k < 13; ++k)
-            out[size_t(k)] = {QString::fromLatin1(captions[k]),
-                              k < 12 ? std::optional<int>(thresholds[k]) : std::nullopt};
-        return out;
-    }();
-    return rows;
+    return (first ? QStringLiteral("&") : QString()) + QString::number(position);
 }
 
 // Keys compare as the engine compares text: without regard to letter case.
@@ -125,12 +113,34 @@ std::unique_ptr<Recordset> developerSelection(Database& db)
     return set;
 }
 
-bool applyStartingPoint(Recordset& set, const QString& criterion)
+bool moveToPosition(Recordset& set, int position)
 {
-    if (criterion.isEmpty())
-        return false;
-    set.findNext(criterion);
-    return !set.noMatch();
+    const int before = set.hasCurrent() ? set.absolutePosition() : -1;
+    set.moveLast();
+    const int count = set.recordCount();
+    const int target = position >= 1 && position <= count ? position - 1 : before;
+    set.moveFirst();
+    for (int k = 0; k < target; ++k)
+        set.moveNext();
+    return target == position - 1;
+}
+
+std::unique_ptr<Recordset> itemsInOrder(Database& db)
+{
+    auto all = db.createSnapshot(QLatin1String(stored::questionTable));
+    all->setSort(QLatin1String(stored::orderKey));
+    auto sorted = all->createSnapshot();
+    sorted->moveFirst();
+    return sorted;
+}
+
+int itemCount(Database& db)
+{
+    auto all = db.createSnapshot(QLatin1String(stored::questionTable));
+    if (all->bof() && all->eof())
+        return 0;
+    all->moveLast();
+    return all->recordCount();
 }
 
 } // namespace tq

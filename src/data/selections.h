@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace tq {
 
@@ -27,13 +28,14 @@ const std::array<LevelRow, 4>& levelTable();
 
 inline const char* const kInitialPracticeFilter = "szint >= 1";
 
-struct StartRow {
-    QString caption;          // "&1", "51", ...
-    std::optional<int> threshold;   // N of "sorrend2 > N"; none for Test row 12
-    QString criterion() const;      // "sorrend2 > N", empty without a threshold
-};
-const std::array<StartRow, 11>& practiceStartTable();
-const std::array<StartRow, 13>& testStartTable();
+// The starting points a menu offers for a bank of `count` items: positions
+// 1, 1 + step, 1 + 2 * step, ... in the order the learner is given, with a
+// round step (1, 2, 5, 10, 25, 50, 100, 250, ...) small enough to reach
+// across the whole bank in at most kMostStartingPoints points.
+inline constexpr int kMostStartingPoints = 17;
+std::vector<int> startingPoints(int count);
+// A starting point's menu caption: its position, the first with an access key.
+QString startingPointCaption(int position, bool first);
 
 // Topic-label rule: the topic row whose key pair matches, or none.
 std::optional<int> topicRowForKeys(const QString& topicGroup, const QString& topicKey);
@@ -46,7 +48,15 @@ std::unique_ptr<Recordset> applySelection(Database& db, const QString& filter);
 // the selection the program's developer opens on a file of their own.
 std::unique_ptr<Recordset> developerSelection(Database& db);
 
-// Moves `set` with findNext(criterion); returns false (position unchanged) on no match.
-bool applyStartingPoint(Recordset& set, const QString& criterion);
+// Moves `set` onto its item at `position` (1 for the first); false, with the
+// set where it stood, when the set holds fewer items.
+bool moveToPosition(Recordset& set, int position);
+
+// Every item of test1 in the order of the order keys, on the first one: the
+// order of an in-order test. Throws DbError(NoCurrentRow) when there is none.
+std::unique_ptr<Recordset> itemsInOrder(Database& db);
+
+// How many items test1 holds; throws DbError when it cannot be read.
+int itemCount(Database& db);
 
 } // namespace tq

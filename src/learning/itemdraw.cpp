@@ -20,7 +20,7 @@ int drawIndex(double r, int count)
 
 } // namespace
 
-std::optional<QuestionRecord> ItemDraw::draw(Database& db, RandomSource& random)
+std::optional<QuestionRecord> ItemDraw::draw(Database& db, RandomSource& random, const std::set<int>& drawnBefore)
 {
     if (file_ != db.path()) {
         file_ = db.path();
@@ -31,9 +31,16 @@ std::optional<QuestionRecord> ItemDraw::draw(Database& db, RandomSource& random)
             numbers_ = readRunningNumbers(db);
         random.reseed();
         const double r = random.draw();
-        if (numbers_->empty())
+        std::vector<int> fresh;
+        if (!drawnBefore.empty()) {
+            for (int n : *numbers_)
+                if (!drawnBefore.count(n))
+                    fresh.push_back(n);
+        }
+        const std::vector<int>& pool = fresh.empty() ? *numbers_ : fresh;
+        if (pool.empty())
             return std::nullopt;
-        const int number = (*numbers_)[std::size_t(drawIndex(r, int(numbers_->size())))];
+        const int number = pool[std::size_t(drawIndex(r, int(pool.size())))];
         if (auto item = questionByNumber(db, number)) {
             lastNumber_ = number;
             return item;

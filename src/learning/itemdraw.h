@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace tq {
@@ -17,9 +18,10 @@ class RandomSource;
 // loops. The numbers are read once per file and read again on a miss.
 class ItemDraw {
 public:
-    // The drawn item, or none when the file holds no item to draw. Throws
-    // DbError when the file cannot be read.
-    std::optional<QuestionRecord> draw(Database& db, RandomSource& random);
+    // The drawn item, or none when the file holds no item to draw. Items
+    // whose running numbers are in `drawnBefore` are left out while any
+    // other is left. Throws DbError when the file cannot be read.
+    std::optional<QuestionRecord> draw(Database& db, RandomSource& random, const std::set<int>& drawnBefore = {});
     // The running number of the last item drawn, 0 before the first.
     int lastNumber() const { return lastNumber_; }
 

@@ -39,6 +39,7 @@ void PracticeSession::open(const QString& path)
 {
     path_ = path;
     db_ = Database::open(path);
+    points_ = startingPoints(itemCount(*db_));
 }
 
 void PracticeSession::selectEverything()
@@ -163,6 +164,8 @@ void PracticeSession::chooseLevel(int row)
     itemCount_ = 1;
     guess_.reset();
     solutionShown_ = false;
+    // A level is a selection like a topic: Start keeps it, in order.
+    inOrder_ = true;
     next_ = Next::InOrder;
     markedLevel_ = row;
     markedTopic_ = markedStart_ = -1;
@@ -190,12 +193,13 @@ void PracticeSession::chooseTopic(int row)
 
 bool PracticeSession::chooseStartingPoint(int row)
 {
-    startCriterion_ = practiceStartTable()[std::size_t(row)].criterion();
     next_ = Next::InOrder;
     inOrder_ = true;
-    if (!applyStartingPoint(selection(), startCriterion_))
+    const int point = points_.at(std::size_t(row));
+    if (!moveToPosition(selection(), point))
         return false;
     takeCurrent();
+    position_ = point;
     // The mark shows only a point that was found.
     markedStart_ = row;
     return true;

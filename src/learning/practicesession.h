@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace tq {
 
@@ -62,8 +63,11 @@ public:
     // selection; they throw DbError(NoCurrentRow) when it holds nothing.
     void chooseLevel(int row);
     void chooseTopic(int row);
-    // Moves forward within the selection to the first item past the point;
-    // false, with the item unchanged, when there is none.
+    // The positions in the order given that a starting point may name,
+    // across the whole bank.
+    const std::vector<int>& startingPoints() const { return points_; }
+    // Moves to the item at startingPoints()[row] of the selection; false,
+    // with the item unchanged, when the selection is shorter.
     bool chooseStartingPoint(int row);
     // The developer's own selection, from a file of theirs; nothing changes
     // unless it opens and holds matching items.
@@ -116,7 +120,7 @@ private:
     int position_ = 0;
     int total_ = 0;
     QString levelText_;
-    QString startCriterion_;
+    std::vector<int> points_;
     std::optional<int> guess_;
     bool solutionShown_ = false;
     int markedLevel_ = -1;

@@ -7,7 +7,6 @@
 #include "data/recordset.h"
 #include "data/selections.h"
 #include "data/storednames.h"
-#include "text/accesskey.h"
 
 #include <QFileInfo>
 
@@ -31,6 +30,7 @@ TestSession::~TestSession() = default;
 void TestSession::setFiles(const QString& bankPath, const QString& resultsPath)
 {
     if (bankPath != bankPath_) {
+        points_.reset();
         items_.reset();
         log_.reset();
         db_.reset();
@@ -51,15 +51,29 @@ Database& TestSession::database()
 // makes no step wait twice.
 bool TestSession::ready()
 {
+    bool empty = false;
     if (!items_) {
         db_.reset();
-        items_ = database().openDynaset(QLatin1String(stored::questionTable), true);
+        try {
+            items_ = itemsInOrder(database());
+        } catch (const DbError& error) {
+            if (error.kind() != DbError::Kind::NoCurrentRow)
+                throw;
+            empty = true;
+        }
     }
     if (!log_)
         log_ = database().openDynaset(QLatin1String(stored::failedTable), false);
     // A file gone bad since the screen opened is neither tested on nor written.
     database().recheck();
-    return !(items_->bof() && items_->eof());
+    return !empty && items_ && !(items_->bof() && items_->eof());
+}
+
+const std::vector<int>& TestSession::startingPoints()
+{
+    if (!points_)
+        points_ = tq::startingPoints(itemCount(database()));
+    return *points_;
 }
 
 TestSession::Notices TestSession::leave()
@@ -84,16 +98,12 @@ void TestSession::chooseDelay(int row)
 
 void TestSession::chooseStartingPoint(int row)
 {
-    const StartRow& point = testStartTable()[std::size_t(row)];
-    if (point.threshold)
-        startCriterion_ = point.criterion();
     order_ = Order::InOrder;
     chosenStartRow_ = row;
+    const int position = startingPoints().at(std::size_t(row));
     items_.reset();
-    items_ = database().openDynaset(QLatin1String(stored::questionTable), true);
-    // Without a criterion there is nothing to search for: the test starts at the first item.
-    if (!startCriterion_.isEmpty())
-        items_->findNext(startCriterion_);
+    items_ = itemsInOrder(database());
+    moveToPosition(*items_, position);
 }
 
 void TestSession::clearSettings()
@@ -113,6 +123,7 @@ TestSession::Notices TestSession::start()
     itemNumber_ = 1;
     correctCount_ = 0;
     failedItemsSaved_ = 0;
+    drawnInTest_.clear();
     failedItemNotice_ = resultsNotice_ = false;
     guess_.reset();
     gaugeValue_ = 0;
@@ -121,7 +132,7 @@ TestSession::Notices TestSession::start()
     setup.databaseFile = QFileInfo(bankPath_).fileName();
     setup.order = order_ == Order::InOrder ? TestOrder::Sequential : TestOrder::Random;
     if (order_ == Order::InOrder && chosenStartRow_ >= 0)
-        setup.startingPoint = withoutAccessKey(testStartTable()[std::size_t(chosenStartRow_)].caption);
+        setup.startingPoint = QString::number(startingPoints().at(std::size_t(chosenStartRow_)));
     setup.delaySeconds = delayMs_ / 1000;
     recorder_.begin(resultsPath_, setup, clock_());
 
@@ -194,11 +205,16 @@ bool TestSession::tick()
 
 void TestSession::draw()
 {
-    const std::optional<QuestionRecord> drawn = draw_.draw(database(), random_);
+    // A test never repeats an item while the bank has one it has not shown.
+    const std::optional<QuestionRecord> drawn = draw_.draw(database(), random_, drawnInTest_);
     if (!drawn)
         throw DbError(DbError::Kind::NoCurrentRow, QStringLiteral("no item to draw"));
     guess_.reset();
     itemCount_ += 1;
+    // Every item shown: a new round begins.
+    if (drawnInTest_.count(drawn->number))
+        drawnInTest_.clear();
+    drawnInTest_.insert(drawn->number);
     newItem(*drawn);
 }
 

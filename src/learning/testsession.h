@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
+#include <vector>
 
 namespace tq {
 
@@ -22,7 +24,8 @@ class Recordset;
 // logged in the failed-items table for the review, every judged item stored
 // in the results file, a score at the end. The order is random, or the
 // bank's stored order from a starting point; an item may have a time limit,
-// which the window counts down with ticks it forwards here. Every step that
+// which the window counts down with ticks it forwards here. In order, the
+// items follow their order keys, round and round from the starting point. Every step that
 // reads or writes the bank throws DbError; the window tells it.
 class TestSession {
 public:
@@ -48,7 +51,11 @@ public:
     // Settings for the next test; they last until its end.
     void chooseCount(int row);      // 20, 30, 40 or 50 items
     void chooseDelay(int row);      // 10, 20 or 30 s per item
-    // The in-order test from a point of the stored order. Throws DbError.
+    // The positions a test in order may start at, across the whole bank.
+    // Throws DbError when the bank cannot be read.
+    const std::vector<int>& startingPoints();
+    // The test in the order of the order keys, from startingPoints()[row].
+    // Throws DbError.
     void chooseStartingPoint(int row);
     void clearSettings();
     int sentenceCount() const { return sentenceCount_; }   // 0: until Evaluation
@@ -113,7 +120,7 @@ private:
     int delayMs_ = 0;
     Order order_ = Order::Random;
     int chosenStartRow_ = -1;
-    QString startCriterion_;
+    std::optional<std::vector<int>> points_;
 
     bool running_ = false;
     bool ended_ = false;
@@ -123,6 +130,7 @@ private:
     int itemNumber_ = 0;
     int correctCount_ = 0;
     int failedItemsSaved_ = 0;
+    std::set<int> drawnInTest_;
     bool failedItemNotice_ = false;
     bool resultsNotice_ = false;
     int gaugeValue_ = 0;

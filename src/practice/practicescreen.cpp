@@ -73,9 +73,6 @@ void PracticeScreen::connectHandlers()
     for (int k = 0; k < int(topicActions.size()); ++k)
         QObject::connect(topicActions[k], &QAction::triggered, topicActions[k],
                          [this, k] { chooseTopic(k); });
-    for (int k = 0; k < int(startingPointActions.size()); ++k)
-        QObject::connect(startingPointActions[k], &QAction::triggered, startingPointActions[k],
-                         [this, k] { chooseStartingPoint(k); });
 }
 
 void PracticeScreen::load()
@@ -102,6 +99,7 @@ void PracticeScreen::load()
             message(openFailureText(error, path), Exclamation);
         return;
     }
+    fillStartingPoints();
     try {
         session.selectEverything();
     } catch (const DbError& error) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -65,6 +66,8 @@ private:
     void openDeveloperSelection();
     void showSequentialControls();
     void showMarks();
+    // The starting points the bank offers, made afresh for each file.
+    void fillStartingPoints();
 
     void message(int text, int style);
     // Runs session steps; a failing step ends them there, silently unless
@@ -117,7 +120,7 @@ private:
     QAction* testAction = nullptr;
     std::array<QAction*, 4> levelActions {};
     std::array<QAction*, 23> topicActions {};
-    std::array<QAction*, 11> startingPointActions {};
+    std::vector<QAction*> startingPointActions;
 };
 
 } // namespace tq

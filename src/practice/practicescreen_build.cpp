@@ -62,6 +62,19 @@ QWidget* PracticeScreen::build()
     return win;
 }
 
+void PracticeScreen::fillStartingPoints()
+{
+    startingPointMenu->clear();
+    startingPointActions.clear();
+    const std::vector<int>& points = session.startingPoints();
+    for (int k = 0; k < int(points.size()); ++k) {
+        QAction* action = markable(startingPointMenu, QStringLiteral("startingPointAction"), k,
+                                   startingPointCaption(points[std::size_t(k)], k == 0));
+        QObject::connect(action, &QAction::triggered, action, [this, k] { chooseStartingPoint(k); });
+        startingPointActions.push_back(action);
+    }
+}
+
 QWidget* PracticeScreen::buildTopRow()
 {
     auto* area = new QWidget;
@@ -167,8 +180,8 @@ void PracticeScreen::buildMenus(QMenu* tasks, QMenu* settings)
     for (int k = 0; k < counts.size(); ++k)
         markable(sentenceCountMenu, QStringLiteral("sentenceCountAction"), k, counts[k])->setChecked(k == 0);
     delayMenu = namedSubmenu(parametersMenu, QStringLiteral("delayMenu"));
-    const QStringList delays {QStringLiteral("&10sec"), QStringLiteral("&20sec"),
-                              QStringLiteral("&30sec")};
+    const QStringList delays {QStringLiteral("&10 s"), QStringLiteral("&20 s"),
+                              QStringLiteral("&30 s")};
     for (int k = 0; k < delays.size(); ++k)
         markable(delayMenu, QStringLiteral("delayAction"), k, delays[k])->setChecked(k == 0);
 
@@ -183,9 +196,6 @@ void PracticeScreen::buildMenus(QMenu* tasks, QMenu* settings)
         topicActions[k] = markable(topicMenu, QStringLiteral("topicAction"), k, QString());
 
     startingPointMenu = namedSubmenu(settings, QStringLiteral("startingPointMenu"));
-    for (int k = 0; k < int(startingPointActions.size()); ++k)
-        startingPointActions[k] = markable(startingPointMenu, QStringLiteral("startingPointAction"), k,
-                                           practiceStartTable()[k].caption);
 }
 
 void PracticeScreen::applyPracticeTexts()

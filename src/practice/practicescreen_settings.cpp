@@ -20,11 +20,11 @@ namespace tq {
 
 namespace {
 
-template <std::size_t N>
-void markOnly(const std::array<QAction*, N>& items, int chosen)
+template <class Actions>
+void markOnly(const Actions& items, int chosen)
 {
-    for (int k = 0; k < int(N); ++k)
-        items[k]->setChecked(k == chosen);
+    for (int k = 0; k < int(items.size()); ++k)
+        items[std::size_t(k)]->setChecked(k == chosen);
 }
 
 } // namespace

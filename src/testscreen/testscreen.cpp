@@ -35,6 +35,7 @@ void TestScreen::load()
     centreOnScreen(window());
     keepOnTop(window(), true);
     applyTestTexts();
+    fillStartingPoints();
     showCheckMarks();
 }
 

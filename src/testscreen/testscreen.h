@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -74,6 +75,8 @@ private:
     void chooseDelay(int k);
     void chooseStartingPoint(int k);
     void showCheckMarks();
+    // The starting points the bank offers; none while it cannot be read.
+    void fillStartingPoints();
 
     // What outlives the window: the test itself.
     TestSession session;
@@ -115,7 +118,7 @@ private:
     QMenu* startingPointMenu = nullptr;
     std::array<QAction*, 4> sentenceCountActions{};   // objectNames "sentenceCountAction_k"
     std::array<QAction*, 3> delayActions{};
-    std::array<QAction*, 13> startingPointActions{};
+    std::vector<QAction*> startingPointActions;   // objectNames "startingPointAction_k"
 };
 
 } // namespace tq

@@ -1,10 +1,13 @@
 #include "testscreen.h"
 
 #include "toolkit/appcontext.h"
+#include "toolkit/controls.h"
 #include "data/dberror.h"
+#include "data/selections.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 
 namespace tq {
 
@@ -35,6 +38,25 @@ void TestScreen::chooseStartingPoint(int k)
         tellFileProblem(error);
     }
     showCheckMarks();
+}
+
+void TestScreen::fillStartingPoints()
+{
+    startingPointMenu->clear();
+    startingPointActions.clear();
+    std::vector<int> points;
+    try {
+        points = session.startingPoints();
+    } catch (const DbError&) {
+        // Start says why the file cannot be used.
+    }
+    for (int k = 0; k < int(points.size()); ++k) {
+        QAction* a = namedItem(startingPointMenu, QStringLiteral("startingPointAction_%1").arg(k),
+                               startingPointCaption(points[std::size_t(k)], k == 0));
+        a->setCheckable(true);
+        QObject::connect(a, &QAction::triggered, a, [this, k] { chooseStartingPoint(k); });
+        startingPointActions.push_back(a);
+    }
 }
 
 // The marks tell the values in force: none while a value is unset, and none

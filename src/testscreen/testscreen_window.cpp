@@ -188,18 +188,10 @@ void TestScreen::buildMenus(QMainWindow* window)
     }
     for (int k = 0; k < 3; ++k) {
         QAction* a = namedItem(delayMenu, QStringLiteral("delayAction_%1").arg(k),
-                               QStringLiteral("%1sec").arg(10 * (k + 1)));
+                               QStringLiteral("&%1 s").arg(10 * (k + 1)));
         a->setCheckable(true);
         QObject::connect(a, &QAction::triggered, window, [this, k] { chooseDelay(k); });
         delayActions[std::size_t(k)] = a;
-    }
-    const auto& rows = testStartTable();
-    for (int k = 0; k < int(rows.size()); ++k) {
-        QAction* a = namedItem(startingPointMenu, QStringLiteral("startingPointAction_%1").arg(k),
-                               rows[std::size_t(k)].caption);
-        a->setCheckable(true);
-        QObject::connect(a, &QAction::triggered, window, [this, k] { chooseStartingPoint(k); });
-        startingPointActions[std::size_t(k)] = a;
     }
 }
 
@@ -220,8 +212,8 @@ void TestScreen::applyTestTexts()
     delayMenu->setTitle(ctx.text(36));
     startingPointMenu->setTitle(ctx.text(38));
     // The menus' captions, shown as plain labels: without their access-key marker.
-    sentenceCountCaptionLabel->setText(withoutAccessKey(ctx.text(35)));
-    delayCaptionLabel->setText(withoutAccessKey(ctx.text(36)));
+    sentenceCountCaptionLabel->setText(asValueLabel(ctx.text(35)));
+    delayCaptionLabel->setText(asValueLabel(ctx.text(36)));
     failedItemsLink->setText(ctx.text(83));
     progressAction->setText(ctx.text(235));
     progressLink->setText(ctx.text(237));

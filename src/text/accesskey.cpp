@@ -26,4 +26,12 @@ QChar accessKeyOf(const QString& caption)
     return {};
 }
 
+QString asValueLabel(const QString& menuCaption)
+{
+    QString label = withoutAccessKey(menuCaption).trimmed();
+    while (label.endsWith(QLatin1Char('.')) || label.endsWith(QChar(0x2026)))
+        label.chop(1);
+    return label.trimmed() + QLatin1Char(':');
+}
+
 } // namespace tq

@@ -146,21 +146,22 @@ const TextEntry texts[] = {
          u"you may choose again as often as you like. Solution shows the whole sentence and the "
          u"right letter. Next, or Enter after your answer, brings the next item. Close takes you "
          u"back to the main menu; Tasks > Test takes you to the Test."},
-    {263, u"If you press Start straight away, every item is drawn at random from the whole database, "
-         u"so an item may come more than once. To work through the items in order, choose a topic "
-         u"(Settings > Topics) or a starting point (Settings > Starting point) before Start, or a "
-         u"topic or a level (Settings > Level) at any time after it; a level chosen before Start "
-         u"does not change the random order. Going in order, the buttons First, Previous, Next and "
-         u"Last move back and forth, after a topic or a level the counter at the top right shows "
-         u"your place, and after the last item the exercise starts again from the first. A higher "
-         u"starting point begins further on in the order; chosen after a topic, it stays within "
-         u"that topic."},
+    {263, u"If you press Start straight away, every item is drawn at random from the whole "
+         u"database, so an item may come more than once. To work through the items in order, "
+         u"choose a topic (Settings > Topics) or a level (Settings > Level) at any time, or a "
+         u"starting point (Settings > Starting point) before Start. Going in order, the buttons "
+         u"First, Previous, Next and Last move back and forth, after a topic or a level the "
+         u"counter at the top right shows your place, and after the last item the exercise starts "
+         u"again from the first. A starting point is a place in that order: 101 begins with the "
+         u"101st item; chosen after a topic or a level, it counts within it. The menu offers "
+         u"points across the whole database, however large it is."},
     {264, u"In Test you may choose before Start, under Settings > Parameters, the number of "
          u"sentences (20, 30, 40 or 50) and the time for each item (10, 20 or 30 seconds). With a "
          u"time set, a bar beside the Next button fills up as the time runs out; when the time is "
          u"up, the test goes on to the next item by itself. Settings > Starting point makes the "
-         u"items come in order; otherwise they are drawn at random and may repeat. These choices "
-         u"hold for one test only: choose them again before the next one."},
+         u"items come in order from that place (101: from the 101st item); otherwise they are "
+         u"drawn at random, and no item comes twice in a test before every other one has come. "
+         u"These choices hold for one test only: choose them again before the next one."},
     {265, u"Choose a letter, then press Next or Enter; until then you may change the letter. The "
          u"test does not tell you whether an answer was right, and an item left without a letter "
          u"counts as wrong. The test ends after the number of sentences you chose; if you chose "
@@ -197,6 +198,9 @@ const TextEntry texts[] = {
     {275, u"Practice"},
     {276, u"Test"},
     {277, u"Failed items"},
+    // The main menu's heading over the database in use; About's reviewer line.
+    {278, u"Selected database:"},
+    {279, u"The language material was reviewed by the Tetraquiz English developers."},
     // A database file that is damaged or locked by another program; an error no step expected.
     {205, u"The database file is damaged. Tetraquiz English neither practises on it nor changes it: replace it with a sound copy."},
     {206, u"The database file is in use by another program. Try again when that program has finished with it."},

@@ -44,7 +44,7 @@ const TextEntry texts[] = {
     {32, u"&Test"},
     {33, u"&Base de données"},
     {34, u"&Paramètres..."},
-    {35, u"&Nombre des phrases..."},
+    {35, u"&Nombre de phrases..."},
     {36, u"&Secondes d'attente..."},
     {37, u"Ni&veau..."},
     {38, u"Point de &départ..."},
@@ -78,21 +78,21 @@ const TextEntry texts[] = {
     {66, u"Erreurs"},
     {67, u"Votre choix a été:"},
     {68, u"Fiche:"},
-    {74, u"Si vous voulez changer l'ordre des fiches (des phrases) dans la base de données, cliquez içi."},
+    {74, u"Si vous voulez changer l'ordre des fiches (des phrases) dans la base de données, cliquez ici."},
     {75, u"L'ordre des fiches dans la base de données a été changé."},
-    {76, u"Si vous voulez voir le numéro d'ordre de la fiche active, cliquez içi."},
+    {76, u"Si vous voulez voir le numéro d'ordre de la fiche active, cliquez ici."},
     {77, u"C'est la dernière fiche:"},
     {78, u"C'est la première fiche."},
     {79, u"Cette fiche n'existe pas. Pressez \"Enter\" ou cliquez de nouveau sur le bouton \"Suivant\"."},
     {80, u"Vous venez d'atteindre la dernière fiche. À moins que vous ne changiez d'option (Options: Niveau/Sujet/Point de départ) ou d'activité (Activité: Test), ou vous ne quittiez cette activité (Fermer), on va recommencer l'exercice par la première fiche."},
     {81, u"C'est la fiche numéro:"},
     {82, u"Il n'y a pas de phrases sur ce sujet. Choisissez un autre.."},
-    {83, u"Si vous voulez voir vos erreurs, cliquez içi."},
+    {83, u"Si vous voulez voir vos erreurs, cliquez ici."},
     {84, u"Vous venez d'atteindre la dernière fiche."},
     {85, u"Cette fiche n'existe pas."},
     {86, u"Rechercher: (On peut rechercher sur les champs suivants: sorszam, a, b, c, d, felelet1, felelet2; le texte cherché -- à moins qu'il ne soit le numéro d'ordre de la fiche -- doit être mis entre gillemets.)"},
     {87, u"Auteur:"},
-    {88, u"Si vous voulez des information complémentaires sur le logiciel, cliquez içi:"},
+    {88, u"Si vous voulez des informations complémentaires sur le logiciel, cliquez ici:"},
     {89, u"À propos de"},
     {90, u"Propositions &rélatives"},
     {91, u"Voi&x passive"},
@@ -152,21 +152,22 @@ const TextEntry texts[] = {
          u"Activités > Test vous fait passer au Test."},
     {263, u"Si vous appuyez tout de suite sur Démarrage, chaque phrase est tirée au hasard dans "
          u"toute la base de données\u00a0; une phrase peut donc revenir plusieurs fois. Pour parcourir "
-         u"les phrases dans l'ordre, choisissez un sujet (Options > Sujet) ou un point de départ "
-         u"(Options > Point de départ) avant Démarrage, ou bien un sujet ou un niveau (Options > "
-         u"Niveau) à tout moment après\u00a0; un niveau choisi avant Démarrage ne change rien à l'ordre "
-         u"au hasard. Dans l'ordre, les boutons Début, Précédent, Suivant et Fin avancent et "
-         u"reculent, après un sujet ou un niveau le compteur en haut à droite indique où vous en "
-         u"êtes, et après la dernière phrase l'exercice reprend à la première. Un point de départ "
-         u"plus élevé commence plus loin dans l'ordre\u00a0; choisi après un sujet, il reste dans ce "
-         u"sujet."},
-    {264, u"Dans Test, vous pouvez choisir avant Démarrage, dans Options > Paramètres, le nombre de "
-         u"phrases (20, 30, 40 ou 50) et le temps accordé à chaque phrase (10, 20 ou 30 secondes). "
-         u"Avec un temps choisi, une barre à côté du bouton Suivant se remplit à mesure que le "
-         u"temps passe\u00a0; quand il est écoulé, le test passe tout seul à la phrase suivante. Options "
-         u"> Point de départ fait venir les phrases dans l'ordre\u00a0; sinon elles sont tirées au "
-         u"hasard et peuvent se répéter. Ces choix ne valent que pour un test\u00a0: refaites-les avant "
-         u"le suivant."},
+         u"les phrases dans l'ordre, choisissez à tout moment un sujet (Options > Sujet) ou un "
+         u"niveau (Options > Niveau), ou bien un point de départ (Options > Point de départ) "
+         u"avant Démarrage. Dans l'ordre, les boutons Début, Précédent, Suivant et Fin avancent "
+         u"et reculent, après un sujet ou un niveau le compteur en haut à droite indique où vous "
+         u"en êtes, et après la dernière phrase l'exercice reprend à la première. Un point de "
+         u"départ est une place dans cet ordre\u00a0: 101 commence par la 101e phrase\u00a0; choisi après "
+         u"un sujet ou un niveau, il compte à l'intérieur de celui-ci. Le menu propose des points "
+         u"sur toute la base de données, quelle que soit sa taille."},
+    {264, u"Dans Test, vous pouvez choisir avant Démarrage, dans Options > Paramètres, le nombre "
+         u"de phrases (20, 30, 40 ou 50) et le temps accordé à chaque phrase (10, 20 ou 30 "
+         u"secondes). Avec un temps choisi, une barre à côté du bouton Suivant se remplit à "
+         u"mesure que le temps passe\u00a0; quand il est écoulé, le test passe tout seul à la phrase "
+         u"suivante. Options > Point de départ fait venir les phrases dans l'ordre à partir de "
+         u"cette place (101\u00a0: dès la 101e phrase)\u00a0; sinon elles sont tirées au hasard, et aucune "
+         u"ne revient dans un test avant que toutes les autres soient passées. Ces choix ne "
+         u"valent que pour un test\u00a0: refaites-les avant le suivant."},
     {265, u"Choisissez une lettre, puis appuyez sur Suivant ou sur Entrée\u00a0; jusque-là, vous pouvez "
          u"changer de lettre. Le test ne dit pas si la réponse est juste, et une phrase laissée "
          u"sans lettre compte comme une erreur. Le test se termine après le nombre de phrases "
@@ -206,8 +207,11 @@ const TextEntry texts[] = {
     {275, u"Exercice"},
     {276, u"Test"},
     {277, u"Erreurs"},
+    // The main menu's heading over the database in use; About's reviewer line.
+    {278, u"Base de données choisie:"},
+    {279, u"Le contenu linguistique a été relu par les développeurs de Tetraquiz English."},
     // A database file that is damaged or locked by another program; an error no step expected.
-    {205, u"Le fichier de la base de données est endommagé. Tetraquiz English ne s'en sert pas pour les exercices et ne le modifie pas : remplacez-le par une copie intacte."},
+    {205, u"Le fichier de la base de données est endommagé. Tetraquiz English ne s'en sert pas pour les exercices et ne le modifie pas\u00a0: remplacez-le par une copie intacte."},
     {206, u"Le fichier de la base de données est utilisé par un autre programme. Réessayez quand ce programme aura fini de s'en servir."},
     {207, u"Une erreur inattendue a interrompu cette étape. Le programme continue."},
 };

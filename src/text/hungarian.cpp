@@ -150,20 +150,22 @@ const TextEntry texts[] = {
          u"főmenübe, az Üzemmód > Teszt menüpont a Tesztre vált."},
     {263, u"Ha rögtön a \"Start\" gombot nyomja meg, a mondatok véletlenszerűen jönnek a teljes "
          u"adatbázisból, így ugyanaz a mondat többször is sorra kerülhet. Ha sorban szeretne "
-         u"haladni, a \"Start\" előtt válasszon témát (Beállítások > Téma) vagy kezdőpontot "
-         u"(Beállítások > Kezdőpont), a \"Start\" után pedig bármikor témát vagy szintet (Beállítások "
-         u"> Szint); a \"Start\" előtt választott szint nem változtat a véletlen sorrenden. Sorban "
-         u"haladva az \"Első\", \"Előző\", \"Következő\" és \"Utolsó\" gombokkal előre és hátra léphet, "
-         u"téma vagy szint választása után a jobb felső sarokban álló számláló mutatja, hol tart, "
-         u"az utolsó mondat után pedig a gyakorlat elölről kezdődik. A nagyobb kezdőpont a "
-         u"sorrendben későbbről indul; téma után választva az adott témán belül marad."},
+         u"haladni, bármikor válasszon témát (Beállítások > Téma) vagy szintet (Beállítások > "
+         u"Szint), a \"Start\" előtt pedig kezdőpontot is választhat (Beállítások > Kezdőpont). "
+         u"Sorban haladva az \"Első\", \"Előző\", \"Következő\" és \"Utolsó\" gombokkal előre és hátra "
+         u"léphet, téma vagy szint választása után a jobb felső sarokban álló számláló mutatja, "
+         u"hol tart, az utolsó mondat után pedig a gyakorlat elölről kezdődik. A kezdőpont egy "
+         u"hely ebben a sorrendben: a 101-es a 101. mondattal kezdődik; téma vagy szint után "
+         u"választva azon belül számol. A menü az egész adatbázisra kiterjedő kezdőpontokat "
+         u"kínál, akármekkora is."},
     {264, u"A \"Teszt\" formában a \"Start\" előtt a Beállítások > Paraméterek menüben megadhatja a "
          u"mondatok számát (Mondatszám: 20, 30, 40 vagy 50) és a mondatonkénti várakozási időt "
-         u"(Várakozás: 10, 20 vagy 30 másodperc). Beállított idő esetén a \"Következő\" gomb melletti "
-         u"sáv az idő múlásával megtelik; ha lejár az idő, a teszt magától a következő mondatra "
-         u"lép. A Beállítások > Kezdőpont menüvel a mondatok sorban jönnek, különben "
-         u"véletlenszerűen, és ismétlődhetnek is. A beállítások csak egy tesztre szólnak: a "
-         u"következő teszt előtt újra meg kell adni őket."},
+         u"(Várakozás: 10, 20 vagy 30 másodperc). Beállított idő esetén a \"Következő\" gomb "
+         u"melletti sáv az idő múlásával megtelik; ha lejár az idő, a teszt magától a következő "
+         u"mondatra lép. A Beállítások > Kezdőpont menüvel a mondatok sorban jönnek, az adott "
+         u"helytől kezdve (101: a 101. mondattól); különben véletlenszerűen, de egy teszten belül "
+         u"egyik mondat sem jön újra, amíg az összes többi sorra nem került. A beállítások csak "
+         u"egy tesztre szólnak: a következő teszt előtt újra meg kell adni őket."},
     {265, u"Válasszon betűt, majd nyomja meg a \"Következő\" gombot vagy az \"Enter\" billentyűt; addig "
          u"a betűt még megváltoztathatja. A teszt nem árulja el, helyes volt-e a válasz, és a betű "
          u"nélkül hagyott mondat hibásnak számít. A teszt a beállított számú mondat után ér véget; "
@@ -202,6 +204,9 @@ const TextEntry texts[] = {
     {275, u"Gyakorlás"},
     {276, u"Teszt"},
     {277, u"Hibás feleletek"},
+    // The main menu's heading over the database in use; About's reviewer line.
+    {278, u"Kiválasztott adatbázis:"},
+    {279, u"A nyelvi anyagot a Tetraquiz English fejlesztői nézték át."},
     // A database file that is damaged or locked by another program; an error no step expected.
     {205, u"Az adatbázisfájl sérült. A Tetraquiz English nem gyakoroltat belőle, és nem is módosítja: cserélje le egy ép példányra."},
     {206, u"Az adatbázisfájlt egy másik program használja. Próbálja újra, amikor az a program már végzett vele."},

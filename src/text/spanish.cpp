@@ -150,20 +150,22 @@ const TextEntry texts[] = {
          u"Test le lleva al Test."},
     {263, u"Si pulsa Empezar directamente, cada oración se elige al azar de toda la base de datos, "
          u"de modo que una oración puede salir más de una vez. Para recorrer las oraciones en "
-         u"orden, elija un tema (Opciones > Tema) o un punto de partida (Opciones > Punto de "
-         u"partida) antes de Empezar, o un tema o un nivel (Opciones > Nivel) en cualquier momento "
-         u"después; un nivel elegido antes de Empezar no cambia el orden al azar. Siguiendo el "
-         u"orden, los botones Primero, Precedente, Siguiente y Último avanzan y retroceden, tras "
-         u"elegir un tema o un nivel el contador de arriba a la derecha indica dónde está, y "
-         u"después de la última oración el ejercicio vuelve a empezar por la primera. Un punto de "
-         u"partida más alto empieza más adelante en el orden; elegido después de un tema, se queda "
-         u"dentro de ese tema."},
-    {264, u"En Test puede elegir antes de Empezar, en Opciones > Parámetros, el número de oraciones "
-         u"(20, 30, 40 o 50) y el tiempo para cada oración (10, 20 o 30 segundos). Con un tiempo "
-         u"elegido, una barra junto al botón Siguiente se va llenando a medida que pasa el tiempo; "
-         u"cuando se acaba, el test pasa solo a la oración siguiente. Opciones > Punto de partida "
-         u"hace que las oraciones salgan en orden; si no, salen al azar y pueden repetirse. Estas "
-         u"opciones valen para un solo test: vuelva a elegirlas antes del siguiente."},
+         u"orden, elija en cualquier momento un tema (Opciones > Tema) o un nivel (Opciones > "
+         u"Nivel), o bien un punto de partida (Opciones > Punto de partida) antes de Empezar. "
+         u"Siguiendo el orden, los botones Primero, Precedente, Siguiente y Último avanzan y "
+         u"retroceden, tras elegir un tema o un nivel el contador de arriba a la derecha indica "
+         u"dónde está, y después de la última oración el ejercicio vuelve a empezar por la "
+         u"primera. Un punto de partida es un lugar en ese orden: 101 empieza por la oración "
+         u"número 101; elegido después de un tema o un nivel, se cuenta dentro de él. El menú "
+         u"ofrece puntos a lo largo de toda la base de datos, sea cual sea su tamaño."},
+    {264, u"En Test puede elegir antes de Empezar, en Opciones > Parámetros, el número de "
+         u"oraciones (20, 30, 40 o 50) y el tiempo para cada oración (10, 20 o 30 segundos). Con "
+         u"un tiempo elegido, una barra junto al botón Siguiente se va llenando a medida que pasa "
+         u"el tiempo; cuando se acaba, el test pasa solo a la oración siguiente. Opciones > Punto "
+         u"de partida hace que las oraciones salgan en orden a partir de ese lugar (101: desde la "
+         u"oración número 101); si no, salen al azar, y ninguna se repite en un test antes de que "
+         u"hayan salido todas las demás. Estas opciones valen para un solo test: vuelva a "
+         u"elegirlas antes del siguiente."},
     {265, u"Elija una letra y pulse Siguiente o Enter; hasta entonces puede cambiar la letra. El "
          u"test no le dice si la respuesta es correcta, y una oración sin letra cuenta como error. "
          u"El test termina después del número de oraciones elegido; si no eligió ninguno, sigue "
@@ -202,6 +204,9 @@ const TextEntry texts[] = {
     {275, u"Ejercicio"},
     {276, u"Test"},
     {277, u"Soluciones erróneas"},
+    // The main menu's heading over the database in use; About's reviewer line.
+    {278, u"Base de datos seleccionada:"},
+    {279, u"El material lingüístico lo revisaron los desarrolladores de Tetraquiz English."},
     // A database file that is damaged or locked by another program; an error no step expected.
     {205, u"El archivo de la base de datos está dañado. Tetraquiz English no practica con él ni lo modifica: sustitúyalo por una copia en buen estado."},
     {206, u"Otro programa está usando el archivo de la base de datos. Vuelva a intentarlo cuando ese programa haya terminado con él."},

@@ -74,15 +74,14 @@ private slots:
                      qPrintable(levelTable()[std::size_t(row)].filter));
     }
 
-    void everyStartingPointLeadsToEnoughItems()
+    // The points reach across the whole bank: the last leaves less than one step.
+    void startingPointsSpanTheBank()
     {
-        auto atLeast40 = [this](const StartRow& start) {
-            return !start.threshold || count(start.criterion()) >= 40;
-        };
-        for (const StartRow& start : practiceStartTable())
-            QVERIFY2(atLeast40(start), qPrintable(start.criterion()));
-        for (const StartRow& start : testStartTable())
-            QVERIFY2(atLeast40(start), qPrintable(start.criterion()));
+        const int all = count(QString::fromLatin1(kInitialPracticeFilter));
+        const std::vector<int> points = startingPoints(all);
+        QVERIFY(points.size() >= 10 && int(points.size()) <= kMostStartingPoints);
+        QCOMPARE(points.front(), 1);
+        QVERIFY(all - points.back() < points[1] - points[0]);
     }
 
     void correctLetterIsSpreadEvenly()

@@ -41,7 +41,9 @@ private slots:
     void selectionSortsAndFilters_data();
     void selectionSortsAndFilters();
     void emptySelectionFailsOnMoveFirst();
-    void startingPointSearchesOn();
+    void startingPoints_data();
+    void startingPoints();
+    void positionsCountInTheSetsOrder();
 };
 
 void TestSelections::tablesHoldTheListedRows()
@@ -63,20 +65,6 @@ void TestSelections::tablesHoldTheListedRows()
     QCOMPARE(levelTable()[3].caption, QString("&1-3"));
     QVERIFY(levelTable()[3].filter.isEmpty());
     QCOMPARE(QString(kInitialPracticeFilter), QString("szint >= 1"));
-
-    QCOMPARE(practiceStartTable()[2].caption, QString("1&01"));
-    QCOMPARE(practiceStartTable()[0].criterion(), QString("sorrend2 > 0"));
-    QCOMPARE(practiceStartTable()[10].criterion(), QString("sorrend2 > 2500"));
-    QCOMPARE(testStartTable()[8].criterion(), QString("sorrend2 > 1760"));
-    QCOMPARE(testStartTable()[11].caption, QString("551"));
-    QCOMPARE(testStartTable()[11].criterion(), QString("sorrend2 > 2440"));
-    QCOMPARE(testStartTable()[12].caption, QString("&601"));
-    QVERIFY(!testStartTable()[12].threshold);
-    QVERIFY(testStartTable()[12].criterion().isEmpty());
-    for (int k = 0; k < 11; ++k)
-        QCOMPARE(*practiceStartTable()[size_t(k)].threshold, 250 * k);
-    for (int k = 0; k < 11; ++k)
-        QCOMPARE(*testStartTable()[size_t(k)].threshold, 220 * k);
 }
 
 void TestSelections::everyExpressionParses()
@@ -88,9 +76,6 @@ void TestSelections::everyExpressionParses()
         all << row.filter;
     for (int k = 0; k < 3; ++k)
         all << levelTable()[size_t(k)].filter;
-    for (const StartRow& row : testStartTable())
-        if (row.threshold)
-            all << row.criterion();
     for (const QString& text : all)
         QVERIFY2(std::holds_alternative<Criteria>(parseCriteria(text, db->columns("Test1"))), qPrintable(text));
 }
@@ -174,20 +159,52 @@ void TestSelections::emptySelectionFailsOnMoveFirst()
     QVERIFY_THROWS_EXCEPTION(DbError, applySelection(*db, "kulcs1 = '1' Or 1 = 1"));
 }
 
-void TestSelections::startingPointSearchesOn()
+void TestSelections::startingPoints_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<int>>("points");
+    QTest::addRow("none") << 0 << QList<int>{};
+    QTest::addRow("a few items: each one") << 4 << QList<int>{1, 2, 3, 4};
+    QTest::addRow("seventeen: each one") << 17 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+    QTest::addRow("eighteen: every second") << 18 << QList<int>{1, 3, 5, 7, 9, 11, 13, 15, 17};
+    QTest::addRow("the shipped bank's size: every fiftieth")
+        << 810 << QList<int>{1, 51, 101, 151, 201, 251, 301, 351, 401, 451, 501, 551, 601, 651, 701, 751, 801};
+    QTest::addRow("a large bank: every 2500th")
+        << 30000 << QList<int>{1, 2501, 5001, 7501, 10001, 12501, 15001, 17501, 20001, 22501, 25001, 27501};
+}
+
+void TestSelections::startingPoints()
+{
+    QFETCH(int, count);
+    QFETCH(QList<int>, points);
+    const std::vector<int> offered = tq::startingPoints(count);
+    QCOMPARE(QList<int>(offered.begin(), offered.end()), points);
+    QCOMPARE(startingPointCaption(1, true), QString("&1"));
+    QCOMPARE(startingPointCaption(51, false), QString("51"));
+}
+
+// A position counts in the order the set gives, whatever the stored order.
+void TestSelections::positionsCountInTheSetsOrder()
 {
     fixture::Fixture fx;
     auto db = Database::open(fx.questionDb("s.mdb", topicRows()));
     auto set = applySelection(*db, kInitialPracticeFilter);
-    QVERIFY(applyStartingPoint(*set, practiceStartTable()[2].criterion()));
-    QCOMPARE(set->field("sorszam").toInt(), 5);
-    QCOMPARE(set->recordCount(), 8);
-    QVERIFY(applyStartingPoint(*set, practiceStartTable()[2].criterion()));
-    QCOMPARE(set->field("sorszam").toInt(), 8);
-    QVERIFY(!applyStartingPoint(*set, practiceStartTable()[10].criterion()));
-    QCOMPARE(set->field("sorszam").toInt(), 8);
-    QVERIFY(!applyStartingPoint(*set, testStartTable()[12].criterion()));
-    QCOMPARE(set->field("sorszam").toInt(), 8);
+    QVERIFY(moveToPosition(*set, 3));
+    QCOMPARE(set->absolutePosition(), 2);
+    QVERIFY(moveToPosition(*set, 1));
+    QCOMPARE(set->absolutePosition(), 0);
+    QVERIFY(moveToPosition(*set, 2));
+    QVERIFY(!moveToPosition(*set, 99));
+    QCOMPARE(set->absolutePosition(), 1);
+    QCOMPARE(itemCount(*db), set->recordCount());
+
+    auto inOrder = itemsInOrder(*db);
+    int previousKey = -100000;
+    for (; !inOrder->eof(); inOrder->moveNext()) {
+        const int key = inOrder->field("sorrend2").toInt();
+        QVERIFY(key > previousKey);
+        previousKey = key;
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSelections)

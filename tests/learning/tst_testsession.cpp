@@ -43,6 +43,8 @@ private slots:
     void wholeTest();
     void evaluationEndsAnUnlimitedTest();
     void inOrderFromAStartingPointGoesRound();
+    void randomTestNeverRepeats_data();
+    void randomTestNeverRepeats();
     void countdownTicks();
     void emptyBankIsNotReady();
 };
@@ -132,6 +134,37 @@ void TestTestSession::inOrderFromAStartingPointGoesRound()
     QCOMPARE(run.session.shown("x"), QString("x"));
     run.session.clearSettings();
     QCOMPARE(run.session.shown("x"), QString(" x"));
+}
+
+void TestTestSession::randomTestNeverRepeats_data()
+{
+    QTest::addColumn<int>("bank");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("distinct");   // different items shown
+    QTest::addRow("a bank larger than the test") << 60 << 50 << 50;
+    QTest::addRow("as many items as the test") << 20 << 20 << 20;
+    QTest::addRow("a small bank: every item, then again") << 8 << 20 << 8;
+}
+
+void TestTestSession::randomTestNeverRepeats()
+{
+    QFETCH(int, bank);
+    QFETCH(int, count);
+    QFETCH(int, distinct);
+    Run run(bank);
+    run.session.chooseCount((count - 20) / 10);
+    QVERIFY(run.session.ready());
+    run.session.start();
+    QList<int> shown;
+    while (run.session.running()) {
+        shown << run.session.item()->number;
+        run.session.next();
+    }
+    QCOMPARE(shown.size(), count);
+    // No item comes back before every other one has been shown.
+    const QList<int> firstRound = shown.mid(0, std::min(bank, count));
+    QCOMPARE(int(QSet<int>(firstRound.begin(), firstRound.end()).size()), int(firstRound.size()));
+    QCOMPARE(int(QSet<int>(shown.begin(), shown.end()).size()), distinct);
 }
 
 void TestTestSession::countdownTicks()

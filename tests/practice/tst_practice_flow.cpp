@@ -78,7 +78,9 @@ void TestPracticeFlow::opening()
         QVERIFY2(!b.shown(hidden), hidden);
     QVERIFY(b.marked("levelAction", 4).isEmpty());
     QVERIFY(b.marked("topicAction", 23).isEmpty());
-    QVERIFY(b.marked("startingPointAction", 11).isEmpty());
+    for (const QAction* point : b.window()->findChildren<QAction*>())
+        QVERIFY2(!point->objectName().startsWith("startingPointAction_") || !point->isChecked(),
+                 qPrintable(point->objectName()));
     QVERIFY(!b.action("parametersMenu")->isEnabled());
     QVERIFY(!b.action("databaseAction")->isEnabled());
     QVERIFY(!b.action("practiceAction")->isEnabled());

@@ -200,13 +200,15 @@ void TestPracticeSettings::levelThenStart()
     QCOMPARE(b.marked("levelAction", 4), QList<int>{1});
     QVERIFY(b.shown("sequentialNextButton") && !b.shown("randomNextButton"));
 
-    // A level alone leaves the order random.
-    b.services.rng.queueDraws({0.0});
+    // Start keeps the level, in order.
     b.click("startButton");
-    QVERIFY(b.shown("randomNextButton") && !b.shown("sequentialNextButton"));
+    QVERIFY(b.shown("sequentialNextButton") && !b.shown("randomNextButton"));
     QVERIFY(b.shown("levelLabel") && b.shown("levelCaptionLabel"));
-    QCOMPARE(b.shownNumber(), "1");
-    QVERIFY(!b.action("startingPointMenu")->isEnabled());
+    QCOMPARE(b.text("levelLabel"), "2");
+    QCOMPARE(b.shownNumber(), "2");
+    b.click("sequentialNextButton");
+    QCOMPARE(b.text("levelLabel"), "2");
+    QVERIFY(b.action("startingPointMenu")->isEnabled());
 
     b.trigger("topicAction_1");
     QVERIFY(b.marked("levelAction", 4).isEmpty());
@@ -250,10 +252,10 @@ void TestPracticeSettings::startingPoints_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QList<int>>("marked");
-    QTest::addRow("&1 moves past the first item") << 0 << "2" << QList<int>{0};
-    QTest::addRow("51: order key above 250") << 1 << "2" << QList<int>{1};
-    QTest::addRow("1&01: order key above 500") << 2 << "3" << QList<int>{2};
-    QTest::addRow("151 finds nothing") << 3 << "1" << QList<int>{};
+    // Three items: one point for each, in the order of their order keys.
+    QTest::addRow("the first point is the first item") << 0 << "1" << QList<int>{0};
+    QTest::addRow("the second point") << 1 << "2" << QList<int>{1};
+    QTest::addRow("the third point") << 2 << "3" << QList<int>{2};
 }
 
 void TestPracticeSettings::startingPoints()
@@ -266,7 +268,7 @@ void TestPracticeSettings::startingPoints()
                                       fixture::item(3, 1, "1", "a", 600)};
     b.open(b.files.questionDb("en_data1.mdb", rows));
     b.trigger(QStringLiteral("startingPointAction_%1").arg(row));
-    QCOMPARE(b.marked("startingPointAction", 11), marked);
+    QCOMPARE(b.marked("startingPointAction", 3), marked);
     QVERIFY(!b.shown("positionLabel") && !b.shown("totalLabel"));
 
     b.click("startButton");
@@ -284,15 +286,15 @@ void TestPracticeSettings::startingPointWithinTopicAndFindingNothing()
     b.click("startButton");
     QCOMPARE(b.shownNumber(), "1");
 
-    // Within the topic (items 1 and 5), not the next item of the table (3).
+    // The second item of the topic (items 1 and 5), not of the table (3).
     b.trigger("startingPointAction_1");
     QCOMPARE(b.shownNumber(), "5");
-    QCOMPARE(b.marked("startingPointAction", 11), QList<int>{1});
+    QCOMPARE(b.marked("startingPointAction", 5), QList<int>{1});
 
-    // Nothing beyond 2500: the item stays, and so does the set's place.
-    b.trigger("startingPointAction_10");
+    // The topic has no third item: the item stays, and so does the set's place.
+    b.trigger("startingPointAction_2");
     QCOMPARE(b.shownNumber(), "5");
-    QCOMPARE(b.marked("startingPointAction", 11), QList<int>{1});
+    QCOMPARE(b.marked("startingPointAction", 5), QList<int>{1});
     b.click("sequentialNextButton");
     QCOMPARE(b.messageTexts(), QList<int>{80});
     QCOMPARE(b.shownNumber(), "1");

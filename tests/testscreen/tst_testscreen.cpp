@@ -131,9 +131,9 @@ void TestTestScreen::sequentialTestFromStartingPoint_data()
     QTest::addColumn<QString>("point");
     QTest::addColumn<QList<int>>("expected");   // running numbers of the items in turn
 
-    // Order keys 100, 200, 300, 900; the search starts with the second record.
-    QTest::addRow("&1 begins with the second record") << "startingPointAction_0" << QList<int>{2, 3, 4};
-    QTest::addRow("&201 wraps from the last to the first") << "startingPointAction_4" << QList<int>{4, 1, 2};
+    // Order keys 100, 200, 300, 900: four points, one per item, in that order.
+    QTest::addRow("the first point begins with the first item") << "startingPointAction_0" << QList<int>{1, 2, 3};
+    QTest::addRow("the fourth wraps from the last to the first") << "startingPointAction_3" << QList<int>{4, 1, 2};
 }
 
 void TestTestScreen::sequentialTestFromStartingPoint()

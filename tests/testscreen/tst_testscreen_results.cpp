@@ -109,7 +109,7 @@ void TestTestScreenResults::sequentialCountedTestIsStoredWithItsSetup()
     TestScreenHarness h(fx.questionDb("bank.mdb", threeTopics()));
     h.trigger("sentenceCountAction_0");
     h.trigger("delayAction_1");
-    h.trigger("startingPointAction_2");
+    h.trigger("startingPointAction_1");
     h.click("startButton");
     for (int k = 0; k < 20; ++k) {
         h.key(k % 2 ? 'a' : 'c');
@@ -121,13 +121,13 @@ void TestTestScreenResults::sequentialCountedTestIsStoredWithItsSetup()
     QCOMPARE(int(history.tests.size()), 1);
     const TestResult& t = history.tests[0];
     QCOMPARE(t.order, TestOrder::Sequential);
-    QCOMPARE(t.startingPoint, QString("101"));
+    QCOMPARE(t.startingPoint, QString("2"));
     QCOMPARE(t.delaySeconds, 20);
     QCOMPARE(t.itemCount, 20);
     QCOMPARE(t.rightCount, 10);
     QCOMPARE(t.ending, TestEnding::Count);
     QCOMPARE(int(history.items.size()), 20);
-    // The items follow the file from the starting point on, round and round.
+    // The items follow their order keys from the second on, round and round.
     QList<int> numbers;
     for (const ItemResult& i : history.items)
         numbers << i.number.value_or(-1);

@@ -97,7 +97,7 @@ void TstTextTable::entryText_data()
                           "activité (Fermer), on va recommencer l'exercice par la première fiche.");
     QTest::addRow("fr no match") << 398
         << QStringLiteral("Il n'y a pas de phrases sur ce sujet. Choisissez un autre..");
-    QTest::addRow("fr failed items link") << 399 << QStringLiteral("Si vous voulez voir vos erreurs, cliquez içi.");
+    QTest::addRow("fr failed items link") << 399 << QStringLiteral("Si vous voulez voir vos erreurs, cliquez ici.");
     QTest::addRow("fr last item") << 400 << QStringLiteral("Vous venez d'atteindre la dernière fiche.");
     QTest::addRow("fr search") << 402
         << QStringLiteral("Rechercher: (On peut rechercher sur les champs suivants: sorszam, a, b, c, d, felelet1, "

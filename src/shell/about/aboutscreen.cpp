@@ -63,7 +63,7 @@ QWidget* AboutScreen::build()
     titleLabel->setFont(big);
     QLabel* authorLabel = label(creditsPanel, "authorLabel", authorCredit());
     QLabel* originLabel = label(creditsPanel, "originLabel", originCredit());
-    QLabel* reviewerLabel = label(creditsPanel, "reviewerLabel", reviewerCredit());
+    QLabel* reviewerLabel = label(creditsPanel, "reviewerLabel", ctx.text(279));
     // The folder of the database files in use, which the learner may want to back up.
     QLabel* dataFolderLabel = label(creditsPanel, "dataFolderLabel");
     dataFolderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -14,11 +14,6 @@ QString originCredit()
     return QStringLiteral("A free program of the Tetraquiz English project");
 }
 
-QString reviewerCredit()
-{
-    return QStringLiteral("A nyelvi anyagot a Tetraquiz English fejlesztői nézték át.");
-}
-
 QString infoTitle()
 {
     return QStringLiteral("Mi ez?");

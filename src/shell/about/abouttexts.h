@@ -7,7 +7,6 @@ namespace tq::shell {
 // The About box's fixed texts; they do not change with the working language.
 QString authorCredit();
 QString originCredit();
-QString reviewerCredit();      // Hungarian
 QString infoTitle();
 QString infoMessage();         // Hungarian
 

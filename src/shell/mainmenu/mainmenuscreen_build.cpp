@@ -74,7 +74,7 @@ QWidget* MainMenuScreen::buildChoiceFrame(QWidget* parent)
     choiceFrame->setLineWidth(2);
     auto* grid = new QGridLayout(choiceFrame);
 
-    auto* databaseHeadingLabel = new QLabel(QStringLiteral("Selected database:"), choiceFrame);
+    auto* databaseHeadingLabel = new QLabel(ctx.text(278), choiceFrame);
     databaseHeadingLabel->setObjectName(QStringLiteral("databaseHeadingLabel"));
     auto* selectedDatabaseLabel = new QLabel(choiceFrame);
     selectedDatabaseLabel->setObjectName(QStringLiteral("selectedDatabaseLabel"));
