@@ -1,5 +1,6 @@
 #include "database.h"
 
+#include "connection.h"
 #include "dberror.h"
 #include "filecheck.h"
 #include "recordset.h"
@@ -12,7 +13,6 @@
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <atomic>
 
 namespace tq {
 
@@ -48,9 +48,9 @@ bool numericType(const QString& declared)
 
 struct Database::Impl {
     QString path;
-    QString connectionName;
     bool readOnly = false;
-    QSqlDatabase db;
+    std::unique_ptr<SqliteConnection> connection;
+    QSqlDatabase& db() const { return connection->db(); }
     mutable QHash<QString, TableInfo> tables;   // by lower-case name
     int transactionDepth = 0;
     bool rollbackPending = false;
@@ -71,7 +71,7 @@ struct Database::Impl {
 
     void loadTable(const QString& lower, TableInfo& info) const
     {
-        QSqlQuery q(db);
+        QSqlQuery q(db());
         q.setForwardOnly(true);
         q.prepare(QStringLiteral(
             "SELECT 0, p.name, p.type, p.cid FROM pragma_table_info(?) AS p"
@@ -104,22 +104,9 @@ struct Database::Impl {
         info = read;
     }
 
-    // Connects with the bounded lock wait, then checks the file before the
-    // first read of its tables.
-    void connect(bool readOnlyConnection)
-    {
-        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(filecheck::lockWaitMs());
-        if (readOnlyConnection)
-            options += QStringLiteral(";QSQLITE_OPEN_READONLY");
-        db.setConnectOptions(options);
-        if (!db.open())
-            sql::fail(db.lastError(), DbError::Kind::Open);
-        filecheck::checkOpened(db, path);
-    }
-
     void loadSchema()
     {
-        for (const QString& name : filecheck::readTables(db, path)) {
+        for (const QString& name : filecheck::readTables(db(), path)) {
             TableInfo info;
             info.name = name;
             tables.insert(info.name.toLower(), info);
@@ -136,10 +123,7 @@ Database::~Database()
 {
     d->statements.clear();
     if (d->transactionDepth > 0)
-        d->db.rollback();
-    d->db.close();
-    d->db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(d->connectionName);
+        d->db().rollback();
 }
 
 std::shared_ptr<Database> Database::open(const QString& path)
@@ -150,18 +134,10 @@ std::shared_ptr<Database> Database::open(const QString& path)
     if (!info.isReadable())
         throw DbError(DbError::Kind::Open, QStringLiteral("%1 is not a question database").arg(path));
 
-    static std::atomic<int> counter{0};
     std::shared_ptr<Database> db(new Database);
     db->d->path = info.absoluteFilePath();
-    db->d->connectionName = QStringLiteral("tq-db-%1").arg(++counter);
-    // A file without any write permission bit was marked read-only by its
-    // owner; honour that for the superuser too, whom access checks let write.
-    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup
-                           | QFileDevice::WriteOther;
-    db->d->readOnly = !info.isWritable() || !(info.permissions() & writeBits);
-    db->d->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), db->d->connectionName);
-    db->d->db.setDatabaseName(db->d->path);
-    db->d->connect(db->d->readOnly);
+    db->d->connection = std::make_unique<SqliteConnection>(db->d->path, SqliteConnection::Access::ReadWrite);
+    db->d->readOnly = db->d->connection->readOnly();
     db->d->loadSchema();
     return db;
 }
@@ -172,8 +148,7 @@ std::shared_ptr<Database> Database::openReadOnly(const QString& path)
     if (!db->d->readOnly) {
         db->d->readOnly = true;
         db->d->statements.clear();
-        db->d->db.close();
-        db->d->connect(true);
+        db->d->connection->reopenReadOnly();
     }
     return db;
 }
@@ -182,8 +157,8 @@ QString Database::path() const { return d->path; }
 bool Database::isReadOnly() const { return d->readOnly; }
 void Database::recheck()
 {
-    filecheck::checkOpened(d->db, d->path);
-    filecheck::readTables(d->db, d->path);
+    filecheck::checkOpened(d->db(), d->path);
+    filecheck::readTables(d->db(), d->path);
 }
 
 std::unique_ptr<Recordset> Database::openTable(const QString& table)
@@ -202,7 +177,7 @@ std::unique_ptr<Recordset> Database::openDynaset(const QString& table, bool read
                                        readOnly || d->readOnly);
 }
 
-QStringList Database::storedCode() const { return filecheck::storedCode(d->db); }
+QStringList Database::storedCode() const { return filecheck::storedCode(d->db()); }
 
 QStringList Database::columns(const QString& table) const { return d->table(table).columns; }
 QString Database::tableName(const QString& anyCase) const { return d->table(anyCase).name; }
@@ -220,8 +195,8 @@ QString Database::indexColumn(const QString& table, const QString& index) const
 void Database::beginTransaction()
 {
     if (d->transactionDepth == 0) {
-        if (!d->db.transaction())
-            sql::fail(d->db.lastError(), DbError::Kind::Io);
+        if (!d->db().transaction())
+            sql::fail(d->db().lastError(), DbError::Kind::Io);
         d->rollbackPending = false;
     }
     ++d->transactionDepth;
@@ -234,13 +209,13 @@ void Database::commit()
     if (--d->transactionDepth > 0)
         return;
     if (d->rollbackPending) {
-        d->db.rollback();
+        d->db().rollback();
         d->rollbackPending = false;
         throw DbError(DbError::Kind::Refused, QStringLiteral("an inner step rolled the transaction back"));
     }
-    if (!d->db.commit()) {
-        const QSqlError error = d->db.lastError();
-        d->db.rollback();
+    if (!d->db().commit()) {
+        const QSqlError error = d->db().lastError();
+        d->db().rollback();
         sql::fail(error, DbError::Kind::Refused);
     }
 }
@@ -252,17 +227,17 @@ void Database::rollback()
     d->rollbackPending = true;
     if (--d->transactionDepth > 0)
         return;
-    d->db.rollback();
+    d->db().rollback();
     d->rollbackPending = false;
     ++d->writes;
 }
 
-QSqlDatabase Database::connection() const { return d->db; }
+QSqlDatabase Database::connection() const { return d->db(); }
 QSqlQuery& Database::cachedQuery(const QString& text)
 {
     auto it = d->statements.find(text);
     if (it == d->statements.end())
-        it = d->statements.insert(text, sql::prepare(d->db, text));
+        it = d->statements.insert(text, sql::prepare(d->db(), text));
     return it.value();
 }
 

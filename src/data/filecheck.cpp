@@ -100,12 +100,17 @@ void quickCheck(QSqlDatabase& db)
 int lockWaitMs() { return lockWait; }
 void setLockWaitMs(int ms) { lockWait = ms; }
 
+void distrustSchema(QSqlDatabase& db)
+{
+    QSqlQuery off = sql::prepare(db, QStringLiteral("PRAGMA trusted_schema = OFF"));
+    sql::exec(off, DbError::Kind::Open);
+}
+
 void checkOpened(QSqlDatabase& db, const QString& path)
 {
     // Off before the first read: a view or trigger of a foreign file may not
     // call functions that act outside the statement that reads it.
-    QSqlQuery off = sql::prepare(db, QStringLiteral("PRAGMA trusted_schema = OFF"));
-    sql::exec(off, DbError::Kind::Open);
+    distrustSchema(db);
     FileKey key;
     Version before;
     if (!versionOf(path, key, before))

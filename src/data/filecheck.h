@@ -15,6 +15,10 @@ namespace tq::filecheck {
 int lockWaitMs();
 void setLockWaitMs(int ms);
 
+// Switches trusted_schema off: no view or trigger of the file may call
+// functions that act outside the statement that reads it.
+void distrustSchema(QSqlDatabase& db);
+
 // Runs on a connection just opened: switches trusted_schema off and checks
 // the file with PRAGMA quick_check. The check reads every page, so it runs
 // once per version of a file in a run: again only when the file has changed

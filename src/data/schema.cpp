@@ -1,12 +1,12 @@
 #include "schema.h"
 
+#include "connection.h"
 #include "dberror.h"
 
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <atomic>
 
 namespace tq {
 
@@ -65,33 +65,27 @@ void createQuestionDatabase(const QString& path, const std::vector<QuestionRecor
 {
     if (QFile::exists(path))
         throw DbError(DbError::Kind::Open, QStringLiteral("%1 already exists").arg(path));
-    static std::atomic<int> counter{0};
-    const QString name = QStringLiteral("tq-create-%1").arg(++counter);
     bool ok = false;
     QString error;
     DbError::Kind kind = DbError::Kind::Io;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        if (!db.open()) {
-            error = db.lastError().text();
-            kind = DbError::Kind::Open;
-        } else {
-            try {
-                db.transaction();
-                write(db, items, failed);
-                ok = db.commit();
-                if (!ok)
-                    error = db.lastError().text();
-            } catch (const DbError& e) {
-                db.rollback();
-                error = e.message();
-                kind = e.kind();
-            }
-            db.close();
+    try {
+        SqliteConnection connection(path, SqliteConnection::Access::Create);
+        QSqlDatabase& db = connection.db();
+        try {
+            db.transaction();
+            write(db, items, failed);
+            ok = db.commit();
+            if (!ok)
+                error = db.lastError().text();
+        } catch (const DbError& e) {
+            db.rollback();
+            error = e.message();
+            kind = e.kind();
         }
+    } catch (const DbError& e) {
+        error = e.message();
+        kind = e.kind();
     }
-    QSqlDatabase::removeDatabase(name);
     if (!ok) {
         QFile::remove(path);
         throw DbError(kind, error);

@@ -77,6 +77,16 @@ QString startingPointCaption(int position, bool first)
     return (first ? QStringLiteral("&") : QString()) + QString::number(position);
 }
 
+bool topicRowHolds(int row, const QString& topicGroup, const QString& topicKey)
+{
+    const TopicRow& topic = topicTable()[std::size_t(row)];
+    if (topicGroup.isEmpty() || topic.topicGroup.compare(topicGroup, Qt::CaseInsensitive) != 0)
+        return false;
+    if (row == 0)
+        return topicKey.compare(topicTable()[10].topicKey, Qt::CaseInsensitive) != 0;
+    return topic.topicKey.isEmpty() || topic.topicKey.compare(topicKey, Qt::CaseInsensitive) == 0;
+}
+
 // Keys compare as the engine compares text: without regard to letter case.
 std::optional<int> topicRowForKeys(const QString& topicGroup, const QString& topicKey)
 {
@@ -134,7 +144,7 @@ std::unique_ptr<Recordset> itemsInOrder(Database& db)
     return sorted;
 }
 
-int itemCount(Database& db)
+int bankSize(Database& db)
 {
     auto all = db.createSnapshot(QLatin1String(stored::questionTable));
     if (all->bof() && all->eof())

@@ -37,6 +37,11 @@ std::vector<int> startingPoints(int count);
 // A starting point's menu caption: its position, the first with an access key.
 QString startingPointCaption(int position, bool first);
 
+// Whether an item with these keys is one of the items topic row `row`
+// selects: the general verbs row takes every verb item but the relative
+// clauses, as its filter does.
+bool topicRowHolds(int row, const QString& topicGroup, const QString& topicKey);
+
 // Topic-label rule: the topic row whose key pair matches, or none.
 std::optional<int> topicRowForKeys(const QString& topicGroup, const QString& topicKey);
 
@@ -56,7 +61,7 @@ bool moveToPosition(Recordset& set, int position);
 // order of an in-order test. Throws DbError(NoCurrentRow) when there is none.
 std::unique_ptr<Recordset> itemsInOrder(Database& db);
 
-// How many items test1 holds; throws DbError when it cannot be read.
-int itemCount(Database& db);
+// How many items the bank holds; throws DbError when it cannot be read.
+int bankSize(Database& db);
 
 } // namespace tq

@@ -39,7 +39,7 @@ void PracticeSession::open(const QString& path)
 {
     path_ = path;
     db_ = Database::open(path);
-    points_ = startingPoints(itemCount(*db_));
+    points_ = tq::startingPoints(bankSize(*db_));
 }
 
 void PracticeSession::selectEverything()

@@ -72,7 +72,7 @@ bool TestSession::ready()
 const std::vector<int>& TestSession::startingPoints()
 {
     if (!points_)
-        points_ = tq::startingPoints(itemCount(database()));
+        points_ = tq::startingPoints(bankSize(database()));
     return *points_;
 }
 

@@ -244,13 +244,7 @@ void PracticeScreen::message(int text, int style)
 bool PracticeScreen::guarded(const std::function<void()>& steps)
 {
     fileProblemTold = false;
-    try {
-        steps();
-        return true;
-    } catch (const DbError& error) {
-        fileProblemTold = tellFileProblem(ctx, window(), screenTitle, error);
-        return false;
-    }
+    return runStep(ctx, window(), screenTitle, steps, [this](const DbError&, bool told) { fileProblemTold = told; });
 }
 
 void PracticeScreen::openDeveloperSelection()

@@ -36,16 +36,9 @@ void PracticeScreen::chooseLevel(int k)
     topicLabel->hide();
     topicCaptionLabel->hide();
     showSequentialControls();
-    fileProblemTold = false;
-    bool selected = false;
-    try {
-        session.chooseLevel(k);
-        selected = true;
-    } catch (const DbError& error) {
-        fileProblemTold = tellFileProblem(ctx, window(), screenTitle, error);
-        if (!fileProblemTold && !session.hasSelection())
-            message(19, Exclamation);
-    }
+    const bool selected = guarded([this, k] { session.chooseLevel(k); });
+    if (!selected && !fileProblemTold && !session.hasSelection())
+        message(19, Exclamation);
     showMarks();
     refresh();
     if (selected)

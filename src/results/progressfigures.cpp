@@ -55,9 +55,21 @@ std::vector<double> movingAverage(const std::vector<double>& values, int window)
 
 std::vector<TopicFigures> topicFigures(const std::vector<ItemResult>& items)
 {
+    // A row counts the answers to every item its Practise would open, so a
+    // verb item counts in the general verbs row too.
     std::map<int, std::vector<bool>> answers;   // by sortRow, in the order answered
-    for (const ItemResult& item : items)
-        answers[sortRow(topicRowForKeys(item.topicGroup, item.topicKey))].push_back(item.right);
+    const int rows = int(topicTable().size());
+    for (const ItemResult& item : items) {
+        bool inAnyRow = false;
+        for (int row = 0; row < rows; ++row) {
+            if (topicRowHolds(row, item.topicGroup, item.topicKey)) {
+                answers[row].push_back(item.right);
+                inAnyRow = true;
+            }
+        }
+        if (!inAnyRow)
+            answers[rows].push_back(item.right);
+    }
 
     std::vector<TopicFigures> out;
     for (const auto& [row, rights] : answers) {

@@ -1,5 +1,6 @@
 #include "resultsstore.h"
 
+#include "data/connection.h"
 #include "data/dberror.h"
 #include "data/sqlutil.h"
 
@@ -8,7 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <atomic>
+#include <memory>
 
 namespace tq {
 
@@ -64,32 +65,19 @@ bool hasWriteBit(const QFileInfo& info)
     return info.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther);
 }
 
-// One SQLite connection for the length of one read or one write.
+// One SQLite connection for the length of one read or one write. A file
+// that cannot be opened for a write refuses the write.
 class Connection {
 public:
     Connection(const QString& path, bool readOnly)
-        : name_(QStringLiteral("tq-results-%1").arg(++counter_))
+        : connection_(openConnection(path, readOnly))
     {
-        db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-        db_.setDatabaseName(path);
-        if (readOnly)
-            db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!db_.open())
-            throw DbError(readOnly ? DbError::Kind::Open : DbError::Kind::Refused, db_.lastError().text());
     }
-    ~Connection()
-    {
-        db_.close();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name_);
-    }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
 
-    const QSqlDatabase& db() const { return db_; }
+    const QSqlDatabase& db() const { return connection_->db(); }
     QSqlQuery run(const QString& text, DbError::Kind kind, const QVariantList& binds = {}) const
     {
-        QSqlQuery q = sql::prepare(db_, text);
+        QSqlQuery q = sql::prepare(db(), text);
         for (int k = 0; k < binds.size(); ++k)
             q.bindValue(k, binds.at(k));
         sql::exec(q, kind);
@@ -104,13 +92,23 @@ public:
     void requireOurs() const
     {
         if (pragma("application_id") != kApplicationId && pragma("schema_version") != 0)
-            throw DbError(DbError::Kind::Open, QStringLiteral("%1 is not a results file").arg(db_.databaseName()));
+            throw DbError(DbError::Kind::Open, QStringLiteral("%1 is not a results file").arg(connection_->path()));
     }
 
 private:
-    static inline std::atomic<int> counter_{0};
-    QString name_;
-    QSqlDatabase db_;
+    static std::unique_ptr<SqliteConnection> openConnection(const QString& path, bool readOnly)
+    {
+        try {
+            return std::make_unique<SqliteConnection>(
+                path, readOnly ? SqliteConnection::Access::ReadOnly : SqliteConnection::Access::ReadWrite);
+        } catch (const DbError& error) {
+            if (readOnly || error.fileAtFault())
+                throw;
+            throw DbError(DbError::Kind::Refused, error.message());
+        }
+    }
+
+    std::unique_ptr<SqliteConnection> connection_;
 };
 
 qint64 writeTest(const Connection& c, const TestResult& t)

@@ -126,11 +126,7 @@ void ReviewScreen::endOfReplay()
 // A failing step ends the handler there; a damaged or locked file says why.
 void ReviewScreen::guarded(const std::function<void()>& steps)
 {
-    try {
-        steps();
-    } catch (const DbError& error) {
-        tellFileProblem(ctx, window(), screenTitle, error);
-    }
+    runStep(ctx, window(), screenTitle, steps);
     refresh();
 }
 
@@ -185,11 +181,7 @@ void ReviewScreen::close()
 {
     startButton->setText(ctx.text(2));
     // What cannot be deleted stays for the next review.
-    try {
-        session.close();
-    } catch (const DbError& error) {
-        tellFileProblem(ctx, window(), screenTitle, error);
-    }
+    runStep(ctx, window(), screenTitle, [this] { session.close(); });
     setShown({rightBox, wrongBox, solutionLetterLabel, solutionSentenceLabel}, false);
     if (Screen* test = ctx.screens.find(QStringLiteral("Test")); test && test->window())
         keepOnTop(test->window(), true);

@@ -99,8 +99,8 @@ void TestScreen::start()
     focusNext();
     refresh();
     tellNotices(notices);
-    if (failure)
-        tellFileProblem(*failure);
+    if (const auto problem = failure ? fileProblem(*failure) : std::nullopt)
+        tell(problem->text, problem->style);
 }
 
 void TestScreen::next()
@@ -109,12 +109,8 @@ void TestScreen::next()
         evaluationButton->show();
     if (session.delayMs() > 0)
         restartCountdown();
-    try {
-        tellNotices(session.next());
-    } catch (const DbError& error) {
-        // The item stays on screen.
-        tellFileProblem(error);
-    }
+    // A failing step leaves the item on screen.
+    step([this] { tellNotices(session.next()); });
     refresh();
     if (session.ended())
         endTest();

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -64,7 +65,8 @@ private:
 
     // Judging, score and the link (testscreen_judging.cpp).
     void tellNotices(const TestSession::Notices& notices);
-    bool tellFileProblem(const DbError& error);   // false when the file is not at fault
+    // Runs a step of the test; a damaged or locked file is told with the time standing still.
+    bool step(const std::function<void()>& steps);
     void tell(int text, int style);
     void showScore();
     void evaluation();

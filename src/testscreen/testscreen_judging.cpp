@@ -24,12 +24,9 @@ void TestScreen::tellNotices(const TestSession::Notices& notices)
         tell(239, Exclamation);
 }
 
-bool TestScreen::tellFileProblem(const DbError& error)
+bool TestScreen::step(const std::function<void()>& steps)
 {
-    const auto problem = fileProblem(error);
-    if (problem)
-        tell(problem->text, problem->style);
-    return problem.has_value();
+    return runStep(steps, [this](const FileProblem& problem) { tell(problem.text, problem.style); });
 }
 
 // The message box runs its own event loop: the item's time must not run on
@@ -72,12 +69,8 @@ void TestScreen::evaluation()
 {
     stopCountdown();
     countdownGauge->hide();
-    try {
-        tellNotices(session.evaluate());
-    } catch (const DbError& error) {
-        // The item cannot be logged; it still counts in the score.
-        tellFileProblem(error);
-    }
+    // An item that cannot be logged still counts in the score.
+    step([this] { tellNotices(session.evaluate()); });
     startingPointMenu->menuAction()->setEnabled(true);
     evaluationButton->hide();
     showScore();

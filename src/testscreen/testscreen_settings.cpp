@@ -31,12 +31,8 @@ void TestScreen::chooseDelay(int k)
 
 void TestScreen::chooseStartingPoint(int k)
 {
-    try {
-        session.chooseStartingPoint(k);
-    } catch (const DbError& error) {
-        // The search fails silently; the next test is sequential all the same.
-        tellFileProblem(error);
-    }
+    // A point that cannot be found fails silently; the next test is in order all the same.
+    step([this, k] { session.chooseStartingPoint(k); });
     showCheckMarks();
 }
 

@@ -39,4 +39,28 @@ void tellOpenFailure(AppContext& ctx, QWidget* parent, const QString& title, con
     ctx.services.messageBox(parent, ctx.text(openFailureText(error, path)), problem ? problem->style : style, title);
 }
 
+bool runStep(const std::function<void()>& steps, const TellFileProblem& tell, const StepFailure& onFailure)
+{
+    try {
+        steps();
+        return true;
+    } catch (const DbError& error) {
+        const auto problem = fileProblem(error);
+        if (problem)
+            tell(*problem);
+        if (onFailure)
+            onFailure(error, problem.has_value());
+        return false;
+    }
+}
+
+bool runStep(AppContext& ctx, QWidget* parent, const QString& title, const std::function<void()>& steps,
+             const StepFailure& onFailure)
+{
+    const auto tell = [&](const FileProblem& problem) {
+        ctx.services.messageBox(parent, ctx.text(problem.text), problem.style, title);
+    };
+    return runStep(steps, tell, onFailure);
+}
+
 } // namespace tq

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -37,5 +38,16 @@ bool tellFileProblem(AppContext& ctx, QWidget* parent, const QString& title, con
 // box of fileProblem()'s style, or of `style` for a missing or foreign file.
 void tellOpenFailure(AppContext& ctx, QWidget* parent, const QString& title, const DbError& error,
                      const QString& path, int style);
+
+// Runs a learner's action on a database file: a failing step ends it where it
+// stands, and the screen stays usable. The file's own problem (damaged, locked)
+// is told through `tell`; every failure, told or not, then goes to
+// `onFailure` for the screen's own answer. True when every step ran.
+using TellFileProblem = std::function<void(const FileProblem&)>;
+using StepFailure = std::function<void(const DbError&, bool told)>;
+bool runStep(const std::function<void()>& steps, const TellFileProblem& tell, const StepFailure& onFailure = {});
+// The same, telling in a message box titled `title`.
+bool runStep(AppContext& ctx, QWidget* parent, const QString& title, const std::function<void()>& steps,
+             const StepFailure& onFailure = {});
 
 } // namespace tq

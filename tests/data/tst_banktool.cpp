@@ -299,6 +299,8 @@ void TestBankTool::historyPrintsTestsAndTopics()
                           "2024-05-02 17:30\ttests, \"B\".mdb\tsequential\t101\t20\t3\t2\t66.7\t30\tleft",
                           "",
                           "topic\tanswered\tright\tpercent\ttrend",
+                          // The general verbs row counts every verb answer, as its Practise opens every verb item.
+                          "Verbs\t4\t2\t50\t0",
                           "If clauses\t4\t2\t50\t0",
                           "Other items\t1\t1\t100\t",
                           ""}));

@@ -196,7 +196,7 @@ void TestSelections::positionsCountInTheSetsOrder()
     QVERIFY(moveToPosition(*set, 2));
     QVERIFY(!moveToPosition(*set, 99));
     QCOMPARE(set->absolutePosition(), 1);
-    QCOMPARE(itemCount(*db), set->recordCount());
+    QCOMPARE(bankSize(*db), set->recordCount());
 
     auto inOrder = itemsInOrder(*db);
     int previousKey = -100000;

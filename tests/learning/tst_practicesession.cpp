@@ -43,7 +43,7 @@ private slots:
     void inOrderRunsRoundAfterTheLast();
     void browsing_data();
     void browsing();
-    void levelBeforeStartKeepsTheOrderRandom();
+    void levelBeforeStartIsKept();
     void emptyTopicKeepsNothing();
     void whyEmpty();
 };
@@ -135,7 +135,7 @@ void TestPracticeSession::browsing()
     QVERIFY(!run.session.guess());
 }
 
-void TestPracticeSession::levelBeforeStartKeepsTheOrderRandom()
+void TestPracticeSession::levelBeforeStartIsKept()
 {
     Run run(Run::items(6));
     run.session.chooseLevel(1);   // level 2: items 1 and 4
@@ -144,9 +144,11 @@ void TestPracticeSession::levelBeforeStartKeepsTheOrderRandom()
     QCOMPARE(run.session.levelText(), QString("2"));
     QCOMPARE(run.session.total(), 2);
     QCOMPARE(run.session.next(), PracticeSession::Next::InOrder);
-    run.random.queueDraws({0.0});
     run.session.start();
-    QCOMPARE(run.session.next(), PracticeSession::Next::Random);
+    QCOMPARE(run.session.next(), PracticeSession::Next::InOrder);
+    QVERIFY(run.session.nextInOrder());
+    QCOMPARE(run.number(), 4);
+    QCOMPARE(run.session.levelText(), QString("2"));
 }
 
 void TestPracticeSession::emptyTopicKeepsNothing()

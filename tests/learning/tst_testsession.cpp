@@ -119,7 +119,7 @@ void TestTestSession::evaluationEndsAnUnlimitedTest()
 void TestTestSession::inOrderFromAStartingPointGoesRound()
 {
     Run run(3);
-    run.session.chooseStartingPoint(12);   // the point without a threshold: from the first item, in stored order
+    run.session.chooseStartingPoint(0);   // the first point: the first item in the order of the order keys
     QCOMPARE(run.session.order(), TestSession::Order::InOrder);
     QVERIFY(run.session.ready());
     run.session.start();

@@ -173,11 +173,13 @@ void TestProgressScreen::figuresOfAFixtureHistory()
     QCOMPARE(rowTexts(tests, 5).mid(2), QStringList({"2/2", "100", "60"}));
 
     const auto* topics = h.find<QTableWidget>("topicsTable");
-    QCOMPARE(topics->rowCount(), 4);
+    QCOMPARE(topics->rowCount(), 5);
     QCOMPARE(rowTexts(topics, 0), QStringList({"Other items", "1", "0", ""}));
     QCOMPARE(rowTexts(topics, 1), QStringList({"Adjectives", "6", "50", "-33.3"}));
     QCOMPARE(rowTexts(topics, 2), QStringList({"If clauses", "9", "55.6", "+55"}));
-    QCOMPARE(rowTexts(topics, 3), QStringList({"Use of tenses", "4", "100", "0"}));
+    // The general verbs row counts every verb answer, as its Practise opens every verb item.
+    QCOMPARE(rowTexts(topics, 3), QStringList({"Verbs", "13", "69.2", "+35.7"}));
+    QCOMPARE(rowTexts(topics, 4), QStringList({"Use of tenses", "4", "100", "0"}));
     QCOMPARE(topics->horizontalHeaderItem(3)->toolTip(), h.ctx.text(257));
 
     // The weakest topic that can be practised is chosen already.

@@ -84,26 +84,31 @@ void TestProgressFigures::topicTableWeakestFirst()
     answer(items, "2", "x", {true, true, true});                  // nouns: the group alone names it
 
     const std::vector<TopicFigures> topics = topicFigures(items);
-    QCOMPARE(int(topics.size()), 5);
+    QCOMPARE(int(topics.size()), 6);
     QVERIFY(!topics[0].topicRow);
     QCOMPARE(topics[0].answered, 1);
     QCOMPARE(topics[0].percent, 0.0);
 
-    QCOMPARE(topics[1].topicRow, std::optional<int>(row("1", "e")));
-    QCOMPARE(topics[1].answered, 8);
-    QCOMPARE(topics[1].right, 4);
-    QCOMPARE(topics[1].percent, 50.0);
-    // Earlier half T F F T (50 %), later half F F T T (50 %).
-    QCOMPARE(topics[1].trend, std::optional<double>(0.0));
+    // The general verbs row counts every verb answer, as its Practise opens every verb item.
+    QCOMPARE(topics[1].topicRow, std::optional<int>(0));
+    QCOMPARE(topics[1].answered, 10);
+    QCOMPARE(topics[1].right, 5);
 
-    QCOMPARE(topics[2].topicRow, std::optional<int>(row("1", "a")));
-    QCOMPARE(topics[2].answered, 2);
-    QCOMPARE(topics[2].trend, std::optional<double>());
+    QCOMPARE(topics[2].topicRow, std::optional<int>(row("1", "e")));
+    QCOMPARE(topics[2].answered, 8);
+    QCOMPARE(topics[2].right, 4);
+    QCOMPARE(topics[2].percent, 50.0);
+    // Earlier half T F F T (50 %), later half F F T T (50 %).
+    QCOMPARE(topics[2].trend, std::optional<double>(0.0));
+
+    QCOMPARE(topics[3].topicRow, std::optional<int>(row("1", "a")));
+    QCOMPARE(topics[3].answered, 2);
+    QCOMPARE(topics[3].trend, std::optional<double>());
 
     // Equal percent and answers: the topic menu's order decides.
-    QCOMPARE(topics[3].topicRow, std::optional<int>(row("2", "")));
-    QCOMPARE(topics[4].topicRow, std::optional<int>(row("3", "")));
-    QCOMPARE(topics[4].percent, 100.0);
+    QCOMPARE(topics[4].topicRow, std::optional<int>(row("2", "")));
+    QCOMPARE(topics[5].topicRow, std::optional<int>(row("3", "")));
+    QCOMPARE(topics[5].percent, 100.0);
 }
 
 void TestProgressFigures::trend_data()

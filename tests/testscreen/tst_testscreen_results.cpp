@@ -58,7 +58,8 @@ void TestTestScreenResults::randomTestEndedByEvaluationIsStoredExactly()
     TestScreenHarness h(db);
     const QDateTime start(QDate(2024, 5, 1), QTime(18, 0));
     h.services.clock = start;
-    h.services.rng.queueDraws({0.0, 0.5, 0.9});
+    // Each draw is among the items the test has not shown yet.
+    h.services.rng.queueDraws({0.0, 0.0, 0.0});
 
     h.click("startButton");
     QVERIFY(!h.shown("progressLink"));

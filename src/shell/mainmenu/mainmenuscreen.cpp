@@ -167,18 +167,17 @@ bool MainMenuScreen::reshuffle(BoundSource& itemSource)
             tellOpenFailure(ctx, window(), ctx.text(65), error, itemSource.databaseName(), Exclamation);
         return false;
     }
-    try {
+    bool changed = false;
+    runStep(ctx, window(), ctx.text(65), [&] {
         RandomSource& random = ctx.services.random();
-        const bool changed = shuffleOrder(*itemSource.recordset(), [&random] {
+        const bool shuffled = shuffleOrder(*itemSource.recordset(), [&random] {
             random.reseed();
             return random.draw();
         });
         itemSource.refresh();
-        return changed;
-    } catch (const DbError& error) {
-        tellFileProblem(ctx, window(), ctx.text(65), error);
-        return false;
-    }
+        changed = shuffled;
+    });
+    return changed;
 }
 
 } // namespace tq

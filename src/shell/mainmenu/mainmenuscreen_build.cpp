@@ -2,6 +2,7 @@
 
 #include "mainmenurules.h"
 #include "shell/common/accesskeys.h"
+#include "toolkit/appcontext.h"
 #include "toolkit/clicklabel.h"
 #include "shell/common/looks.h"
 #include "toolkit/windowutil.h"
