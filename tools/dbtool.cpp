@@ -3,6 +3,7 @@
 #include "bankcheck.h"
 #include "bankformat.h"
 #include "historyreport.h"
+#include "data/bankedition.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/recordset.h"
@@ -101,7 +102,7 @@ int build(const QString& source, const QString& target, QTextStream& out, QTextS
         return 1;
     QFile::remove(part);
     try {
-        createQuestionDatabase(part, bank.items);
+        createQuestionDatabase(part, bank.items, {placeholderFailedItem()}, bank.edition);
     } catch (const DbError& e) {
         err << "error: " << e.message() << "\n";
         return e.kind() == DbError::Kind::Open ? 2 : 1;
@@ -111,7 +112,7 @@ int build(const QString& source, const QString& target, QTextStream& out, QTextS
         err << "error: cannot write " << target << "\n";
         return 2;
     }
-    out << target << ": " << bank.items.size() << " items\n";
+    out << target << ": edition " << bank.edition << ", " << bank.items.size() << " items\n";
     return 0;
 }
 
@@ -119,13 +120,16 @@ int validate(const QString& path, QTextStream& out, QTextStream& err)
 {
     int count = 0;
     const std::vector<Problem> problems = checkDatabase(path, &count);
+    const BankEdition edition = readBankEdition(*Database::openReadOnly(path));
     for (const Problem& p : problems) {
         if (p.number)
             err << "item " << p.number << ": " << p.message << "\n";
         else
             err << path << ": " << p.message << "\n";
     }
-    out << path << ": " << count << " items, " << problems.size() << " problems\n";
+    // A file made before editions were recorded counts as the first.
+    out << path << ": edition " << edition.edition << (edition.recorded ? "" : " (not recorded)") << ", " << count
+        << " items, " << problems.size() << " problems\n";
     return problems.empty() ? 0 : 1;
 }
 

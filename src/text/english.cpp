@@ -205,6 +205,14 @@ const TextEntry texts[] = {
     {205, u"The database file is damaged. Tetraquiz English neither practises on it nor changes it: replace it with a sound copy."},
     {206, u"The database file is in use by another program. Try again when that program has finished with it."},
     {207, u"An unexpected error stopped this step. The program goes on."},
+    // The learner's copy of the shipped question bank at start: brought up to a new edition, or left alone.
+    {370, u"The question bank was updated: %1, %2. The file %3 in the data folder keeps your copy as it was before."},
+    {371, u"1 new item"},
+    {372, u"%1 new items"},
+    {373, u"1 item changed"},
+    {374, u"%1 items changed"},
+    {375, u"Your question bank %1 is of edition %2, newer than edition %3, which this program brings. It is kept as it is."},
+    {376, u"Your question bank %1 could not be brought up to the program's new edition, so it is kept as it was. The bank tool's validate command tells what is wrong with it."},
 };
 
 } // namespace

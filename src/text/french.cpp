@@ -214,6 +214,14 @@ const TextEntry texts[] = {
     {205, u"Le fichier de la base de données est endommagé. Tetraquiz English ne s'en sert pas pour les exercices et ne le modifie pas\u00a0: remplacez-le par une copie intacte."},
     {206, u"Le fichier de la base de données est utilisé par un autre programme. Réessayez quand ce programme aura fini de s'en servir."},
     {207, u"Une erreur inattendue a interrompu cette étape. Le programme continue."},
+    // The learner's copy of the shipped question bank at start: brought up to a new edition, or left alone.
+    {370, u"La banque de questions a été mise à jour\u00a0: %1, %2. Le fichier %3 du dossier des données garde votre copie telle qu'elle était avant."},
+    {371, u"1 nouvelle phrase"},
+    {372, u"%1 nouvelles phrases"},
+    {373, u"1 phrase modifiée"},
+    {374, u"%1 phrases modifiées"},
+    {375, u"Votre banque de questions %1 est de l'édition %2, plus récente que l'édition %3 fournie avec ce programme. Elle est conservée telle quelle."},
+    {376, u"Votre banque de questions %1 n'a pas pu être mise à jour vers la nouvelle édition du programme\u00a0; elle est donc conservée telle qu'elle était. La commande validate de l'outil de la banque indique ce qui ne va pas."},
 };
 
 } // namespace

@@ -211,6 +211,14 @@ const TextEntry texts[] = {
     {205, u"Az adatbázisfájl sérült. A Tetraquiz English nem gyakoroltat belőle, és nem is módosítja: cserélje le egy ép példányra."},
     {206, u"Az adatbázisfájlt egy másik program használja. Próbálja újra, amikor az a program már végzett vele."},
     {207, u"Váratlan hiba megszakította ezt a lépést. A program tovább fut."},
+    // The learner's copy of the shipped question bank at start: brought up to a new edition, or left alone.
+    {370, u"A kérdésbank frissült: %1, %2. A frissítés előtti példányát az adatmappában lévő %3 fájl őrzi."},
+    {371, u"1 új mondat"},
+    {372, u"%1 új mondat"},
+    {373, u"1 mondat megváltozott"},
+    {374, u"%1 mondat megváltozott"},
+    {375, u"A(z) %1 kérdésbank %2. kiadású, tehát újabb a program saját, %3. kiadású bankjánál. Változatlanul megmarad."},
+    {376, u"A(z) %1 kérdésbankot nem sikerült a program új kiadására frissíteni, ezért változatlanul megmaradt. Hogy mi a baja, azt a kérdésbank-eszköz validate parancsa megmondja."},
 };
 
 } // namespace

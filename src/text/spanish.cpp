@@ -211,6 +211,14 @@ const TextEntry texts[] = {
     {205, u"El archivo de la base de datos está dañado. Tetraquiz English no practica con él ni lo modifica: sustitúyalo por una copia en buen estado."},
     {206, u"Otro programa está usando el archivo de la base de datos. Vuelva a intentarlo cuando ese programa haya terminado con él."},
     {207, u"Un error inesperado ha interrumpido este paso. El programa continúa."},
+    // The learner's copy of the shipped question bank at start: brought up to a new edition, or left alone.
+    {370, u"El banco de preguntas se ha actualizado: %1, %2. El archivo %3 de la carpeta de datos guarda su copia tal como estaba antes."},
+    {371, u"1 oración nueva"},
+    {372, u"%1 oraciones nuevas"},
+    {373, u"1 oración modificada"},
+    {374, u"%1 oraciones modificadas"},
+    {375, u"Su banco de preguntas %1 es de la edición %2, más reciente que la edición %3 que trae este programa. Se conserva tal como está."},
+    {376, u"No se ha podido actualizar su banco de preguntas %1 a la nueva edición del programa, así que se conserva tal como estaba. La orden validate de la herramienta del banco indica qué le pasa."},
 };
 
 } // namespace

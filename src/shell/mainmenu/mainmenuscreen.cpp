@@ -1,6 +1,7 @@
 #include "mainmenuscreen.h"
 
 #include "mainmenurules.h"
+#include "shell/startnotices.h"
 #include "toolkit/appcontext.h"
 #include "toolkit/fileproblem.h"
 #include "toolkit/windowutil.h"
@@ -38,6 +39,7 @@ void MainMenuScreen::load()
 
     setMousePointer(w, 0);
     ctx.screens.unload(QStringLiteral("Language"));
+    tellStartNotices(ctx, w);
 }
 
 void MainMenuScreen::applyMainMenuTexts()
