@@ -31,6 +31,11 @@ tq::shell::PreparedDataFolder preparedDataFolder(const tq::shell::CommandLine& c
                                         [] { return QRandomGenerator::global()->generateDouble(); });
 }
 
+void printProblem(const QString& problem)
+{
+    std::fprintf(stderr, "tetraquiz: %s\n", problem.toLocal8Bit().constData());
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -42,6 +47,10 @@ int main(int argc, char* argv[])
         QCoreApplication app(argc, argv);
         commandLine.process(app);
         const tq::shell::PreparedDataFolder prepared = preparedDataFolder(commandLine);
+        if (!prepared.problem.isEmpty()) {
+            printProblem(prepared.problem);
+            return 2;
+        }
         // The folder alone goes to standard output, for scripts; what the update did to standard error.
         for (const tq::shell::CopyUpdate& update : prepared.updates)
             std::fprintf(stderr, "%s\n", tq::shell::copyUpdateNotice(update, tq::English).toLocal8Bit().constData());
@@ -64,7 +73,15 @@ int main(int argc, char* argv[])
     app.setWindowIcon(QIcon(tq::shell::logoFrame(0)));
     tq::QtServices services;
     tq::shell::PreparedDataFolder prepared = preparedDataFolder(commandLine);
+    if (!prepared.problem.isEmpty()) {
+        printProblem(prepared.problem);
+        if (!prepared.onShippedFiles)
+            return 2;
+    }
     tq::AppContext ctx(services, prepared.folder);
+    if (prepared.onShippedFiles)
+        ctx.state.startNotices.push_back(
+            [prepared](int langBase) { return tq::shell::unusableFolderNotice(prepared, langBase); });
     for (tq::shell::CopyUpdate& update : prepared.updates)
         ctx.state.startNotices.push_back(
             [update](int langBase) { return tq::shell::copyUpdateNotice(update, langBase); });

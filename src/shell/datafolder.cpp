@@ -45,13 +45,30 @@ bool canBeWritten(const QString& folder)
     return info.isDir() && info.isWritable() && (info.permissions() & writeBits);
 }
 
+// Why `folder` cannot hold the database files, in one line naming it; empty when it can.
+QString whyUnusable(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (!info.exists())
+        return QStringLiteral("the folder %1 does not exist").arg(QDir::toNativeSeparators(folder));
+    if (!info.isDir())
+        return QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(folder));
+    if (!canBeWritten(folder))
+        return QStringLiteral("the folder %1 cannot be written").arg(QDir::toNativeSeparators(folder));
+    return QString();
+}
+
 } // namespace
 
 PreparedDataFolder prepareDataFolder(const DataFolderPlaces& places, const std::function<double()>& draw)
 {
     PreparedDataFolder prepared;
     if (!places.chosenFolder.isEmpty()) {
-        prepared.folder = withTrailingSeparator(QDir(places.chosenFolder).absolutePath());
+        const QString chosen = QDir(places.chosenFolder).absolutePath();
+        prepared.folder = withTrailingSeparator(chosen);
+        prepared.problem = whyUnusable(chosen);
+        if (!prepared.problem.isEmpty())
+            prepared.unusableFolder = chosen;
         return prepared;
     }
     const bool programHoldsFiles = holdsDatabaseFiles(places.programFolder);
@@ -64,6 +81,14 @@ PreparedDataFolder prepareDataFolder(const DataFolderPlaces& places, const std::
     const QDir shipped(programHoldsFiles ? places.programFolder : places.shippedFolder);
     const QDir learner(places.learnerFolder);
     learner.mkpath(QStringLiteral("."));
+    if (const QString problem = whyUnusable(learner.absolutePath()); !problem.isEmpty()) {
+        prepared.unusableFolder = learner.absolutePath();
+        prepared.problem = QStringLiteral("the data folder %1 cannot be made or written (%2)")
+                               .arg(QDir::toNativeSeparators(prepared.unusableFolder), problem);
+        prepared.folder = withTrailingSeparator(shipped.absolutePath());
+        prepared.onShippedFiles = true;
+        return prepared;
+    }
     for (const DatabaseSlot& slot : databaseList()) {
         const QString source = shipped.filePath(slot.fileName);
         const QString copy = learner.filePath(slot.fileName);
@@ -81,6 +106,13 @@ PreparedDataFolder prepareDataFolder(const DataFolderPlaces& places, const std::
     }
     prepared.folder = withTrailingSeparator(learner.absolutePath());
     return prepared;
+}
+
+QString unusableFolderNotice(const PreparedDataFolder& prepared, int langBase)
+{
+    return prepared.onShippedFiles
+               ? loadText(377, langBase).arg(QDir::toNativeSeparators(prepared.unusableFolder))
+               : QString();
 }
 
 QString copyUpdateNotice(const CopyUpdate& update, int langBase)

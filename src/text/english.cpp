@@ -213,6 +213,8 @@ const TextEntry texts[] = {
     {374, u"%1 items changed"},
     {375, u"Your question bank %1 is of edition %2, newer than edition %3, which this program brings. It is kept as it is."},
     {376, u"Your question bank %1 could not be brought up to the program's new edition, so it is kept as it was. The bank tool's validate command tells what is wrong with it."},
+    // The learner's data folder cannot be made: the program works on the shipped bank, read-only.
+    {377, u"The data folder %1 cannot be made or cannot be written. Tetraquiz English works on its own question bank without changing it: Practice works, but failed items and test results cannot be kept."},
 };
 
 } // namespace

@@ -222,6 +222,8 @@ const TextEntry texts[] = {
     {374, u"%1 phrases modifiées"},
     {375, u"Votre banque de questions %1 est de l'édition %2, plus récente que l'édition %3 fournie avec ce programme. Elle est conservée telle quelle."},
     {376, u"Votre banque de questions %1 n'a pas pu être mise à jour vers la nouvelle édition du programme\u00a0; elle est donc conservée telle qu'elle était. La commande validate de l'outil de la banque indique ce qui ne va pas."},
+    // The learner's data folder cannot be made: the program works on the shipped bank, read-only.
+    {377, u"Le dossier des données %1 ne peut pas être créé ou n'est pas accessible en écriture. Tetraquiz English travaille sur sa propre banque de questions sans la modifier\u00a0: l'Exercice fonctionne, mais les erreurs et les résultats des tests ne peuvent pas être enregistrés."},
 };
 
 } // namespace

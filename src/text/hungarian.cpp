@@ -219,6 +219,8 @@ const TextEntry texts[] = {
     {374, u"%1 mondat megváltozott"},
     {375, u"A(z) %1 kérdésbank %2. kiadású, tehát újabb a program saját, %3. kiadású bankjánál. Változatlanul megmarad."},
     {376, u"A(z) %1 kérdésbankot nem sikerült a program új kiadására frissíteni, ezért változatlanul megmaradt. Hogy mi a baja, azt a kérdésbank-eszköz validate parancsa megmondja."},
+    // The learner's data folder cannot be made: the program works on the shipped bank, read-only.
+    {377, u"A(z) %1 adatmappa nem hozható létre, vagy nem írható. A Tetraquiz English a saját kérdésbankjával dolgozik, de nem változtat rajta: a Gyakorlás működik, de a hibás feleleteket és a teszteredményeket nem lehet megőrizni."},
 };
 
 } // namespace

@@ -219,6 +219,8 @@ const TextEntry texts[] = {
     {374, u"%1 oraciones modificadas"},
     {375, u"Su banco de preguntas %1 es de la edición %2, más reciente que la edición %3 que trae este programa. Se conserva tal como está."},
     {376, u"No se ha podido actualizar su banco de preguntas %1 a la nueva edición del programa, así que se conserva tal como estaba. La orden validate de la herramienta del banco indica qué le pasa."},
+    // The learner's data folder cannot be made: the program works on the shipped bank, read-only.
+    {377, u"No se puede crear la carpeta de datos %1 o no se puede escribir en ella. Tetraquiz English trabaja con su propio banco de preguntas sin modificarlo: el Ejercicio funciona, pero no se pueden guardar las soluciones erróneas ni los resultados de los tests."},
 };
 
 } // namespace

@@ -82,7 +82,7 @@ private slots:
     void choosesTheFolderAndCopiesOnce();
     void learnersCopyCanBeWrittenWhenTheShippedFileCannot();
     void interruptedCopyIsMadeAgain();
-    void unusableFoldersAreLeftForTheScreensToReport();
+    void unusableFoldersAreNamed();
     void newEditionInstalledOverAnOldOneReachesTheLearner();
     void copyOfANewerEditionIsLeftAloneAndTold();
 };
@@ -174,9 +174,9 @@ void DataFolderTest::interruptedCopyIsMadeAgain()
     QCOMPARE(contents(p.folder("learner")), QStringList{"en_data1.mdb=shipped:en_data1.mdb"});
 }
 
-// Folders that are missing or cannot hold files are still handed on: the
-// screens then say that the database file is missing, as they always do.
-void DataFolderTest::unusableFoldersAreLeftForTheScreensToReport()
+// A chosen folder that is missing or cannot be written is named; a learner's
+// folder that cannot be made is named too, and the shipped files stand in.
+void DataFolderTest::unusableFoldersAreNamed()
 {
     Places p;
     fill(p.folder("shipped"), "shipped", {"en_data1.mdb"});
@@ -184,21 +184,43 @@ void DataFolderTest::unusableFoldersAreLeftForTheScreensToReport()
 
     DataFolderPlaces blocked = p.places();
     blocked.learnerFolder = p.folder("plainfile") + "/tetraquiz";
-    QCOMPARE(folderFor(blocked), blocked.learnerFolder + '/');
+    const PreparedDataFolder onShipped = prepareDataFolder(blocked, middleDraw);
+    QCOMPARE(onShipped.folder, p.folder("shipped") + '/');
+    QVERIFY(onShipped.onShippedFiles);
+    QCOMPARE(onShipped.unusableFolder, blocked.learnerFolder);
+    QVERIFY2(onShipped.problem.startsWith("the data folder " + blocked.learnerFolder + " cannot be made"),
+             qPrintable(onShipped.problem));
     QVERIFY(!QFileInfo::exists(blocked.learnerFolder));
+    QCOMPARE(unusableFolderNotice(onShipped, English),
+             "The data folder " + blocked.learnerFolder + " cannot be made or cannot be written. Tetraquiz "
+             "English works on its own question bank without changing it: Practice works, but failed items "
+             "and test results cannot be kept.");
+    for (int base : {Hungarian, Spanish, French})
+        QVERIFY(unusableFolderNotice(onShipped, base).contains(blocked.learnerFolder));
 
     DataFolderPlaces missing = p.places();
     missing.chosenFolder = p.folder("no/such/folder");
-    QCOMPARE(folderFor(missing), missing.chosenFolder + '/');
+    const PreparedDataFolder notThere = prepareDataFolder(missing, middleDraw);
+    QCOMPARE(notThere.problem, "the folder " + missing.chosenFolder + " does not exist");
+    QVERIFY(!notThere.onShippedFiles);
+    QVERIFY(unusableFolderNotice(notThere, English).isEmpty());
     QVERIFY(!QFileInfo::exists(missing.chosenFolder));
+
+    DataFolderPlaces locked = p.places();
+    locked.chosenFolder = p.folder("shipped");
+    QVERIFY(QFile::setPermissions(locked.chosenFolder, kReadOnlyFolder));
+    const QString lockedProblem = prepareDataFolder(locked, middleDraw).problem;
+    QFile::setPermissions(locked.chosenFolder, kReadOnlyFolder | QFile::WriteOwner);
+    QCOMPARE(lockedProblem, "the folder " + locked.chosenFolder + " cannot be written");
 
     const QString before = QDir::currentPath();
     QDir::setCurrent(p.root.path());
     DataFolderPlaces relative = p.places();
     relative.chosenFolder = "shipped";
-    const QString folder = folderFor(relative);
+    const PreparedDataFolder chosen = prepareDataFolder(relative, middleDraw);
     QDir::setCurrent(before);
-    QCOMPARE(folder, p.folder("shipped") + '/');
+    QCOMPARE(chosen.folder, p.folder("shipped") + '/');
+    QVERIFY(chosen.problem.isEmpty());
 }
 
 // Edition 1 installed and used (failed items waiting, tests taken, own items
