@@ -262,12 +262,12 @@ BankUpdateReport updateLearnerCopy(const QString& shippedPath, const QString& co
                                    const std::function<double()>& draw, const std::function<void()>& beforeCommit)
 {
     BankUpdateReport report;
+    // The editions decide first: at most starts there is nothing more to read.
+    std::shared_ptr<Database> shipped;
     BankEdition shippedEdition;
-    std::vector<QuestionRecord> shippedItems;
     try {
-        auto shipped = Database::openReadOnly(shippedPath);
+        shipped = Database::openReadOnly(shippedPath);
         shippedEdition = readBankEdition(*shipped);
-        shippedItems = readQuestions(*shipped);
     } catch (const DbError& e) {
         return leftAlone(report, Outcome::ShippedUnusable, e.message());
     }
@@ -289,6 +289,12 @@ BankUpdateReport updateLearnerCopy(const QString& shippedPath, const QString& co
                              .arg(copyPath).arg(copyEdition.edition).arg(shippedEdition.edition));
     if (copy->isReadOnly())
         return leftAlone(report, Outcome::CopyUnusable, QStringLiteral("%1 cannot be written").arg(copyPath));
+    std::vector<QuestionRecord> shippedItems;
+    try {
+        shippedItems = readQuestions(*shipped);
+    } catch (const DbError& e) {
+        return leftAlone(report, Outcome::ShippedUnusable, e.message());
+    }
     const QString backup = bankBackupPath(copyPath, copyEdition.edition);
     if (!keepBackup(copyPath, backup))
         return leftAlone(report, Outcome::Failed, QStringLiteral("no backup %1 could be written").arg(backup));
