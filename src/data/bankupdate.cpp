@@ -206,11 +206,20 @@ void bringUpToDate(Database& copy, const BankEdition& copyEdition, const std::ve
     for (const QuestionRecord* source : fresh) {
         QuestionRecord r = *source;
         r.orderKey = pool.draw(draw());
-        for (int tries = 1; tries < kOrderKeyTries && !runs.fits(r, r.orderKey); ++tries) {
+        // Past the free keys every draw only counts up: another try changes
+        // nothing. The keys tried and not taken stay free for the next items.
+        std::vector<int> refused;
+        for (int tries = 1; tries < kOrderKeyTries && pool.hasFreeKey() && !runs.fits(r, r.orderKey); ++tries) {
             const int other = pool.draw(draw());
-            if (runs.fits(r, other))
+            if (runs.fits(r, other)) {
+                refused.push_back(r.orderKey);
                 r.orderKey = other;
+            } else {
+                refused.push_back(other);
+            }
         }
+        for (int key : refused)
+            pool.giveBack(key);
         insertItem(copy, r);
         runs.add(r);
         ++report.added;

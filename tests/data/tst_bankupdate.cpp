@@ -137,6 +137,7 @@ private slots:
     void interruptedUpdateLeavesTheCopyAsItWas_data();
     void interruptedUpdateLeavesTheCopyAsItWas();
     void newItemsMakeNoLongRunOfOneLetter();
+    void newItemsFitWhenEveryShuffleKeyIsTaken();
 };
 
 void BankUpdateTest::newEditionReachesTheCopyAndKeepsTheLearnersWork_data()
@@ -321,6 +322,31 @@ void BankUpdateTest::newItemsMakeNoLongRunOfOneLetter()
     const std::vector<QuestionRecord> now = contents(copy).items;
     QCOMPARE(now.size(), std::size_t(24));
     QVERIFY(longestLetterRun(now) <= 3);
+}
+
+// A copy whose items hold every key of the shuffle's range: the new items
+// count up above it, one key each, however their letters fall.
+void BankUpdateTest::newItemsFitWhenEveryShuffleKeyIsTaken()
+{
+    fixture::Fixture fx;
+    std::vector<QuestionRecord> items;
+    for (int n = 1; n <= 3000; ++n)
+        items.push_back(fixture::item(n, 1, "1", "a", n));
+    const QString copy = fx.path("copy.mdb");
+    createQuestionDatabase(copy, items, {placeholderFailedItem()}, 1);
+    for (int n = 3001; n <= 3600; ++n)
+        items.push_back(fixture::item(n, 1, "1", "a", n));
+    const QString shipped = fx.path("shipped.mdb");
+    createQuestionDatabase(shipped, items, {placeholderFailedItem()}, 2);
+
+    const BankUpdateReport report = updateLearnerCopy(shipped, copy, fixedDraw);
+
+    QCOMPARE(report.outcome, Outcome::Updated);
+    QCOMPARE(report.added, 600);
+    int highest = 0;
+    for (const QuestionRecord& r : contents(copy).items)
+        highest = std::max(highest, r.orderKey);
+    QCOMPARE(highest, 3600);
 }
 
 QTEST_GUILESS_MAIN(BankUpdateTest)
