@@ -101,8 +101,6 @@ QWidget* ReviewScreen::buildButtonRow()
     nextButton = namedButton(QStringLiteral("nextButton"));
     solutionButton = namedButton(QStringLiteral("solutionButton"));
     closeButton = namedButton(QStringLiteral("closeButton"), true);
-    startButton->setMinimumHeight(48);
-    nextButton->setMinimumHeight(48);
     row->addWidget(startButton, 2);
     row->addWidget(nextButton, 2);
     row->addWidget(solutionButton, 1);

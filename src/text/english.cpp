@@ -201,6 +201,8 @@ const TextEntry texts[] = {
     // The main menu's heading over the database in use; About's reviewer line.
     {278, u"Selected database:"},
     {279, u"The language material was reviewed by the Tetraquiz English developers."},
+    // Spoken when an item's time in a test runs out.
+    {280, u"Time is up"},
     // A database file that is damaged or locked by another program; an error no step expected.
     {205, u"The database file is damaged. Tetraquiz English neither practises on it nor changes it: replace it with a sound copy."},
     {206, u"The database file is in use by another program. Try again when that program has finished with it."},

@@ -210,6 +210,8 @@ const TextEntry texts[] = {
     // The main menu's heading over the database in use; About's reviewer line.
     {278, u"Base de données choisie:"},
     {279, u"Le contenu linguistique a été relu par les développeurs de Tetraquiz English."},
+    // Spoken when an item's time in a test runs out.
+    {280, u"Le temps est écoulé"},
     // A database file that is damaged or locked by another program; an error no step expected.
     {205, u"Le fichier de la base de données est endommagé. Tetraquiz English ne s'en sert pas pour les exercices et ne le modifie pas\u00a0: remplacez-le par une copie intacte."},
     {206, u"Le fichier de la base de données est utilisé par un autre programme. Réessayez quand ce programme aura fini de s'en servir."},

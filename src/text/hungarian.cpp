@@ -207,6 +207,8 @@ const TextEntry texts[] = {
     // The main menu's heading over the database in use; About's reviewer line.
     {278, u"Kiválasztott adatbázis:"},
     {279, u"A nyelvi anyagot a Tetraquiz English fejlesztői nézték át."},
+    // Spoken when an item's time in a test runs out.
+    {280, u"Lejárt az idő"},
     // A database file that is damaged or locked by another program; an error no step expected.
     {205, u"Az adatbázisfájl sérült. A Tetraquiz English nem gyakoroltat belőle, és nem is módosítja: cserélje le egy ép példányra."},
     {206, u"Az adatbázisfájlt egy másik program használja. Próbálja újra, amikor az a program már végzett vele."},

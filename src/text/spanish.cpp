@@ -207,6 +207,8 @@ const TextEntry texts[] = {
     // The main menu's heading over the database in use; About's reviewer line.
     {278, u"Base de datos seleccionada:"},
     {279, u"El material lingüístico lo revisaron los desarrolladores de Tetraquiz English."},
+    // Spoken when an item's time in a test runs out.
+    {280, u"Se acabó el tiempo"},
     // A database file that is damaged or locked by another program; an error no step expected.
     {205, u"El archivo de la base de datos está dañado. Tetraquiz English no practica con él ni lo modifica: sustitúyalo por una copia en buen estado."},
     {206, u"Otro programa está usando el archivo de la base de datos. Vuelva a intentarlo cuando ese programa haya terminado con él."},

@@ -226,10 +226,21 @@ void TestAccessibleNames::gaugeReportsSecondsLeft()
     QCOMPARE(value->currentValue().toInt(), 20);
     QCOMPARE(value->maximumValue().toInt(), 20);
     auto* screen = p.ctx.screens.get<TestScreen>(QStringLiteral("Test"));
+    Listener listener;
     for (int tick = 0; tick < 25; ++tick)   // five seconds of 200 ms ticks
         screen->gaugeTimerTick();
     QCOMPARE(value->currentValue().toInt(), 15);
     QCOMPARE(reader->text(QAccessible::Value), QStringLiteral("15"));
+    for (int tick = 25; tick < 95; ++tick)   // on to 19 seconds
+        screen->gaugeTimerTick();
+    // A change is reported when the whole seconds change, not at every tick.
+    const QObject* gauge = p.find("Test", "countdownGauge");
+    const auto changes = std::count_if(Listener::heard().begin(), Listener::heard().end(), [gauge](const auto& h) {
+        return h.type == QAccessible::ValueChanged && h.object == gauge;
+    });
+    QVERIFY2(changes >= 15 && changes <= 21, qPrintable(QString::number(changes)));
+    screen->countdownTimeout();
+    QVERIFY(Listener::notices().contains(loadText(280, langBase)));
 }
 
 void TestAccessibleNames::positionAndScoreReadAsText()
