@@ -107,6 +107,7 @@ private slots:
     void gaugeReportsSecondsLeft_data();
     void gaugeReportsSecondsLeft();
     void positionAndScoreReadAsText();
+    void everyWindowReadsAsAWindow();
 };
 
 void TestAccessibleNames::answerButtonsCarryLetterAndFiller_data()
@@ -253,6 +254,13 @@ void TestAccessibleNames::positionAndScoreReadAsText()
     QLabel* score = p.find<QLabel>("Test", "scoreLabel");
     QCOMPARE(nameOf(score), QStringLiteral("0/1"));
     QVERIFY(Listener::notices().contains(QStringLiteral("Score: 0/1 0%")));
+    // The links beside the score are read as links, with their words, and pressed as links.
+    for (const char* link : {"failedItemsLink", "progressLink"}) {
+        QAccessibleInterface* reader = readerOf(p.find("Test", link));
+        QCOMPARE(reader->role(), QAccessible::Link);
+        QCOMPARE(reader->text(QAccessible::Name), p.find<QLabel>("Test", link)->text());
+        QVERIFY(reader->actionInterface());
+    }
 
     p.show("Review");
     p.click("Review", "startButton");
@@ -261,6 +269,17 @@ void TestAccessibleNames::positionAndScoreReadAsText()
     QCOMPARE(reader->role(), QAccessible::StaticText);
     QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("1 / 2"));
     QCOMPARE(reader->childCount(), 0);
+}
+
+void TestAccessibleNames::everyWindowReadsAsAWindow()
+{
+    Program p(English);
+    for (const char* screen : {"Background", "Language", "MainMenu", "About", "HowTo", "Practice", "Test", "Review",
+                               "Database", "Progress"}) {
+        QWidget* window = p.show(screen);
+        QVERIFY2(window, screen);
+        QCOMPARE(readerOf(window)->role(), QAccessible::Window);
+    }
 }
 
 QTEST_MAIN(TestAccessibleNames)
