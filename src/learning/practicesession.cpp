@@ -35,9 +35,16 @@ void PracticeSession::reset()
     itemSerial_ = serial;
 }
 
+void PracticeSession::rememberAnswers(const QString& resultsPath, std::function<QDateTime()> clock)
+{
+    resultsPath_ = resultsPath;
+    clock_ = std::move(clock);
+}
+
 void PracticeSession::open(const QString& path)
 {
     path_ = path;
+    recorder_.setFiles(resultsPath_, path);
     db_ = Database::open(path);
 }
 
@@ -215,7 +222,12 @@ void PracticeSession::openDeveloperSelection(const QString& path)
 bool PracticeSession::answer(int option)
 {
     guess_ = option;
-    return verdict().value_or(false);
+    const bool right = verdict().value_or(false);
+    // Trying again on the same showing is practice on a memory already reviewed.
+    if (item_ && clock_ && !std::exchange(tried_, true)
+        && recorder_.record(AnswerTask::Practice, item_->number, option, right, clock_()))
+        notRemembered_ = true;
+    return right;
 }
 
 std::optional<bool> PracticeSession::verdict() const
@@ -256,6 +268,7 @@ void PracticeSession::newItem(const QuestionRecord& item, bool withLevel)
     if (withLevel)
         levelText_ = QString::number(item.level);
     guess_.reset();
+    tried_ = false;
     solutionShown_ = false;
 }
 

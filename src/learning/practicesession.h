@@ -4,10 +4,14 @@
 
 #include "data/dberror.h"
 #include "data/questionstore.h"
+#include "results/answerrecorder.h"
 
+#include <QDateTime>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace tq {
 
@@ -43,6 +47,10 @@ public:
     // Opening the screen: the choices of an earlier opening are forgotten,
     // the file opens and every item is selected.
     void reset();
+    // Where the first letter chosen for each item shown is kept, as one
+    // review of the item, and the clock that times it; set after reset() and
+    // before open(). Without it nothing is kept.
+    void rememberAnswers(const QString& resultsPath, std::function<QDateTime()> clock);
     void open(const QString& path);
     void selectEverything();
     // Why the selection holds nothing: told in place of the first item.
@@ -71,6 +79,9 @@ public:
 
     // Answers 0..3 for A..D; true when right. No item, no right answer.
     bool answer(int option);
+    // True once, after the first answer that the results file did not take:
+    // the learner is told that answers are not being remembered.
+    bool takeAnswersNotRemembered() { return std::exchange(notRemembered_, false); }
     void showSolution() { solutionShown_ = true; }
 
     // What the window shows.
@@ -123,6 +134,11 @@ private:
     int markedTopic_ = -1;
     int markedStart_ = -1;
     int itemSerial_ = 0;
+    AnswerRecorder recorder_;
+    QString resultsPath_;
+    std::function<QDateTime()> clock_;
+    bool tried_ = false;            // the first letter for the item shown is kept
+    bool notRemembered_ = false;
 };
 
 } // namespace tq
