@@ -27,7 +27,9 @@ int DueSession::open(const QString& bankPath, const QString& resultsPath)
     db_.reset();
     recorder_.setFiles(resultsPath, bankPath);
     const QDateTime now = clock_();
+    resultsUnreadable_ = true;
     const std::vector<ItemMemory> due = dueItems(readItemMemories(resultsPath, bankPath, now), now.toMSecsSinceEpoch());
+    resultsUnreadable_ = false;
     // The review only reads the bank, so a bank that cannot be written serves as well.
     db_ = Database::openReadOnly(bankPath);
     // Items deleted from the bank since they were answered are not due any more.

@@ -27,8 +27,10 @@ public:
 
     // Reads which items are due now and opens the bank: the number due that
     // the bank still holds, none shown yet. Throws DbError(Open) when the
-    // results file cannot be read, and the bank's own errors.
+    // results file cannot be read (then resultsUnreadable() says so), and the
+    // bank's own errors.
     int open(const QString& bankPath, const QString& resultsPath);
+    bool resultsUnreadable() const { return resultsUnreadable_; }
 
     // The first due item; then each Next the one after it, false past the last.
     void showFirst();
@@ -64,6 +66,7 @@ private:
     bool tried_ = false;            // the first try at the item shown is kept
     bool solutionShown_ = false;
     bool notRemembered_ = false;
+    bool resultsUnreadable_ = false;
     int itemSerial_ = 0;
 };
 
