@@ -3,6 +3,7 @@
 #include "answers.h"
 
 #include "data/dberror.h"
+#include "data/filecheck.h"
 #include "data/sqlutil.h"
 
 #include <QFile>
@@ -78,8 +79,11 @@ public:
     {
         db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
         db_.setDatabaseName(path);
+        // Another program's lock is waited on as long as on a question database file, no longer.
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(filecheck::lockWaitMs());
         if (readOnly)
-            db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        db_.setConnectOptions(options);
         if (!db_.open())
             throw DbError(readOnly ? DbError::Kind::Open : DbError::Kind::Refused, db_.lastError().text());
     }

@@ -6,9 +6,11 @@
 #include "results/schedule.h"
 
 #include "data/dberror.h"
+#include "data/filecheck.h"
 #include "fixture.h"
 #include "historyfixture.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -97,6 +99,7 @@ private slots:
     void unusableFileTakesNothing_data();
     void unusableFileTakesNothing();
     void recorderTellsOnceAndStops();
+    void lockedFileIsToldOnceAndNotWaitedOnAgain();
     void dueCountFromTheStore();
 };
 
@@ -189,6 +192,27 @@ void TestAnswerStore::recorderTellsOnceAndStops()
     recorder.setFiles(path, fx.path("en_data1.mdb"));
     QVERIFY(!recorder.record(AnswerTask::Due, 4, 0, true, kStart.addSecs(5)));
     QCOMPARE(describe(readAnswers(path, "en_data1.mdb")).size(), 2);
+}
+
+// Another program's lock: the first answer waits its bounded time and fails,
+// the learner is told, and no later answer waits again.
+void TestAnswerStore::lockedFileIsToldOnceAndNotWaitedOnAgain()
+{
+    filecheck::setLockWaitMs(50);
+    fixture::Fixture fx;
+    const QString path = resultsIn(fx);
+    saveAnswer(path, {kStart, "en_data1.mdb", AnswerTask::Practice, 1, "A", true});
+    fixture::FileLock lock(path);
+    AnswerRecorder recorder;
+    recorder.setFiles(path, fx.path("en_data1.mdb"));
+    QElapsedTimer waited;
+    waited.start();
+    QVERIFY(recorder.record(AnswerTask::Practice, 2, 0, true, kStart));
+    QVERIFY(!recorder.record(AnswerTask::Practice, 3, 0, true, kStart));
+    QCOMPARE(dueItemCount(path, fx.path("en_data1.mdb"), kStart), std::nullopt);
+    QVERIFY(waited.elapsed() < 2000);
+    lock.release();
+    QCOMPARE(describe(readAnswers(path, "en_data1.mdb")).size(), 1);
 }
 
 void TestAnswerStore::dueCountFromTheStore()
