@@ -2,6 +2,7 @@
 
 #include "bankcheck.h"
 #include "bankformat.h"
+#include "duereport.h"
 #include "historyreport.h"
 #include "data/database.h"
 #include "data/dberror.h"
@@ -22,7 +23,8 @@ const char* const kUsage =
     "usage: tetraquiz-db build SOURCE.txt OUT.mdb\n"
     "       tetraquiz-db validate FILE.mdb\n"
     "       tetraquiz-db select FILE.mdb 'CRITERIA'\n"
-    "       tetraquiz-db history RESULTS.db [--csv OUT.csv]\n";
+    "       tetraquiz-db history RESULTS.db [--csv OUT.csv]\n"
+    "       tetraquiz-db due RESULTS.db [--at YYYY-MM-DD[THH:MM]] [--csv OUT.csv]\n";
 const char* const kHelpUsage = "       tetraquiz-db --help | --version\n";
 
 QString usage()
@@ -38,6 +40,8 @@ const char* const kCommands =
     "  select    list the items a criteria string selects, such as\n"
     "            \"kulcs1 = '1' And kulcs2 = 'e'\", in order-key order\n"
     "  history   print a learner's stored test results, or export them with --csv\n"
+    "  due       list the items due for review now (or --at a local date and time),\n"
+    "            most overdue first, with the sentences of en_data1.mdb beside it\n"
     "  import    add the items of a GIFT, Aiken, CSV or bank text file to a database\n"
     "            file: all of them, or none when one is refused (see --skip-invalid)\n"
     "  export    write a database file's items (or those --where selects) as GIFT,\n"
@@ -176,6 +180,8 @@ int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     if (isInterchangeCommand(command))
         return runInterchangeCommand(args, out, err);
+    if (command == QLatin1String("due"))
+        return reportDue(args.mid(1), out, err);
     const bool known = (command == QLatin1String("build") && args.size() == 3)
                        || (command == QLatin1String("validate") && args.size() == 2)
                        || (command == QLatin1String("select") && args.size() == 3)

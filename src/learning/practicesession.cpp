@@ -35,9 +35,16 @@ void PracticeSession::reset()
     itemSerial_ = serial;
 }
 
+void PracticeSession::rememberAnswers(const QString& resultsPath, std::function<QDateTime()> clock)
+{
+    resultsPath_ = resultsPath;
+    clock_ = std::move(clock);
+}
+
 void PracticeSession::open(const QString& path)
 {
     path_ = path;
+    recorder_.setFiles(resultsPath_, path);
     db_ = Database::open(path);
     points_ = tq::startingPoints(bankSize(*db_));
 }
@@ -219,7 +226,12 @@ void PracticeSession::openDeveloperSelection(const QString& path)
 bool PracticeSession::answer(int option)
 {
     guess_ = option;
-    return verdict().value_or(false);
+    const bool right = verdict().value_or(false);
+    // Trying again on the same showing is practice on a memory already reviewed.
+    if (item_ && clock_ && !std::exchange(tried_, true)
+        && recorder_.record(AnswerTask::Practice, item_->number, option, right, clock_()))
+        notRemembered_ = true;
+    return right;
 }
 
 std::optional<bool> PracticeSession::verdict() const
@@ -260,6 +272,7 @@ void PracticeSession::newItem(const QuestionRecord& item, bool withLevel)
     if (withLevel)
         levelText_ = QString::number(item.level);
     guess_.reset();
+    tried_ = false;
     solutionShown_ = false;
 }
 

@@ -9,6 +9,7 @@
 #include "data/dberror.h"
 #include "data/questionstore.h"
 #include "data/selections.h"
+#include "results/resultsstore.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -30,6 +31,8 @@ QString blankAnd(const QString& value)
 
 // The developer's own question file, opened by a click on the level caption.
 const char* const kDeveloperFile = "c:\\lumenia\\en_data1.mdb";
+
+constexpr int kAnswersNotRememberedText = 327;
 
 } // namespace
 
@@ -86,6 +89,7 @@ void PracticeScreen::load()
         return option.has_value();
     });
     session.reset();
+    session.rememberAnswers(resultsStorePath(ctx.folder), [&services = ctx.services] { return services.now(); });
     applyPracticeTexts();
     const std::optional<int> requestedTopic = std::exchange(ctx.state.practiceTopicRequest, std::nullopt);
 
@@ -173,6 +177,8 @@ void PracticeScreen::answer(int option)
     itemView->showVerdict(session.answer(option));
     refresh();
     focusNextButton();
+    if (session.takeAnswersNotRemembered())
+        message(kAnswersNotRememberedText, Exclamation);
 }
 
 void PracticeScreen::solution()

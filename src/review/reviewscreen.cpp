@@ -5,6 +5,7 @@
 #include "toolkit/windowutil.h"
 #include "data/dberror.h"
 #include "data/questionstore.h"
+#include "results/resultsstore.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -15,6 +16,9 @@
 namespace tq {
 
 namespace {
+
+constexpr int kNoLetterText = 326;
+constexpr int kAnswersNotRememberedText = 327;
 
 void setShown(const std::array<QLabel*, 4>& labels, bool shown)
 {
@@ -30,6 +34,7 @@ ReviewScreen::~ReviewScreen() = default;
 
 void ReviewScreen::load()
 {
+    session.rememberAnswers(resultsStorePath(ctx.folder), [&services = ctx.services] { return services.now(); });
     try {
         session.open(ctx.state.databasePath);
     } catch (const DbError&) {
@@ -87,6 +92,8 @@ void ReviewScreen::answer(int k)
         return;
     newAnswerLabel->setText(QString(QLatin1Char(char('A' + k))));
     itemView->showVerdict(*right);
+    if (session.takeAnswersNotRemembered())
+        ctx.services.messageBox(window(), ctx.text(kAnswersNotRememberedText), Exclamation, screenTitle);
 }
 
 void ReviewScreen::solution()
@@ -160,7 +167,8 @@ void ReviewScreen::refresh()
     sentenceLabel->setText(shownValue(item.sentence));
     for (std::size_t k = 0; k < fillerLabels.size(); ++k)
         fillerLabels[k]->setText(shownValue(k == 0 ? item.a : k == 1 ? item.b : k == 2 ? item.c : item.d));
-    guessLabel->setText(shownValue(item.guess));
+    // "0" is how the log keeps a guess without a letter; the learner reads a word.
+    guessLabel->setText(session.noLetterInTest() ? ctx.text(kNoLetterText) : shownValue(item.guess));
     rightLetterLabel->setText(shownValue(item.answer));
     solutionLetterLabel->setText(shownValue(item.answer));
     solutionSentenceLabel->setText(shownValue(item.solution));

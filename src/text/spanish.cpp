@@ -135,6 +135,33 @@ const TextEntry texts[] = {
     {257, u"Tendencia: el porcentaje de aciertos de sus respuestas más recientes sobre el tema menos el de las anteriores, en puntos; aparece a partir de cuatro respuestas."},
     {258, u"Elija un tema y pulse Practicar."},
     {259, u"Respuestas correctas"},
+    // The spaced review: the main menu's Review task, its window, the Progress figures.
+    {320, u"&Repaso"},
+    {321, u"Repaso"},
+    {322, u"No hay ninguna oración pendiente de repaso."},
+    {323, u"1 oración pendiente de repaso."},
+    {324, u"%1 oraciones pendientes de repaso."},
+    {325, u"Ahora no hay nada que repasar. Las oraciones que responda volverán aquí cuando llegue el momento de repasarlas."},
+    {326, u"ninguna (no eligió ninguna letra)"},
+    {327, u"Sus respuestas no se están guardando: no se puede escribir en el archivo de resultados. Puede continuar."},
+    {328, u"Pendientes ahora:"},
+    {329, u"Pendientes en los próximos 7 días:"},
+    {330, u"Oraciones aprendidas:"},
+    {331, u"Oraciones en aprendizaje:"},
+    {332, u"Oraciones pendientes de repaso, día a día"},
+    {333, u"Gráfico de las oraciones que habrá que repasar cada uno de los próximos siete días, empezando por hoy. Las cifras que lo acompañan dicen lo mismo con palabras."},
+    {334, u"Hoy"},
+    {335, u"Repaso le vuelve a presentar las oraciones que ya ha respondido, cada una cuando llega el "
+         u"momento de repasarla. El programa recuerda la primera respuesta que da a cada oración en "
+         u"Ejercicio, en el Test, en las respuestas erróneas y en el propio Repaso: una oración que "
+         u"falló vuelve a estar pendiente enseguida; una que acertó vuelve al cabo de unos días, y tras "
+         u"cada nuevo acierto la espera se alarga, hasta un año como máximo. El menú principal indica "
+         u"cuántas oraciones están pendientes ahora; elija Repaso y pulse ACEPTAR para recorrerlas, "
+         u"empezando por la que lleva más tiempo pendiente. En cada oración verá enseguida si la letra "
+         u"elegida es correcta; Solución muestra la respuesta, Siguiente trae la oración siguiente y "
+         u"Cerrar le devuelve al menú principal. La ventana Progreso muestra lo que estará pendiente en "
+         u"los próximos siete días y cuántas oraciones ha aprendido (las que tienen el próximo repaso a "
+         u"tres semanas o más)."},
     {215, u"Carpeta de datos:"},   // About: the folder of the database files in use
     // How-to: caption, paragraphs, keyboard card.
     {260, u"Cómo usar Tetraquiz English"},
@@ -174,12 +201,15 @@ const TextEntry texts[] = {
          u"porcentaje. Reempezar comienza un test nuevo; Cerrar le devuelve al menú principal."},
     {266, u"Si alguna respuesta fue errónea, haga clic en la frase que aparece junto a la puntuación "
          u"para ver sus respuestas erróneas. Allí pulse Empezar: cada oración fallada vuelve con la "
-         u"letra que eligió en el test (Su respuesta ha sido). Inténtelo de nuevo con las teclas de "
-         u"la a a la d: el recuadro verde o rojo indica si ahora acierta. Solución muestra la "
-         u"respuesta, Siguiente trae la siguiente oración fallada, y los botones Primero, "
-         u"Precedente, Siguiente y Último avanzan y retroceden. La lista reúne los errores de todos "
-         u"los tests desde la última revisión; después de recorrerla, Cerrar la vacía y le devuelve "
-         u"al Test."},
+         u"letra que eligió en el test (Su respuesta ha sido). Inténtelo de nuevo con las teclas de la "
+         u"a a la d: el recuadro verde o rojo indica si ahora acierta. Solución muestra la respuesta, "
+         u"Siguiente trae la siguiente oración fallada, y los botones Primero, Precedente, Siguiente y "
+         u"Último avanzan y retroceden. La lista conserva los errores de todos los tests hasta que los "
+         u"haya visto: Cerrar borra solo las oraciones que se le han mostrado en esta revisión y le "
+         u"devuelve al Test; las que no llegó a ver esperan a la próxima revisión. Si cierra antes de "
+         u"Empezar, no se borra nada. Cuando no eligió ninguna letra o se acabó el tiempo, su respuesta "
+         u"aparece como «ninguna». Su primer intento nuevo con cada oración cuenta también para el "
+         u"Repaso."},
     {267, u"Teclas"},
     {268, u"a, b, c, d\telegir la respuesta A, B, C o D\n"
          u"Enter\tpulsar el botón con el marco de foco; en el menú principal ACEPTAR, después de "

@@ -14,8 +14,8 @@ Program::Program(int langBase)
 
 Program::~Program()
 {
-    for (const char* screen : {"Review", "Test", "Practice", "Database", "HowTo", "About", "MainMenu",
-                               "Language", "Background"})
+    for (const char* screen : {"Review", "DueReview", "Test", "Practice", "Database", "HowTo", "About",
+                               "MainMenu", "Language", "Background"})
         ctx.screens.unload(QString::fromLatin1(screen));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -89,6 +89,13 @@ void walkThrough(int langBase, const std::function<void(QWidget*, const QString&
     visit(p.window("Review"), QStringLiteral("review, new try and solution"));
     p.ctx.screens.unload(QStringLiteral("Review"));
     p.ctx.screens.unload(QStringLiteral("Test"));
+
+    // The test's item judged without a letter is due for review at once.
+    visit(p.show("DueReview"), QStringLiteral("due review opened"));
+    p.type("DueReview", QStringLiteral("b"));
+    p.click("DueReview", "solutionButton");
+    visit(p.window("DueReview"), QStringLiteral("due review, a try and the solution"));
+    p.ctx.screens.unload(QStringLiteral("DueReview"));
 
     p.show("Database");
     p.click("Database", "startButton");

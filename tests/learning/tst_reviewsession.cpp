@@ -41,6 +41,7 @@ private slots:
     void closedPartWay();
     void logWithoutPlaceholder();
     void browsingStaysOnTheItems();
+    void browsedItemsCountAsShown();
 };
 
 void TestReviewSession::replay()
@@ -70,15 +71,18 @@ void TestReviewSession::replay()
 void TestReviewSession::closedPartWay_data()
 {
     QTest::addColumn<int>("nexts");
-    QTest::addRow("closed at once") << 0;
-    QTest::addRow("closed at the second item") << 1;
-    QTest::addRow("closed after the end") << 3;
+    QTest::addColumn<QStringList>("kept");
+    QTest::addRow("closed at once") << 0 << QStringList{"", "S2", "S3", "later"};
+    QTest::addRow("closed at the second item") << 1 << QStringList{"", "S3", "later"};
+    QTest::addRow("closed after the end") << 3 << QStringList{"", "later"};
 }
 
-// Close deletes what Start listed, once; items logged after Start stay.
+// Close deletes the listed items that were shown, once; items never shown
+// and items logged after Start stay.
 void TestReviewSession::closedPartWay()
 {
     QFETCH(int, nexts);
+    QFETCH(QStringList, kept);
     fixture::Fixture fx;
     const QString db = fx.questionDb("bank.mdb", fixture::items(1), logOf(3));
     ReviewSession review;
@@ -91,9 +95,9 @@ void TestReviewSession::closedPartWay()
                         "VALUES ('C', 'later', 'a', 'b', 'c', 'd', 'x', 'A')"});
     review.close();
     QVERIFY(review.closed());
-    QCOMPARE(sentences(db), (QStringList{"", "later"}));
+    QCOMPARE(sentences(db), kept);
     review.close();
-    QCOMPARE(sentences(db), (QStringList{"", "later"}));
+    QCOMPARE(sentences(db), kept);
 }
 
 void TestReviewSession::logWithoutPlaceholder()
@@ -125,6 +129,23 @@ void TestReviewSession::browsingStaysOnTheItems()
     review.browse(ReviewSession::Browse::First);
     QCOMPARE(review.item()->sentence, QString("S1"));
     QVERIFY(review.solutionShown());
+}
+
+// The last item reached through the browsing strip has been shown; the one
+// between was not, and waits for the next review, also across a Restart.
+void TestReviewSession::browsedItemsCountAsShown()
+{
+    fixture::Fixture fx;
+    const QString db = fx.questionDb("bank.mdb", fixture::items(1), logOf(3));
+    ReviewSession review;
+    review.open(db);
+    review.list();
+    review.showFirst();
+    review.browse(ReviewSession::Browse::Last);
+    review.list();
+    review.showFirst();
+    review.close();
+    QCOMPARE(sentences(db), (QStringList{"", "S2"}));
 }
 
 QTEST_GUILESS_MAIN(TestReviewSession)

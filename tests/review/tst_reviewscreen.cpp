@@ -6,6 +6,9 @@
 #include "data/filecheck.h"
 #include "data/recordset.h"
 #include "data/storednames.h"
+#include "results/resultsstore.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/itemview.h"
 #include "fixture.h"
 #include "scriptedservices.h"
 #include "standinscreen.h"
@@ -29,7 +32,8 @@ struct Harness {
     fixture::Fixture fx;
     QString db;
     ScriptedServices services;
-    AppContext ctx{services, QString()};
+    // The results file goes beside the question database files, as in the program.
+    AppContext ctx{services, fx.dir() + QLatin1Char('/')};
 
     explicit Harness(const std::vector<FailedItemRecord>& failed = threeFailed())
         : Harness(QString(), failed)
@@ -101,8 +105,11 @@ private slots:
     void browsingNeverReachesThePlaceholder_data();
     void browsingNeverReachesThePlaceholder();
     void newTryAndSolution();
-    void closeDeletesOnlyTheListedItems_data();
-    void closeDeletesOnlyTheListedItems();
+    void closeDeletesOnlyTheShownItems_data();
+    void closeDeletesOnlyTheShownItems();
+    void itemIsAnnouncedWithItsPlace();
+    void firstNewTryIsRemembered();
+    void unwritableResultsAreToldOnce();
     void startReadsTheTableAgain();
     void aRefusedDeleteKeepsEveryItem();
     void nothingToReview_data();
@@ -131,7 +138,8 @@ void TestReviewScreen::replayOfThreeFailedItems()
     QTest::keyClick(h.window(), Qt::Key_Return);
     QCOMPARE(h.text("sentenceLabel"), QString("S2"));
     QCOMPARE(h.position(), QString("2/3"));
-    QCOMPARE(h.text("guessLabel"), QString("0"));
+    // The log keeps "0" for a guess without a letter; the learner reads a word.
+    QCOMPARE(h.text("guessLabel"), h.ctx.text(326));
     h.click("nextButton");
     QCOMPARE(h.text("sentenceLabel"), QString("S3"));
     QCOMPARE(h.position(), QString("3/3"));
@@ -214,18 +222,19 @@ void TestReviewScreen::newTryAndSolution()
     QCOMPARE(h.sentences(), QStringList({placeholderFailedItem().sentence, "S1", "S2", "S3"}));
 }
 
-void TestReviewScreen::closeDeletesOnlyTheListedItems_data()
+void TestReviewScreen::closeDeletesOnlyTheShownItems_data()
 {
     QTest::addColumn<int>("replaySteps");   // -1: closed before Start
     QTest::addColumn<QStringList>("kept");
 
     const QString placeholder = placeholderFailedItem().sentence;
     QTest::addRow("before Start: none was listed") << -1 << QStringList{placeholder, "S1", "S2", "S3"};
-    QTest::addRow("on the first item") << 0 << QStringList{placeholder};
+    QTest::addRow("on the first item: two never shown") << 0 << QStringList{placeholder, "S2", "S3"};
+    QTest::addRow("on the second item") << 1 << QStringList{placeholder, "S3"};
     QTest::addRow("after the end message") << 3 << QStringList{placeholder};
 }
 
-void TestReviewScreen::closeDeletesOnlyTheListedItems()
+void TestReviewScreen::closeDeletesOnlyTheShownItems()
 {
     QFETCH(int, replaySteps);
     QFETCH(QStringList, kept);
@@ -251,6 +260,9 @@ void TestReviewScreen::startReadsTheTableAgain()
     h.click("startButton");
     QCOMPARE(h.position(), QString("1/4"));
     appendFailedItem(h.db, "S5");
+    h.click("lastButton");
+    h.click("previousButton");
+    h.click("previousButton");
     h.click("closeButton");
     QCOMPARE(h.sentences(), QStringList({placeholderFailedItem().sentence, "S5"}));
 }
@@ -259,6 +271,8 @@ void TestReviewScreen::aRefusedDeleteKeepsEveryItem()
 {
     Harness h;
     h.click("startButton");
+    h.click("nextButton");
+    h.click("nextButton");
     // Added after the file was opened and checked: a file that carries it does not open.
     fixture::alter(h.db, {"CREATE TRIGGER keep_s3 BEFORE DELETE ON hiba1 WHEN old.mondat = 'S3' "
                           "BEGIN SELECT RAISE(ABORT, 'kept'); END"});
@@ -390,6 +404,71 @@ void TestReviewScreen::captionsInEveryLanguage()
     QCOMPARE(int(h.services.messages.size()), 1);
     QCOMPARE(h.services.messages[0].title, loadText(66, langBase));
     QCOMPARE(h.services.messages[0].prompt, loadText(84, langBase));
+}
+
+// A screen reader hears the item with its place among the listed ones and
+// the old guess, a missing letter as the word.
+void TestReviewScreen::itemIsAnnouncedWithItsPlace()
+{
+    Harness h;
+    auto* announcer = h.find<ItemView>("itemView")->findChild<Announcer*>();
+    h.click("startButton");
+    h.click("nextButton");
+    QCoreApplication::processEvents();
+    const QString spoken = announcer->accessibleName();
+    QVERIFY2(spoken.startsWith("2. S2\n"), qPrintable(spoken));
+    QVERIFY2(spoken.endsWith("\n2 / 3 " + h.ctx.text(67) + " " + h.ctx.text(326)), qPrintable(spoken));
+}
+
+void TestReviewScreen::firstNewTryIsRemembered()
+{
+    fixture::Fixture fx;
+    QuestionRecord item = fixture::item(6);
+    const FailedItemRecord logged{"B", " " + item.sentence, " " + item.a, " " + item.b, " " + item.c, " " + item.d,
+                                  item.solution, item.answer};
+    const QString bank = fx.questionDb("en_data1.mdb", fixture::items(7), {placeholderFailedItem(), logged});
+    Harness h(bank, {});
+    h.ctx.screens.unload("Review");
+    h.services.clock = QDateTime(QDate(2026, 3, 2), QTime(10, 0), Qt::UTC);
+    h.ctx.screens.show("Review");
+    h.click("startButton");
+    h.key('c');
+    h.key('a');
+    const auto rows = fixture::rows(resultsStorePath(h.ctx.folder), "answers");
+    QCOMPARE(int(rows.size()), 1);
+    QCOMPARE(rows[0].value("number").toInt(), 6);
+    QCOMPARE(rows[0].value("task").toString(), QString("failed-items"));
+    QCOMPARE(rows[0].value("guess").toString(), QString("C"));
+    QCOMPARE(rows[0].value("answered").toString(), QString("2026-03-02T10:00:00.000Z"));
+    QVERIFY(h.services.messages.empty());
+}
+
+// A results file that is not ours: the tries are judged as ever, nothing is
+// written into it, and the learner is told once.
+void TestReviewScreen::unwritableResultsAreToldOnce()
+{
+    fixture::Fixture fx;
+    std::vector<FailedItemRecord> failed{placeholderFailedItem()};
+    for (int k : {1, 2}) {
+        const QuestionRecord item = fixture::item(k);
+        failed.push_back({"D", item.sentence, item.a, item.b, item.c, item.d, item.solution, item.answer});
+    }
+    Harness h(fx.questionDb("en_data1.mdb", fixture::items(2), failed), {});
+    const QString results = resultsStorePath(h.ctx.folder);
+    fixture::alter(results, {"CREATE TABLE notes (body TEXT)"});
+    const QByteArray before = fixture::fileBytes(results);
+    h.ctx.screens.unload("Review");
+    h.ctx.screens.show("Review");
+    h.click("startButton");
+    h.key('a');
+    QVERIFY(h.shown("rightBox"));
+    QCOMPARE(int(h.services.messages.size()), 1);
+    QCOMPARE(h.services.messages[0].prompt, h.ctx.text(327));
+    h.click("nextButton");
+    h.key('b');
+    QVERIFY(h.shown("wrongBox"));
+    QCOMPARE(int(h.services.messages.size()), 1);
+    QCOMPARE(fixture::fileBytes(results), before);
 }
 
 QTEST_MAIN(TestReviewScreen)
