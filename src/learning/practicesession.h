@@ -9,9 +9,9 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <utility>
 #include <memory>
 #include <optional>
-#include <utility>
 
 namespace tq {
 
