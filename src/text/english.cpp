@@ -163,8 +163,8 @@ const TextEntry texts[] = {
     {215, u"Data folder:"},   // About: the folder of the database files in use
     // How-to: caption, paragraphs, keyboard card.
     {260, u"How to use Tetraquiz English"},
-    {261, u"Tetraquiz English has two tasks: Practice and Test. Choose one on the main menu and "
-         u"press OK. Each item is an English sentence with a gap and four fillers, A to D. To "
+    {261, u"Tetraquiz English has three tasks: Practice, Test and Review. Choose one on the main "
+         u"menu and press OK. Each item is an English sentence with a gap and four fillers, A to D. To "
          u"answer, press the key a, b, c or d, or click the small circle in front of the letter."},
     {262, u"Practice has no time limit and no score. Press Start for the first item. As soon as you "
          u"choose a letter, a green box (right) or a red box (wrong) lights up beside the letters; "

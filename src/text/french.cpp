@@ -167,7 +167,7 @@ const TextEntry texts[] = {
     {215, u"Dossier des données:"},   // About: the folder of the database files in use
     // How-to: caption, paragraphs, keyboard card.
     {260, u"Comment utiliser Tetraquiz English"},
-    {261, u"Tetraquiz English propose deux activités\u00a0: Exercice et Test. Choisissez-en une dans le "
+    {261, u"Tetraquiz English propose trois activités\u00a0: Exercice, Test et Révision. Choisissez-en une dans le "
          u"menu principal et appuyez sur OK. Chaque question est une phrase anglaise avec un blanc "
          u"et quatre propositions pour le remplir, de A à D. Pour répondre, appuyez sur la touche "
          u"a, b, c ou d, ou cliquez sur le petit cercle devant la lettre."},

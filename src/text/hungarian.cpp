@@ -165,8 +165,8 @@ const TextEntry texts[] = {
     {215, u"Adatmappa:"},   // About: the folder of the database files in use
     // How-to: caption, paragraphs, keyboard card.
     {260, u"A Tetraquiz English használata"},
-    {261, u"A Tetraquiz English két gyakorlási formát kínál: Gyakorlás és Teszt. Válasszon egyet a "
-         u"főmenüben, majd nyomja meg az \"OK\" gombot. Minden feladvány egy angol mondat egy üres "
+    {261, u"A Tetraquiz English három gyakorlási formát kínál: Gyakorlás, Teszt és Ismétlés. Válasszon "
+         u"egyet a főmenüben, majd nyomja meg az \"OK\" gombot. Minden feladvány egy angol mondat egy üres "
          u"hellyel, és hozzá négy lehetséges kitöltés, A-tól D-ig. A választ az a, b, c vagy d "
          u"billentyűvel adhatja meg, vagy a betű előtti kis karikára kattintva."},
     {262, u"A \"Gyakorlás\" formában nincs időkorlát és nincs pontozás. Az első mondatot a \"Start\" "

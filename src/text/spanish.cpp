@@ -165,7 +165,7 @@ const TextEntry texts[] = {
     {215, u"Carpeta de datos:"},   // About: the folder of the database files in use
     // How-to: caption, paragraphs, keyboard card.
     {260, u"Cómo usar Tetraquiz English"},
-    {261, u"Tetraquiz English ofrece dos actividades: Ejercicio y Test. Elija una en el menú "
+    {261, u"Tetraquiz English ofrece tres actividades: Ejercicio, Test y Repaso. Elija una en el menú "
          u"principal y pulse ACEPTAR. Cada pregunta es una oración en inglés con un hueco y cuatro "
          u"opciones para rellenarlo, de la A a la D. Para responder, pulse la tecla a, b, c o d, o "
          u"haga clic en el pequeño círculo que hay delante de la letra."},

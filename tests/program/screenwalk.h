@@ -38,8 +38,10 @@ inline void failTwoItems(ProgramHarness& h)
 {
     std::vector<ItemResult> items(2);
     for (int k = 0; k < 2; ++k) {
-        items[std::size_t(k)].position = items[std::size_t(k)].number.emplace(k + 1);
-        items[std::size_t(k)].guess = QStringLiteral("0");
+        ItemResult& item = items[std::size_t(k)];
+        item.position = k + 1;
+        item.number = k + 1;
+        item.guess = QStringLiteral("0");
     }
     saveTest(resultsStorePath(h.ctx.folder), fixture::storedTest(0, 2, h.services.now().addSecs(-3600)), items);
 }

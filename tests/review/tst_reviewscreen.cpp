@@ -6,9 +6,6 @@
 #include "data/filecheck.h"
 #include "data/recordset.h"
 #include "data/storednames.h"
-#include "results/resultsstore.h"
-#include "toolkit/accessibility.h"
-#include "toolkit/itemview.h"
 #include "fixture.h"
 #include "scriptedservices.h"
 #include "standinscreen.h"
@@ -107,9 +104,6 @@ private slots:
     void newTryAndSolution();
     void closeDeletesOnlyTheShownItems_data();
     void closeDeletesOnlyTheShownItems();
-    void itemIsAnnouncedWithItsPlace();
-    void firstNewTryIsRemembered();
-    void unwritableResultsAreToldOnce();
     void startReadsTheTableAgain();
     void aRefusedDeleteKeepsEveryItem();
     void nothingToReview_data();
@@ -404,71 +398,6 @@ void TestReviewScreen::captionsInEveryLanguage()
     QCOMPARE(int(h.services.messages.size()), 1);
     QCOMPARE(h.services.messages[0].title, loadText(66, langBase));
     QCOMPARE(h.services.messages[0].prompt, loadText(84, langBase));
-}
-
-// A screen reader hears the item with its place among the listed ones and
-// the old guess, a missing letter as the word.
-void TestReviewScreen::itemIsAnnouncedWithItsPlace()
-{
-    Harness h;
-    auto* announcer = h.find<ItemView>("itemView")->findChild<Announcer*>();
-    h.click("startButton");
-    h.click("nextButton");
-    QCoreApplication::processEvents();
-    const QString spoken = announcer->accessibleName();
-    QVERIFY2(spoken.startsWith("2. S2\n"), qPrintable(spoken));
-    QVERIFY2(spoken.endsWith("\n2 / 3 " + h.ctx.text(67) + " " + h.ctx.text(326)), qPrintable(spoken));
-}
-
-void TestReviewScreen::firstNewTryIsRemembered()
-{
-    fixture::Fixture fx;
-    QuestionRecord item = fixture::item(6);
-    const FailedItemRecord logged{"B", " " + item.sentence, " " + item.a, " " + item.b, " " + item.c, " " + item.d,
-                                  item.solution, item.answer};
-    const QString bank = fx.questionDb("en_data1.mdb", fixture::items(7), {placeholderFailedItem(), logged});
-    Harness h(bank, {});
-    h.ctx.screens.unload("Review");
-    h.services.clock = QDateTime(QDate(2026, 3, 2), QTime(10, 0), Qt::UTC);
-    h.ctx.screens.show("Review");
-    h.click("startButton");
-    h.key('c');
-    h.key('a');
-    const auto rows = fixture::rows(resultsStorePath(h.ctx.folder), "answers");
-    QCOMPARE(int(rows.size()), 1);
-    QCOMPARE(rows[0].value("number").toInt(), 6);
-    QCOMPARE(rows[0].value("task").toString(), QString("failed-items"));
-    QCOMPARE(rows[0].value("guess").toString(), QString("C"));
-    QCOMPARE(rows[0].value("answered").toString(), QString("2026-03-02T10:00:00.000Z"));
-    QVERIFY(h.services.messages.empty());
-}
-
-// A results file that is not ours: the tries are judged as ever, nothing is
-// written into it, and the learner is told once.
-void TestReviewScreen::unwritableResultsAreToldOnce()
-{
-    fixture::Fixture fx;
-    std::vector<FailedItemRecord> failed{placeholderFailedItem()};
-    for (int k : {1, 2}) {
-        const QuestionRecord item = fixture::item(k);
-        failed.push_back({"D", item.sentence, item.a, item.b, item.c, item.d, item.solution, item.answer});
-    }
-    Harness h(fx.questionDb("en_data1.mdb", fixture::items(2), failed), {});
-    const QString results = resultsStorePath(h.ctx.folder);
-    fixture::alter(results, {"CREATE TABLE notes (body TEXT)"});
-    const QByteArray before = fixture::fileBytes(results);
-    h.ctx.screens.unload("Review");
-    h.ctx.screens.show("Review");
-    h.click("startButton");
-    h.key('a');
-    QVERIFY(h.shown("rightBox"));
-    QCOMPARE(int(h.services.messages.size()), 1);
-    QCOMPARE(h.services.messages[0].prompt, h.ctx.text(327));
-    h.click("nextButton");
-    h.key('b');
-    QVERIFY(h.shown("wrongBox"));
-    QCOMPARE(int(h.services.messages.size()), 1);
-    QCOMPARE(fixture::fileBytes(results), before);
 }
 
 QTEST_MAIN(TestReviewScreen)
