@@ -38,6 +38,7 @@ struct QuestionRecord {
     QString topicGroup;       // kulcs1: first topic key
     QString topicKey;         // kulcs2: second topic key
     int orderKey = 0;         // sorrend2: shuffled order key, unique
+    QString explanation;      // why the right filler is right; empty where the file has none
 
     // Filler k, 0..3 for A..D.
     const QString& filler(int k) const { return k == 0 ? a : k == 1 ? b : k == 2 ? c : d; }
@@ -63,6 +64,7 @@ bool hasAnyItem(Database& db);
 struct FailedItemRecord {
     QString guess;            // hiba: the learner's letter, "0" when none
     QString sentence, a, b, c, d, solution, answer;
+    QString explanation;      // empty where the file has none
 };
 
 struct DatabaseSlot {
