@@ -102,7 +102,9 @@ void TestBankTool::readsWellFormedSource()
     two.answer = "A";
     two.solution = "It's as cold as yesterday.";
     two.explanation = "'As' + adjective + 'as' says that two things are equal.";
-    const QString text = "\xEF\xBB\xBF# a comment\r\n\r\n" + formatBank({goodItem(1)}).replace("\n", "\r\n")
+    QuestionRecord one = goodItem(1);
+    one.explanation = "With 'she' the present simple adds -s: 'goes'.";
+    const QString text = "\xEF\xBB\xBF# a comment\r\n\r\n" + formatBank({one}).replace("\n", "\r\n")
                          + "\n\n\n# between\n" + formatBank({two});
     const ParsedBank bank = parseBank(QString::fromUtf8(text.toUtf8()));
     QVERIFY(bank.errors.empty());
@@ -110,7 +112,7 @@ void TestBankTool::readsWellFormedSource()
     QCOMPARE(bank.items[0].solution, goodItem(1).solution);
     QCOMPARE(bank.items[1].topicKey, QString());
     QCOMPARE(bank.items[1].a, QString("as / as"));
-    QCOMPARE(bank.items[0].explanation, QString());
+    QCOMPARE(bank.items[0].explanation, one.explanation);
     QCOMPARE(bank.items[1].explanation, two.explanation);
     QVERIFY(checkItems(bank.items).empty());
 }

@@ -186,7 +186,7 @@ ReadResult readCsvItems(const QString& text)
         };
         result.items.push_back({record.line, record.lastLine, value("sentence"),
                                 {value("a"), value("b"), value("c"), value("d")}, value("answer"),
-                                value("level").trimmed(), value("topic").trimmed()});
+                                value("level").trimmed(), value("topic").trimmed(), {}});
     }
     return result;
 }
