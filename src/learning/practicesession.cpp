@@ -83,7 +83,7 @@ bool PracticeSession::drawNext()
 
 bool PracticeSession::nextInOrder()
 {
-    guess_.reset();
+    clearGuess();
     solutionShown_ = false;
     ++itemCount_;
     bool onItem = false;
@@ -154,14 +154,14 @@ PracticeSession::BrowseOutcome PracticeSession::browse(Browse step)
         position_ = total_;
         break;
     }
-    guess_.reset();
+    clearGuess();
     return out;
 }
 
 void PracticeSession::chooseLevel(int row)
 {
     itemCount_ = 1;
-    guess_.reset();
+    clearGuess();
     solutionShown_ = false;
     next_ = Next::InOrder;
     markedLevel_ = row;
@@ -177,7 +177,7 @@ void PracticeSession::chooseLevel(int row)
 void PracticeSession::chooseTopic(int row)
 {
     inOrder_ = true;
-    guess_.reset();
+    clearGuess();
     solutionShown_ = false;
     next_ = Next::InOrder;
     markedTopic_ = row;
@@ -215,7 +215,20 @@ void PracticeSession::openDeveloperSelection(const QString& path)
 bool PracticeSession::answer(int option)
 {
     guess_ = option;
-    return verdict().value_or(false);
+    const bool right = verdict().value_or(false);
+    rightChosen_ = rightChosen_ || right;
+    return right;
+}
+
+bool PracticeSession::explanationShown() const
+{
+    return (solutionShown_ || rightChosen_) && item_ && !item_->explanation.isEmpty();
+}
+
+void PracticeSession::clearGuess()
+{
+    guess_.reset();
+    rightChosen_ = false;
 }
 
 std::optional<bool> PracticeSession::verdict() const
@@ -255,7 +268,7 @@ void PracticeSession::newItem(const QuestionRecord& item, bool withLevel)
     ++itemSerial_;
     if (withLevel)
         levelText_ = QString::number(item.level);
-    guess_.reset();
+    clearGuess();
     solutionShown_ = false;
 }
 

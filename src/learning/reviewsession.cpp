@@ -53,7 +53,7 @@ int ReviewSession::list()
 void ReviewSession::showFirst()
 {
     replaying_ = true;
-    guess_.reset();
+    clearGuess();
     solutionShown_ = false;
     log_->moveFirst();
     if (firstItemRow_ == 1)
@@ -79,7 +79,7 @@ bool ReviewSession::next()
 void ReviewSession::endReplay()
 {
     replaying_ = false;
-    guess_.reset();
+    clearGuess();
     solutionShown_ = false;
 }
 
@@ -113,7 +113,7 @@ void ReviewSession::browse(Browse step)
         break;
     }
     // Browsing keeps the solution in view, for the item browsed to.
-    guess_.reset();
+    clearGuess();
     takeCurrent();
 }
 
@@ -123,7 +123,19 @@ std::optional<bool> ReviewSession::answer(int option)
     if (!replaying_)
         return std::nullopt;
     guess_ = option;
+    rightTried_ = rightTried_ || verdict().value_or(false);
     return verdict();
+}
+
+bool ReviewSession::explanationShown() const
+{
+    return (solutionShown_ || rightTried_) && item_ && !item_->explanation.isEmpty();
+}
+
+void ReviewSession::clearGuess()
+{
+    guess_.reset();
+    rightTried_ = false;
 }
 
 std::optional<bool> ReviewSession::verdict() const
@@ -156,7 +168,7 @@ std::optional<int> ReviewSession::position() const
 
 void ReviewSession::moved()
 {
-    guess_.reset();
+    clearGuess();
     solutionShown_ = false;
     takeCurrent();
 }

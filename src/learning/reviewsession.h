@@ -58,11 +58,15 @@ public:
     std::optional<int> guess() const { return guess_; }
     std::optional<bool> verdict() const;
     bool solutionShown() const { return solutionShown_; }
+    // Why the right filler is right shows after Solution or a right new try,
+    // for as long as the item stays, wherever the logged item has one.
+    bool explanationShown() const;
     int itemSerial() const { return itemSerial_; }
 
 private:
     void takeCurrent();
     void moved();
+    void clearGuess();
 
     QString path_;
     std::unique_ptr<Recordset> log_;
@@ -74,6 +78,7 @@ private:
     int itemNumber_ = 0;
     std::optional<FailedItemRecord> item_;
     std::optional<int> guess_;
+    bool rightTried_ = false;   // a new try was right since the guess was last cleared
     bool solutionShown_ = false;
     int itemSerial_ = 0;
 };

@@ -87,12 +87,15 @@ void ReviewScreen::answer(int k)
         return;
     newAnswerLabel->setText(QString(QLatin1Char(char('A' + k))));
     itemView->showVerdict(*right);
+    // The right letter brings the explanation, spoken after the box.
+    if (*right && session.explanationShown())
+        itemView->showExplanation();
 }
 
 void ReviewScreen::solution()
 {
     session.showSolution();
-    itemView->showSolution();
+    itemView->showSolution(session.explanationShown());
     nextButton->setFocus();
 }
 
@@ -156,6 +159,7 @@ void ReviewScreen::refresh()
     }
     if (!session.solutionShown())
         setShown({solutionLetterLabel, solutionSentenceLabel}, false);
+    explanationLabel->setVisible(session.explanationShown());
     if (session.itemSerial() == shownItemSerial)
         return;
     // A new item is shown and spoken once, however often the window is redrawn.
@@ -168,6 +172,7 @@ void ReviewScreen::refresh()
     rightLetterLabel->setText(shownValue(item.answer));
     solutionLetterLabel->setText(shownValue(item.answer));
     solutionSentenceLabel->setText(shownValue(item.solution));
+    itemView->setExplanation(item.explanation);
     itemView->itemChanged();
 }
 
@@ -190,7 +195,7 @@ void ReviewScreen::close()
     } catch (const DbError& error) {
         tellFileProblem(ctx, window(), screenTitle, error);
     }
-    setShown({rightBox, wrongBox, solutionLetterLabel, solutionSentenceLabel}, false);
+    setShown({rightBox, wrongBox, solutionLetterLabel, solutionSentenceLabel, explanationLabel}, false);
     if (Screen* test = ctx.screens.find(QStringLiteral("Test")); test && test->window())
         keepOnTop(test->window(), true);
     ctx.screens.unload(name());

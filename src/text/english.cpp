@@ -144,7 +144,8 @@ const TextEntry texts[] = {
     {262, u"Practice has no time limit and no score. Press Start for the first item. As soon as you "
          u"choose a letter, a green box (right) or a red box (wrong) lights up beside the letters; "
          u"you may choose again as often as you like. Solution shows the whole sentence and the "
-         u"right letter. Next, or Enter after your answer, brings the next item. Close takes you "
+         u"right letter, and under them a sentence or two on why that answer is right; choosing the "
+         u"right letter shows this explanation too. Next, or Enter after your answer, brings the next item. Close takes you "
          u"back to the main menu; Tasks > Test takes you to the Test."},
     {263, u"If you press Start straight away, every item is drawn at random from the whole database, "
          u"so an item may come more than once. To work through the items in order, choose a topic "
@@ -170,7 +171,8 @@ const TextEntry texts[] = {
     {266, u"If any answer was wrong, click the sentence beside the score to see your failed items. "
          u"Press Start there: each failed item comes back with the letter you chose in the test "
          u"(Your guess was). Try it again with the keys a to d: the green or red box shows whether "
-         u"you are right now. Solution shows the answer, Next brings the next failed item, and the "
+         u"you are right now. Solution shows the answer and why it is right (a right try shows why, "
+         u"too), Next brings the next failed item, and the "
          u"buttons First, Previous, Next and Last move back and forth. The list gathers the failed "
          u"items of every test since the last review; once you have gone through them, Close clears "
          u"the list and takes you back to the Test."},
@@ -197,6 +199,10 @@ const TextEntry texts[] = {
     {275, u"Practice"},
     {276, u"Test"},
     {277, u"Failed items"},
+    // Why the right filler is right: its caption on the database screen.
+    {278, u"Explanation:"},
+    // The explanation box of a database file that has no place for one.
+    {279, u"This database file was made before explanations existed and cannot hold one."},
     // A database file that is damaged or locked by another program; an error no step expected.
     {205, u"The database file is damaged. Tetraquiz English neither practises on it nor changes it: replace it with a sound copy."},
     {206, u"The database file is in use by another program. Try again when that program has finished with it."},

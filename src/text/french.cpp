@@ -147,7 +147,9 @@ const TextEntry texts[] = {
     {262, u"Dans Exercice, il n'y a ni limite de temps ni score. Appuyez sur Démarrage pour voir la "
          u"première phrase. Dès que vous choisissez une lettre, un carré vert (juste) ou rouge "
          u"(faux) s'allume à côté des lettres\u00a0; vous pouvez choisir de nouveau autant de fois que "
-         u"vous voulez. Solution affiche la phrase entière et la bonne lettre. Suivant, ou Entrée "
+         u"vous voulez. Solution affiche la phrase entière et la bonne lettre et, en dessous, une ou deux phrases "
+         u"qui expliquent pourquoi cette réponse est la bonne\u00a0; choisir la bonne lettre affiche "
+         u"aussi cette explication. Suivant, ou Entrée "
          u"après votre réponse, amène la phrase suivante. Fermer vous ramène au menu principal\u00a0; "
          u"Activités > Test vous fait passer au Test."},
     {263, u"Si vous appuyez tout de suite sur Démarrage, chaque phrase est tirée au hasard dans "
@@ -178,7 +180,7 @@ const TextEntry texts[] = {
          u"erreurs. Appuyez alors sur Démarrage\u00a0: chaque phrase manquée revient avec la lettre que "
          u"vous aviez choisie dans le test (Votre choix a été). Essayez de nouveau avec les touches "
          u"a à d\u00a0: le carré vert ou rouge indique si vous avez juste cette fois. Solution affiche "
-         u"la réponse, Suivant amène l'erreur suivante, et les boutons Début, Précédent, Suivant et "
+         u"la réponse et pourquoi elle est juste (une réponse juste l'affiche aussi), Suivant amène l'erreur suivante, et les boutons Début, Précédent, Suivant et "
          u"Fin avancent et reculent. La liste rassemble les erreurs de tous les tests depuis la "
          u"dernière révision\u00a0; une fois que vous l'avez parcourue, Fermer la vide et vous ramène au "
          u"Test."},
@@ -206,6 +208,10 @@ const TextEntry texts[] = {
     {275, u"Exercice"},
     {276, u"Test"},
     {277, u"Erreurs"},
+    // Why the right filler is right: its caption on the database screen.
+    {278, u"Explication:"},
+    // The explanation box of a database file that has no place for one.
+    {279, u"Ce fichier de base de données date d'avant les explications et ne peut pas en contenir."},
     // A database file that is damaged or locked by another program; an error no step expected.
     {205, u"Le fichier de la base de données est endommagé. Tetraquiz English ne s'en sert pas pour les exercices et ne le modifie pas : remplacez-le par une copie intacte."},
     {206, u"Le fichier de la base de données est utilisé par un autre programme. Réessayez quand ce programme aura fini de s'en servir."},
