@@ -100,6 +100,9 @@ public:
     std::optional<int> guess() const { return guess_; }
     std::optional<bool> verdict() const;
     bool solutionShown() const { return solutionShown_; }
+    // Why the right filler is right shows after Solution or the right letter,
+    // for as long as the item stays, wherever the item has an explanation.
+    bool explanationShown() const;
     // The menu rows whose choice is in force, -1 for none.
     int markedLevel() const { return markedLevel_; }
     int markedTopic() const { return markedTopic_; }
@@ -111,6 +114,7 @@ public:
 private:
     Database& database();
     Recordset& selection() const;
+    void clearGuess();
     bool beforeStart() const;
     bool pastEnd() const;
     // Reads the selection's current item as the new item on screen.
@@ -133,6 +137,7 @@ private:
     QString levelText_;
     std::vector<int> points_;
     std::optional<int> guess_;
+    bool rightChosen_ = false;   // the right letter was chosen since the guess was last cleared
     bool solutionShown_ = false;
     int markedLevel_ = -1;
     int markedTopic_ = -1;

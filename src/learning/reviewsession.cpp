@@ -64,7 +64,7 @@ int ReviewSession::list()
 void ReviewSession::showFirst()
 {
     replaying_ = true;
-    guess_.reset();
+    clearGuess();
     solutionShown_ = false;
     log_->moveFirst();
     if (firstItemRow_ == 1)
@@ -90,7 +90,7 @@ bool ReviewSession::next()
 void ReviewSession::endReplay()
 {
     replaying_ = false;
-    guess_.reset();
+    clearGuess();
     solutionShown_ = false;
 }
 
@@ -124,7 +124,7 @@ void ReviewSession::browse(Browse step)
         break;
     }
     // Browsing keeps the solution in view, for the item browsed to.
-    guess_.reset();
+    clearGuess();
     takeCurrent();
 }
 
@@ -135,6 +135,7 @@ std::optional<bool> ReviewSession::answer(int option)
         return std::nullopt;
     guess_ = option;
     const std::optional<bool> right = verdict();
+    rightTried_ = rightTried_ || right.value_or(false);
     if (right)
         recordFirstTry(*right);
     return right;
@@ -155,6 +156,17 @@ void ReviewSession::recordFirstTry(bool right)
     }
     if (number && recorder_.record(AnswerTask::FailedItems, *number, *guess_, right, clock_()))
         notRemembered_ = true;
+}
+
+bool ReviewSession::explanationShown() const
+{
+    return (solutionShown_ || rightTried_) && item_ && !item_->explanation.isEmpty();
+}
+
+void ReviewSession::clearGuess()
+{
+    guess_.reset();
+    rightTried_ = false;
 }
 
 std::optional<bool> ReviewSession::verdict() const
@@ -191,7 +203,7 @@ std::optional<int> ReviewSession::position() const
 
 void ReviewSession::moved()
 {
-    guess_.reset();
+    clearGuess();
     solutionShown_ = false;
     takeCurrent();
 }

@@ -74,12 +74,16 @@ public:
     bool noLetterInTest() const { return item_ && item_->guess == QLatin1String("0"); }
     std::optional<bool> verdict() const;
     bool solutionShown() const { return solutionShown_; }
+    // Why the right filler is right shows after Solution or a right new try,
+    // for as long as the item stays, wherever the logged item has one.
+    bool explanationShown() const;
     int itemSerial() const { return itemSerial_; }
 
 private:
     void takeCurrent();
     void moved();
     void recordFirstTry(bool right);
+    void clearGuess();
 
     QString path_;
     std::unique_ptr<Recordset> log_;
@@ -97,6 +101,7 @@ private:
     int itemNumber_ = 0;
     std::optional<FailedItemRecord> item_;
     std::optional<int> guess_;
+    bool rightTried_ = false;   // a new try was right since the guess was last cleared
     bool solutionShown_ = false;
     int itemSerial_ = 0;
 };

@@ -174,7 +174,11 @@ void PracticeScreen::sequentialNext()
 void PracticeScreen::answer(int option)
 {
     answerButtons[std::size_t(option)]->setChecked(true);
-    itemView->showVerdict(session.answer(option));
+    const bool right = session.answer(option);
+    itemView->showVerdict(right);
+    // The right letter brings the explanation, spoken after the box.
+    if (right && session.explanationShown())
+        itemView->showExplanation();
     refresh();
     focusNextButton();
     if (session.takeAnswersNotRemembered())
@@ -184,7 +188,7 @@ void PracticeScreen::answer(int option)
 void PracticeScreen::solution()
 {
     session.showSolution();
-    itemView->showSolution();
+    itemView->showSolution(session.explanationShown());
     focusNextButton();
 }
 
@@ -212,6 +216,7 @@ void PracticeScreen::refresh()
         setShown({rightBox, wrongBox}, false);
     if (!session.solutionShown())
         setShown({solutionSentenceLabel, solutionLetterLabel}, false);
+    explanationLabel->setVisible(session.explanationShown());
     const auto& item = session.item();
     if (!item)
         return;
@@ -221,6 +226,7 @@ void PracticeScreen::refresh()
     rightLetterLabel->setText(shownValue(item->answer));
     solutionLetterLabel->setText(shownValue(item->answer));
     solutionSentenceLabel->setText(shownValue(item->solution));
+    itemView->setExplanation(item->explanation);
     recordNumberLabel->setNum(item->number);
     // A new item is spoken once, however often the window is redrawn.
     if (session.itemSerial() != shownItemSerial) {

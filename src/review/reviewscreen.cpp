@@ -92,6 +92,9 @@ void ReviewScreen::answer(int k)
         return;
     newAnswerLabel->setText(QString(QLatin1Char(char('A' + k))));
     itemView->showVerdict(*right);
+    // The right letter brings the explanation, spoken after the box.
+    if (*right && session.explanationShown())
+        itemView->showExplanation();
     if (session.takeAnswersNotRemembered())
         ctx.services.messageBox(window(), ctx.text(kAnswersNotRememberedText), Exclamation, screenTitle);
 }
@@ -99,7 +102,7 @@ void ReviewScreen::answer(int k)
 void ReviewScreen::solution()
 {
     session.showSolution();
-    itemView->showSolution();
+    itemView->showSolution(session.explanationShown());
     nextButton->setFocus();
 }
 
@@ -159,6 +162,7 @@ void ReviewScreen::refresh()
     }
     if (!session.solutionShown())
         setShown({solutionLetterLabel, solutionSentenceLabel}, false);
+    explanationLabel->setVisible(session.explanationShown());
     if (session.itemSerial() == shownItemSerial)
         return;
     // A new item is shown and spoken once, however often the window is redrawn.
@@ -172,6 +176,7 @@ void ReviewScreen::refresh()
     rightLetterLabel->setText(shownValue(item.answer));
     solutionLetterLabel->setText(shownValue(item.answer));
     solutionSentenceLabel->setText(shownValue(item.solution));
+    itemView->setExplanation(item.explanation);
     itemView->itemChanged();
 }
 
@@ -190,7 +195,7 @@ void ReviewScreen::close()
     startButton->setText(ctx.text(2));
     // What cannot be deleted stays for the next review.
     runStep(ctx, window(), screenTitle, [this] { session.close(); });
-    setShown({rightBox, wrongBox, solutionLetterLabel, solutionSentenceLabel}, false);
+    setShown({rightBox, wrongBox, solutionLetterLabel, solutionSentenceLabel, explanationLabel}, false);
     if (Screen* test = ctx.screens.find(QStringLiteral("Test")); test && test->window())
         keepOnTop(test->window(), true);
     ctx.screens.unload(name());

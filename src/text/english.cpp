@@ -169,7 +169,8 @@ const TextEntry texts[] = {
     {262, u"Practice has no time limit and no score. Press Start for the first item. As soon as you "
          u"choose a letter, a green box (right) or a red box (wrong) lights up beside the letters; "
          u"you may choose again as often as you like. Solution shows the whole sentence and the "
-         u"right letter. Next, or Enter after your answer, brings the next item. Close takes you "
+         u"right letter, and under them a sentence or two on why that answer is right; choosing the "
+         u"right letter shows this explanation too. Next, or Enter after your answer, brings the next item. Close takes you "
          u"back to the main menu; Tasks > Test takes you to the Test."},
     {263, u"If you press Start straight away, every item is drawn at random from the whole "
          u"database, so an item may come more than once. To work through the items in order, "
@@ -196,7 +197,7 @@ const TextEntry texts[] = {
     {266, u"If any answer was wrong, click the sentence beside the score to see your failed items. Press "
          u"Start there: each failed item comes back with the letter you chose in the test (Your guess "
          u"was). Try it again with the keys a to d: the green or red box shows whether you are right "
-         u"now. Solution shows the answer, Next brings the next failed item, and the buttons First, "
+         u"now. Solution shows the answer and why it is right (a right try shows why, too), Next brings the next failed item, and the buttons First, "
          u"Previous, Next and Last move back and forth. The list keeps the failed items of every test "
          u"until you have seen them: Close removes the items you have been shown in this review and "
          u"takes you back to the Test, and the ones you have not reached wait for the next review; "
@@ -230,6 +231,10 @@ const TextEntry texts[] = {
     {279, u"The language material was reviewed by the Tetraquiz English developers."},
     // Spoken when an item's time in a test runs out.
     {280, u"Time is up"},
+    // Why the right filler is right: its caption on the database screen.
+    {281, u"Explanation:"},
+    // The explanation box of a database file that has no place for one.
+    {282, u"This database file was made before explanations existed and cannot hold one."},
     // A database file that is damaged or locked by another program; an error no step expected.
     {205, u"The database file is damaged. Tetraquiz English neither practises on it nor changes it: replace it with a sound copy."},
     {206, u"The database file is in use by another program. Try again when that program has finished with it."},

@@ -174,7 +174,9 @@ const TextEntry texts[] = {
     {262, u"Dans Exercice, il n'y a ni limite de temps ni score. Appuyez sur Démarrage pour voir la "
          u"première phrase. Dès que vous choisissez une lettre, un carré vert (juste) ou rouge "
          u"(faux) s'allume à côté des lettres\u00a0; vous pouvez choisir de nouveau autant de fois que "
-         u"vous voulez. Solution affiche la phrase entière et la bonne lettre. Suivant, ou Entrée "
+         u"vous voulez. Solution affiche la phrase entière et la bonne lettre et, en dessous, une ou deux phrases "
+         u"qui expliquent pourquoi cette réponse est la bonne\u00a0; choisir la bonne lettre affiche "
+         u"aussi cette explication. Suivant, ou Entrée "
          u"après votre réponse, amène la phrase suivante. Fermer vous ramène au menu principal\u00a0; "
          u"Activités > Test vous fait passer au Test."},
     {263, u"Si vous appuyez tout de suite sur Démarrage, chaque phrase est tirée au hasard dans "
@@ -206,7 +208,7 @@ const TextEntry texts[] = {
          u"Appuyez alors sur Démarrage\u00a0: chaque phrase manquée revient avec la lettre que vous "
          u"aviez choisie dans le test (Votre choix a été). Essayez de nouveau avec les touches a à "
          u"d\u00a0: le carré vert ou rouge indique si vous avez juste cette fois. Solution affiche la "
-         u"réponse, Suivant amène l'erreur suivante, et les boutons Début, Précédent, Suivant et Fin "
+         u"réponse et pourquoi elle est juste (une réponse juste l'affiche aussi), Suivant amène l'erreur suivante, et les boutons Début, Précédent, Suivant et Fin "
          u"avancent et reculent. La liste garde les erreurs de tous les tests jusqu'à ce que vous les "
          u"ayez vues\u00a0: Fermer n'efface que les phrases qui vous ont été montrées pendant cette "
          u"révision et vous ramène au Test\u00a0; celles que vous n'avez pas atteintes attendent la "
@@ -242,6 +244,10 @@ const TextEntry texts[] = {
     {279, u"Le contenu linguistique a été relu par les développeurs de Tetraquiz English."},
     // Spoken when an item's time in a test runs out.
     {280, u"Le temps est écoulé"},
+    // Why the right filler is right: its caption on the database screen.
+    {281, u"Explication:"},
+    // The explanation box of a database file that has no place for one.
+    {282, u"Ce fichier de base de données date d'avant les explications et ne peut pas en contenir."},
     // A database file that is damaged or locked by another program; an error no step expected.
     {205, u"Le fichier de la base de données est endommagé. Tetraquiz English ne s'en sert pas pour les exercices et ne le modifie pas\u00a0: remplacez-le par une copie intacte."},
     {206, u"Le fichier de la base de données est utilisé par un autre programme. Réessayez quand ce programme aura fini de s'en servir."},

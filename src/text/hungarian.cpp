@@ -172,7 +172,9 @@ const TextEntry texts[] = {
     {262, u"A \"Gyakorlás\" formában nincs időkorlát és nincs pontozás. Az első mondatot a \"Start\" "
          u"gomb hozza. Amint kiválaszt egy betűt, a betűk mellett egy zöld (helyes) vagy egy piros "
          u"(helytelen) mező jelenik meg; a választást akárhányszor megváltoztathatja. A \"Megoldás\" "
-         u"gomb megmutatja a teljes mondatot és a helyes betűt. A következő mondatot a \"Következő\" "
+         u"gomb megmutatja a teljes mondatot és a helyes betűt, alattuk pedig egy-két mondatban azt, "
+         u"hogy miért az a helyes válasz; ezt a magyarázatot a helyes betű kiválasztása is "
+         u"megmutatja. A következő mondatot a \"Következő\" "
          u"gomb hozza, vagy a válasz után az \"Enter\" billentyű. A \"Bezár\" gomb visszavisz a "
          u"főmenübe, az Üzemmód > Teszt menüpont a Tesztre vált."},
     {263, u"Ha rögtön a \"Start\" gombot nyomja meg, a mondatok véletlenszerűen jönnek a teljes "
@@ -204,7 +206,7 @@ const TextEntry texts[] = {
          u"elhibázott mondatokat. Ott nyomja meg a \"Start\" gombot: minden elhibázott mondat újra "
          u"megjelenik azzal a betűvel, amelyet a tesztben választott (Az ön válasza). Próbálja újra az "
          u"a–d billentyűkkel: a zöld vagy a piros mező mutatja, hogy most helyes-e a válasza. A "
-         u"\"Megoldás\" megmutatja a helyes választ, a \"Következő\" a következő hibás mondatot hozza, "
+         u"\"Megoldás\" megmutatja a helyes választ és azt, hogy miért helyes (a helyes próbálkozás után is megjelenik a magyarázat), a \"Következő\" a következő hibás mondatot hozza, "
          u"az \"Első\", \"Előző\", \"Következő\" és \"Utolsó\" gombokkal pedig előre és hátra léphet. A "
          u"lista minden teszt hibáit megőrzi, amíg nem látta őket: a \"Bezár\" csak azokat a mondatokat "
          u"törli, amelyeket ebben az átnézésben megnézett, és visszavisz a Teszthez; amelyekig nem "
@@ -239,6 +241,10 @@ const TextEntry texts[] = {
     {279, u"A nyelvi anyagot a Tetraquiz English fejlesztői nézték át."},
     // Spoken when an item's time in a test runs out.
     {280, u"Lejárt az idő"},
+    // Why the right filler is right: its caption on the database screen.
+    {281, u"Magyarázat:"},
+    // The explanation box of a database file that has no place for one.
+    {282, u"Ez az adatbázisfájl még magyarázatok nélkül készült, ezért nem tárolhat magyarázatot."},
     // A database file that is damaged or locked by another program; an error no step expected.
     {205, u"Az adatbázisfájl sérült. A Tetraquiz English nem gyakoroltat belőle, és nem is módosítja: cserélje le egy ép példányra."},
     {206, u"Az adatbázisfájlt egy másik program használja. Próbálja újra, amikor az a program már végzett vele."},

@@ -172,7 +172,9 @@ const TextEntry texts[] = {
     {262, u"En Ejercicio no hay límite de tiempo ni puntuación. Pulse Empezar para ver la primera "
          u"oración. En cuanto elija una letra, aparece junto a las letras un recuadro verde "
          u"(correcta) o rojo (incorrecta); puede volver a elegir tantas veces como quiera. Solución "
-         u"muestra la oración completa y la letra correcta. Siguiente, o Enter después de "
+         u"muestra la oración completa y la letra correcta y, debajo, una o dos frases que explican "
+         u"por qué esa respuesta es la correcta; elegir la letra correcta también muestra esta "
+         u"explicación. Siguiente, o Enter después de "
          u"responder, trae la oración siguiente. Cerrar le devuelve al menú principal; Actividad > "
          u"Test le lleva al Test."},
     {263, u"Si pulsa Empezar directamente, cada oración se elige al azar de toda la base de datos, "
@@ -202,7 +204,7 @@ const TextEntry texts[] = {
     {266, u"Si alguna respuesta fue errónea, haga clic en la frase que aparece junto a la puntuación "
          u"para ver sus respuestas erróneas. Allí pulse Empezar: cada oración fallada vuelve con la "
          u"letra que eligió en el test (Su respuesta ha sido). Inténtelo de nuevo con las teclas de la "
-         u"a a la d: el recuadro verde o rojo indica si ahora acierta. Solución muestra la respuesta, "
+         u"a a la d: el recuadro verde o rojo indica si ahora acierta. Solución muestra la respuesta y por qué es la correcta (un acierto también lo muestra), "
          u"Siguiente trae la siguiente oración fallada, y los botones Primero, Precedente, Siguiente y "
          u"Último avanzan y retroceden. La lista conserva los errores de todos los tests hasta que los "
          u"haya visto: Cerrar borra solo las oraciones que se le han mostrado en esta revisión y le "
@@ -239,6 +241,10 @@ const TextEntry texts[] = {
     {279, u"El material lingüístico lo revisaron los desarrolladores de Tetraquiz English."},
     // Spoken when an item's time in a test runs out.
     {280, u"Se acabó el tiempo"},
+    // Why the right filler is right: its caption on the database screen.
+    {281, u"Explicación:"},
+    // The explanation box of a database file that has no place for one.
+    {282, u"Este archivo de base de datos se creó antes de que existieran las explicaciones y no puede guardarlas."},
     // A database file that is damaged or locked by another program; an error no step expected.
     {205, u"El archivo de la base de datos está dañado. Tetraquiz English no practica con él ni lo modifica: sustitúyalo por una copia en buen estado."},
     {206, u"Otro programa está usando el archivo de la base de datos. Vuelva a intentarlo cuando ese programa haya terminado con él."},

@@ -21,7 +21,8 @@ public:
     void type(const char* screen, const QString& keys);
 };
 
-// Items as long as real ones: a sentence over two lines, fillers of a few words.
+// Items as long as real ones: a sentence over two lines, fillers of a few
+// words; an explanation as long as one may be (odd numbers) or short (even).
 std::vector<QuestionRecord> longItems(int n);
 
 // Every window of the program as a learner meets it: each screen when it

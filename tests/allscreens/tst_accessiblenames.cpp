@@ -163,9 +163,12 @@ void TestAccessibleNames::feedbackBoxSaysRightOrWrong()
     QVERIFY(rightBox->isVisible() && !wrongBox->isVisible());
     QCOMPARE(nameOf(rightBox), loadText(270, langBase));
     // The same verdict twice is spoken twice: the learner pressed a key and waits for an answer.
+    // After the right one comes why it is right.
     p.type("Practice", QStringLiteral("a"));
-    QCOMPARE(Listener::notices(),
-             (QStringList{loadText(271, langBase), loadText(270, langBase), loadText(270, langBase)}));
+    const QString why = p.find<QLabel>("Practice", "explanationLabel")->text();
+    QVERIFY(!why.isEmpty());
+    QCOMPARE(Listener::notices(), (QStringList{loadText(271, langBase), loadText(270, langBase), why,
+                                               loadText(270, langBase), why}));
     // Seen in grey, too: a cross and a tick stand beside the words.
     QVERIFY(wrongBox->text().startsWith(QChar(0x2717)));
     QVERIFY(rightBox->text().startsWith(QChar(0x2713)));
@@ -186,8 +189,10 @@ void TestAccessibleNames::newItemAndSolutionAreSpoken()
     p.click("Practice", "solutionButton");
     notices = Listener::notices();
     QCOMPARE(notices.size(), 2);
-    QCOMPARE(notices[1], QStringLiteral("Solution: A\n")
-                             + p.find<QLabel>("Practice", "solutionSentenceLabel")->text());
+    // The explanation is heard with the solution, in one notice.
+    QCOMPARE(notices[1], QStringLiteral("Solution: A\n") + p.find<QLabel>("Practice", "solutionSentenceLabel")->text()
+                             + QLatin1Char('\n') + p.find<QLabel>("Practice", "explanationLabel")->text());
+    QVERIFY(p.find<QLabel>("Practice", "explanationLabel")->isVisible());
 
     p.click("Practice", "randomNextButton");
     notices = Listener::notices();

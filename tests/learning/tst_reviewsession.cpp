@@ -9,9 +9,10 @@ using namespace tq;
 
 namespace {
 
-FailedItemRecord failed(const QString& guess, const QString& sentence, const QString& answer)
+FailedItemRecord failed(const QString& guess, const QString& sentence, const QString& answer,
+                        const QString& explanation = QString())
 {
-    return {guess, sentence, "a", "b", "c", "d", sentence + " solved", answer};
+    return {guess, sentence, "a", "b", "c", "d", sentence + " solved", answer, explanation};
 }
 
 std::vector<FailedItemRecord> logOf(int n)
@@ -42,6 +43,7 @@ private slots:
     void logWithoutPlaceholder();
     void browsingStaysOnTheItems();
     void browsedItemsCountAsShown();
+    void explanationAfterARightTryOrTheSolution();
 };
 
 void TestReviewSession::replay()
@@ -146,6 +148,35 @@ void TestReviewSession::browsedItemsCountAsShown()
     review.showFirst();
     review.close();
     QCOMPARE(sentences(db), (QStringList{"", "S2"}));
+}
+
+void TestReviewSession::explanationAfterARightTryOrTheSolution()
+{
+    fixture::Fixture fx;
+    ReviewSession review;
+    review.open(fx.questionDb("bank.mdb", fixture::items(1),
+                              {placeholderFailedItem(), failed("A", "S1", "B", "Why S1."), failed("C", "S2", "B", "Why S2."),
+                               failed("A", "S3", "B")}));
+    review.list();
+    review.showFirst();
+    QVERIFY(!review.explanationShown());
+    review.answer(0);
+    QVERIFY(!review.explanationShown());   // a wrong try
+    review.answer(1);
+    QVERIFY(review.explanationShown());
+    QCOMPARE(review.item()->explanation, QString("Why S1."));
+    review.answer(2);
+    QVERIFY(review.explanationShown());    // until the item goes
+    QVERIFY(review.next());
+    QVERIFY(!review.explanationShown());
+    review.showSolution();
+    QVERIFY(review.explanationShown());
+    // Browsing keeps the solution in view, and with it the explanation, where there is one.
+    review.browse(ReviewSession::Browse::First);
+    QVERIFY(review.explanationShown());
+    review.browse(ReviewSession::Browse::Last);
+    QCOMPARE(review.item()->sentence, QString("S3"));
+    QVERIFY(!review.explanationShown());
 }
 
 QTEST_GUILESS_MAIN(TestReviewSession)

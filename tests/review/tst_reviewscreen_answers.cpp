@@ -23,8 +23,8 @@ namespace {
 FailedItemRecord logged(int number, const QString& guess)
 {
     const QuestionRecord item = fixture::item(number);
-    return {guess, " " + item.sentence, " " + item.a, " " + item.b, " " + item.c, " " + item.d, item.solution,
-            item.answer};
+    return {guess, " " + item.sentence, " " + item.a, " " + item.b, " " + item.c, " " + item.d,
+            item.solution, item.answer, item.explanation};
 }
 
 // The review over a bank of `items` items with `failed` in hiba1, the
