@@ -3,6 +3,7 @@
 #include "shell/datafolder.h"
 #include "shell/displaycheck.h"
 #include "shell/register.h"
+#include "text/texttable.h"
 #include "toolkit/appcontext.h"
 #include "toolkit/guardedapplication.h"
 #include "toolkit/qtservices.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QRandomGenerator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -23,9 +25,15 @@ QStringList argumentsOf(int argc, char* argv[])
     return arguments;
 }
 
-QString preparedDataFolder(const tq::shell::CommandLine& commandLine)
+tq::shell::PreparedDataFolder preparedDataFolder(const tq::shell::CommandLine& commandLine)
 {
-    return tq::shell::prepareDataFolder(tq::shell::placesOfThisProgram(commandLine.dataDir()));
+    return tq::shell::prepareDataFolder(tq::shell::placesOfThisProgram(commandLine.dataDir()),
+                                        [] { return QRandomGenerator::global()->generateDouble(); });
+}
+
+void printProblem(const QString& problem)
+{
+    std::fprintf(stderr, "tetraquiz: %s\n", problem.toLocal8Bit().constData());
 }
 
 } // namespace
@@ -38,7 +46,15 @@ int main(int argc, char* argv[])
     if (commandLine.wantsConsoleOnly(argumentsOf(argc, argv))) {
         QCoreApplication app(argc, argv);
         commandLine.process(app);
-        const QString folder = QDir::cleanPath(preparedDataFolder(commandLine));
+        const tq::shell::PreparedDataFolder prepared = preparedDataFolder(commandLine);
+        if (!prepared.problem.isEmpty()) {
+            printProblem(prepared.problem);
+            return 2;
+        }
+        // The folder alone goes to standard output, for scripts; what the update did to standard error.
+        for (const tq::shell::CopyUpdate& update : prepared.updates)
+            std::fprintf(stderr, "%s\n", tq::shell::copyUpdateNotice(update, tq::English).toLocal8Bit().constData());
+        const QString folder = QDir::cleanPath(prepared.folder);
         std::printf("%s\n", QDir::toNativeSeparators(folder).toLocal8Bit().constData());
         return 0;
     }
@@ -56,7 +72,19 @@ int main(int argc, char* argv[])
     commandLine.process(app);
     app.setWindowIcon(QIcon(tq::shell::logoFrame(0)));
     tq::QtServices services;
-    tq::AppContext ctx(services, preparedDataFolder(commandLine));
+    tq::shell::PreparedDataFolder prepared = preparedDataFolder(commandLine);
+    if (!prepared.problem.isEmpty()) {
+        printProblem(prepared.problem);
+        if (!prepared.onShippedFiles)
+            return 2;
+    }
+    tq::AppContext ctx(services, prepared.folder);
+    if (prepared.onShippedFiles)
+        ctx.state.startNotices.push_back(
+            [prepared](int langBase) { return tq::shell::unusableFolderNotice(prepared, langBase); });
+    for (tq::shell::CopyUpdate& update : prepared.updates)
+        ctx.state.startNotices.push_back(
+            [update](int langBase) { return tq::shell::copyUpdateNotice(update, langBase); });
     app.reportTo(ctx);
     tq::registerAllScreens(ctx);
     ctx.screens.show(QStringLiteral("Language"));

@@ -2,8 +2,10 @@
 
 #include "bankcheck.h"
 #include "bankformat.h"
+#include "commandtable.h"
 #include "duereport.h"
 #include "historyreport.h"
+#include "data/bankedition.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/recordset.h"
@@ -18,38 +20,6 @@
 namespace tq::bank {
 
 namespace {
-
-const char* const kUsage =
-    "usage: tetraquiz-db build SOURCE.txt OUT.mdb\n"
-    "       tetraquiz-db validate FILE.mdb\n"
-    "       tetraquiz-db select FILE.mdb 'CRITERIA'\n"
-    "       tetraquiz-db history RESULTS.db [--csv OUT.csv]\n"
-    "       tetraquiz-db due RESULTS.db [--at YYYY-MM-DD[THH:MM]] [--csv OUT.csv]\n";
-const char* const kHelpUsage = "       tetraquiz-db --help | --version\n";
-
-QString usage()
-{
-    return QLatin1String(kUsage) + interchangeUsage() + QLatin1String(kHelpUsage);
-}
-
-const char* const kCommands =
-    "\nCommands:\n"
-    "  build     turn a question bank's text form (SOURCE.txt) into a database file\n"
-    "  validate  check a database file: each item's fields, the topic keys, repeated\n"
-    "            numbers and order keys, and runs of the same right letter in a topic\n"
-    "  select    list the items a criteria string selects, such as\n"
-    "            \"kulcs1 = '1' And kulcs2 = 'e'\", in order-key order\n"
-    "  history   print a learner's stored test results, or export them with --csv\n"
-    "  due       list the items due for review now (or --at a local date and time),\n"
-    "            most overdue first, with the sentences of en_data1.mdb beside it\n"
-    "  import    add the items of a GIFT, Aiken, CSV or bank text file to a database\n"
-    "            file: all of them, or none when one is refused (see --skip-invalid)\n"
-    "  export    write a database file's items (or those --where selects) as GIFT,\n"
-    "            Aiken, CSV or bank text\n"
-    "  failed    write the failed items waiting in a database file as CSV\n"
-    "\nOptions:\n"
-    "  -h, --help     print this help and exit\n"
-    "  -v, --version  print the version and exit\n";
 
 // Device and inode: the same file through any link.
 bool sameFile(const QString& a, const QString& b)
@@ -105,7 +75,7 @@ int build(const QString& source, const QString& target, QTextStream& out, QTextS
         return 1;
     QFile::remove(part);
     try {
-        createQuestionDatabase(part, bank.items);
+        createQuestionDatabase(part, bank.items, {placeholderFailedItem()}, bank.edition);
     } catch (const DbError& e) {
         err << "error: " << e.message() << "\n";
         return e.kind() == DbError::Kind::Open ? 2 : 1;
@@ -115,7 +85,7 @@ int build(const QString& source, const QString& target, QTextStream& out, QTextS
         err << "error: cannot write " << target << "\n";
         return 2;
     }
-    out << target << ": " << bank.items.size() << " items\n";
+    out << target << ": edition " << bank.edition << ", " << bank.items.size() << " items\n";
     return 0;
 }
 
@@ -123,13 +93,16 @@ int validate(const QString& path, QTextStream& out, QTextStream& err)
 {
     int count = 0;
     const std::vector<Problem> problems = checkDatabase(path, &count);
+    const BankEdition edition = readBankEdition(*Database::openReadOnly(path));
     for (const Problem& p : problems) {
         if (p.number)
             err << "item " << p.number << ": " << p.message << "\n";
         else
             err << path << ": " << p.message << "\n";
     }
-    out << path << ": " << count << " items, " << problems.size() << " problems\n";
+    // A file made before editions were recorded counts as the first.
+    out << path << ": edition " << edition.edition << (edition.recorded ? "" : " (not recorded)") << ", " << count
+        << " items, " << problems.size() << " problems\n";
     return problems.empty() ? 0 : 1;
 }
 
@@ -171,36 +144,39 @@ int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     const QString command = args.value(0);
     if (args.size() == 1 && (command == QLatin1String("--help") || command == QLatin1String("-h"))) {
-        out << usage() << kCommands;
+        out << toolHelpText();
         return 0;
     }
     if (args.size() == 1 && (command == QLatin1String("--version") || command == QLatin1String("-v"))) {
         out << "tetraquiz-db " << TQ_VERSION << "\n";
         return 0;
     }
-    if (isInterchangeCommand(command))
-        return runInterchangeCommand(args, out, err);
-    if (command == QLatin1String("due"))
-        return reportDue(args.mid(1), out, err);
-    const bool known = (command == QLatin1String("build") && args.size() == 3)
-                       || (command == QLatin1String("validate") && args.size() == 2)
-                       || (command == QLatin1String("select") && args.size() == 3)
-                       || (command == QLatin1String("history")
-                           && (args.size() == 2 || (args.size() == 4 && args.at(2) == QLatin1String("--csv"))));
-    if (!known) {
-        err << usage();
-        return 2;
+    const CommandHelp* known = findCommand(command);
+    if (!known)
+        return usageError(err, QString(), command.isEmpty() ? QStringLiteral("no command given")
+                                                            : QStringLiteral("unknown command '%1'").arg(command));
+    const ParsedArguments parsed = parseArguments(*known, args.mid(1));
+    if (parsed.help) {
+        out << commandHelpText(*known);
+        return 0;
     }
+    if (!parsed.error.isEmpty())
+        return usageError(err, command, parsed.error);
+    const QStringList& files = parsed.positional;
     try {
         if (command == QLatin1String("build"))
-            return build(args.at(1), args.at(2), out, err);
+            return build(files.at(0), files.at(1), out, err);
         if (command == QLatin1String("validate"))
-            return validate(args.at(1), out, err);
+            return validate(files.at(0), out, err);
         if (command == QLatin1String("history"))
-            return reportHistory(args.at(1), args.value(3), out, err);
-        return select(args.at(1), args.at(2), out, err);
+            return reportHistory(files.at(0), parsed.values.value(QStringLiteral("--csv")), out, err);
+        if (command == QLatin1String("due"))
+            return reportDue(args.mid(1), out, err);
+        if (command == QLatin1String("select"))
+            return select(files.at(0), files.at(1), out, err);
+        return runInterchangeCommand(command, parsed, out, err);
     } catch (const DbError& e) {
-        err << "error: " << describe(e, args.at(1)) << "\n";
+        err << "error: " << describe(e, files.value(0)) << "\n";
         return 2;
     }
 }

@@ -23,38 +23,7 @@ QString items(qsizetype count)
     return QStringLiteral("%1 item%2").arg(count).arg(count == 1 ? "" : "s");
 }
 
-struct Arguments {
-    QStringList positional;
-    QHash<QString, QString> values;   // "--format" -> "csv"
-    bool skipInvalid = false;
-    QString error;
-};
-
-// Options may stand anywhere after the command, as "--name value" or "--name=value".
-Arguments parse(const QStringList& args, const QStringList& known)
-{
-    Arguments parsed;
-    for (int i = 1; i < args.size(); ++i) {
-        const QString arg = args.at(i);
-        if (!arg.startsWith(QLatin1String("--"))) {
-            parsed.positional << arg;
-            continue;
-        }
-        const QString name = arg.section(QLatin1Char('='), 0, 0);
-        if (!known.contains(name)) {
-            parsed.error = QStringLiteral("unknown option %1").arg(name);
-        } else if (name == QLatin1String("--skip-invalid")) {
-            parsed.skipInvalid = true;
-        } else if (arg.contains(QLatin1Char('='))) {
-            parsed.values.insert(name, arg.section(QLatin1Char('='), 1));
-        } else if (i + 1 < args.size()) {
-            parsed.values.insert(name, args.at(++i));
-        } else {
-            parsed.error = QStringLiteral("%1 needs a value").arg(name);
-        }
-    }
-    return parsed;
-}
+using Arguments = ParsedArguments;
 
 // --format, or the format the file's name tells.
 std::optional<Format> chosenFormat(const Arguments& parsed, const QString& fileName, const QString& text, QString& error)
@@ -87,7 +56,7 @@ bool readOptions(const Arguments& parsed, ImportOptions& options, QString& error
         if (!options.topic)
             error = QStringLiteral("unknown topic '%1': give a topic menu name or a key pair such as 1a").arg(topic);
     }
-    options.skipInvalid = parsed.skipInvalid;
+    options.skipInvalid = parsed.flags.contains(QStringLiteral("--skip-invalid"));
     return error.isEmpty();
 }
 
@@ -166,36 +135,9 @@ int runFailed(const Arguments& parsed, QTextStream& out, QTextStream& err)
 
 } // namespace
 
-bool isInterchangeCommand(const QString& command)
+int runInterchangeCommand(const QString& command, const ParsedArguments& parsed, QTextStream& out,
+                          QTextStream& err)
 {
-    return command == QLatin1String("import") || command == QLatin1String("export") || command == QLatin1String("failed");
-}
-
-QString interchangeUsage()
-{
-    return QStringLiteral("       tetraquiz-db import FILE DB.mdb [--format gift|aiken|csv|bank] [--level N] "
-                          "[--topic TOPIC] [--skip-invalid]\n"
-                          "       tetraquiz-db export DB.mdb FILE [--format gift|aiken|csv|bank] [--where 'CRITERIA']\n"
-                          "       tetraquiz-db failed DB.mdb [FILE.csv]\n");
-}
-
-int runInterchangeCommand(const QStringList& args, QTextStream& out, QTextStream& err)
-{
-    const QString command = args.value(0);
-    const Arguments parsed = parse(args, command == QLatin1String("import")
-                                             ? QStringList{QStringLiteral("--format"), QStringLiteral("--level"),
-                                                           QStringLiteral("--topic"), QStringLiteral("--skip-invalid")}
-                                         : command == QLatin1String("export")
-                                             ? QStringList{QStringLiteral("--format"), QStringLiteral("--where")}
-                                             : QStringList{});
-    const int count = int(parsed.positional.size());
-    const bool fits = command == QLatin1String("failed") ? (count == 1 || count == 2) : count == 2;
-    if (!parsed.error.isEmpty() || !fits) {
-        if (!parsed.error.isEmpty())
-            err << "error: " << parsed.error << "\n";
-        err << "usage:" << interchangeUsage().mid(6);   // the first line after "usage:"
-        return Unusable;
-    }
     try {
         if (command == QLatin1String("import"))
             return runImport(parsed, out, err);

@@ -1,5 +1,6 @@
 #include "schema.h"
 
+#include "bankedition.h"
 #include "connection.h"
 #include "dberror.h"
 
@@ -7,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace tq {
 
@@ -33,7 +35,7 @@ void run(QSqlQuery& q)
 }
 
 void write(QSqlDatabase& db, const std::vector<QuestionRecord>& items,
-           const std::vector<FailedItemRecord>& failed)
+           const std::vector<FailedItemRecord>& failed, std::optional<int> edition)
 {
     QSqlQuery q(db);
     for (const char* statement : kSchema)
@@ -56,12 +58,18 @@ void write(QSqlDatabase& db, const std::vector<QuestionRecord>& items,
             q.bindValue(i, values.at(i));
         run(q);
     }
+    if (edition) {
+        int highest = 0;
+        for (const QuestionRecord& r : items)
+            highest = std::max(highest, r.number);
+        writeBankEdition(db, *edition, highest);
+    }
 }
 
 } // namespace
 
 void createQuestionDatabase(const QString& path, const std::vector<QuestionRecord>& items,
-                            const std::vector<FailedItemRecord>& failed)
+                            const std::vector<FailedItemRecord>& failed, std::optional<int> edition)
 {
     if (QFile::exists(path))
         throw DbError(DbError::Kind::Open, QStringLiteral("%1 already exists").arg(path));
@@ -73,7 +81,7 @@ void createQuestionDatabase(const QString& path, const std::vector<QuestionRecor
         QSqlDatabase& db = connection.db();
         try {
             db.transaction();
-            write(db, items, failed);
+            write(db, items, failed, edition);
             ok = db.commit();
             if (!ok)
                 error = db.lastError().text();

@@ -3,6 +3,7 @@
 #include "questionstore.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace tq {
@@ -11,8 +12,11 @@ namespace tq {
 // indexes and the given rows, in one transaction. Only the bank tool and test
 // fixtures make files; the program never does. Refuses (DbError Open) to
 // overwrite an existing file; a refused row (duplicate key, number out of
-// range) throws DbError(Refused) and leaves no file behind.
+// range) throws DbError(Refused) and leaves no file behind. With an edition,
+// the file records it (bankedition.h) and counts every item as shipped;
+// without one it is made as files were before editions existed.
 void createQuestionDatabase(const QString& path, const std::vector<QuestionRecord>& items = {},
-                            const std::vector<FailedItemRecord>& failed = {placeholderFailedItem()});
+                            const std::vector<FailedItemRecord>& failed = {placeholderFailedItem()},
+                            std::optional<int> edition = std::nullopt);
 
 } // namespace tq

@@ -30,6 +30,12 @@ inline constexpr const char* explanation = "explanation";
 // hiba1 only
 inline constexpr const char* guess = "hiba";            // the learner's letter, "0" when none
 
+// The bank's edition record: one row in a table that files made before
+// editions existed lack (docs/bank-format.md, "Editions").
+inline constexpr const char* editionTable = "bank_edition";
+inline constexpr const char* edition = "edition";            // 1, 2, ...: the shipped bank's edition
+inline constexpr const char* shippedUpTo = "shipped_up_to";  // the highest running number of a shipped item
+
 // The fillers in letter order, for loops over A..D.
 inline constexpr const char* fillers[4] = {fillerA, fillerB, fillerC, fillerD};
 

@@ -1,6 +1,7 @@
 #include "datafolder.h"
 
 #include "data/questionstore.h"
+#include "text/texttable.h"
 #include "toolkit/windowutil.h"
 
 #include <QDir>
@@ -44,27 +45,96 @@ bool canBeWritten(const QString& folder)
     return info.isDir() && info.isWritable() && (info.permissions() & writeBits);
 }
 
+// Why `folder` cannot hold the database files, in one line naming it; empty when it can.
+QString whyUnusable(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (!info.exists())
+        return QStringLiteral("the folder %1 does not exist").arg(QDir::toNativeSeparators(folder));
+    if (!info.isDir())
+        return QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(folder));
+    if (!canBeWritten(folder))
+        return QStringLiteral("the folder %1 cannot be written").arg(QDir::toNativeSeparators(folder));
+    return QString();
+}
+
 } // namespace
 
-QString prepareDataFolder(const DataFolderPlaces& places)
+PreparedDataFolder prepareDataFolder(const DataFolderPlaces& places, const std::function<double()>& draw)
 {
-    if (!places.chosenFolder.isEmpty())
-        return withTrailingSeparator(QDir(places.chosenFolder).absolutePath());
+    PreparedDataFolder prepared;
+    if (!places.chosenFolder.isEmpty()) {
+        const QString chosen = QDir(places.chosenFolder).absolutePath();
+        prepared.folder = withTrailingSeparator(chosen);
+        prepared.problem = whyUnusable(chosen);
+        if (!prepared.problem.isEmpty())
+            prepared.unusableFolder = chosen;
+        return prepared;
+    }
     const bool programHoldsFiles = holdsDatabaseFiles(places.programFolder);
-    if (programHoldsFiles && canBeWritten(places.programFolder))
-        return withTrailingSeparator(places.programFolder);
+    if (programHoldsFiles && canBeWritten(places.programFolder)) {
+        prepared.folder = withTrailingSeparator(places.programFolder);
+        return prepared;
+    }
 
     // A program folder that holds database files but cannot be written ships them itself.
     const QDir shipped(programHoldsFiles ? places.programFolder : places.shippedFolder);
     const QDir learner(places.learnerFolder);
     learner.mkpath(QStringLiteral("."));
+    if (const QString problem = whyUnusable(learner.absolutePath()); !problem.isEmpty()) {
+        prepared.unusableFolder = learner.absolutePath();
+        prepared.problem = QStringLiteral("the data folder %1 cannot be made or written (%2)")
+                               .arg(QDir::toNativeSeparators(prepared.unusableFolder), problem);
+        prepared.folder = withTrailingSeparator(shipped.absolutePath());
+        prepared.onShippedFiles = true;
+        return prepared;
+    }
     for (const DatabaseSlot& slot : databaseList()) {
         const QString source = shipped.filePath(slot.fileName);
         const QString copy = learner.filePath(slot.fileName);
-        if (QFileInfo(source).isFile() && !QFileInfo::exists(copy))
+        if (!QFileInfo(source).isFile())
+            continue;
+        if (!QFileInfo::exists(copy)) {
             copyForLearner(source, copy);
+            continue;
+        }
+        BankUpdateReport report = updateLearnerCopy(source, copy, draw);
+        // A shipped file that cannot be read is the screens' to report, as a missing one is.
+        if (report.outcome != BankUpdateReport::Outcome::UpToDate
+            && report.outcome != BankUpdateReport::Outcome::ShippedUnusable)
+            prepared.updates.push_back({slot.fileName, std::move(report)});
     }
-    return withTrailingSeparator(learner.absolutePath());
+    prepared.folder = withTrailingSeparator(learner.absolutePath());
+    return prepared;
+}
+
+QString unusableFolderNotice(const PreparedDataFolder& prepared, int langBase)
+{
+    return prepared.onShippedFiles
+               ? loadText(377, langBase).arg(QDir::toNativeSeparators(prepared.unusableFolder))
+               : QString();
+}
+
+QString copyUpdateNotice(const CopyUpdate& update, int langBase)
+{
+    const BankUpdateReport& r = update.report;
+    const auto count = [langBase](int n, int one, int many) {
+        return n == 1 ? loadText(one, langBase) : loadText(many, langBase).arg(n);
+    };
+    switch (r.outcome) {
+    case BankUpdateReport::Outcome::Updated:
+        return loadText(370, langBase)
+            .arg(count(r.added, 371, 372), count(r.changed, 373, 374), QFileInfo(r.backupPath).fileName());
+    case BankUpdateReport::Outcome::CopyNewer:
+        return loadText(375, langBase).arg(update.fileName).arg(r.fromEdition).arg(r.toEdition);
+    case BankUpdateReport::Outcome::CopyUnusable:
+    case BankUpdateReport::Outcome::Failed:
+        return loadText(376, langBase).arg(update.fileName);
+    case BankUpdateReport::Outcome::UpToDate:
+    case BankUpdateReport::Outcome::ShippedUnusable:
+        break;
+    }
+    return QString();
 }
 
 DataFolderPlaces placesOfThisProgram(const QString& chosenFolder)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "data/bankupdate.h"
+
 #include <QString>
+#include <functional>
+#include <vector>
 
 namespace tq::shell {
 
@@ -12,14 +16,42 @@ struct DataFolderPlaces {
     QString chosenFolder;    // --data-dir; empty when not given
 };
 
-// The folder the program works in, with exactly one trailing separator:
-// the chosen folder when there is one; else the program's folder when it
-// holds database files and can be written (portable); else the learner's
-// folder (installed), where each shipped database file the learner has no
-// copy of yet is copied first. Copies are never overwritten and the shipped
-// files are only read. A folder or copy that cannot be made is left for the
-// screens to report when they open the file.
-QString prepareDataFolder(const DataFolderPlaces& places);
+// What became of one learner's copy of a shipped bank at start.
+struct CopyUpdate {
+    QString fileName;          // "en_data1.mdb"
+    BankUpdateReport report;
+};
+
+struct PreparedDataFolder {
+    QString folder;                    // with exactly one trailing separator
+    std::vector<CopyUpdate> updates;   // the copies brought up to date or left alone
+    // The chosen or the learner's folder when it does not exist or cannot be
+    // written, and why, in one English line naming it; empty when usable.
+    QString unusableFolder;
+    QString problem;
+    // The learner's folder could not be made: `folder` holds the shipped
+    // files, which the program then only reads.
+    bool onShippedFiles = false;
+};
+
+// The folder the program works in: the chosen folder when there is one;
+// else the program's folder when it holds database files and can be written
+// (portable); else the learner's folder (installed), where each shipped
+// database file the learner has no copy of yet is copied first, and a copy
+// of an older edition than the shipped file is brought up to it
+// (updateLearnerCopy; `draw` places the new items). The shipped files are
+// only read. A chosen folder that does not exist or cannot be written is
+// named in `problem`; a learner's folder that cannot be made or written too,
+// and the shipped folder is used in its place. A copy that cannot be made is
+// left for the screens to report when they open the file.
+PreparedDataFolder prepareDataFolder(const DataFolderPlaces& places, const std::function<double()>& draw);
+
+// What the learner is told when the learner's folder cannot be made.
+QString unusableFolderNotice(const PreparedDataFolder& prepared, int langBase);
+
+// What the learner is told about an update, in the language of `langBase`;
+// empty when there is nothing to tell.
+QString copyUpdateNotice(const CopyUpdate& update, int langBase);
 
 // This program's places: its executable's folder, the shipped files relative
 // to it, and the per-user data location.

@@ -239,6 +239,19 @@ const TextEntry texts[] = {
     {205, u"The database file is damaged. Tetraquiz English neither practises on it nor changes it: replace it with a sound copy."},
     {206, u"The database file is in use by another program. Try again when that program has finished with it."},
     {207, u"An unexpected error stopped this step. The program goes on."},
+    // The learner's copy of the shipped question bank at start: brought up to a new edition, or left alone.
+    {370, u"The question bank was updated: %1, %2. The file %3 in the data folder keeps your copy as it was before."},
+    {371, u"1 new item"},
+    {372, u"%1 new items"},
+    {373, u"1 item changed"},
+    {374, u"%1 items changed"},
+    {375, u"Your question bank %1 is of edition %2, newer than edition %3, which this program brings. It is kept as it is."},
+    {376, u"Your question bank %1 could not be brought up to the program's new edition, so it is kept as it was. The bank tool's validate command tells what is wrong with it."},
+    // The learner's data folder cannot be made: the program works on the shipped bank, read-only.
+    {377, u"The data folder %1 cannot be made or cannot be written. Tetraquiz English works on its own question bank without changing it: Practice works, but failed items and test results cannot be kept."},
+    // About: the information behind the disc, with the licences and where to report problems (%1).
+    {378, u"What is this?"},
+    {379, u"Tetraquiz English is free software: you may copy it, change it and pass it on under the terms of the GNU General Public License, version 3 or (at your choice) any later version. The question bank and the pictures may be copied, changed and passed on under the Creative Commons Attribution-ShareAlike 4.0 licence. The program comes without any warranty; the licences give the details.\n\nInstalled, the program works on your own copy of the question bank in your data folder, which this window shows; started from a folder that holds the database files and can be written, it works there.\n\nPlease report problems, and send your remarks on the program and the language material, to the project's issue tracker:\n%1"},
 };
 
 } // namespace

@@ -252,6 +252,19 @@ const TextEntry texts[] = {
     {205, u"Le fichier de la base de données est endommagé. Tetraquiz English ne s'en sert pas pour les exercices et ne le modifie pas\u00a0: remplacez-le par une copie intacte."},
     {206, u"Le fichier de la base de données est utilisé par un autre programme. Réessayez quand ce programme aura fini de s'en servir."},
     {207, u"Une erreur inattendue a interrompu cette étape. Le programme continue."},
+    // The learner's copy of the shipped question bank at start: brought up to a new edition, or left alone.
+    {370, u"La banque de questions a été mise à jour\u00a0: %1, %2. Le fichier %3 du dossier des données garde votre copie telle qu'elle était avant."},
+    {371, u"1 nouvelle phrase"},
+    {372, u"%1 nouvelles phrases"},
+    {373, u"1 phrase modifiée"},
+    {374, u"%1 phrases modifiées"},
+    {375, u"Votre banque de questions %1 est de l'édition %2, plus récente que l'édition %3 fournie avec ce programme. Elle est conservée telle quelle."},
+    {376, u"Votre banque de questions %1 n'a pas pu être mise à jour vers la nouvelle édition du programme\u00a0; elle est donc conservée telle qu'elle était. La commande validate de l'outil de la banque indique ce qui ne va pas."},
+    // The learner's data folder cannot be made: the program works on the shipped bank, read-only.
+    {377, u"Le dossier des données %1 ne peut pas être créé ou n'est pas accessible en écriture. Tetraquiz English travaille sur sa propre banque de questions sans la modifier\u00a0: l'Exercice fonctionne, mais les erreurs et les résultats des tests ne peuvent pas être enregistrés."},
+    // About: the information behind the disc, with the licences and where to report problems (%1).
+    {378, u"Qu'est-ce que c'est\u00a0?"},
+    {379, u"Tetraquiz English est un logiciel libre\u00a0: vous pouvez le copier, le modifier et le redistribuer selon les termes de la Licence publique générale GNU, version 3 ou (à votre choix) toute version ultérieure. La banque de questions et les images peuvent être copiées, modifiées et redistribuées selon la licence Creative Commons Attribution - Partage dans les mêmes conditions 4.0. Le programme est fourni sans aucune garantie\u00a0; les licences en donnent le détail.\n\nInstallé, le programme travaille sur votre propre copie de la banque de questions, dans votre dossier des données, que cette fenêtre indique\u00a0; lancé depuis un dossier qui contient les fichiers de données et où l'on peut écrire, il travaille là.\n\nSignalez les problèmes, et vos remarques sur le programme et le contenu linguistique, dans le gestionnaire de tickets du projet\u00a0:\n%1"},
 };
 
 } // namespace

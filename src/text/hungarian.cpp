@@ -249,6 +249,19 @@ const TextEntry texts[] = {
     {205, u"Az adatbázisfájl sérült. A Tetraquiz English nem gyakoroltat belőle, és nem is módosítja: cserélje le egy ép példányra."},
     {206, u"Az adatbázisfájlt egy másik program használja. Próbálja újra, amikor az a program már végzett vele."},
     {207, u"Váratlan hiba megszakította ezt a lépést. A program tovább fut."},
+    // The learner's copy of the shipped question bank at start: brought up to a new edition, or left alone.
+    {370, u"A kérdésbank frissült: %1, %2. A frissítés előtti példányát az adatmappában lévő %3 fájl őrzi."},
+    {371, u"1 új mondat"},
+    {372, u"%1 új mondat"},
+    {373, u"1 mondat megváltozott"},
+    {374, u"%1 mondat megváltozott"},
+    {375, u"A(z) %1 kérdésbank %2. kiadású, tehát újabb a program saját, %3. kiadású bankjánál. Változatlanul megmarad."},
+    {376, u"A(z) %1 kérdésbankot nem sikerült a program új kiadására frissíteni, ezért változatlanul megmaradt. Hogy mi a baja, azt a kérdésbank-eszköz validate parancsa megmondja."},
+    // The learner's data folder cannot be made: the program works on the shipped bank, read-only.
+    {377, u"A(z) %1 adatmappa nem hozható létre, vagy nem írható. A Tetraquiz English a saját kérdésbankjával dolgozik, de nem változtat rajta: a Gyakorlás működik, de a hibás feleleteket és a teszteredményeket nem lehet megőrizni."},
+    // About: the information behind the disc, with the licences and where to report problems (%1).
+    {378, u"Mi ez?"},
+    {379, u"A Tetraquiz English szabad szoftver: a GNU General Public License 3. vagy (választása szerint) bármely későbbi változatának feltételei szerint szabadon másolható, módosítható és továbbadható. A kérdésbank és a képek a Creative Commons Nevezd meg! – Így add tovább! 4.0 licenc szerint másolhatók, módosíthatók és adhatók tovább. A programra semmilyen garancia nem vonatkozik; a részleteket a licencek tartalmazzák.\n\nTelepítve a program a kérdésbank saját példányán dolgozik az Ön adatmappájában, amelyet ez az ablak mutat; ha olyan mappából indítja, amely tartalmazza az adatfájlokat és írható, akkor ott.\n\nA hibákat, valamint a programmal és a nyelvi anyaggal kapcsolatos észrevételeit a projekt hibakövetőjében jelezheti:\n%1"},
 };
 
 } // namespace

@@ -249,6 +249,19 @@ const TextEntry texts[] = {
     {205, u"El archivo de la base de datos está dañado. Tetraquiz English no practica con él ni lo modifica: sustitúyalo por una copia en buen estado."},
     {206, u"Otro programa está usando el archivo de la base de datos. Vuelva a intentarlo cuando ese programa haya terminado con él."},
     {207, u"Un error inesperado ha interrumpido este paso. El programa continúa."},
+    // The learner's copy of the shipped question bank at start: brought up to a new edition, or left alone.
+    {370, u"El banco de preguntas se ha actualizado: %1, %2. El archivo %3 de la carpeta de datos guarda su copia tal como estaba antes."},
+    {371, u"1 oración nueva"},
+    {372, u"%1 oraciones nuevas"},
+    {373, u"1 oración modificada"},
+    {374, u"%1 oraciones modificadas"},
+    {375, u"Su banco de preguntas %1 es de la edición %2, más reciente que la edición %3 que trae este programa. Se conserva tal como está."},
+    {376, u"No se ha podido actualizar su banco de preguntas %1 a la nueva edición del programa, así que se conserva tal como estaba. La orden validate de la herramienta del banco indica qué le pasa."},
+    // The learner's data folder cannot be made: the program works on the shipped bank, read-only.
+    {377, u"No se puede crear la carpeta de datos %1 o no se puede escribir en ella. Tetraquiz English trabaja con su propio banco de preguntas sin modificarlo: el Ejercicio funciona, pero no se pueden guardar las soluciones erróneas ni los resultados de los tests."},
+    // About: the information behind the disc, with the licences and where to report problems (%1).
+    {378, u"¿Qué es esto?"},
+    {379, u"Tetraquiz English es software libre: puede copiarlo, modificarlo y distribuirlo según los términos de la Licencia Pública General de GNU, versión 3 o (a su elección) cualquier versión posterior. El banco de preguntas y las imágenes pueden copiarse, modificarse y distribuirse según la licencia Creative Commons Atribución-CompartirIgual 4.0. El programa se ofrece sin ninguna garantía; las licencias dan los detalles.\n\nUna vez instalado, el programa trabaja con su propia copia del banco de preguntas en su carpeta de datos, que muestra esta ventana; si se inicia desde una carpeta que contiene los archivos de datos y en la que se puede escribir, trabaja allí.\n\nComunique los problemas, y sus observaciones sobre el programa y el material lingüístico, en el gestor de incidencias del proyecto:\n%1"},
 };
 
 } // namespace

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace tq {
 
@@ -16,6 +18,10 @@ struct AppState {
     // A topic menu row that the Practice screen opens on, taken (and cleared)
     // by its next load; set by the Progress window's Practise.
     std::optional<int> practiceTopicRequest;
+    // What the learner is told once, when the main menu first appears (an
+    // updated question bank, a data folder that cannot be made): each gives
+    // its text in the language of a language base.
+    std::vector<std::function<QString(int langBase)>> startNotices;
 };
 
 } // namespace tq

@@ -45,6 +45,8 @@ private slots:
     void neverWritesOverItsSource();
     void namesAnUnusableOutputFolder_data();
     void namesAnUnusableOutputFolder();
+    void storesAndPrintsTheEdition_data();
+    void storesAndPrintsTheEdition();
 };
 
 void TestBankSource::refusesWhatItCannotStore_data()
@@ -68,6 +70,11 @@ void TestBankSource::refusesWhatItCannotStore_data()
     QTest::addRow("comments only") << QByteArray("# nothing yet\n# still nothing\n") << ":1: the source holds no items";
     QTest::addRow("blank lines only") << QByteArray("\n  \r\n\t\n") << ":1: the source holds no items";
     QTest::addRow("byte-order mark only") << QByteArray("\xEF\xBB\xBF") << ":1: the source holds no items";
+    QTest::addRow("edition after the first item") << kGood + "\nedition: 2\n"
+                                                   << ":27: the edition line belongs at the start";
+    QTest::addRow("edition that is no number") << "edition: two\n\n" + kGood
+                                               << ":1: the edition must be a whole number from 1 to 32767";
+    QTest::addRow("edition zero") << "edition: 0\n" + kGood << ":1: the edition must be a whole number";
 }
 
 void TestBankSource::refusesWhatItCannotStore()
@@ -134,6 +141,35 @@ void TestBankSource::namesAnUnusableOutputFolder()
     QCOMPARE(run.status, 2);
     QVERIFY2(run.err.contains(says.arg(fx.path(folder))), qPrintable(run.err));
     QVERIFY(!QFile::exists(output));
+}
+
+void TestBankSource::storesAndPrintsTheEdition_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("validated");
+    QTest::addRow("an edition line after a comment")
+        << "# the second edition\nedition: 2\n\n" + kGood << ": edition 2, 2 items, 0 problems\n";
+    QTest::addRow("an edition line right before the first item")
+        << "edition: 7\n" + kGood << ": edition 7, 2 items, 0 problems\n";
+    QTest::addRow("no edition line") << kGood << ": edition 1, 2 items, 0 problems\n";
+}
+
+void TestBankSource::storesAndPrintsTheEdition()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QString, validated);
+
+    fixture::Fixture fx;
+    const QString built = fx.path("bank.mdb");
+    const testing::ToolRun build = tool({"build", write(fx, "bank.txt", source), built});
+    QCOMPARE(build.status, 0);
+    QCOMPARE(build.out, built + validated.section(',', 0, 1) + "\n");
+    const testing::ToolRun validate = tool({"validate", built});
+    QCOMPARE(validate.status, 0);
+    QCOMPARE(validate.out, built + validated);
+    // A file made before editions were recorded counts as the first.
+    const QString older = fx.questionDb("older.mdb", {fixture::item(1)});
+    QCOMPARE(tool({"validate", older}).out, older + ": edition 1 (not recorded), 1 items, 0 problems\n");
 }
 
 QTEST_GUILESS_MAIN(TestBankSource)

@@ -341,8 +341,9 @@ void TestBankTool::historyRefuses_data()
     QTest::addRow("not a results file") << "shopping list" << QStringList() << "cannot be read as a results file";
     QTest::addRow("CSV into a missing folder") << "results" << QStringList({"--csv", "/nonexistent/out.csv"})
                                                << "error: cannot write /nonexistent/out.csv";
-    QTest::addRow("unknown option") << "results" << QStringList({"--xml", "out.xml"}) << "usage:";
-    QTest::addRow("CSV without a path") << "results" << QStringList({"--csv"}) << "usage:";
+    QTest::addRow("unknown option") << "results" << QStringList({"--xml", "out.xml"})
+                                    << "tetraquiz-db history: unknown option --xml\nsee tetraquiz-db history --help\n";
+    QTest::addRow("CSV without a path") << "results" << QStringList({"--csv"}) << "history: --csv needs a value\n";
 }
 
 void TestBankTool::historyRefuses()

@@ -133,10 +133,10 @@ void TestDueTool::refuses_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("err");
-    QTest::addRow("no file named") << QStringList{"due"} << "usage: tetraquiz-db due";
+    QTest::addRow("no file named") << QStringList{"due"} << "tetraquiz-db due: expected RESULTS.db";
     QTest::addRow("a malformed moment") << QStringList{"due", "RESULTS", "--at", "tomorrow"} << "error: --at takes";
     QTest::addRow("a moment out of range") << QStringList{"due", "RESULTS", "--at", "2026-02-30"} << "error: --at takes";
-    QTest::addRow("an unknown option") << QStringList{"due", "RESULTS", "--soon"} << "usage: tetraquiz-db due";
+    QTest::addRow("an unknown option") << QStringList{"due", "RESULTS", "--soon"} << "tetraquiz-db due: unknown option --soon";
     QTest::addRow("no such file") << QStringList{"due", "MISSING"} << "error: no results file";
     QTest::addRow("not a results file") << QStringList{"due", "FOREIGN"} << "error: ";
 }

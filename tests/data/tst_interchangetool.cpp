@@ -82,7 +82,7 @@ void TestInterchangeTool::importStatuses_data()
     QTest::addRow("bad format") << QStringList{"import", "--format", "xml", "{dir}/good.csv", "{bank}"} << 2 << "--format is one of" << 2;
     QTest::addRow("unknown option") << QStringList{"import", "--force", "{dir}/good.csv", "{bank}"} << 2 << "unknown option --force" << 2;
     QTest::addRow("option without value") << QStringList{"import", "{dir}/good.csv", "{bank}", "--level"} << 2 << "needs a value" << 2;
-    QTest::addRow("database missing from the command") << QStringList{"import", "{dir}/good.csv"} << 2 << "usage:" << 2;
+    QTest::addRow("database missing from the command") << QStringList{"import", "{dir}/good.csv"} << 2 << "import: expected FILE DB.mdb, got 1 argument\nsee tetraquiz-db import --help" << 2;
 }
 
 void TestInterchangeTool::importStatuses()

@@ -85,6 +85,7 @@ void DebianPackageTest::filesLieWhereADesktopLooks_data()
     QTest::addRow("tool's man page") << "./usr/share/man/man1/tetraquiz-db.1.gz" << "-rw-r--r--";
     QTest::addRow("copyright") << "./usr/share/doc/tetraquiz/copyright" << "-rw-r--r--";
     QTest::addRow("change log") << "./usr/share/doc/tetraquiz/changelog.gz" << "-rw-r--r--";
+    QTest::addRow("changes of each release") << "./usr/share/doc/tetraquiz/CHANGELOG.md.gz" << "-rw-r--r--";
 }
 
 void DebianPackageTest::filesLieWhereADesktopLooks()

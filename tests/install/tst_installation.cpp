@@ -4,6 +4,9 @@
 
 #include "processrun.h"
 
+#include "data/database.h"
+#include "data/interchange/itemrows.h"
+#include "data/schema.h"
 #include "fixture.h"
 #include "scriptedservices.h"
 #include "shell/register.h"
@@ -84,6 +87,7 @@ private slots:
     void learnersCopyTakesTheFailedItems();
     void showDataDirNamesTheFolderInUse_data();
     void showDataDirNamesTheFolderInUse();
+    void olderEditionOfTheCopyIsBroughtUpToDate();
 
 private:
     QString installed(const QString& relative) const { return root_.path() + "/prefix/" + relative; }
@@ -217,15 +221,27 @@ void InstallationTest::showDataDirNamesTheFolderInUse_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("folder");   // "HOME/" stands for the temporary home
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("problem");
 
     QTest::addRow("the build folder is portable")
-        << TQ_BUILD_DIR "/tetraquiz" << QStringList{"--show-data-dir"} << TQ_BUILD_DIR;
+        << TQ_BUILD_DIR "/tetraquiz" << QStringList{"--show-data-dir"} << TQ_BUILD_DIR << 0 << "";
     QTest::addRow("installed, a chosen folder, relative to the current one")
         << installed("bin/tetraquiz") << QStringList{"--data-dir", "mine", "--show-data-dir"}
-        << "HOME/mine";
+        << "HOME/mine" << 0 << "";
     QTest::addRow("installed, a chosen folder that does not exist")
         << installed("bin/tetraquiz") << QStringList{"--show-data-dir", "--data-dir", "/no/such/folder"}
-        << "/no/such/folder";
+        << "" << 2 << "tetraquiz: the folder /no/such/folder does not exist\n";
+    QTest::addRow("installed, a chosen folder that cannot be written")
+        << installed("bin/tetraquiz") << QStringList{"--data-dir", "locked", "--show-data-dir"} << "" << 2
+        << "tetraquiz: the folder HOME/locked cannot be written\n";
+    QTest::addRow("installed, a data folder that cannot be made")
+        << installed("bin/tetraquiz") << QStringList{"--show-data-dir"} << "" << 2
+        << "tetraquiz: the data folder HOME/data/tetraquiz cannot be made or written "
+           "(the folder HOME/data/tetraquiz does not exist)\n";
+    QTest::addRow("installed, a chosen folder that does not exist, with a display")
+        << installed("bin/tetraquiz") << QStringList{"--data-dir", "/no/such/folder"}
+        << "" << 2 << "tetraquiz: the folder /no/such/folder does not exist\n";
 }
 
 void InstallationTest::showDataDirNamesTheFolderInUse()
@@ -233,16 +249,66 @@ void InstallationTest::showDataDirNamesTheFolderInUse()
     QFETCH(QString, program);
     QFETCH(QStringList, args);
     QFETCH(QString, folder);
+    QFETCH(int, exitCode);
+    QFETCH(QString, problem);
 
+    QTemporaryDir home;
+    QDir(home.path()).mkdir("mine");
+    QDir(home.path()).mkdir("locked");
+    QFile::setPermissions(home.path() + "/locked", QFile::ReadOwner | QFile::ExeOwner);
+    QProcessEnvironment env = testing::withoutDisplay();
+    env.insert("HOME", home.path());
+    // A data folder that cannot be made: a plain file stands where its parent would be.
+    const bool blocked = QString(QTest::currentDataTag()).contains("cannot be made");
+    if (blocked)
+        QFile(home.path() + "/data").open(QIODevice::WriteOnly);
+    env.insert("XDG_DATA_HOME", home.path() + "/data");
+    if (QString(QTest::currentDataTag()).contains("with a display"))
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+    const auto result = runProgram(program, args, env, home.path());
+    QCOMPARE(result.exitCode, exitCode);
+    // The program sees the current folder with its links resolved.
+    const QString canonicalHome = QDir(home.path()).canonicalPath() + '/';
+    QCOMPARE(result.out, folder.isEmpty() ? QString() : folder.replace("HOME/", canonicalHome) + '\n');
+    // The reason is the last line: Qt may warn before it on a display.
+    if (!problem.isEmpty())
+        QVERIFY2(result.err.endsWith(problem.replace("HOME/", canonicalHome)), qPrintable(result.err));
+    QCOMPARE(QFileInfo(home.path() + "/data").isFile(), blocked);
+    QVERIFY(!QFileInfo(home.path() + "/data").isDir());
+}
+
+// Edition 1's copy, used (failed items waiting, a results file), then the
+// installed edition 2: the next start adds the new items and keeps the rest.
+void InstallationTest::olderEditionOfTheCopyIsBroughtUpToDate()
+{
     QTemporaryDir home;
     QProcessEnvironment env = testing::withoutDisplay();
     env.insert("HOME", home.path());
     env.insert("XDG_DATA_HOME", home.path() + "/data");
-    const auto result = runProgram(program, args, env, home.path());
+    const QString learnerFolder = home.path() + "/data/tetraquiz";
+    QVERIFY(QDir().mkpath(learnerFolder));
+    const QString copy = learnerFolder + "/en_data1.mdb";
+    std::vector<QuestionRecord> items = readQuestions(*Database::openReadOnly(installed("share/tetraquiz/databases/en_data1.mdb")));
+    const std::size_t shippedCount = items.size();
+    QVERIFY(shippedCount > 20);
+    items.resize(shippedCount - 10);
+    const std::vector<FailedItemRecord> failed = {placeholderFailedItem(), fixture::failedItem("B", "He ... here.")};
+    createQuestionDatabase(copy, items, failed, 1);
+    fixture::Fixture other;
+    QFile::copy(other.questionDb("results.mdb", {fixture::item(1)}), learnerFolder + "/tetraquiz-results.db");
+    const QByteArray results = fixture::fileBytes(learnerFolder + "/tetraquiz-results.db");
+
+    const auto result = runProgram(installed("bin/tetraquiz"), {"--show-data-dir"}, env);
+
     QCOMPARE(result.exitCode, 0);
-    // The program sees the current folder with its links resolved.
-    QCOMPARE(result.out, folder.replace("HOME/", QDir(home.path()).canonicalPath() + '/') + '\n');
-    QVERIFY(!QFileInfo::exists(home.path() + "/data"));
+    QCOMPARE(result.out, learnerFolder + '\n');
+    QCOMPARE(result.err, QString("The question bank was updated: 10 new items, 0 items changed. The file "
+                                 "en_data1.mdb.edition-1.bak in the data folder keeps your copy as it was before.\n"));
+    auto db = Database::openReadOnly(copy);
+    QCOMPARE(readQuestions(*db).size(), shippedCount);
+    QCOMPARE(readFailedItems(*db).back().sentence, QString("He ... here."));
+    QCOMPARE(fixture::fileBytes(learnerFolder + "/tetraquiz-results.db"), results);
+    QVERIFY(QFile::exists(copy + ".edition-1.bak"));
 }
 
 QTEST_MAIN(InstallationTest)

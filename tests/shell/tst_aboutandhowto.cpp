@@ -42,6 +42,7 @@ private slots:
     void aboutFromTheMenuStaysUntilOk_data();
     void aboutFromTheMenuStaysUntilOk();
     void logoCyclesThroughItsFrames();
+    void onlyTheDiscOpensTheInformation_data();
     void onlyTheDiscOpensTheInformation();
     void howToOpensOnce();
 };
@@ -116,9 +117,23 @@ void AboutAndHowToTest::logoCyclesThroughItsFrames()
     }
 }
 
+void AboutAndHowToTest::onlyTheDiscOpensTheInformation_data()
+{
+    QTest::addColumn<int>("base");
+    QTest::addColumn<QStringList>("points");
+    QTest::addRow("English") << int(English) << QStringList{"copy it, change it and pass it on", "GNU General Public License, version 3", "Attribution-ShareAlike 4.0", "issue tracker"};
+    QTest::addRow("Hungarian") << int(Hungarian) << QStringList{"másolható, módosítható és továbbadható", "GNU General Public License 3.", "Így add tovább! 4.0", "hibakövetőjében"};
+    QTest::addRow("Spanish") << int(Spanish) << QStringList{"copiarlo, modificarlo y distribuirlo", "Licencia Pública General de GNU, versión 3", "Atribución-CompartirIgual 4.0", "gestor de incidencias"};
+    QTest::addRow("French") << int(French) << QStringList{"le copier, le modifier et le redistribuer", "Licence publique générale GNU, version 3", "Partage dans les mêmes conditions 4.0", "gestionnaire de tickets"};
+}
+
+// The information speaks the working language, names the licences and the
+// place to report problems, and no longer limits copying to "free of charge".
 void AboutAndHowToTest::onlyTheDiscOpensTheInformation()
 {
-    ShellHarness h(316);
+    QFETCH(int, base);
+    QFETCH(QStringList, points);
+    ShellHarness h(base);
     QVERIFY(openMainMenu(h));
     trigger(h, "aboutAction");
 
@@ -130,12 +145,13 @@ void AboutAndHowToTest::onlyTheDiscOpensTheInformation()
     QTest::mouseClick(h.control<QLabel>("About", "infoLink"), Qt::LeftButton);
     QCOMPARE(h.services.messages.size(), size_t(1));
     const auto& message = h.services.messages.front();
-    QCOMPARE(message.title, QStringLiteral("Mi ez?"));
+    QCOMPARE(message.title, loadText(378, base));
     QCOMPARE(message.style, 64);
-    for (const char* point : {"ingyenesen", "felelősséget", "azonos mappában", "saját adatmappájában",
-                              "észrevételeket", "Tetraquiz English fejlesztői", "hibakövető"})
-        QVERIFY2(message.prompt.contains(QString::fromUtf8(point)), point);
-    QVERIFY(!message.prompt.contains(QLatin1Char('@')));
+    for (const QString& point : points)
+        QVERIFY2(message.prompt.contains(point), qPrintable(point));
+    QVERIFY(message.prompt.endsWith("\n" TQ_ISSUES_URL));
+    for (const char* gone : {"ingyenes", "free of charge", "gratuit", "gratuito"})
+        QVERIFY(!message.prompt.contains(QString::fromUtf8(gone)));
 }
 
 void AboutAndHowToTest::howToOpensOnce()

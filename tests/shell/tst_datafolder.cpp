@@ -1,10 +1,18 @@
 #include "shell/datafolder.h"
+#include "data/bankedition.h"
+#include "data/database.h"
+#include "data/interchange/itemrows.h"
+#include "data/schema.h"
+#include "fixture.h"
+#include "historyfixture.h"
+#include "text/texttable.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace tq;
 using namespace tq::shell;
 
 namespace {
@@ -44,6 +52,16 @@ QStringList contents(const QString& folder)
     return out;
 }
 
+double middleDraw()
+{
+    return 0.5;
+}
+
+QString folderFor(const DataFolderPlaces& places)
+{
+    return prepareDataFolder(places, middleDraw).folder;
+}
+
 // The program's, the shipped, the learner's and a chosen folder in one throw-away folder.
 struct Places {
     QTemporaryDir root;
@@ -64,7 +82,9 @@ private slots:
     void choosesTheFolderAndCopiesOnce();
     void learnersCopyCanBeWrittenWhenTheShippedFileCannot();
     void interruptedCopyIsMadeAgain();
-    void unusableFoldersAreLeftForTheScreensToReport();
+    void unusableFoldersAreNamed();
+    void newEditionInstalledOverAnOldOneReachesTheLearner();
+    void copyOfANewerEditionIsLeftAloneAndTold();
 };
 
 void DataFolderTest::choosesTheFolderAndCopiesOnce_data()
@@ -119,7 +139,7 @@ void DataFolderTest::choosesTheFolderAndCopiesOnce()
     if (!programWritable)
         QVERIFY(QFile::setPermissions(p.folder("program"), kReadOnlyFolder));
 
-    const QString folder = prepareDataFolder(p.places(chosen));
+    const QString folder = folderFor(p.places(chosen));
     QFile::setPermissions(p.folder("program"), kReadOnlyFolder | QFile::WriteOwner);
 
     QCOMPARE(folder, p.folder(expected) + '/');
@@ -136,7 +156,7 @@ void DataFolderTest::learnersCopyCanBeWrittenWhenTheShippedFileCannot()
     const QString shippedFile = p.folder("shipped") + "/en_data1.mdb";
     QVERIFY(QFile::setPermissions(shippedFile, kReadOnly));
 
-    const QString folder = prepareDataFolder(p.places());
+    const QString folder = folderFor(p.places());
 
     QCOMPARE(readText(folder + "en_data1.mdb"), QByteArray("shipped:en_data1.mdb"));
     QVERIFY(QFile::permissions(folder + "en_data1.mdb").testFlag(QFile::WriteOwner));
@@ -149,14 +169,14 @@ void DataFolderTest::interruptedCopyIsMadeAgain()
     fill(p.folder("shipped"), "shipped", {"en_data1.mdb"});
     fill(p.folder("learner"), "half", {"en_data1.mdb.part"});
 
-    prepareDataFolder(p.places());
+    folderFor(p.places());
 
     QCOMPARE(contents(p.folder("learner")), QStringList{"en_data1.mdb=shipped:en_data1.mdb"});
 }
 
-// Folders that are missing or cannot hold files are still handed on: the
-// screens then say that the database file is missing, as they always do.
-void DataFolderTest::unusableFoldersAreLeftForTheScreensToReport()
+// A chosen folder that is missing or cannot be written is named; a learner's
+// folder that cannot be made is named too, and the shipped files stand in.
+void DataFolderTest::unusableFoldersAreNamed()
 {
     Places p;
     fill(p.folder("shipped"), "shipped", {"en_data1.mdb"});
@@ -164,21 +184,116 @@ void DataFolderTest::unusableFoldersAreLeftForTheScreensToReport()
 
     DataFolderPlaces blocked = p.places();
     blocked.learnerFolder = p.folder("plainfile") + "/tetraquiz";
-    QCOMPARE(prepareDataFolder(blocked), blocked.learnerFolder + '/');
+    const PreparedDataFolder onShipped = prepareDataFolder(blocked, middleDraw);
+    QCOMPARE(onShipped.folder, p.folder("shipped") + '/');
+    QVERIFY(onShipped.onShippedFiles);
+    QCOMPARE(onShipped.unusableFolder, blocked.learnerFolder);
+    QVERIFY2(onShipped.problem.startsWith("the data folder " + blocked.learnerFolder + " cannot be made"),
+             qPrintable(onShipped.problem));
     QVERIFY(!QFileInfo::exists(blocked.learnerFolder));
+    QCOMPARE(unusableFolderNotice(onShipped, English),
+             "The data folder " + blocked.learnerFolder + " cannot be made or cannot be written. Tetraquiz "
+             "English works on its own question bank without changing it: Practice works, but failed items "
+             "and test results cannot be kept.");
+    for (int base : {Hungarian, Spanish, French})
+        QVERIFY(unusableFolderNotice(onShipped, base).contains(blocked.learnerFolder));
 
     DataFolderPlaces missing = p.places();
     missing.chosenFolder = p.folder("no/such/folder");
-    QCOMPARE(prepareDataFolder(missing), missing.chosenFolder + '/');
+    const PreparedDataFolder notThere = prepareDataFolder(missing, middleDraw);
+    QCOMPARE(notThere.problem, "the folder " + missing.chosenFolder + " does not exist");
+    QVERIFY(!notThere.onShippedFiles);
+    QVERIFY(unusableFolderNotice(notThere, English).isEmpty());
     QVERIFY(!QFileInfo::exists(missing.chosenFolder));
+
+    DataFolderPlaces locked = p.places();
+    locked.chosenFolder = p.folder("shipped");
+    QVERIFY(QFile::setPermissions(locked.chosenFolder, kReadOnlyFolder));
+    const QString lockedProblem = prepareDataFolder(locked, middleDraw).problem;
+    QFile::setPermissions(locked.chosenFolder, kReadOnlyFolder | QFile::WriteOwner);
+    QCOMPARE(lockedProblem, "the folder " + locked.chosenFolder + " cannot be written");
 
     const QString before = QDir::currentPath();
     QDir::setCurrent(p.root.path());
     DataFolderPlaces relative = p.places();
     relative.chosenFolder = "shipped";
-    const QString folder = prepareDataFolder(relative);
+    const PreparedDataFolder chosen = prepareDataFolder(relative, middleDraw);
     QDir::setCurrent(before);
-    QCOMPARE(folder, p.folder("shipped") + '/');
+    QCOMPARE(chosen.folder, p.folder("shipped") + '/');
+    QVERIFY(chosen.problem.isEmpty());
+}
+
+// Edition 1 installed and used (failed items waiting, tests taken, own items
+// imported), then edition 2 installed over it: the next start brings the
+// copy up to date and keeps all the learner's work.
+void DataFolderTest::newEditionInstalledOverAnOldOneReachesTheLearner()
+{
+    Places p;
+    QDir().mkpath(p.folder("shipped"));
+    const QString shipped = p.folder("shipped") + "/en_data1.mdb";
+    const std::vector<FailedItemRecord> failed = {placeholderFailedItem(), fixture::failedItem("C", "We ... home.")};
+    createQuestionDatabase(shipped, fixture::items(5), {placeholderFailedItem()}, 1);
+    const QString folder = folderFor(p.places());
+    const QString copy = folder + "en_data1.mdb";
+    QFile::remove(copy);
+    createQuestionDatabase(copy, fixture::items(5), failed, 1);
+    QuestionRecord own = fixture::item(0);
+    own.sentence = "My own ... item.";
+    appendQuestions(*Database::open(copy), {own}, middleDraw);
+    History history;
+    history.tests = {fixture::storedTest(3, 4)};
+    fixture::answer(history.items, "1", "a", {true, true, false, true});
+    fixture::storeHistory(folder + "tetraquiz-results.db", history);
+    const QByteArray results = fixture::fileBytes(folder + "tetraquiz-results.db");
+
+    QVERIFY(QFile::remove(shipped));
+    std::vector<QuestionRecord> second = fixture::items(8);
+    second[0].sentence = "Sentence 1 was mended: ... here.";
+    createQuestionDatabase(shipped, second, {placeholderFailedItem()}, 2);
+    const PreparedDataFolder prepared = prepareDataFolder(p.places(), middleDraw);
+
+    QCOMPARE(prepared.updates.size(), std::size_t(1));
+    const BankUpdateReport& report = prepared.updates.front().report;
+    QCOMPARE(report.outcome, BankUpdateReport::Outcome::Updated);
+    QCOMPARE(report.added, 3);
+    QCOMPARE(report.changed, 1);
+    auto db = Database::openReadOnly(copy);
+    QCOMPARE(readBankEdition(*db).edition, 2);
+    const std::vector<QuestionRecord> items = readQuestions(*db);
+    QCOMPARE(items.size(), std::size_t(9));
+    QVERIFY(std::any_of(items.begin(), items.end(), [](const auto& r) { return r.sentence == "My own ... item." && r.number == 9; }));
+    QCOMPARE(readFailedItems(*db).size(), std::size_t(2));
+    QCOMPARE(readFailedItems(*db).back().sentence, QString("We ... home."));
+    QCOMPARE(fixture::fileBytes(folder + "tetraquiz-results.db"), results);
+    QVERIFY(QFile::exists(folder + "en_data1.mdb.edition-1.bak"));
+    QCOMPARE(copyUpdateNotice(prepared.updates.front(), English),
+             QString("The question bank was updated: 3 new items, 1 item changed. The file "
+                     "en_data1.mdb.edition-1.bak in the data folder keeps your copy as it was before."));
+    for (int base : {Hungarian, Spanish, French}) {
+        const QString notice = copyUpdateNotice(prepared.updates.front(), base);
+        QVERIFY2(notice.contains("3") && notice.contains("edition-1.bak") && !notice.contains('%'), qPrintable(notice));
+    }
+    // The next start finds the copy up to date and says nothing.
+    QVERIFY(prepareDataFolder(p.places(), middleDraw).updates.empty());
+}
+
+void DataFolderTest::copyOfANewerEditionIsLeftAloneAndTold()
+{
+    Places p;
+    QDir().mkpath(p.folder("shipped"));
+    QDir().mkpath(p.folder("learner"));
+    createQuestionDatabase(p.folder("shipped") + "/en_data1.mdb", fixture::items(5), {placeholderFailedItem()}, 2);
+    const QString copy = p.folder("learner") + "/en_data1.mdb";
+    createQuestionDatabase(copy, fixture::items(3), {placeholderFailedItem()}, 3);
+    const QByteArray before = fixture::fileBytes(copy);
+
+    const PreparedDataFolder prepared = prepareDataFolder(p.places(), middleDraw);
+
+    QCOMPARE(fixture::fileBytes(copy), before);
+    QCOMPARE(prepared.updates.size(), std::size_t(1));
+    QCOMPARE(copyUpdateNotice(prepared.updates.front(), English),
+             QString("Your question bank en_data1.mdb is of edition 3, newer than edition 2, which this "
+                     "program brings. It is kept as it is."));
 }
 
 QTEST_GUILESS_MAIN(DataFolderTest)

@@ -50,6 +50,7 @@ private slots:
     void workingLanguageMenu_data();
     void workingLanguageMenu();
     void exitEndsAtOnce();
+    void startNoticesAreToldOnceInTheWorkingLanguage();
 };
 
 void MainMenuTest::okOpensTheChosenTask_data()
@@ -205,6 +206,22 @@ void MainMenuTest::exitEndsAtOnce()
     QTest::mouseClick(h.control<QPushButton>("MainMenu", "exitButton"), Qt::LeftButton);
     QCOMPARE(ends, 2);
     QVERIFY(h.loaded("MainMenu"));
+}
+
+// An updated question bank is told when the main menu first appears, in the
+// language chosen just before, and never again in the run.
+void MainMenuTest::startNoticesAreToldOnceInTheWorkingLanguage()
+{
+    ShellHarness h(Hungarian);
+    h.ctx.state.startNotices.push_back([](int langBase) { return loadText(371, langBase); });
+    QVERIFY(openMainMenu(h));
+
+    QCOMPARE(h.services.messages.size(), std::size_t(1));
+    QCOMPARE(h.services.messages.front().prompt, QString("1 új mondat"));
+    QCOMPARE(h.services.messages.front().style, int(Information));
+    h.ctx.screens.unload(QStringLiteral("MainMenu"));
+    QVERIFY(openMainMenu(h));
+    QCOMPARE(h.services.messages.size(), std::size_t(1));
 }
 
 QTEST_MAIN(MainMenuTest)

@@ -154,6 +154,25 @@ void parseBlock(const std::vector<Line>& block, ParsedBank& bank, QHash<int, int
     bank.itemLines.push_back(first);
 }
 
+bool isEditionLine(const QString& line)
+{
+    const int colon = line.indexOf(QLatin1Char(':'));
+    return colon > 0 && line.left(colon).trimmed() == kEditionField;
+}
+
+void readEdition(const Line& line, bool itemsBegun, ParsedBank& bank)
+{
+    if (itemsBegun) {
+        bank.errors.push_back({line.number, QStringLiteral("the edition line belongs at the start, before the first item")});
+        return;
+    }
+    int edition = 0;
+    if (!toNumber(line.text.mid(line.text.indexOf(QLatin1Char(':')) + 1).trimmed(), edition) || edition < 1)
+        bank.errors.push_back({line.number, QStringLiteral("the edition must be a whole number from 1 to 32767")});
+    else
+        bank.edition = edition;
+}
+
 } // namespace
 
 ParsedBank parseBank(const QString& text)
@@ -165,6 +184,7 @@ ParsedBank parseBank(const QString& text)
     if (!lines.isEmpty() && lines.front().startsWith(QChar(0xFEFF)))
         lines.front().remove(0, 1);
     std::vector<Line> block;
+    bool itemsBegun = false;
     for (int i = 0; i <= lines.size(); ++i) {
         QString line = i < lines.size() ? lines.at(i) : QString();
         if (line.endsWith(QLatin1Char('\r')))
@@ -177,6 +197,11 @@ ParsedBank parseBank(const QString& text)
             block.clear();
             continue;
         }
+        if (isEditionLine(line)) {
+            readEdition({i + 1, line}, itemsBegun, bank);
+            continue;
+        }
+        itemsBegun = true;
         block.push_back({i + 1, line});
     }
     if (bank.items.empty() && bank.errors.empty())

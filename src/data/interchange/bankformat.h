@@ -24,14 +24,20 @@ struct SourceError {
     int column = 0;    // 1-based, in characters; 0 when the whole line is meant
 };
 
+// The line that may open the source: "edition: N" names the shipped bank's
+// edition (bankedition.h); a source without it is edition 1.
+inline const QString kEditionField = QStringLiteral("edition");
+
 struct ParsedBank {
+    int edition = 1;
     std::vector<QuestionRecord> items;
     std::vector<int> itemLines;        // the first line of each item
     std::vector<SourceError> errors;   // empty when the source is well formed
 };
 
 // Reads the whole source; every malformed line or block gets an error with its
-// line number. Also refuses what the store would refuse: numbers that are not
+// line number. An "edition: N" line (N from 1 to 32767) may stand before the
+// first item, and nowhere else. Also refuses what the store would refuse: numbers that are not
 // whole numbers or do not fit 16 bits, and a repeated sorszam or sorrend2;
 // a value longer than kLongestValue; and a source without a single item.
 ParsedBank parseBank(const QString& text);

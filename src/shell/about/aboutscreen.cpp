@@ -179,7 +179,7 @@ void AboutScreen::backToMainMenu()
 
 void AboutScreen::showInformation()
 {
-    ctx.services.messageBox(window(), infoMessage(), Information, infoTitle());
+    ctx.services.messageBox(window(), infoMessage(ctx.state.langBase), Information, ctx.text(378));
 }
 
 } // namespace tq

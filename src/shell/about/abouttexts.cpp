@@ -1,6 +1,6 @@
 #include "abouttexts.h"
 
-#include <QStringList>
+#include "text/texttable.h"
 
 namespace tq::shell {
 
@@ -14,29 +14,9 @@ QString originCredit()
     return QStringLiteral("A free program of the Tetraquiz English project");
 }
 
-QString infoTitle()
+QString infoMessage(int langBase)
 {
-    return QStringLiteral("Mi ez?");
-}
-
-QString infoMessage()
-{
-    const QStringList parts = {
-        QStringLiteral(
-            "Ez a program jelen formájában szabadon másolható, továbbadható és terjeszthető, "
-            "de csak ingyenesen; a legfrissebb változata a projekt tárhelyéről tölthető le. "
-            "A fejlesztők nem vállalnak felelősséget a telepítés vagy a használat során "
-            "keletkező hibákért. Ha az adatfájl (a kérdések adatbázisa) a programmal azonos "
-            "mappában van, és ez a mappa írható, a program ott dolgozik; telepített programnál "
-            "a felhasználó saját adatmappájában tartott másolaton, amelynek helyét ez az ablak "
-            "mutatja. "
-            "A programmal és a nyelvi anyaggal kapcsolatos észrevételeket, javaslatokat "
-            "szívesen fogadjuk."),
-        QStringLiteral("A Tetraquiz English fejlesztői"),
-        QStringLiteral("Észrevételeit a projekt hibakövetőjében (issue tracker) jelezheti,"),
-        QStringLiteral("tárgyként ezt írva: Tetraquiz English – észrevétel"),
-    };
-    return parts.join(QLatin1Char('\n'));
+    return loadText(379, langBase).arg(QStringLiteral(TQ_ISSUES_URL));
 }
 
 } // namespace tq::shell

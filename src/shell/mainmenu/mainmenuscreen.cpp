@@ -2,6 +2,7 @@
 
 #include "duecount.h"
 #include "mainmenurules.h"
+#include "shell/startnotices.h"
 #include "toolkit/appcontext.h"
 #include "toolkit/fileproblem.h"
 #include "toolkit/windowutil.h"
@@ -51,6 +52,7 @@ void MainMenuScreen::load()
 
     setMousePointer(w, 0);
     ctx.screens.unload(QStringLiteral("Language"));
+    tellStartNotices(ctx, w);
 }
 
 void MainMenuScreen::applyMainMenuTexts()

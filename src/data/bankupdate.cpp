@@ -1,0 +1,316 @@
+#include "bankupdate.h"
+
+#include "bankedition.h"
+#include "database.h"
+#include "dberror.h"
+#include "interchange/itemrows.h"
+#include "orderkey.h"
+#include "questionstore.h"
+#include "selections.h"
+#include "sqlutil.h"
+#include "storednames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace tq {
+
+namespace {
+
+using Outcome = BankUpdateReport::Outcome;
+
+// A learner working through one topic in order should never meet the same
+// right letter more than this many times in a row (the bank tool's rule).
+constexpr int kLongestLetterRun = 3;
+// How many free order keys a new item tries before it takes the first one.
+constexpr int kOrderKeyTries = 64;
+
+bool sameText(const QuestionRecord& x, const QuestionRecord& y)
+{
+    return x.level == y.level && x.sentence == y.sentence && x.a == y.a && x.b == y.b && x.c == y.c
+           && x.d == y.d && x.solution == y.solution && x.answer == y.answer && x.topicGroup == y.topicGroup
+           && x.topicKey == y.topicKey;
+}
+
+// A copy made before editions were recorded does not say which of its items
+// were shipped. Imports number their items above every item already there,
+// so the shipped ones are those up to the highest number whose item still
+// reads as the shipped item of that number (same sentence or same solution).
+// Guessing low keeps a shipped item as an own one; it never overwrites an
+// own item.
+int unrecordedShippedUpTo(const std::vector<QuestionRecord>& copy, const std::map<int, QuestionRecord>& shipped)
+{
+    int upTo = 0;
+    for (const QuestionRecord& r : copy) {
+        const auto found = shipped.find(r.number);
+        if (found != shipped.end()
+            && (found->second.sentence.simplified() == r.sentence.simplified()
+                || found->second.solution.simplified() == r.solution.simplified()))
+            upTo = std::max(upTo, r.number);
+    }
+    return upTo;
+}
+
+// The right letters of every topic row in order-key order, to place new
+// items where they make no long run of one letter.
+class TopicRuns {
+public:
+    explicit TopicRuns(const std::vector<QuestionRecord>& items)
+    {
+        for (const QuestionRecord& r : items)
+            add(r);
+    }
+
+    void add(const QuestionRecord& r)
+    {
+        for (std::size_t row = 0; row < rows_.size(); ++row)
+            if (topicRowHolds(int(row), r.topicGroup, r.topicKey))
+                rows_[row][r.orderKey] = r.answer;
+    }
+
+    // Whether `r` at order key `key` keeps every run of its rows short enough.
+    bool fits(const QuestionRecord& r, int key) const
+    {
+        for (std::size_t row = 0; row < rows_.size(); ++row) {
+            if (!topicRowHolds(int(row), r.topicGroup, r.topicKey))
+                continue;
+            const std::map<int, QString>& letters = rows_[row];
+            int run = 1;
+            for (auto it = letters.lower_bound(key); it != letters.begin() && (--it)->second == r.answer;)
+                ++run;
+            for (auto it = letters.upper_bound(key); it != letters.end() && it->second == r.answer; ++it)
+                ++run;
+            if (run > kLongestLetterRun)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    std::vector<std::map<int, QString>> rows_ = std::vector<std::map<int, QString>>(topicTable().size());
+};
+
+QSqlQuery prepared(Database& db, const QString& text)
+{
+    return sql::prepare(db.connection(), text);
+}
+
+void renumber(Database& db, int from, int to)
+{
+    QSqlQuery q = prepared(db, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?")
+                                   .arg(sql::quote(QLatin1String(stored::questionTable)),
+                                        sql::quote(QLatin1String(stored::number))));
+    q.bindValue(0, to);
+    q.bindValue(1, from);
+    sql::exec(q, DbError::Kind::Refused);
+}
+
+const std::vector<const char*> kTextFields = {stored::level,    stored::sentence, stored::fillerA,
+                                              stored::fillerB,  stored::fillerC,  stored::fillerD,
+                                              stored::solution, stored::answer,   stored::topicGroup,
+                                              stored::topicKey};
+
+QVariantList textValues(const QuestionRecord& r)
+{
+    return {r.level, r.sentence, r.a, r.b, r.c, r.d, r.solution, r.answer, r.topicGroup, r.topicKey};
+}
+
+void takeText(Database& db, const QuestionRecord& shipped)
+{
+    QStringList sets;
+    for (const char* field : kTextFields)
+        sets << sql::quote(QLatin1String(field)) + QStringLiteral(" = ?");
+    QSqlQuery q = prepared(db, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                   .arg(sql::quote(QLatin1String(stored::questionTable)),
+                                        sets.join(QLatin1String(", ")), sql::quote(QLatin1String(stored::number))));
+    const QVariantList values = textValues(shipped);
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, values.at(i));
+    q.bindValue(int(values.size()), shipped.number);
+    sql::exec(q, DbError::Kind::Refused);
+}
+
+void insertItem(Database& db, const QuestionRecord& r)
+{
+    QStringList fields = {sql::quote(QLatin1String(stored::number)), sql::quote(QLatin1String(stored::orderKey))};
+    for (const char* field : kTextFields)
+        fields << sql::quote(QLatin1String(field));
+    QSqlQuery q = prepared(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
+                                   .arg(sql::quote(QLatin1String(stored::questionTable)),
+                                        fields.join(QLatin1String(", ")),
+                                        QStringLiteral(", ?").repeated(int(fields.size()) - 1)));
+    const QVariantList values = QVariantList{r.number, r.orderKey} + textValues(r);
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, values.at(i));
+    sql::exec(q, DbError::Kind::Refused);
+}
+
+// The writes of one update, inside the caller's transaction.
+void bringUpToDate(Database& copy, const BankEdition& copyEdition, const std::vector<QuestionRecord>& shippedItems,
+                   int shippedEdition, const std::function<double()>& draw, BankUpdateReport& report)
+{
+    std::map<int, QuestionRecord> shipped;
+    int shippedUpTo = 0;
+    for (const QuestionRecord& r : shippedItems) {
+        shipped[r.number] = r;
+        shippedUpTo = std::max(shippedUpTo, r.number);
+    }
+    std::vector<QuestionRecord> items = readQuestions(copy);
+    const int copyUpTo = copyEdition.recorded ? copyEdition.shippedUpTo : unrecordedShippedUpTo(items, shipped);
+
+    // Own items that a shipped number now takes move above every number in use.
+    int highest = shippedUpTo;
+    for (const QuestionRecord& r : items)
+        highest = std::max(highest, r.number);
+    std::map<int, QuestionRecord*> shippedInCopy;
+    std::vector<QuestionRecord*> ownInTheWay;
+    for (QuestionRecord& r : items) {
+        if (r.number <= copyUpTo)
+            shippedInCopy[r.number] = &r;
+        else if (r.number <= shippedUpTo)
+            ownInTheWay.push_back(&r);
+    }
+    std::sort(ownInTheWay.begin(), ownInTheWay.end(),
+              [](const QuestionRecord* x, const QuestionRecord* y) { return x->number < y->number; });
+    for (QuestionRecord* r : ownInTheWay) {
+        if (highest >= kLargestStoredNumber)
+            throw DbError(DbError::Kind::Refused, QStringLiteral("no running number is left for the own items"));
+        renumber(copy, r->number, ++highest);
+        r->number = highest;
+        ++report.renumbered;
+    }
+
+    std::vector<const QuestionRecord*> fresh;
+    for (const QuestionRecord& r : shippedItems) {
+        const auto found = shippedInCopy.find(r.number);
+        if (found == shippedInCopy.end()) {
+            fresh.push_back(&r);
+        } else if (!sameText(*found->second, r)) {
+            takeText(copy, r);
+            const int key = found->second->orderKey;
+            *found->second = r;
+            found->second->orderKey = key;
+            ++report.changed;
+        }
+    }
+
+    std::set<int> keys;
+    for (const QuestionRecord& r : items)
+        keys.insert(r.orderKey);
+    OrderKeyPool pool(keys);
+    TopicRuns runs(items);
+    for (const QuestionRecord* source : fresh) {
+        QuestionRecord r = *source;
+        r.orderKey = pool.draw(draw());
+        for (int tries = 1; tries < kOrderKeyTries && !runs.fits(r, r.orderKey); ++tries) {
+            const int other = pool.draw(draw());
+            if (runs.fits(r, other))
+                r.orderKey = other;
+        }
+        insertItem(copy, r);
+        runs.add(r);
+        ++report.added;
+    }
+    writeBankEdition(copy.connection(), shippedEdition, shippedUpTo);
+}
+
+// Copies the file through a temporary name, so that a half-written backup
+// never passes for one.
+bool keepBackup(const QString& copyPath, const QString& backupPath)
+{
+    const QString part = backupPath + QStringLiteral(".part");
+    QFile::remove(part);
+    if (!QFile::copy(copyPath, part))
+        return false;
+    QFile::setPermissions(part, QFile::permissions(part) | QFile::ReadOwner | QFile::WriteOwner);
+    QFile::remove(backupPath);
+    if (QFile::rename(part, backupPath))
+        return true;
+    QFile::remove(part);
+    return false;
+}
+
+void removeOlderBackups(const QString& copyPath, const QString& keep)
+{
+    const QFileInfo copy(copyPath);
+    const QDir folder = copy.absoluteDir();
+    const QStringList found = folder.entryList({copy.fileName() + QStringLiteral(".edition-*.bak")}, QDir::Files);
+    for (const QString& name : found)
+        if (folder.filePath(name) != keep)
+            QFile::remove(folder.filePath(name));
+}
+
+BankUpdateReport leftAlone(BankUpdateReport report, Outcome outcome, const QString& problem)
+{
+    report.outcome = outcome;
+    report.problem = problem;
+    return report;
+}
+
+} // namespace
+
+QString bankBackupPath(const QString& copyPath, int edition)
+{
+    return copyPath + QStringLiteral(".edition-%1.bak").arg(edition);
+}
+
+BankUpdateReport updateLearnerCopy(const QString& shippedPath, const QString& copyPath,
+                                   const std::function<double()>& draw, const std::function<void()>& beforeCommit)
+{
+    BankUpdateReport report;
+    BankEdition shippedEdition;
+    std::vector<QuestionRecord> shippedItems;
+    try {
+        auto shipped = Database::openReadOnly(shippedPath);
+        shippedEdition = readBankEdition(*shipped);
+        shippedItems = readQuestions(*shipped);
+    } catch (const DbError& e) {
+        return leftAlone(report, Outcome::ShippedUnusable, e.message());
+    }
+    report.toEdition = shippedEdition.edition;
+    std::shared_ptr<Database> copy;
+    BankEdition copyEdition;
+    try {
+        copy = Database::open(copyPath);
+        copyEdition = readBankEdition(*copy);
+    } catch (const DbError& e) {
+        return leftAlone(report, Outcome::CopyUnusable, e.message());
+    }
+    report.fromEdition = copyEdition.edition;
+    if (copyEdition.edition == shippedEdition.edition)
+        return report;
+    if (copyEdition.edition > shippedEdition.edition)
+        return leftAlone(report, Outcome::CopyNewer,
+                         QStringLiteral("%1 is of edition %2, newer than the shipped edition %3")
+                             .arg(copyPath).arg(copyEdition.edition).arg(shippedEdition.edition));
+    if (copy->isReadOnly())
+        return leftAlone(report, Outcome::CopyUnusable, QStringLiteral("%1 cannot be written").arg(copyPath));
+    const QString backup = bankBackupPath(copyPath, copyEdition.edition);
+    if (!keepBackup(copyPath, backup))
+        return leftAlone(report, Outcome::Failed, QStringLiteral("no backup %1 could be written").arg(backup));
+    try {
+        copy->beginTransaction();
+        bringUpToDate(*copy, copyEdition, shippedItems, shippedEdition.edition, draw, report);
+        if (beforeCommit)
+            beforeCommit();
+        copy->commit();
+    } catch (const DbError& e) {
+        copy->rollback();
+        QFile::remove(backup);
+        BankUpdateReport failed;
+        failed.fromEdition = report.fromEdition;
+        failed.toEdition = report.toEdition;
+        return leftAlone(failed, Outcome::Failed, e.message());
+    }
+    copy->noteWrite();
+    removeOlderBackups(copyPath, backup);
+    report.outcome = Outcome::Updated;
+    report.backupPath = backup;
+    return report;
+}
+
+} // namespace tq

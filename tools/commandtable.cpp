@@ -1,0 +1,206 @@
+#include "commandtable.h"
+
+#include <algorithm>
+
+namespace tq::bank {
+
+namespace {
+
+const char* const kProgram = "tetraquiz-db";
+
+std::vector<CommandHelp> makeTable()
+{
+    return {
+        {"build", "SOURCE.txt OUT.mdb", 2, 2,
+         "turn a question bank's text form into a database file",
+         "Reads the bank text SOURCE.txt (format: docs/bank-format.md), checks every\n"
+         "line, and writes the database file OUT.mdb with the items and an empty\n"
+         "failed-items list. An \"edition: N\" line at the start of the text names the\n"
+         "bank's edition, which the file records (edition 1 without one). The file is\n"
+         "written as OUT.mdb.part first and takes the place of an older OUT.mdb only\n"
+         "when the build succeeds; nothing is written when the text has a fault.",
+         {},
+         "0 built; 1 the text has faults, each named with its line (and column);\n"
+         "2 a usage error, an unreadable source, an output that is the source itself,\n"
+         "or an output folder that does not exist or cannot be written.",
+         "reads SOURCE.txt; writes OUT.mdb (through OUT.mdb.part)."},
+        {"validate", "FILE.mdb", 1, 1,
+         "check a database file and print its edition and item count",
+         "Checks a database file without changing it: every item's fields (level,\n"
+         "right letter, four different fillers that fit the gap, the solution), the\n"
+         "topic keys, repeated numbers and order keys, runs of more than three of the\n"
+         "same right letter within a topic, and the failed-items list. Prints one line\n"
+         "per problem, with the item's number, then the edition, the number of items\n"
+         "and the number of problems.",
+         {},
+         "0 no problem found; 1 problems found; 2 a usage error, or a file that is\n"
+         "missing, no question database, damaged or locked by another program.",
+         "reads FILE.mdb."},
+        {"select", "FILE.mdb 'CRITERIA'", 2, 2,
+         "list the items a criteria string selects",
+         "Prints the items that CRITERIA selects, in the order of their order keys,\n"
+         "one line each: order key, number, level, the two topic keys and the\n"
+         "sentence, separated by tabs. CRITERIA is read as the program reads a search,\n"
+         "for example \"kulcs1 = '1' And kulcs2 = 'e'\" or \"szint = 3\".",
+         {},
+         "0 done; 2 a usage error, malformed criteria, or an unusable file.",
+         "reads FILE.mdb."},
+        {"history", "RESULTS.db", 1, 1,
+         "print a learner's stored test results, or write them as CSV",
+         "Prints every test stored in a results file (tetraquiz-results.db, beside\n"
+         "the learner's question bank), one line each, then the topics, weakest first.",
+         {{"--csv", "OUT.csv", "write the tests to OUT.csv, one row each, instead of printing"}},
+         "0 done; 2 a usage error, a missing or unreadable results file, or a CSV file\n"
+         "that cannot be written.",
+         "reads RESULTS.db; writes OUT.csv with --csv."},
+        {"due", "RESULTS.db", 1, 1,
+         "list the items due for review, most overdue first",
+         "Lists the items whose next review has come, from the first answers stored in\n"
+         "a results file (tetraquiz-results.db): number, sentence, when it fell or\n"
+         "falls due, stability in days, reviews and lapses, most overdue first. The\n"
+         "sentences come from en_data1.mdb in the results file's folder; without it\n"
+         "they are left empty. --at looks at another moment, a date alone meaning its\n"
+         "first minute.",
+         {{"--at", "YYYY-MM-DD[THH:MM]", "the local date and time to look at instead of now"},
+          {"--csv", "OUT.csv", "write the list to OUT.csv instead of printing it"}},
+         "0 done; 2 a usage error, a malformed moment, a missing or unreadable results\n"
+         "file, or a CSV file that cannot be written.",
+         "reads RESULTS.db and en_data1.mdb beside it; writes OUT.csv with --csv."},
+        {"import", "FILE DB.mdb", 2, 2,
+         "add the items of a GIFT, Aiken, CSV or bank text file to a database file",
+         "Checks every item of FILE and adds them to DB.mdb with new numbers and order\n"
+         "keys, all in one step: when one item is refused, none is written (unless\n"
+         "--skip-invalid). The format is told from the file's name or content unless\n"
+         "given. Formats and examples: docs/item-formats.md.",
+         {{"--format", "gift|aiken|csv|bank", "the format of FILE"},
+          {"--level", "N", "give every item level N (1, 2 or 3)"},
+          {"--topic", "TOPIC", "give every item this topic: a topic menu name or a key pair such as 1a"},
+          {"--skip-invalid", nullptr, "write the valid items and list the refused ones"}},
+         "0 every item imported; 1 items refused, nothing written; 2 a usage error or\n"
+         "an unusable file or database; 3 (--skip-invalid) the valid items written and\n"
+         "the refused ones listed.",
+         "reads FILE; writes DB.mdb."},
+        {"export", "DB.mdb FILE", 2, 2,
+         "write a database file's items as GIFT, Aiken, CSV or bank text",
+         "Writes the items of DB.mdb (or those --where selects) to FILE in the format\n"
+         "its name tells (.gift, .txt with --format aiken, .csv) or --format gives.",
+         {{"--format", "gift|aiken|csv|bank", "the format of FILE"},
+          {"--where", "'CRITERIA'", "only the items these criteria select"}},
+         "0 done; 2 a usage error, malformed criteria, or a file that cannot be read\n"
+         "or written.",
+         "reads DB.mdb; writes FILE."},
+        {"failed", "DB.mdb [FILE.csv]", 1, 2,
+         "write the failed items waiting in a database file as CSV",
+         "Writes the failed items that wait for review in DB.mdb as CSV, to FILE.csv\n"
+         "or, without it, to the terminal.",
+         {},
+         "0 done; 2 a usage error, or a file that cannot be read or written.",
+         "reads DB.mdb; writes FILE.csv when given."},
+    };
+}
+
+QString countText(int n)
+{
+    return QStringLiteral("%1 argument%2").arg(n).arg(n == 1 ? "" : "s");
+}
+
+} // namespace
+
+const std::vector<CommandHelp>& commandTable()
+{
+    static const std::vector<CommandHelp> table = makeTable();
+    return table;
+}
+
+const CommandHelp* findCommand(const QString& name)
+{
+    for (const CommandHelp& c : commandTable())
+        if (name == QLatin1String(c.name))
+            return &c;
+    return nullptr;
+}
+
+ParsedArguments parseArguments(const CommandHelp& command, const QStringList& arguments)
+{
+    ParsedArguments parsed;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments.at(i);
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            parsed.help = true;
+            continue;
+        }
+        if (!arg.startsWith(QLatin1String("--"))) {
+            parsed.positional << arg;
+            continue;
+        }
+        const QString name = arg.section(QLatin1Char('='), 0, 0);
+        const auto option = std::find_if(command.options.begin(), command.options.end(),
+                                         [&name](const OptionHelp& o) { return name == QLatin1String(o.name); });
+        if (option == command.options.end()) {
+            parsed.error = QStringLiteral("unknown option %1").arg(name);
+        } else if (!option->value) {
+            parsed.flags << name;
+        } else if (arg.contains(QLatin1Char('='))) {
+            parsed.values.insert(name, arg.section(QLatin1Char('='), 1));
+        } else if (i + 1 < arguments.size()) {
+            parsed.values.insert(name, arguments.at(++i));
+        } else {
+            parsed.error = QStringLiteral("%1 needs a value").arg(name);
+        }
+    }
+    const int count = int(parsed.positional.size());
+    if (parsed.error.isEmpty() && (count < command.fewest || count > command.most))
+        parsed.error = QStringLiteral("expected %1, got %2").arg(QLatin1String(command.arguments), countText(count));
+    return parsed;
+}
+
+QString usageLine(const CommandHelp& command)
+{
+    QString line = QStringLiteral("%1 %2 %3").arg(QLatin1String(kProgram), QLatin1String(command.name),
+                                                  QLatin1String(command.arguments));
+    for (const OptionHelp& o : command.options)
+        line += o.value ? QStringLiteral(" [%1 %2]").arg(QLatin1String(o.name), QLatin1String(o.value))
+                        : QStringLiteral(" [%1]").arg(QLatin1String(o.name));
+    return line;
+}
+
+QString commandHelpText(const CommandHelp& command)
+{
+    QString text = QStringLiteral("usage: %1\n\n%2\n").arg(usageLine(command), QLatin1String(command.description));
+    text += QStringLiteral("\nOptions:\n");
+    for (const OptionHelp& o : command.options) {
+        const QString name = o.value ? QStringLiteral("%1 %2").arg(QLatin1String(o.name), QLatin1String(o.value))
+                                     : QLatin1String(o.name);
+        text += QStringLiteral("  %1\n      %2\n").arg(name, QLatin1String(o.text));
+    }
+    text += QStringLiteral("  -h, --help\n      print this help and exit\n");
+    text += QStringLiteral("\nFiles: %1\n").arg(QLatin1String(command.files));
+    text += QStringLiteral("\nExit status: %1\n").arg(QLatin1String(command.exitStatus));
+    return text;
+}
+
+QString toolHelpText()
+{
+    QString text = QStringLiteral("usage: %1 COMMAND ARGUMENTS [options]\n       %1 COMMAND --help\n"
+                                  "       %1 --help | --version\n\nCommands:\n")
+                       .arg(QLatin1String(kProgram));
+    for (const CommandHelp& c : commandTable())
+        text += QStringLiteral("  %1 %2\n").arg(QLatin1String(c.name), -9).arg(QLatin1String(c.summary));
+    text += QStringLiteral("\nOptions:\n  -h, --help     print this help and exit\n"
+                           "  -v, --version  print the version and exit\n\n"
+                           "Each command's own arguments, options and exit statuses: %1 COMMAND --help.\n"
+                           "Exit status: 0 done; 1 problems found or items refused; 2 a usage error or an\n"
+                           "unusable file; 3 some items imported, others left out (import --skip-invalid).\n")
+                .arg(QLatin1String(kProgram));
+    return text;
+}
+
+int usageError(QTextStream& err, const QString& command, const QString& problem)
+{
+    const QString who = command.isEmpty() ? QLatin1String(kProgram) : QStringLiteral("%1 %2").arg(QLatin1String(kProgram), command);
+    err << who << ": " << problem << "\n";
+    err << "see " << who << " --help\n";
+    return 2;
+}
+
+} // namespace tq::bank
