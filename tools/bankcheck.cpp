@@ -8,6 +8,7 @@
 #include "interchange/itemrows.h"
 
 #include <QSet>
+#include <algorithm>
 #include <functional>
 
 namespace tq::bank {
@@ -35,7 +36,8 @@ void checkItem(const QuestionRecord& r, std::vector<Problem>& out)
     const std::pair<const char*, const QString*> texts[] = {
         {stored::sentence, &r.sentence}, {stored::fillerA, &r.a},       {stored::fillerB, &r.b},
         {stored::fillerC, &r.c},         {stored::fillerD, &r.d},       {stored::solution, &r.solution},
-        {stored::answer, &r.answer},     {stored::topicGroup, &r.topicGroup}, {stored::topicKey, &r.topicKey}};
+        {stored::answer, &r.answer},     {stored::topicGroup, &r.topicGroup}, {stored::topicKey, &r.topicKey},
+        {stored::explanation, &r.explanation}};
     for (const auto& [field, value] : texts)
         checkText(QLatin1String(field), *value, problem);
     if (r.number < 1)
@@ -71,6 +73,25 @@ void checkItem(const QuestionRecord& r, std::vector<Problem>& out)
     }
     if (!topicRowForKeys(r.topicGroup, r.topicKey))
         problem(QStringLiteral("topic keys '%1', '%2' belong to no topic").arg(r.topicGroup, r.topicKey));
+}
+
+// An explanation says why, in room the screens keep for it; one that only
+// repeats the solution says nothing. A bank without any explanation (made
+// before they existed) is sound; one that has them should have them all.
+void checkExplanation(const QuestionRecord& r, int explainedItems, std::vector<Problem>& out)
+{
+    const QString text = r.explanation.simplified();
+    if (text.isEmpty()) {
+        if (explainedItems > 0)
+            out.push_back({r.number, QStringLiteral("explanation is empty, while %1 other items of the bank have one")
+                                         .arg(explainedItems)});
+        return;
+    }
+    if (r.explanation.size() > kLongestExplanation)
+        out.push_back({r.number, QStringLiteral("explanation has %1 characters; an explanation has at most %2")
+                                     .arg(r.explanation.size()).arg(kLongestExplanation)});
+    if (text.compare(r.solution.simplified(), Qt::CaseInsensitive) == 0)
+        out.push_back({r.number, QStringLiteral("explanation only repeats felelet1, the solution sentence")});
 }
 
 // A learner who works through one topic in the shown order should never meet
@@ -111,8 +132,12 @@ std::vector<Problem> checkItems(const std::vector<QuestionRecord>& items)
     std::vector<Problem> out;
     QSet<int> numbers;
     QSet<int> orders;
+    const int explained = int(std::count_if(items.begin(), items.end(), [](const QuestionRecord& r) {
+        return !r.explanation.simplified().isEmpty();
+    }));
     for (const QuestionRecord& r : items) {
         checkItem(r, out);
+        checkExplanation(r, explained, out);
         if (numbers.contains(r.number))
             out.push_back({r.number, QStringLiteral("sorszam %1 is used twice").arg(r.number)});
         if (orders.contains(r.orderKey))

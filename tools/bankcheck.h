@@ -16,7 +16,9 @@ struct Problem {
 // Every rule an item must keep: level 1 to 3, answer letter A to D, four
 // non-empty distinct fillers that fit the gaps, the gap present, the solution
 // equal to the sentence filled with the right filler (blanks folded), topic
-// keys that a topic row knows, sorszam and sorrend2 unique.
+// keys that a topic row knows, sorszam and sorrend2 unique; an explanation
+// of at most kLongestExplanation characters that is not the solution again,
+// and none empty where other items have one.
 std::vector<Problem> checkItems(const std::vector<QuestionRecord>& items);
 
 // Opens a question database file without writing to it and checks its items

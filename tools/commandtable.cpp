@@ -53,6 +53,19 @@ std::vector<CommandHelp> makeTable()
          "0 done; 2 a usage error, a missing or unreadable results file, or a CSV file\n"
          "that cannot be written.",
          "reads RESULTS.db; writes OUT.csv with --csv."},
+        {"due", "RESULTS.db", 1, 1,
+         "list the items due for review, most overdue first",
+         "Lists the items whose next review has come, from the first answers stored in\n"
+         "a results file (tetraquiz-results.db): number, sentence, when it fell or\n"
+         "falls due, stability in days, reviews and lapses, most overdue first. The\n"
+         "sentences come from en_data1.mdb in the results file's folder; without it\n"
+         "they are left empty. --at looks at another moment, a date alone meaning its\n"
+         "first minute.",
+         {{"--at", "YYYY-MM-DD[THH:MM]", "the local date and time to look at instead of now"},
+          {"--csv", "OUT.csv", "write the list to OUT.csv instead of printing it"}},
+         "0 done; 2 a usage error, a malformed moment, a missing or unreadable results\n"
+         "file, or a CSV file that cannot be written.",
+         "reads RESULTS.db and en_data1.mdb beside it; writes OUT.csv with --csv."},
         {"import", "FILE DB.mdb", 2, 2,
          "add the items of a GIFT, Aiken, CSV or bank text file to a database file",
          "Checks every item of FILE and adds them to DB.mdb with new numbers and order\n"

@@ -3,6 +3,7 @@
 #include "bankcheck.h"
 #include "bankformat.h"
 #include "commandtable.h"
+#include "duereport.h"
 #include "historyreport.h"
 #include "data/bankedition.h"
 #include "data/database.h"
@@ -169,6 +170,8 @@ int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err)
             return validate(files.at(0), out, err);
         if (command == QLatin1String("history"))
             return reportHistory(files.at(0), parsed.values.value(QStringLiteral("--csv")), out, err);
+        if (command == QLatin1String("due"))
+            return reportDue(args.mid(1), out, err);
         if (command == QLatin1String("select"))
             return select(files.at(0), files.at(1), out, err);
         return runInterchangeCommand(command, parsed, out, err);

@@ -232,6 +232,18 @@ void Database::rollback()
     ++d->writes;
 }
 
+void Database::addTextColumn(const QString& table, const QString& column)
+{
+    TableInfo& info = d->tables[tableName(table).toLower()];
+    if (d->readOnly)
+        throw DbError(DbError::Kind::Refused, QStringLiteral("%1 cannot be written").arg(d->path));
+    QSqlQuery q(d->db());
+    if (!q.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT").arg(sql::quote(info.name), sql::quote(column))))
+        sql::fail(q.lastError(), DbError::Kind::Refused);
+    info.loaded = false;
+    noteWrite();
+}
+
 QSqlDatabase Database::connection() const { return d->db(); }
 QSqlQuery& Database::cachedQuery(const QString& text)
 {

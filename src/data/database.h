@@ -60,6 +60,11 @@ public:
     void rollback();
 
     QSqlDatabase connection() const;
+    // Adds a nullable text column to a table, for a field that files made
+    // before it lack; the table's columns are read afresh at their next use.
+    // Throws DbError(Refused) when the file cannot be written.
+    void addTextColumn(const QString& table, const QString& column);
+
     // The engine's own prepared statements, kept for reuse by every record set
     // of this handle; each use runs and finishes before the next begins.
     QSqlQuery& cachedQuery(const QString& text);

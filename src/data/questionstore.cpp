@@ -37,7 +37,7 @@ FailedItemRecord placeholderFailedItem()
 {
     FailedItemRecord r;
     r.guess = QStringLiteral("0");
-    r.sentence = r.a = r.b = r.c = r.d = r.solution = r.answer = QLatin1String("");
+    r.sentence = r.a = r.b = r.c = r.d = r.solution = r.answer = r.explanation = QLatin1String("");
     return r;
 }
 
@@ -54,14 +54,17 @@ bool failedItemsTableEmpty(Database& db)
 bool isPlaceholder(const FailedItemRecord& row)
 {
     return row.guess == QLatin1String("0") && row.sentence.isEmpty() && row.a.isEmpty() && row.b.isEmpty()
-           && row.c.isEmpty() && row.d.isEmpty() && row.solution.isEmpty() && row.answer.isEmpty();
+           && row.c.isEmpty() && row.d.isEmpty() && row.solution.isEmpty() && row.answer.isEmpty()
+           && row.explanation.isEmpty();
 }
 
 FailedItemRecord failedItemOf(const Recordset& row)
 {
     const auto text = [&row](const char* field) { return row.field(QLatin1String(field)).toString(); };
+    const bool explained = row.hasField(QLatin1String(stored::explanation));
     return {text(stored::guess),    text(stored::sentence), text(stored::fillerA),  text(stored::fillerB),
-            text(stored::fillerC),  text(stored::fillerD),  text(stored::solution), text(stored::answer)};
+            text(stored::fillerC),  text(stored::fillerD),  text(stored::solution), text(stored::answer),
+            explained ? text(stored::explanation) : QString()};
 }
 
 QuestionRecord questionOf(const Recordset& row, QuestionFields fields)
@@ -90,6 +93,7 @@ QuestionRecord questionOf(const Recordset& row, QuestionFields fields)
     q.topicGroup = value(stored::topicGroup).toString();
     q.topicKey = value(stored::topicKey).toString();
     q.orderKey = value(stored::orderKey).toInt();
+    q.explanation = value(stored::explanation).toString();
     return q;
 }
 
@@ -118,6 +122,19 @@ bool hasAnyItem(Database& db)
             return false;
         throw;
     }
+}
+
+bool hasExplanationColumn(Database& db)
+{
+    return db.columns(QLatin1String(stored::questionTable)).contains(QLatin1String(stored::explanation), Qt::CaseInsensitive);
+}
+
+void addExplanationColumns(Database& db)
+{
+    const QString column = QString::fromLatin1(stored::explanation);
+    for (const char* table : {stored::questionTable, stored::failedTable})
+        if (!db.columns(QLatin1String(table)).contains(column, Qt::CaseInsensitive))
+            db.addTextColumn(QLatin1String(table), column);
 }
 
 std::optional<QuestionRecord> questionByNumber(Database& db, int number)
@@ -181,6 +198,9 @@ void appendFailedRow(Recordset& log, const FailedItemRecord& item)
     log.setField(QLatin1String(stored::fillerD), item.d);
     log.setField(QLatin1String(stored::solution), item.solution);
     log.setField(QLatin1String(stored::answer), item.answer);
+    // An older log has no place for it; its items have no explanation either.
+    if (log.hasField(QLatin1String(stored::explanation)))
+        log.setField(QLatin1String(stored::explanation), item.explanation);
     log.update();
 }
 

@@ -19,6 +19,10 @@ class Recordset;
 // sentence would freeze the screens that lay it out.
 inline constexpr int kLongestValue = 1000;
 
+// The longest explanation, in characters: one or two sentences that the
+// Practice and review screens keep room for under the solution.
+inline constexpr int kLongestExplanation = 220;
+
 // Running numbers and order keys are signed 16-bit numbers in every file.
 inline constexpr int kLargestStoredNumber = 32767;
 inline constexpr int kSmallestStoredNumber = -32768;
@@ -38,6 +42,7 @@ struct QuestionRecord {
     QString topicGroup;       // kulcs1: first topic key
     QString topicKey;         // kulcs2: second topic key
     int orderKey = 0;         // sorrend2: shuffled order key, unique
+    QString explanation;      // why the right filler is right; empty where the file has none
 
     // Filler k, 0..3 for A..D.
     const QString& filler(int k) const { return k == 0 ? a : k == 1 ? b : k == 2 ? c : d; }
@@ -59,10 +64,19 @@ std::optional<QuestionRecord> questionByNumber(Database& db, int number);
 // Whether test1 holds any item at all; throws DbError when it cannot be read.
 bool hasAnyItem(Database& db);
 
+// Whether test1 has the explanation column; files made before explanations
+// existed lack it, and their items read as having none.
+bool hasExplanationColumn(Database& db);
+// Gives test1 and hiba1 the explanation column where they lack it, so that
+// explanations brought into an older file are kept; part of the caller's
+// transaction when there is one. Throws DbError(Refused) for a read-only file.
+void addExplanationColumns(Database& db);
+
 // One row of hiba1; the first row of the table is a placeholder.
 struct FailedItemRecord {
     QString guess;            // hiba: the learner's letter, "0" when none
     QString sentence, a, b, c, d, solution, answer;
+    QString explanation;      // empty where the file has none
 };
 
 struct DatabaseSlot {

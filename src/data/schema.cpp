@@ -21,11 +21,11 @@ const char* const kSchema[] = {
     " mondat TEXT, a TEXT, b TEXT, c TEXT, d TEXT, felelet1 TEXT, felelet2 TEXT,"
     " kulcs1 TEXT, kulcs2 TEXT,"
     " sorrend2 INTEGER CHECK (sorrend2 IS NULL OR (typeof(sorrend2) = 'integer'"
-    " AND sorrend2 BETWEEN -32768 AND 32767)))",
+    " AND sorrend2 BETWEEN -32768 AND 32767)), explanation TEXT)",
     "CREATE UNIQUE INDEX sorszam ON test1 (sorszam)",
     "CREATE UNIQUE INDEX sorrend ON test1 (sorrend2)",
     "CREATE TABLE hiba1 (id INTEGER PRIMARY KEY, hiba TEXT, mondat TEXT, a TEXT, b TEXT, c TEXT, d TEXT,"
-    " felelet1 TEXT, felelet2 TEXT)",
+    " felelet1 TEXT, felelet2 TEXT, explanation TEXT)",
 };
 
 void run(QSqlQuery& q)
@@ -42,18 +42,18 @@ void write(QSqlDatabase& db, const std::vector<QuestionRecord>& items,
         if (!q.exec(QString::fromLatin1(statement)))
             throw DbError(DbError::Kind::Io, q.lastError().text());
     q.prepare(QStringLiteral("INSERT INTO test1 (sorszam, szint, mondat, a, b, c, d, felelet1, felelet2,"
-                             " kulcs1, kulcs2, sorrend2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                             " kulcs1, kulcs2, sorrend2, explanation) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const QuestionRecord& r : items) {
         const QVariantList values = {r.number, r.level, r.sentence, r.a, r.b, r.c, r.d, r.solution,
-                                     r.answer, r.topicGroup, r.topicKey, r.orderKey};
+                                     r.answer, r.topicGroup, r.topicKey, r.orderKey, r.explanation};
         for (int i = 0; i < values.size(); ++i)
             q.bindValue(i, values.at(i));
         run(q);
     }
-    q.prepare(QStringLiteral("INSERT INTO hiba1 (hiba, mondat, a, b, c, d, felelet1, felelet2)"
-                             " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    q.prepare(QStringLiteral("INSERT INTO hiba1 (hiba, mondat, a, b, c, d, felelet1, felelet2, explanation)"
+                             " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const FailedItemRecord& r : failed) {
-        const QVariantList values = {r.guess, r.sentence, r.a, r.b, r.c, r.d, r.solution, r.answer};
+        const QVariantList values = {r.guess, r.sentence, r.a, r.b, r.c, r.d, r.solution, r.answer, r.explanation};
         for (int i = 0; i < values.size(); ++i)
             q.bindValue(i, values.at(i));
         run(q);

@@ -23,6 +23,9 @@ inline constexpr const char* topicGroup = "kulcs1";     // first topic key
 inline constexpr const char* topicKey = "kulcs2";       // second topic key
 inline constexpr const char* orderKey = "sorrend2";     // shuffled order key
 inline constexpr const char* orderIndex = "sorrend";    // the unique index on sorrend2
+// Why the right filler is right. Files made before it existed lack the column
+// (in hiba1 too): readers take a missing one as empty (docs/bank-format.md).
+inline constexpr const char* explanation = "explanation";
 
 // hiba1 only
 inline constexpr const char* guess = "hiba";            // the learner's letter, "0" when none

@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace tq {
@@ -98,6 +99,12 @@ void DatabaseScreen::createControls(QWidget* central)
     for (size_t k = 0; k < fillerBoxes.size(); ++k)
         fillerBoxes[k] = named<QLineEdit>(QStringLiteral("fillerBox") + letters[k], central);
     solutionBox = named<QLineEdit>("solutionBox", central);
+    explanationBox = named<QPlainTextEdit>("explanationBox", central);
+    explanationBox->setTabChangesFocus(true);
+    // Room for three lines: the longest explanation, wrapped.
+    explanationBox->setFixedHeight(3 * explanationBox->fontMetrics().lineSpacing()
+                                   + int(2 * explanationBox->document()->documentMargin())
+                                   + 2 * explanationBox->frameWidth());
     topicGroupBox = named<QLineEdit>("topicGroupBox", central);
     answerBox = named<QLineEdit>("answerBox", central);
     answerBox->setAlignment(Qt::AlignCenter);
@@ -112,6 +119,7 @@ void DatabaseScreen::createControls(QWidget* central)
     for (size_t k = 0; k < letterLabels.size(); ++k)
         letterLabels[k] = framedLabel(QStringLiteral("letterLabel") + letters[k], letters[k], central);
     solutionCaptionLabel = named<QLabel>("solutionCaptionLabel", central);
+    explanationCaptionLabel = named<QLabel>("explanationCaptionLabel", central);
     levelCaptionLabel = named<QLabel>("levelCaptionLabel", central);
     numberDotLabel = named<QLabel>("numberDotLabel", QStringLiteral("."), central);
     topicGroupCaptionLabel = named<QLabel>("topicGroupCaptionLabel", QStringLiteral("Key 1:"), central);
@@ -145,6 +153,7 @@ void DatabaseScreen::createControls(QWidget* central)
     for (size_t k = 0; k < fillerBoxes.size(); ++k)
         itemSource->bind(fillerBoxes[k], QString::fromLatin1(stored::fillers[k]));
     itemSource->bind(solutionBox, QString::fromLatin1(stored::solution));
+    itemSource->bind(explanationBox, QString::fromLatin1(stored::explanation));
     itemSource->bind(topicGroupBox, QString::fromLatin1(stored::topicGroup));
     itemSource->bind(answerBox, QString::fromLatin1(stored::answer));
     itemSource->bind(topicKeyBox, QString::fromLatin1(stored::topicKey));
@@ -171,10 +180,12 @@ void DatabaseScreen::createLayout(QWidget* central)
     item->addWidget(solutionCaptionLabel, 5, 0);
     item->addWidget(answerBox, 5, 1);
     item->addWidget(solutionBox, 5, 2);
-    item->addWidget(topicGroupCaptionLabel, 6, 0);
-    item->addWidget(topicGroupBox, 6, 1);
-    item->addWidget(topicKeyCaptionLabel, 7, 0);
-    item->addWidget(topicKeyBox, 7, 1);
+    item->addWidget(explanationCaptionLabel, 6, 0, Qt::AlignTop);
+    item->addWidget(explanationBox, 6, 1, 1, 2);
+    item->addWidget(topicGroupCaptionLabel, 7, 0);
+    item->addWidget(topicGroupBox, 7, 1);
+    item->addWidget(topicKeyCaptionLabel, 8, 0);
+    item->addWidget(topicKeyBox, 8, 1);
     item->setColumnStretch(2, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -250,6 +261,7 @@ void DatabaseScreen::applyDatabaseTexts()
     levelCaptionLabel->setText(t(61));
     topicCaptionLabel->setText(t(62));
     solutionCaptionLabel->setText(t(63));
+    explanationCaptionLabel->setText(t(281));
     firstButton->setText(t(7));
     previousButton->setText(t(8));
     nextButton->setText(t(9));

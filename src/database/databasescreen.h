@@ -62,6 +62,7 @@ private:
     void reportNoMatch();
     void showItemControls();
     void lockItemBoxes();
+    void lockExplanationBox();
     // Runs a handler's record-set steps; a failing step ends it there.
     void guarded(const std::function<void()>& steps);
     void onFailure(const DbError& error);
@@ -80,6 +81,8 @@ private:
     QPlainTextEdit* sentenceBox = nullptr;
     std::array<QLineEdit*, 4> fillerBoxes{};
     QLineEdit* solutionBox = nullptr;
+    // Read-only in a file made before explanations existed, which has no place for one.
+    QPlainTextEdit* explanationBox = nullptr;
     QLineEdit* answerBox = nullptr;
     // The topic keys are written through the topic menu only; their boxes never show.
     QLineEdit* topicGroupBox = nullptr;
@@ -90,6 +93,7 @@ private:
     QLabel* topicLabel = nullptr;
     std::array<QLabel*, 4> letterLabels{};
     QLabel* solutionCaptionLabel = nullptr;
+    QLabel* explanationCaptionLabel = nullptr;
     QLabel* topicGroupCaptionLabel = nullptr;
     QLabel* topicKeyCaptionLabel = nullptr;
     QPushButton* startButton = nullptr;

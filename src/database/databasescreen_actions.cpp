@@ -7,6 +7,7 @@
 #include "data/boundsource.h"
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/questionstore.h"
 #include "data/recordset.h"
 #include "data/selections.h"
 #include "data/storednames.h"
@@ -20,6 +21,7 @@ namespace tq {
 
 namespace {
 constexpr int kFileNotWritable = 22;
+constexpr int kNoPlaceForExplanations = 282;
 }
 
 void DatabaseScreen::guarded(const std::function<void()>& steps)
@@ -61,6 +63,8 @@ void DatabaseScreen::start()
     showItemControls();
     if (itemSource->isReadOnly())
         lockItemBoxes();
+    else if (!hasExplanationColumn(*itemSource->database()))
+        lockExplanationBox();
     showTopicName();
 }
 
@@ -73,13 +77,23 @@ void DatabaseScreen::lockItemBoxes()
     for (QLineEdit* box : fillerBoxes)
         box->setReadOnly(true);
     sentenceBox->setReadOnly(true);
+    explanationBox->setReadOnly(true);
     ctx.services.messageBox(window(), ctx.text(kFileNotWritable), MsgStyle::Exclamation, screenTitle);
+}
+
+// A file made before explanations existed has no column for them: its box
+// says so and takes no typing, which could not be stored.
+void DatabaseScreen::lockExplanationBox()
+{
+    explanationBox->setReadOnly(true);
+    explanationBox->setPlaceholderText(ctx.text(kNoPlaceForExplanations));
 }
 
 void DatabaseScreen::showItemControls()
 {
     QWidget* const itemControls[] = {solutionCaptionLabel, levelCaptionLabel, numberDotLabel, topicCaptionLabel,
                                      topicLabel, numberBox, levelBox, sentenceBox, solutionBox, answerBox,
+                                     explanationCaptionLabel, explanationBox,
                                      newButton, closeButton, previousButton, deleteButton, findFirstButton,
                                      firstButton, nextButton, lastButton, findNextButton};
     for (QWidget* w : itemControls)

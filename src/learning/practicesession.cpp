@@ -35,9 +35,16 @@ void PracticeSession::reset()
     itemSerial_ = serial;
 }
 
+void PracticeSession::rememberAnswers(const QString& resultsPath, std::function<QDateTime()> clock)
+{
+    resultsPath_ = resultsPath;
+    clock_ = std::move(clock);
+}
+
 void PracticeSession::open(const QString& path)
 {
     path_ = path;
+    recorder_.setFiles(resultsPath_, path);
     db_ = Database::open(path);
     points_ = tq::startingPoints(bankSize(*db_));
 }
@@ -84,7 +91,7 @@ bool PracticeSession::drawNext()
 
 bool PracticeSession::nextInOrder()
 {
-    guess_.reset();
+    clearGuess();
     solutionShown_ = false;
     ++itemCount_;
     bool onItem = false;
@@ -155,14 +162,14 @@ PracticeSession::BrowseOutcome PracticeSession::browse(Browse step)
         position_ = total_;
         break;
     }
-    guess_.reset();
+    clearGuess();
     return out;
 }
 
 void PracticeSession::chooseLevel(int row)
 {
     itemCount_ = 1;
-    guess_.reset();
+    clearGuess();
     solutionShown_ = false;
     // A level is a selection like a topic: Start keeps it, in order.
     inOrder_ = true;
@@ -180,7 +187,7 @@ void PracticeSession::chooseLevel(int row)
 void PracticeSession::chooseTopic(int row)
 {
     inOrder_ = true;
-    guess_.reset();
+    clearGuess();
     solutionShown_ = false;
     next_ = Next::InOrder;
     markedTopic_ = row;
@@ -219,7 +226,24 @@ void PracticeSession::openDeveloperSelection(const QString& path)
 bool PracticeSession::answer(int option)
 {
     guess_ = option;
-    return verdict().value_or(false);
+    const bool right = verdict().value_or(false);
+    // Trying again on the same showing is practice on a memory already reviewed.
+    if (item_ && clock_ && !std::exchange(tried_, true)
+        && recorder_.record(AnswerTask::Practice, item_->number, option, right, clock_()))
+        notRemembered_ = true;
+    rightChosen_ = rightChosen_ || right;
+    return right;
+}
+
+bool PracticeSession::explanationShown() const
+{
+    return (solutionShown_ || rightChosen_) && item_ && !item_->explanation.isEmpty();
+}
+
+void PracticeSession::clearGuess()
+{
+    guess_.reset();
+    rightChosen_ = false;
 }
 
 std::optional<bool> PracticeSession::verdict() const
@@ -259,7 +283,8 @@ void PracticeSession::newItem(const QuestionRecord& item, bool withLevel)
     ++itemSerial_;
     if (withLevel)
         levelText_ = QString::number(item.level);
-    guess_.reset();
+    clearGuess();
+    tried_ = false;
     solutionShown_ = false;
 }
 

@@ -4,10 +4,14 @@
 
 #include "data/dberror.h"
 #include "data/questionstore.h"
+#include "results/answerrecorder.h"
 
+#include <QDateTime>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tq {
@@ -44,6 +48,10 @@ public:
     // Opening the screen: the choices of an earlier opening are forgotten,
     // the file opens and every item is selected.
     void reset();
+    // Where the first letter chosen for each item shown is kept, as one
+    // review of the item, and the clock that times it; set after reset() and
+    // before open(). Without it nothing is kept.
+    void rememberAnswers(const QString& resultsPath, std::function<QDateTime()> clock);
     void open(const QString& path);
     void selectEverything();
     // Why the selection holds nothing: told in place of the first item.
@@ -75,6 +83,9 @@ public:
 
     // Answers 0..3 for A..D; true when right. No item, no right answer.
     bool answer(int option);
+    // True once, after the first answer that the results file did not take:
+    // the learner is told that answers are not being remembered.
+    bool takeAnswersNotRemembered() { return std::exchange(notRemembered_, false); }
     void showSolution() { solutionShown_ = true; }
 
     // What the window shows.
@@ -89,6 +100,9 @@ public:
     std::optional<int> guess() const { return guess_; }
     std::optional<bool> verdict() const;
     bool solutionShown() const { return solutionShown_; }
+    // Why the right filler is right shows after Solution or the right letter,
+    // for as long as the item stays, wherever the item has an explanation.
+    bool explanationShown() const;
     // The menu rows whose choice is in force, -1 for none.
     int markedLevel() const { return markedLevel_; }
     int markedTopic() const { return markedTopic_; }
@@ -100,6 +114,7 @@ public:
 private:
     Database& database();
     Recordset& selection() const;
+    void clearGuess();
     bool beforeStart() const;
     bool pastEnd() const;
     // Reads the selection's current item as the new item on screen.
@@ -122,11 +137,17 @@ private:
     QString levelText_;
     std::vector<int> points_;
     std::optional<int> guess_;
+    bool rightChosen_ = false;   // the right letter was chosen since the guess was last cleared
     bool solutionShown_ = false;
     int markedLevel_ = -1;
     int markedTopic_ = -1;
     int markedStart_ = -1;
     int itemSerial_ = 0;
+    AnswerRecorder recorder_;
+    QString resultsPath_;
+    std::function<QDateTime()> clock_;
+    bool tried_ = false;            // the first letter for the item shown is kept
+    bool notRemembered_ = false;
 };
 
 } // namespace tq

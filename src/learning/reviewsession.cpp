@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/itemlookup.h"
 #include "data/recordset.h"
 #include "data/storednames.h"
 
@@ -17,10 +18,19 @@ ReviewSession::ReviewSession() = default;
 
 ReviewSession::~ReviewSession() = default;
 
+void ReviewSession::rememberAnswers(const QString& resultsPath, std::function<QDateTime()> clock)
+{
+    resultsPath_ = resultsPath;
+    clock_ = std::move(clock);
+}
+
 void ReviewSession::open(const QString& path)
 {
     path_ = path;
+    recorder_.setFiles(resultsPath_, path);
     listedRows_.clear();
+    shownRows_.clear();
+    triedRows_.clear();
     closed_ = false;
     replaying_ = false;
     item_.reset();
@@ -30,7 +40,7 @@ void ReviewSession::open(const QString& path)
 }
 
 // Reads the log anew: the replay lists every failed item written before
-// Start, and Close deletes exactly those.
+// Start, and Close deletes those of them that were shown.
 int ReviewSession::list()
 {
     log_.reset();
@@ -46,6 +56,7 @@ int ReviewSession::list()
         rs.moveNext();
     for (; !rs.eof(); rs.moveNext())
         rows << rs.rowid();
+    // What was shown before a Restart stays shown.
     listedRows_ = rows;
     return int(listedRows_.size());
 }
@@ -53,7 +64,7 @@ int ReviewSession::list()
 void ReviewSession::showFirst()
 {
     replaying_ = true;
-    guess_.reset();
+    clearGuess();
     solutionShown_ = false;
     log_->moveFirst();
     if (firstItemRow_ == 1)
@@ -79,7 +90,7 @@ bool ReviewSession::next()
 void ReviewSession::endReplay()
 {
     replaying_ = false;
-    guess_.reset();
+    clearGuess();
     solutionShown_ = false;
 }
 
@@ -113,7 +124,7 @@ void ReviewSession::browse(Browse step)
         break;
     }
     // Browsing keeps the solution in view, for the item browsed to.
-    guess_.reset();
+    clearGuess();
     takeCurrent();
 }
 
@@ -123,7 +134,39 @@ std::optional<bool> ReviewSession::answer(int option)
     if (!replaying_)
         return std::nullopt;
     guess_ = option;
-    return verdict();
+    const std::optional<bool> right = verdict();
+    rightTried_ = rightTried_ || right.value_or(false);
+    if (right)
+        recordFirstTry(*right);
+    return right;
+}
+
+// The review of one item is its first new try in this review: trying again,
+// or coming back to it by browsing, is practice on the same memory.
+void ReviewSession::recordFirstTry(bool right)
+{
+    if (!log_ || !log_->hasCurrent() || !clock_ || triedRows_.contains(log_->rowid()))
+        return;
+    triedRows_.insert(log_->rowid());
+    std::optional<int> number;
+    try {
+        number = itemNumberOf(*log_->database(), *item_);
+    } catch (const DbError&) {
+        // The bank cannot say which item it was: the try is judged, not kept.
+    }
+    if (number && recorder_.record(AnswerTask::FailedItems, *number, *guess_, right, clock_()))
+        notRemembered_ = true;
+}
+
+bool ReviewSession::explanationShown() const
+{
+    return (solutionShown_ || rightTried_) && item_ && !item_->explanation.isEmpty();
+}
+
+void ReviewSession::clearGuess()
+{
+    guess_.reset();
+    rightTried_ = false;
 }
 
 std::optional<bool> ReviewSession::verdict() const
@@ -133,7 +176,7 @@ std::optional<bool> ReviewSession::verdict() const
     return item_ && item_->answer == QLatin1String(kLetters[*guess_]);
 }
 
-// Every listed item goes in one transaction: a refused delete keeps them all,
+// Every shown item goes in one transaction: a refused delete keeps them all,
 // and one durable write serves any number of items.
 void ReviewSession::close()
 {
@@ -141,10 +184,14 @@ void ReviewSession::close()
         return;
     // The window's own unload must not try again: a locked file would keep the learner waiting twice.
     closed_ = true;
-    if (listedRows_.isEmpty() || !log_)
-        return;
-    clearFailedItems(*log_->database(), listedRows_);
+    QList<qint64> shown;
+    for (const qint64 row : std::as_const(listedRows_))
+        if (shownRows_.contains(row))
+            shown << row;
     listedRows_.clear();
+    if (shown.isEmpty() || !log_)
+        return;
+    clearFailedItems(*log_->database(), shown);
 }
 
 std::optional<int> ReviewSession::position() const
@@ -156,7 +203,7 @@ std::optional<int> ReviewSession::position() const
 
 void ReviewSession::moved()
 {
-    guess_.reset();
+    clearGuess();
     solutionShown_ = false;
     takeCurrent();
 }
@@ -166,8 +213,10 @@ void ReviewSession::takeCurrent()
 {
     ++itemSerial_;
     item_.reset();
-    if (log_ && log_->hasCurrent())
+    if (log_ && log_->hasCurrent()) {
         item_ = failedItemOf(*log_);
+        shownRows_.insert(log_->rowid());
+    }
 }
 
 } // namespace tq

@@ -266,7 +266,8 @@ void TestSession::logFailedItem(Notices& notices)
 {
     const QuestionRecord item = item_.value_or(QuestionRecord{});
     const FailedItemRecord failed{guessText(), shown(item.sentence), shown(item.a), shown(item.b),
-                                  shown(item.c), shown(item.d), item.solution, shownValue(item.answer)};
+                                  shown(item.c), shown(item.d), item.solution, shownValue(item.answer),
+                                  shownValue(item.explanation)};
     if (!log_) {
         notices.failedItemNotSaved = !std::exchange(failedItemNotice_, true);
         return;

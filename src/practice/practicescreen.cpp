@@ -9,6 +9,7 @@
 #include "data/dberror.h"
 #include "data/questionstore.h"
 #include "data/selections.h"
+#include "results/resultsstore.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -30,6 +31,8 @@ QString blankAnd(const QString& value)
 
 // The developer's own question file, opened by a click on the level caption.
 const char* const kDeveloperFile = "c:\\lumenia\\en_data1.mdb";
+
+constexpr int kAnswersNotRememberedText = 327;
 
 } // namespace
 
@@ -86,6 +89,7 @@ void PracticeScreen::load()
         return option.has_value();
     });
     session.reset();
+    session.rememberAnswers(resultsStorePath(ctx.folder), [&services = ctx.services] { return services.now(); });
     applyPracticeTexts();
     const std::optional<int> requestedTopic = std::exchange(ctx.state.practiceTopicRequest, std::nullopt);
 
@@ -170,15 +174,21 @@ void PracticeScreen::sequentialNext()
 void PracticeScreen::answer(int option)
 {
     answerButtons[std::size_t(option)]->setChecked(true);
-    itemView->showVerdict(session.answer(option));
+    const bool right = session.answer(option);
+    itemView->showVerdict(right);
+    // The right letter brings the explanation, spoken after the box.
+    if (right && session.explanationShown())
+        itemView->showExplanation();
     refresh();
     focusNextButton();
+    if (session.takeAnswersNotRemembered())
+        message(kAnswersNotRememberedText, Exclamation);
 }
 
 void PracticeScreen::solution()
 {
     session.showSolution();
-    itemView->showSolution();
+    itemView->showSolution(session.explanationShown());
     focusNextButton();
 }
 
@@ -206,6 +216,7 @@ void PracticeScreen::refresh()
         setShown({rightBox, wrongBox}, false);
     if (!session.solutionShown())
         setShown({solutionSentenceLabel, solutionLetterLabel}, false);
+    explanationLabel->setVisible(session.explanationShown());
     const auto& item = session.item();
     if (!item)
         return;
@@ -215,6 +226,7 @@ void PracticeScreen::refresh()
     rightLetterLabel->setText(shownValue(item->answer));
     solutionLetterLabel->setText(shownValue(item->answer));
     solutionSentenceLabel->setText(shownValue(item->solution));
+    itemView->setExplanation(item->explanation);
     recordNumberLabel->setNum(item->number);
     // A new item is spoken once, however often the window is redrawn.
     if (session.itemSerial() != shownItemSerial) {

@@ -53,6 +53,7 @@ void ProgressScreen::load()
     } catch (const DbError&) {
         showEmptyHistory(240);
     }
+    showMemory();
 }
 
 void ProgressScreen::showHistory(const History& history)

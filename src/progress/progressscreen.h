@@ -7,6 +7,8 @@
 #include <vector>
 
 class QAction;
+class QBarCategoryAxis;
+class QBarSet;
 class QChartView;
 class QLabel;
 class QLineSeries;
@@ -44,6 +46,9 @@ private:
     QWidget* buildButtonRow();
     void buildMenus(QMainWindow* window);
     void applyProgressTexts();
+    // The learner's memory (progressscreen_memory.cpp).
+    QWidget* buildMemoryArea();
+    void showMemory();
 
     // Figures and handlers (progressscreen.cpp).
     void showHistory(const History& history);
@@ -78,6 +83,15 @@ private:
     QLabel* practiseHintLabel = nullptr;
     QPushButton* practiseButton = nullptr;
     QPushButton* closeButton = nullptr;
+    QWidget* memoryArea = nullptr;            // shown with or without tests taken
+    QLabel* dueNowLabel = nullptr;
+    QLabel* dueWeekLabel = nullptr;
+    QLabel* learntLabel = nullptr;
+    QLabel* inLearningLabel = nullptr;
+    QChartView* dueChartView = nullptr;
+    QBarSet* dueDaySet = nullptr;
+    QBarCategoryAxis* dueDayAxis = nullptr;
+    QValueAxis* dueCountAxis = nullptr;
 
     QMenu* tasksMenu = nullptr;
     QAction* mainMenuAction = nullptr;

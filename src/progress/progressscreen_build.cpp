@@ -77,6 +77,7 @@ QWidget* ProgressScreen::build()
     tables->addWidget(buildTopicsArea(), 2);
     history->addLayout(tables, 2);
     layout->addWidget(historyArea, 1);
+    layout->addWidget(buildMemoryArea());
     layout->addWidget(buildButtonRow());
     window->setCentralWidget(central);
     window->resize(860, 680);

@@ -1,5 +1,7 @@
 #include "resultsstore.h"
 
+#include "answers.h"
+
 #include "data/connection.h"
 #include "data/dberror.h"
 #include "data/sqlutil.h"
@@ -19,7 +21,8 @@ const char* const kFileName = "tetraquiz-results.db";
 // Marks the file as ours, so that a foreign SQLite file of the same name is
 // never written into nor read as a history.
 constexpr int kApplicationId = 0x54515253;   // "TQRS"
-constexpr int kFormatVersion = 1;
+// Version 2 added the answers table; a version-1 file gets it at its first write.
+constexpr int kFormatVersion = 2;
 
 const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS tests ("
@@ -32,6 +35,9 @@ const char* const kSchema[] = {
     " number INTEGER, topic_group TEXT NOT NULL, topic_key TEXT NOT NULL, level INTEGER,"
     " guess TEXT NOT NULL, correct INTEGER NOT NULL, seconds REAL NOT NULL,"
     " PRIMARY KEY (test_id, position))",
+    "CREATE TABLE IF NOT EXISTS answers ("
+    " id INTEGER PRIMARY KEY, answered TEXT NOT NULL, database_file TEXT NOT NULL, task TEXT NOT NULL,"
+    " number INTEGER NOT NULL, guess TEXT NOT NULL, correct INTEGER NOT NULL)",
 };
 
 const char* const kEndings[] = {"", "count", "evaluation", "left"};
@@ -165,7 +171,12 @@ bool resultsStoreWritable(const QString& path)
     return !file.exists() || (file.isFile() && file.isWritable() && hasWriteBit(file));
 }
 
-qint64 saveTest(const QString& path, const TestResult& test, const std::vector<ItemResult>& newItems)
+namespace {
+
+// Runs `write` in one transaction on a results file of ours, which it
+// creates or brings to the present format first. Nothing is written to a
+// file that cannot be written or is not ours.
+template <class Write> auto inTransaction(const QString& path, Write write)
 {
     if (!resultsStoreWritable(path))
         throw DbError(DbError::Kind::Refused, QStringLiteral("%1 cannot be written").arg(path));
@@ -176,19 +187,31 @@ qint64 saveTest(const QString& path, const TestResult& test, const std::vector<I
         throw DbError(DbError::Kind::Refused, db.lastError().text());
     try {
         c.run(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId), DbError::Kind::Refused);
-        c.run(QStringLiteral("PRAGMA user_version = %1").arg(kFormatVersion), DbError::Kind::Refused);
+        // A file from a later version keeps its number.
+        if (c.pragma("user_version") < kFormatVersion)
+            c.run(QStringLiteral("PRAGMA user_version = %1").arg(kFormatVersion), DbError::Kind::Refused);
         for (const char* statement : kSchema)
             c.run(QLatin1String(statement), DbError::Kind::Refused);
-        const qint64 id = writeTest(c, test);
-        for (const ItemResult& item : newItems)
-            writeItem(c, id, item);
+        const auto result = write(c);
         if (!db.commit())
             throw DbError(DbError::Kind::Refused, db.lastError().text());
-        return id;
+        return result;
     } catch (const DbError&) {
         db.rollback();
         throw;
     }
+}
+
+} // namespace
+
+qint64 saveTest(const QString& path, const TestResult& test, const std::vector<ItemResult>& newItems)
+{
+    return inTransaction(path, [&](const Connection& c) {
+        const qint64 id = writeTest(c, test);
+        for (const ItemResult& item : newItems)
+            writeItem(c, id, item);
+        return id;
+    });
 }
 
 History readHistory(const QString& path)
@@ -239,6 +262,102 @@ History readHistory(const QString& path)
         history.items.push_back(i);
     }
     return history;
+}
+
+namespace {
+
+const char* const kTasks[] = {"practice", "failed-items", "due"};
+
+// The moment of an ISO 8601 UTC time as the file stores it
+// ("2026-03-02T12:00:00.250Z"), read digit by digit: a history of a hundred
+// thousand answers would spend most of its reading time in a general parser.
+std::optional<qint64> storedMoment(const QString& text)
+{
+    const auto number = [&text](int from, int length) {
+        int value = 0;
+        for (int k = from; k < from + length; ++k) {
+            const int digit = text.at(k).unicode() - '0';
+            if (digit < 0 || digit > 9)
+                return -1;
+            value = value * 10 + digit;
+        }
+        return value;
+    };
+    if (text.size() == 24 && text.at(10) == QLatin1Char('T') && text.at(23) == QLatin1Char('Z')) {
+        const QDate date(number(0, 4), number(5, 2), number(8, 2));
+        const int hour = number(11, 2), minute = number(14, 2), second = number(17, 2), ms = number(20, 3);
+        if (date.isValid() && hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60
+            && ms >= 0)
+            return (date.toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * 86400000
+                   + ((hour * 60 + minute) * 60 + second) * 1000 + ms;
+    }
+    const QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
+    return parsed.isValid() ? std::optional<qint64>(parsed.toMSecsSinceEpoch()) : std::nullopt;
+}
+
+bool hasTable(const Connection& c, const char* name)
+{
+    QSqlQuery q = c.run(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                        DbError::Kind::Open, {QLatin1String(name)});
+    return sql::next(q);
+}
+
+} // namespace
+
+QString storedWord(AnswerTask task)
+{
+    return QLatin1String(kTasks[int(task)]);
+}
+
+void saveAnswer(const QString& path, const AnswerRecord& answer)
+{
+    inTransaction(path, [&answer](const Connection& c) {
+        c.run(QStringLiteral("INSERT INTO answers (answered, database_file, task, number, guess, correct)"
+                             " VALUES (?, ?, ?, ?, ?, ?)"),
+              DbError::Kind::Refused,
+              {answer.answered.toUTC().toString(Qt::ISODateWithMs), textValue(answer.databaseFile),
+               storedWord(answer.task), answer.number, textValue(answer.guess), answer.right ? 1 : 0});
+        return 0;
+    });
+}
+
+// A test's items are answered one after another from its start: each at the
+// start plus the seconds of every item up to it.
+std::vector<ItemAnswer> readAnswers(const QString& path, const QString& databaseFile)
+{
+    std::vector<ItemAnswer> answers;
+    if (!QFileInfo::exists(path))
+        return answers;
+    const Connection c(path, true);
+    c.requireOurs();
+    if (c.pragma("schema_version") == 0)
+        return answers;
+    if (hasTable(c, "answers")) {
+        QSqlQuery q = c.run(QStringLiteral("SELECT number, answered, correct FROM answers WHERE database_file = ?"),
+                            DbError::Kind::Open, {databaseFile});
+        while (sql::next(q)) {
+            if (const auto moment = storedMoment(q.value(1).toString()))
+                answers.push_back({q.value(0).toInt(), *moment, q.value(2).toInt() != 0});
+        }
+    }
+    QSqlQuery q = c.run(QStringLiteral("SELECT t.id, t.started, i.number, i.correct, i.seconds"
+                                       " FROM items AS i JOIN tests AS t ON t.id = i.test_id"
+                                       " WHERE t.database_file = ? ORDER BY t.id, i.position"),
+                        DbError::Kind::Open, {databaseFile});
+    qint64 test = -1;
+    std::optional<qint64> moment;
+    double seconds = 0;
+    while (sql::next(q)) {
+        if (q.value(0).toLongLong() != test) {
+            test = q.value(0).toLongLong();
+            moment = storedMoment(q.value(1).toString());
+            seconds = 0;
+        }
+        seconds += q.value(4).toDouble();
+        if (moment && !q.value(2).isNull())
+            answers.push_back({q.value(2).toInt(), *moment + qint64(seconds * 1000 + 0.5), q.value(3).toInt() != 0});
+    }
+    return answers;
 }
 
 } // namespace tq

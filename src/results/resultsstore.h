@@ -1,5 +1,7 @@
 #pragma once
 
+#include "answers.h"
+#include "itemmemory.h"
 #include "results.h"
 
 #include <QString>
@@ -34,5 +36,19 @@ qint64 saveTest(const QString& path, const TestResult& test, const std::vector<I
 // answered. A missing file is an empty history. Throws DbError(Open) when the
 // file cannot be read or is not a results file.
 History readHistory(const QString& path);
+
+// The word the file stores for a task ("practice", "failed-items", "due").
+QString storedWord(AnswerTask task);
+
+// Writes one first answer in a transaction of its own, creating the file at
+// its first write. Throws as saveTest does; nothing is written then.
+void saveAnswer(const QString& path, const AnswerRecord& answer);
+
+// Every first answer to the items of one question database (`databaseFile`,
+// its file name): the Test's judged items and the answers of the other
+// tasks, in no particular order. A missing file has none; an older file
+// without the answers table gives its tests' items. Throws DbError(Open)
+// when the file cannot be read or is not a results file.
+std::vector<ItemAnswer> readAnswers(const QString& path, const QString& databaseFile);
 
 } // namespace tq

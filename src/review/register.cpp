@@ -1,5 +1,6 @@
 #include "register.h"
 
+#include "duereviewscreen.h"
 #include "reviewscreen.h"
 
 #include "toolkit/appcontext.h"
@@ -11,6 +12,7 @@ namespace tq {
 void registerReviewScreens(AppContext& ctx)
 {
     ctx.screens.add(std::make_unique<ReviewScreen>(ctx));
+    ctx.screens.add(std::make_unique<DueReviewScreen>(ctx));
 }
 
 } // namespace tq

@@ -5,6 +5,7 @@
 #include "toolkit/windowutil.h"
 #include "data/dberror.h"
 #include "data/questionstore.h"
+#include "results/resultsstore.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -15,6 +16,9 @@
 namespace tq {
 
 namespace {
+
+constexpr int kNoLetterText = 326;
+constexpr int kAnswersNotRememberedText = 327;
 
 void setShown(const std::array<QLabel*, 4>& labels, bool shown)
 {
@@ -30,6 +34,7 @@ ReviewScreen::~ReviewScreen() = default;
 
 void ReviewScreen::load()
 {
+    session.rememberAnswers(resultsStorePath(ctx.folder), [&services = ctx.services] { return services.now(); });
     try {
         session.open(ctx.state.databasePath);
     } catch (const DbError&) {
@@ -87,12 +92,17 @@ void ReviewScreen::answer(int k)
         return;
     newAnswerLabel->setText(QString(QLatin1Char(char('A' + k))));
     itemView->showVerdict(*right);
+    // The right letter brings the explanation, spoken after the box.
+    if (*right && session.explanationShown())
+        itemView->showExplanation();
+    if (session.takeAnswersNotRemembered())
+        ctx.services.messageBox(window(), ctx.text(kAnswersNotRememberedText), Exclamation, screenTitle);
 }
 
 void ReviewScreen::solution()
 {
     session.showSolution();
-    itemView->showSolution();
+    itemView->showSolution(session.explanationShown());
     nextButton->setFocus();
 }
 
@@ -152,6 +162,7 @@ void ReviewScreen::refresh()
     }
     if (!session.solutionShown())
         setShown({solutionLetterLabel, solutionSentenceLabel}, false);
+    explanationLabel->setVisible(session.explanationShown());
     if (session.itemSerial() == shownItemSerial)
         return;
     // A new item is shown and spoken once, however often the window is redrawn.
@@ -160,10 +171,12 @@ void ReviewScreen::refresh()
     sentenceLabel->setText(shownValue(item.sentence));
     for (std::size_t k = 0; k < fillerLabels.size(); ++k)
         fillerLabels[k]->setText(shownValue(k == 0 ? item.a : k == 1 ? item.b : k == 2 ? item.c : item.d));
-    guessLabel->setText(shownValue(item.guess));
+    // "0" is how the log keeps a guess without a letter; the learner reads a word.
+    guessLabel->setText(session.noLetterInTest() ? ctx.text(kNoLetterText) : shownValue(item.guess));
     rightLetterLabel->setText(shownValue(item.answer));
     solutionLetterLabel->setText(shownValue(item.answer));
     solutionSentenceLabel->setText(shownValue(item.solution));
+    itemView->setExplanation(item.explanation);
     itemView->itemChanged();
 }
 
@@ -182,7 +195,7 @@ void ReviewScreen::close()
     startButton->setText(ctx.text(2));
     // What cannot be deleted stays for the next review.
     runStep(ctx, window(), screenTitle, [this] { session.close(); });
-    setShown({rightBox, wrongBox, solutionLetterLabel, solutionSentenceLabel}, false);
+    setShown({rightBox, wrongBox, solutionLetterLabel, solutionSentenceLabel, explanationLabel}, false);
     if (Screen* test = ctx.screens.find(QStringLiteral("Test")); test && test->window())
         keepOnTop(test->window(), true);
     ctx.screens.unload(name());

@@ -83,7 +83,8 @@ QWidget* ReviewScreen::buildItemArea()
     guessRow->addWidget(guessCaptionLabel);
     guessRow->addWidget(guessLabel);
     itemView->prependToFeedbackRow(guess);
-    itemView->announceAlso({guessCaptionLabel, guessLabel});
+    // The place reads with the item ("3 / 9"), then the old letter.
+    itemView->announceAlso({positionLabel, positionSeparatorLabel, failedCountLabel, guessCaptionLabel, guessLabel});
 
     // Never shown: the new letter and the correct one it is compared with.
     newAnswerLabel = namedLabel(QStringLiteral("newAnswerLabel"));
@@ -101,8 +102,6 @@ QWidget* ReviewScreen::buildButtonRow()
     nextButton = namedButton(QStringLiteral("nextButton"));
     solutionButton = namedButton(QStringLiteral("solutionButton"));
     closeButton = namedButton(QStringLiteral("closeButton"), true);
-    startButton->setMinimumHeight(48);
-    nextButton->setMinimumHeight(48);
     row->addWidget(startButton, 2);
     row->addWidget(nextButton, 2);
     row->addWidget(solutionButton, 1);

@@ -143,8 +143,10 @@ void TestScreen::endTest()
 void TestScreen::countdownTimeout()
 {
     ctx.services.beep();
-    if (session.running())
-        next();
+    if (!session.running())
+        return;
+    itemView->announce(ctx.text(280));
+    next();
 }
 
 void TestScreen::gaugeTimerTick()

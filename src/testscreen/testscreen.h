@@ -71,6 +71,7 @@ private:
     void showScore();
     void evaluation();
     void openFailedItems();
+    void showScoreAgain();
 
     // Settings menus (testscreen_settings.cpp).
     void chooseNumber(int k);

@@ -4,6 +4,7 @@
 #include "toolkit/clicklabel.h"
 #include "toolkit/fileproblem.h"
 #include "toolkit/windowutil.h"
+#include "toolkit/windowwatch.h"
 #include "data/dberror.h"
 
 #include <QAction>
@@ -78,12 +79,24 @@ void TestScreen::evaluation()
 
 void TestScreen::openFailedItems()
 {
-    // The links go with the score they stand beside.
+    // The links go with the score they stand beside, while the review is open.
     setShown({scoreFrame, failedItemsLink, progressLink}, false);
     ctx.screens.show(QStringLiteral("Review"));
     keepOnTop(window(), false);
-    if (Screen* review = ctx.screens.find(QStringLiteral("Review")); review && review->window())
+    if (Screen* review = ctx.screens.find(QStringLiteral("Review")); review && review->window()) {
         keepOnTop(review->window(), true);
+        // Back from the review, the learner finds the score and both links again.
+        whenHidden(review->window(), window(), [this] { showScoreAgain(); });
+    }
+}
+
+void TestScreen::showScoreAgain()
+{
+    // A test started meanwhile has its own screen.
+    if (session.running() || !session.ended())
+        return;
+    setShown({scoreFrame, progressLink}, true);
+    failedItemsLink->setVisible(session.failedItemsToReview());
 }
 
 } // namespace tq

@@ -135,16 +135,42 @@ const TextEntry texts[] = {
     {257, u"Trend: the percentage right of your later answers on the topic minus that of your earlier ones, in points; shown from four answers on."},
     {258, u"Choose a topic, then press Practise to practise it."},
     {259, u"Right answers"},
+    // The spaced review: the main menu's Review task, its window, the Progress figures.
+    {320, u"Re&view"},
+    {321, u"Review"},
+    {322, u"No item is due for review."},
+    {323, u"1 item is due for review."},
+    {324, u"%1 items are due for review."},
+    {325, u"Nothing is due for review now. The items you answer come back here when it is time to go over them again."},
+    {326, u"none (no letter chosen)"},
+    {327, u"Your answers are not being remembered: the results file cannot be written. You may go on."},
+    {328, u"Due now:"},
+    {329, u"Due in the next 7 days:"},
+    {330, u"Items learnt:"},
+    {331, u"Items in learning:"},
+    {332, u"Items due for review, day by day"},
+    {333, u"Chart of the items that fall due for review on each of the next seven days, today first. The figures beside it say the same in words."},
+    {334, u"Today"},
+    {335, u"Review brings back the items you have answered, each when it is time to go over it again. "
+         u"The program remembers the first answer you give to an item, in Practice, in a Test, in the "
+         u"failed items or in Review itself: an item you got wrong is due again at once, an item you "
+         u"got right comes back after a few days, and after each further right answer the wait grows, "
+         u"up to a year. The main menu shows how many items are due now; choose Review and press OK to "
+         u"go through them, the most overdue first. Each item shows at once whether your letter is "
+         u"right; Solution shows the answer, Next brings the next item and Close takes you back to the "
+         u"main menu. The Progress window shows what falls due in the next seven days and how many "
+         u"items you have learnt (their next review three weeks or more away)."},
     {215, u"Data folder:"},   // About: the folder of the database files in use
     // How-to: caption, paragraphs, keyboard card.
     {260, u"How to use Tetraquiz English"},
-    {261, u"Tetraquiz English has two tasks: Practice and Test. Choose one on the main menu and "
-         u"press OK. Each item is an English sentence with a gap and four fillers, A to D. To "
+    {261, u"Tetraquiz English has three tasks: Practice, Test and Review. Choose one on the main "
+         u"menu and press OK. Each item is an English sentence with a gap and four fillers, A to D. To "
          u"answer, press the key a, b, c or d, or click the small circle in front of the letter."},
     {262, u"Practice has no time limit and no score. Press Start for the first item. As soon as you "
          u"choose a letter, a green box (right) or a red box (wrong) lights up beside the letters; "
          u"you may choose again as often as you like. Solution shows the whole sentence and the "
-         u"right letter. Next, or Enter after your answer, brings the next item. Close takes you "
+         u"right letter, and under them a sentence or two on why that answer is right; choosing the "
+         u"right letter shows this explanation too. Next, or Enter after your answer, brings the next item. Close takes you "
          u"back to the main menu; Tasks > Test takes you to the Test."},
     {263, u"If you press Start straight away, every item is drawn at random from the whole "
          u"database, so an item may come more than once. To work through the items in order, "
@@ -168,13 +194,15 @@ const TextEntry texts[] = {
          u"none, it goes on until you press Evaluation, which you can do at any item. Then the "
          u"score shows your right answers out of all items (for example 17/20) and as a percentage. "
          u"Restart begins a new test; Close takes you back to the main menu."},
-    {266, u"If any answer was wrong, click the sentence beside the score to see your failed items. "
-         u"Press Start there: each failed item comes back with the letter you chose in the test "
-         u"(Your guess was). Try it again with the keys a to d: the green or red box shows whether "
-         u"you are right now. Solution shows the answer, Next brings the next failed item, and the "
-         u"buttons First, Previous, Next and Last move back and forth. The list gathers the failed "
-         u"items of every test since the last review; once you have gone through them, Close clears "
-         u"the list and takes you back to the Test."},
+    {266, u"If any answer was wrong, click the sentence beside the score to see your failed items. Press "
+         u"Start there: each failed item comes back with the letter you chose in the test (Your guess "
+         u"was). Try it again with the keys a to d: the green or red box shows whether you are right "
+         u"now. Solution shows the answer and why it is right (a right try shows why, too), Next brings the next failed item, and the buttons First, "
+         u"Previous, Next and Last move back and forth. The list keeps the failed items of every test "
+         u"until you have seen them: Close removes the items you have been shown in this review and "
+         u"takes you back to the Test, and the ones you have not reached wait for the next review; "
+         u"closing before Start removes nothing. Where you chose no letter, or the time ran out, your "
+         u"guess reads \"none\". Your first new try at each item also counts for the Review task."},
     {267, u"Keys"},
     {268, u"a, b, c, d\tchoose the answer A, B, C or D\n"
          u"Enter\tpress the button with the focus frame; on the main menu OK, after an answer Next\n"
@@ -201,6 +229,12 @@ const TextEntry texts[] = {
     // The main menu's heading over the database in use; About's reviewer line.
     {278, u"Selected database:"},
     {279, u"The language material was reviewed by the Tetraquiz English developers."},
+    // Spoken when an item's time in a test runs out.
+    {280, u"Time is up"},
+    // Why the right filler is right: its caption on the database screen.
+    {281, u"Explanation:"},
+    // The explanation box of a database file that has no place for one.
+    {282, u"This database file was made before explanations existed and cannot hold one."},
     // A database file that is damaged or locked by another program; an error no step expected.
     {205, u"The database file is damaged. Tetraquiz English neither practises on it nor changes it: replace it with a sound copy."},
     {206, u"The database file is in use by another program. Try again when that program has finished with it."},

@@ -137,17 +137,46 @@ const TextEntry texts[] = {
     {257, u"Tendance: le pourcentage de bonnes réponses parmi vos réponses récentes sur le sujet moins celui des précédentes, en points; affichée à partir de quatre réponses."},
     {258, u"Choisissez un sujet, puis appuyez sur S'entraîner."},
     {259, u"Bonnes réponses"},
+    // The spaced review: the main menu's Review task, its window, the Progress figures.
+    {320, u"&Révision"},
+    {321, u"Révision"},
+    {322, u"Aucune phrase n'est à réviser."},
+    {323, u"1 phrase est à réviser."},
+    {324, u"%1 phrases sont à réviser."},
+    {325, u"Rien n'est à réviser pour le moment. Les phrases auxquelles vous répondez reviennent ici quand il est temps de les revoir."},
+    {326, u"aucune (pas de lettre choisie)"},
+    {327, u"Vos réponses ne sont pas mémorisées, car il est impossible d'écrire dans le fichier des résultats. Vous pouvez continuer."},
+    {328, u"À réviser maintenant\u00a0:"},
+    {329, u"À réviser dans les 7 prochains jours\u00a0:"},
+    {330, u"Phrases apprises\u00a0:"},
+    {331, u"Phrases en cours d'apprentissage\u00a0:"},
+    {332, u"Phrases à réviser, jour par jour"},
+    {333, u"Graphique des phrases à réviser chacun des sept prochains jours, à commencer par aujourd'hui. Les chiffres à côté disent la même chose en toutes lettres."},
+    {334, u"Aujourd'hui"},
+    {335, u"Révision vous présente de nouveau les phrases auxquelles vous avez déjà répondu, chacune au "
+         u"moment où il faut la revoir. Le programme retient votre première réponse à chaque phrase, en "
+         u"Exercice, en Test, dans les erreurs et en Révision même\u00a0: une phrase manquée est de "
+         u"nouveau à réviser aussitôt\u00a0; une phrase réussie revient au bout de quelques jours, et "
+         u"après chaque nouvelle bonne réponse l'attente s'allonge, jusqu'à un an au plus. Le menu "
+         u"principal indique combien de phrases sont à réviser maintenant\u00a0; choisissez Révision et "
+         u"appuyez sur OK pour les parcourir, en commençant par la plus en retard. Pour chaque phrase, "
+         u"vous voyez aussitôt si la lettre choisie est juste\u00a0; Solution affiche la réponse, "
+         u"Suivant amène la phrase suivante et Fermer vous ramène au menu principal. La fenêtre Progrès "
+         u"montre ce qui sera à réviser dans les sept prochains jours et combien de phrases vous avez "
+         u"apprises (celles dont la prochaine révision est dans trois semaines ou plus)."},
     {215, u"Dossier des données:"},   // About: the folder of the database files in use
     // How-to: caption, paragraphs, keyboard card.
     {260, u"Comment utiliser Tetraquiz English"},
-    {261, u"Tetraquiz English propose deux activités\u00a0: Exercice et Test. Choisissez-en une dans le "
+    {261, u"Tetraquiz English propose trois activités\u00a0: Exercice, Test et Révision. Choisissez-en une dans le "
          u"menu principal et appuyez sur OK. Chaque question est une phrase anglaise avec un blanc "
          u"et quatre propositions pour le remplir, de A à D. Pour répondre, appuyez sur la touche "
          u"a, b, c ou d, ou cliquez sur le petit cercle devant la lettre."},
     {262, u"Dans Exercice, il n'y a ni limite de temps ni score. Appuyez sur Démarrage pour voir la "
          u"première phrase. Dès que vous choisissez une lettre, un carré vert (juste) ou rouge "
          u"(faux) s'allume à côté des lettres\u00a0; vous pouvez choisir de nouveau autant de fois que "
-         u"vous voulez. Solution affiche la phrase entière et la bonne lettre. Suivant, ou Entrée "
+         u"vous voulez. Solution affiche la phrase entière et la bonne lettre et, en dessous, une ou deux phrases "
+         u"qui expliquent pourquoi cette réponse est la bonne\u00a0; choisir la bonne lettre affiche "
+         u"aussi cette explication. Suivant, ou Entrée "
          u"après votre réponse, amène la phrase suivante. Fermer vous ramène au menu principal\u00a0; "
          u"Activités > Test vous fait passer au Test."},
     {263, u"Si vous appuyez tout de suite sur Démarrage, chaque phrase est tirée au hasard dans "
@@ -175,14 +204,17 @@ const TextEntry texts[] = {
          u"Évaluation, ce que vous pouvez faire à n'importe quelle phrase. Le score affiche alors "
          u"vos bonnes réponses sur le total (par exemple 17/20) et en pourcentage. Redémarrage "
          u"lance un nouveau test\u00a0; Fermer vous ramène au menu principal."},
-    {266, u"Si une réponse était fausse, cliquez sur la phrase à côté du score pour voir vos "
-         u"erreurs. Appuyez alors sur Démarrage\u00a0: chaque phrase manquée revient avec la lettre que "
-         u"vous aviez choisie dans le test (Votre choix a été). Essayez de nouveau avec les touches "
-         u"a à d\u00a0: le carré vert ou rouge indique si vous avez juste cette fois. Solution affiche "
-         u"la réponse, Suivant amène l'erreur suivante, et les boutons Début, Précédent, Suivant et "
-         u"Fin avancent et reculent. La liste rassemble les erreurs de tous les tests depuis la "
-         u"dernière révision\u00a0; une fois que vous l'avez parcourue, Fermer la vide et vous ramène au "
-         u"Test."},
+    {266, u"Si une réponse était fausse, cliquez sur la phrase à côté du score pour voir vos erreurs. "
+         u"Appuyez alors sur Démarrage\u00a0: chaque phrase manquée revient avec la lettre que vous "
+         u"aviez choisie dans le test (Votre choix a été). Essayez de nouveau avec les touches a à "
+         u"d\u00a0: le carré vert ou rouge indique si vous avez juste cette fois. Solution affiche la "
+         u"réponse et pourquoi elle est juste (une réponse juste l'affiche aussi), Suivant amène l'erreur suivante, et les boutons Début, Précédent, Suivant et Fin "
+         u"avancent et reculent. La liste garde les erreurs de tous les tests jusqu'à ce que vous les "
+         u"ayez vues\u00a0: Fermer n'efface que les phrases qui vous ont été montrées pendant cette "
+         u"révision et vous ramène au Test\u00a0; celles que vous n'avez pas atteintes attendent la "
+         u"prochaine révision. Fermer avant Démarrage n'efface rien. Si vous n'aviez choisi aucune "
+         u"lettre ou si le temps était écoulé, votre choix s'affiche comme «\u00a0aucune\u00a0». Votre "
+         u"premier nouvel essai sur chaque phrase compte aussi pour l'activité Révision."},
     {267, u"Touches"},
     {268, u"a, b, c, d\tchoisir la réponse A, B, C ou D\n"
          u"Entrée\tappuyer sur le bouton qui a le cadre de focus\u00a0; dans le menu principal OK, après "
@@ -210,6 +242,12 @@ const TextEntry texts[] = {
     // The main menu's heading over the database in use; About's reviewer line.
     {278, u"Base de données choisie:"},
     {279, u"Le contenu linguistique a été relu par les développeurs de Tetraquiz English."},
+    // Spoken when an item's time in a test runs out.
+    {280, u"Le temps est écoulé"},
+    // Why the right filler is right: its caption on the database screen.
+    {281, u"Explication:"},
+    // The explanation box of a database file that has no place for one.
+    {282, u"Ce fichier de base de données date d'avant les explications et ne peut pas en contenir."},
     // A database file that is damaged or locked by another program; an error no step expected.
     {205, u"Le fichier de la base de données est endommagé. Tetraquiz English ne s'en sert pas pour les exercices et ne le modifie pas\u00a0: remplacez-le par une copie intacte."},
     {206, u"Le fichier de la base de données est utilisé par un autre programme. Réessayez quand ce programme aura fini de s'en servir."},

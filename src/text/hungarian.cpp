@@ -135,17 +135,46 @@ const TextEntry texts[] = {
     {257, u"Változás: a témában adott későbbi válaszai helyes aránya mínusz a korábbiaké, százalékpontban; négy választól kezdve látható."},
     {258, u"Válasszon témát, majd nyomja meg a Gyakorlás gombot!"},
     {259, u"Helyes válaszok"},
+    // The spaced review: the main menu's Review task, its window, the Progress figures.
+    {320, u"&Ismétlés"},
+    {321, u"Ismétlés"},
+    {322, u"Nincs ismétlésre váró mondat."},
+    {323, u"1 mondat vár ismétlésre."},
+    {324, u"%1 mondat vár ismétlésre."},
+    {325, u"Most nincs ismétlésre váró mondat. A megválaszolt mondatok akkor kerülnek ide, amikor ideje újra átvenni őket."},
+    {326, u"nincs (nem választott betűt)"},
+    {327, u"A válaszait a program most nem tudja megjegyezni, mert az eredményfájl nem írható. Nyugodtan folytathatja."},
+    {328, u"Most esedékes:"},
+    {329, u"A következő 7 napban esedékes:"},
+    {330, u"Megtanult mondatok:"},
+    {331, u"Tanulás alatt álló mondatok:"},
+    {332, u"Ismétlésre váró mondatok naponként"},
+    {333, u"Grafikon arról, hány mondat válik esedékessé a következő hét nap mindegyikén, a mai nappal kezdve. A mellette álló számok szóban is elmondják ugyanezt."},
+    {334, u"Ma"},
+    {335, u"Az Ismétlés visszahozza a már megválaszolt mondatokat, mindegyiket akkor, amikor ideje újra "
+         u"átvenni. A program megjegyzi az egyes mondatokra adott első válaszát a Gyakorlásban, a "
+         u"Tesztben, a hibás válaszok átnézésében és magában az Ismétlésben: a hibásan megválaszolt "
+         u"mondat azonnal újra esedékes, a helyesen megválaszolt néhány nap múlva tér vissza, és minden "
+         u"újabb helyes válasz után egyre később, legfeljebb egy év múlva. A főmenü mutatja, hány "
+         u"mondat esedékes most; válassza az Ismétlést, és nyomja meg az \"OK\" gombot, hogy "
+         u"végigmenjen rajtuk, a legrégebben esedékessel kezdve. Minden mondatnál azonnal látja, "
+         u"helyes-e a választott betű; a \"Megoldás\" megmutatja a helyes választ, a \"Következő\" a "
+         u"következő mondatot hozza, a \"Bezár\" visszavisz a főmenübe. A Haladás ablak megmutatja, mi "
+         u"lesz esedékes a következő hét napban, és hány mondatot tanult meg (ezek következő ismétlése "
+         u"legalább három hét múlva lesz)."},
     {215, u"Adatmappa:"},   // About: the folder of the database files in use
     // How-to: caption, paragraphs, keyboard card.
     {260, u"A Tetraquiz English használata"},
-    {261, u"A Tetraquiz English két gyakorlási formát kínál: Gyakorlás és Teszt. Válasszon egyet a "
-         u"főmenüben, majd nyomja meg az \"OK\" gombot. Minden feladvány egy angol mondat egy üres "
+    {261, u"A Tetraquiz English három gyakorlási formát kínál: Gyakorlás, Teszt és Ismétlés. Válasszon "
+         u"egyet a főmenüben, majd nyomja meg az \"OK\" gombot. Minden feladvány egy angol mondat egy üres "
          u"hellyel, és hozzá négy lehetséges kitöltés, A-tól D-ig. A választ az a, b, c vagy d "
          u"billentyűvel adhatja meg, vagy a betű előtti kis karikára kattintva."},
     {262, u"A \"Gyakorlás\" formában nincs időkorlát és nincs pontozás. Az első mondatot a \"Start\" "
          u"gomb hozza. Amint kiválaszt egy betűt, a betűk mellett egy zöld (helyes) vagy egy piros "
          u"(helytelen) mező jelenik meg; a választást akárhányszor megváltoztathatja. A \"Megoldás\" "
-         u"gomb megmutatja a teljes mondatot és a helyes betűt. A következő mondatot a \"Következő\" "
+         u"gomb megmutatja a teljes mondatot és a helyes betűt, alattuk pedig egy-két mondatban azt, "
+         u"hogy miért az a helyes válasz; ezt a magyarázatot a helyes betű kiválasztása is "
+         u"megmutatja. A következő mondatot a \"Következő\" "
          u"gomb hozza, vagy a válasz után az \"Enter\" billentyű. A \"Bezár\" gomb visszavisz a "
          u"főmenübe, az Üzemmód > Teszt menüpont a Tesztre vált."},
     {263, u"Ha rögtön a \"Start\" gombot nyomja meg, a mondatok véletlenszerűen jönnek a teljes "
@@ -173,14 +202,17 @@ const TextEntry texts[] = {
          u"bármelyik mondatnál megtehet. Ekkor megjelenik az eredmény: a helyes válaszok száma az "
          u"összes mondat számához képest (például 17/20) és százalékban. Az \"Újra kezd\" gomb új "
          u"tesztet indít, a \"Bezár\" visszavisz a főmenübe."},
-    {266, u"Ha valamelyik válasz hibás volt, kattintson az eredmény melletti mondatra, és megnézheti "
-         u"az elhibázott mondatokat. Ott nyomja meg a \"Start\" gombot: minden elhibázott mondat újra "
-         u"megjelenik azzal a betűvel, amelyet a tesztben választott (Az ön válasza). Próbálja újra "
-         u"az a–d billentyűkkel: a zöld vagy a piros mező mutatja, hogy most helyes-e a válasza. A "
-         u"\"Megoldás\" megmutatja a helyes választ, a \"Következő\" a következő hibás mondatot hozza, "
+    {266, u"Ha valamelyik válasz hibás volt, kattintson az eredmény melletti mondatra, és megnézheti az "
+         u"elhibázott mondatokat. Ott nyomja meg a \"Start\" gombot: minden elhibázott mondat újra "
+         u"megjelenik azzal a betűvel, amelyet a tesztben választott (Az ön válasza). Próbálja újra az "
+         u"a–d billentyűkkel: a zöld vagy a piros mező mutatja, hogy most helyes-e a válasza. A "
+         u"\"Megoldás\" megmutatja a helyes választ és azt, hogy miért helyes (a helyes próbálkozás után is megjelenik a magyarázat), a \"Következő\" a következő hibás mondatot hozza, "
          u"az \"Első\", \"Előző\", \"Következő\" és \"Utolsó\" gombokkal pedig előre és hátra léphet. A "
-         u"lista minden teszt hibáit gyűjti a legutóbbi átnézés óta; ha végigment rajtuk, a \"Bezár\" "
-         u"kiüríti a listát, és visszavisz a Teszthez."},
+         u"lista minden teszt hibáit megőrzi, amíg nem látta őket: a \"Bezár\" csak azokat a mondatokat "
+         u"törli, amelyeket ebben az átnézésben megnézett, és visszavisz a Teszthez; amelyekig nem "
+         u"jutott el, a következő átnézésre várnak. Ha a \"Start\" előtt zárja be, semmi sem törlődik. "
+         u"Ahol nem választott betűt, vagy lejárt az idő, ott a válasza helyén a \"nincs\" szó áll. "
+         u"Minden mondatnál az első új próbálkozása az Ismétléshez is beszámít."},
     {267, u"Billentyűk"},
     {268, u"a, b, c, d\taz A, B, C vagy D válasz kiválasztása\n"
          u"Enter\ta fókuszkeretes gomb megnyomása; a főmenüben OK, válasz után Következő\n"
@@ -207,6 +239,12 @@ const TextEntry texts[] = {
     // The main menu's heading over the database in use; About's reviewer line.
     {278, u"Kiválasztott adatbázis:"},
     {279, u"A nyelvi anyagot a Tetraquiz English fejlesztői nézték át."},
+    // Spoken when an item's time in a test runs out.
+    {280, u"Lejárt az idő"},
+    // Why the right filler is right: its caption on the database screen.
+    {281, u"Magyarázat:"},
+    // The explanation box of a database file that has no place for one.
+    {282, u"Ez az adatbázisfájl még magyarázatok nélkül készült, ezért nem tárolhat magyarázatot."},
     // A database file that is damaged or locked by another program; an error no step expected.
     {205, u"Az adatbázisfájl sérült. A Tetraquiz English nem gyakoroltat belőle, és nem is módosítja: cserélje le egy ép példányra."},
     {206, u"Az adatbázisfájlt egy másik program használja. Próbálja újra, amikor az a program már végzett vele."},

@@ -135,17 +135,46 @@ const TextEntry texts[] = {
     {257, u"Tendencia: el porcentaje de aciertos de sus respuestas más recientes sobre el tema menos el de las anteriores, en puntos; aparece a partir de cuatro respuestas."},
     {258, u"Elija un tema y pulse Practicar."},
     {259, u"Respuestas correctas"},
+    // The spaced review: the main menu's Review task, its window, the Progress figures.
+    {320, u"&Repaso"},
+    {321, u"Repaso"},
+    {322, u"No hay ninguna oración pendiente de repaso."},
+    {323, u"1 oración pendiente de repaso."},
+    {324, u"%1 oraciones pendientes de repaso."},
+    {325, u"Ahora no hay nada que repasar. Las oraciones que responda volverán aquí cuando llegue el momento de repasarlas."},
+    {326, u"ninguna (no eligió ninguna letra)"},
+    {327, u"Sus respuestas no se están guardando: no se puede escribir en el archivo de resultados. Puede continuar."},
+    {328, u"Pendientes ahora:"},
+    {329, u"Pendientes en los próximos 7 días:"},
+    {330, u"Oraciones aprendidas:"},
+    {331, u"Oraciones en aprendizaje:"},
+    {332, u"Oraciones pendientes de repaso, día a día"},
+    {333, u"Gráfico de las oraciones que habrá que repasar cada uno de los próximos siete días, empezando por hoy. Las cifras que lo acompañan dicen lo mismo con palabras."},
+    {334, u"Hoy"},
+    {335, u"Repaso le vuelve a presentar las oraciones que ya ha respondido, cada una cuando llega el "
+         u"momento de repasarla. El programa recuerda la primera respuesta que da a cada oración en "
+         u"Ejercicio, en el Test, en las respuestas erróneas y en el propio Repaso: una oración que "
+         u"falló vuelve a estar pendiente enseguida; una que acertó vuelve al cabo de unos días, y tras "
+         u"cada nuevo acierto la espera se alarga, hasta un año como máximo. El menú principal indica "
+         u"cuántas oraciones están pendientes ahora; elija Repaso y pulse ACEPTAR para recorrerlas, "
+         u"empezando por la que lleva más tiempo pendiente. En cada oración verá enseguida si la letra "
+         u"elegida es correcta; Solución muestra la respuesta, Siguiente trae la oración siguiente y "
+         u"Cerrar le devuelve al menú principal. La ventana Progreso muestra lo que estará pendiente en "
+         u"los próximos siete días y cuántas oraciones ha aprendido (las que tienen el próximo repaso a "
+         u"tres semanas o más)."},
     {215, u"Carpeta de datos:"},   // About: the folder of the database files in use
     // How-to: caption, paragraphs, keyboard card.
     {260, u"Cómo usar Tetraquiz English"},
-    {261, u"Tetraquiz English ofrece dos actividades: Ejercicio y Test. Elija una en el menú "
+    {261, u"Tetraquiz English ofrece tres actividades: Ejercicio, Test y Repaso. Elija una en el menú "
          u"principal y pulse ACEPTAR. Cada pregunta es una oración en inglés con un hueco y cuatro "
          u"opciones para rellenarlo, de la A a la D. Para responder, pulse la tecla a, b, c o d, o "
          u"haga clic en el pequeño círculo que hay delante de la letra."},
     {262, u"En Ejercicio no hay límite de tiempo ni puntuación. Pulse Empezar para ver la primera "
          u"oración. En cuanto elija una letra, aparece junto a las letras un recuadro verde "
          u"(correcta) o rojo (incorrecta); puede volver a elegir tantas veces como quiera. Solución "
-         u"muestra la oración completa y la letra correcta. Siguiente, o Enter después de "
+         u"muestra la oración completa y la letra correcta y, debajo, una o dos frases que explican "
+         u"por qué esa respuesta es la correcta; elegir la letra correcta también muestra esta "
+         u"explicación. Siguiente, o Enter después de "
          u"responder, trae la oración siguiente. Cerrar le devuelve al menú principal; Actividad > "
          u"Test le lleva al Test."},
     {263, u"Si pulsa Empezar directamente, cada oración se elige al azar de toda la base de datos, "
@@ -174,12 +203,15 @@ const TextEntry texts[] = {
          u"porcentaje. Reempezar comienza un test nuevo; Cerrar le devuelve al menú principal."},
     {266, u"Si alguna respuesta fue errónea, haga clic en la frase que aparece junto a la puntuación "
          u"para ver sus respuestas erróneas. Allí pulse Empezar: cada oración fallada vuelve con la "
-         u"letra que eligió en el test (Su respuesta ha sido). Inténtelo de nuevo con las teclas de "
-         u"la a a la d: el recuadro verde o rojo indica si ahora acierta. Solución muestra la "
-         u"respuesta, Siguiente trae la siguiente oración fallada, y los botones Primero, "
-         u"Precedente, Siguiente y Último avanzan y retroceden. La lista reúne los errores de todos "
-         u"los tests desde la última revisión; después de recorrerla, Cerrar la vacía y le devuelve "
-         u"al Test."},
+         u"letra que eligió en el test (Su respuesta ha sido). Inténtelo de nuevo con las teclas de la "
+         u"a a la d: el recuadro verde o rojo indica si ahora acierta. Solución muestra la respuesta y por qué es la correcta (un acierto también lo muestra), "
+         u"Siguiente trae la siguiente oración fallada, y los botones Primero, Precedente, Siguiente y "
+         u"Último avanzan y retroceden. La lista conserva los errores de todos los tests hasta que los "
+         u"haya visto: Cerrar borra solo las oraciones que se le han mostrado en esta revisión y le "
+         u"devuelve al Test; las que no llegó a ver esperan a la próxima revisión. Si cierra antes de "
+         u"Empezar, no se borra nada. Cuando no eligió ninguna letra o se acabó el tiempo, su respuesta "
+         u"aparece como «ninguna». Su primer intento nuevo con cada oración cuenta también para el "
+         u"Repaso."},
     {267, u"Teclas"},
     {268, u"a, b, c, d\telegir la respuesta A, B, C o D\n"
          u"Enter\tpulsar el botón con el marco de foco; en el menú principal ACEPTAR, después de "
@@ -207,6 +239,12 @@ const TextEntry texts[] = {
     // The main menu's heading over the database in use; About's reviewer line.
     {278, u"Base de datos seleccionada:"},
     {279, u"El material lingüístico lo revisaron los desarrolladores de Tetraquiz English."},
+    // Spoken when an item's time in a test runs out.
+    {280, u"Se acabó el tiempo"},
+    // Why the right filler is right: its caption on the database screen.
+    {281, u"Explicación:"},
+    // The explanation box of a database file that has no place for one.
+    {282, u"Este archivo de base de datos se creó antes de que existieran las explicaciones y no puede guardarlas."},
     // A database file that is damaged or locked by another program; an error no step expected.
     {205, u"El archivo de la base de datos está dañado. Tetraquiz English no practica con él ni lo modifica: sustitúyalo por una copia en buen estado."},
     {206, u"Otro programa está usando el archivo de la base de datos. Vuelva a intentarlo cuando ese programa haya terminado con él."},

@@ -1,5 +1,6 @@
 #include "accessibility.h"
 
+#include "clicklabel.h"
 #include "windowutil.h"
 
 #include <QAccessible>
@@ -74,6 +75,33 @@ private:
     const Gauge* gauge() const { return static_cast<const Gauge*>(widget()); }
 };
 
+// A clickable label is read as what it does: a link that shows text, a
+// button that shows a picture; either is pressed like one.
+class ClickLabelAccessible : public QAccessibleWidget {
+public:
+    explicit ClickLabelAccessible(QWidget* w)
+        : QAccessibleWidget(w, static_cast<QLabel*>(w)->text().isEmpty() ? QAccessible::Button : QAccessible::Link)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::Role role() const override
+    {
+        return static_cast<const QLabel*>(widget())->text().isEmpty() ? QAccessible::Button : QAccessible::Link;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            static_cast<ClickLabel*>(widget())->click();
+    }
+};
+
 QAccessibleInterface* toolkitInterface(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
@@ -85,6 +113,11 @@ QAccessibleInterface* toolkitInterface(const QString& className, QObject* object
         return new LabelRowAccessible(widget);
     if (className == QLatin1String("tq::Gauge"))
         return new GaugeAccessible(widget);
+    if (className == QLatin1String("tq::ClickLabel"))
+        return new ClickLabelAccessible(widget);
+    // A plain widget made a window is read as a window, like the main windows.
+    if (className == QLatin1String("QWidget") && widget->isWindow())
+        return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 

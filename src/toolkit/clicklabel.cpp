@@ -1,5 +1,7 @@
 #include "clicklabel.h"
 
+#include "accessibility.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,6 +27,7 @@ bool activates(const QKeyEvent* key)
 
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent)
 {
+    installAccessibleInterfaces();
     setFocusPolicy(Qt::StrongFocus);
     setMargin(focusFrameRoom);
 }

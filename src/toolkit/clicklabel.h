@@ -11,6 +11,8 @@ class ClickLabel : public QLabel {
     Q_OBJECT
 public:
     explicit ClickLabel(QWidget* parent = nullptr);
+    // As a click does: a screen reader's press action comes here.
+    void click() { emit clicked(); }
 
 signals:
     void clicked();

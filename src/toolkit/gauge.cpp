@@ -2,6 +2,8 @@
 
 #include "accessibility.h"
 
+#include <QStyleOptionProgressBar>
+#include <QStylePainter>
 #include <QtGlobal>
 
 namespace tq {
@@ -15,16 +17,35 @@ Gauge::Gauge(QWidget* parent) : QProgressBar(parent)
 }
 
 // The bar shows the value bounded to 0..max; the value itself is kept as set.
+// QProgressBar reports every value it takes to screen readers, so it takes
+// one only when the seconds left change or the bar runs empty or full; the
+// ticks between are drawn from shown_.
 void Gauge::setGaugeValue(int value)
 {
     value_ = value;
-    setValue(qBound(0, value, max_ > 0 ? max_ : 0));
+    shown_ = qBound(0, value, max_ > 0 ? max_ : 0);
+    const int seconds = secondsLeft();
+    if (seconds != reportedSeconds_ || shown_ == 0 || shown_ == maximum()) {
+        reportedSeconds_ = seconds;
+        setValue(shown_);
+    }
+    update();
+}
+
+void Gauge::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionProgressBar option;
+    initStyleOption(&option);
+    option.progress = shown_;
+    painter.drawControl(QStyle::CE_ProgressBar, option);
 }
 
 // A maximum of 0 or less gives an empty bar rather than a busy indicator.
 void Gauge::setGaugeMax(int max)
 {
     max_ = max;
+    reportedSeconds_ = -1;
     setRange(0, qMax(1, max));
     setGaugeValue(value_);
 }

@@ -3,6 +3,8 @@
 #include "accessibility.h"
 #include "controls.h"
 
+#include "data/questionstore.h"
+
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFrame>
@@ -44,6 +46,37 @@ NoticeLabel* verdictBox(const QString& name, const QColor& background, const QCo
 }
 
 QString trimmed(const QLabel* label) { return label->text().trimmed(); }
+
+// The explanation's place: as large as the longest explanation needs, three
+// lines of it and one to spare for the way words wrap, whatever it shows,
+// so that the window keeps its size and layout from item to item.
+class ExplanationLabel : public QLabel {
+public:
+    ExplanationLabel()
+    {
+        // A teacher's "<" or "&" is text, never markup.
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setMargin(2);
+    }
+    QSize sizeHint() const override { return reserved(); }
+    QSize minimumSizeHint() const override { return reserved(); }
+    bool hasHeightForWidth() const override { return false; }
+
+private:
+    static constexpr int kLines = 3;
+    QSize reserved() const
+    {
+        // Words of an explanation's usual length, as long as the longest one.
+        const QString longest = QStringLiteral("After 'if' we use the present simple, not 'will'. ")
+                                    .repeated(kLongestExplanation / 50 + 1)
+                                    .left(kLongestExplanation);
+        const QFontMetrics metrics = fontMetrics();
+        const int frame = 2 * (margin() + frameWidth());
+        return {metrics.horizontalAdvance(longest) / kLines + frame, (kLines + 1) * metrics.lineSpacing() + frame};
+    }
+};
 
 } // namespace
 
@@ -124,8 +157,10 @@ ItemView::ItemView(Feedback feedback, QWidget* parent) : QWidget(parent)
 QWidget* ItemView::buildFeedbackRow()
 {
     auto* area = new QWidget;
-    feedbackRow = new QHBoxLayout(area);
-    feedbackRow->setContentsMargins(0, 0, 0, 0);
+    auto* rows = new QVBoxLayout(area);
+    rows->setContentsMargins(0, 0, 0, 0);
+    feedbackRow = new QHBoxLayout;
+    rows->addLayout(feedbackRow);
     // The green and the red box share one place.
     auto* boxes = new QGridLayout;
     rightBox = verdictBox(QStringLiteral("rightBox"), QColor(0x00, 0xc0, 0x00), Qt::black);
@@ -145,7 +180,10 @@ QWidget* ItemView::buildFeedbackRow()
     solutionSentenceLabel->setMargin(2);
     feedbackRow->addWidget(solutionLetterLabel, 0, Qt::AlignTop);
     feedbackRow->addWidget(solutionSentenceLabel, 1);
-    keepPlaceWhenHidden({rightBox, wrongBox, solutionLetterLabel, solutionSentenceLabel});
+
+    explanationLabel = named(new ExplanationLabel, QStringLiteral("explanationLabel"), false);
+    rows->addWidget(explanationLabel);
+    keepPlaceWhenHidden({rightBox, wrongBox, solutionLetterLabel, solutionSentenceLabel, explanationLabel});
     useItemFont({rightBox, wrongBox, solutionLetterLabel, solutionSentenceLabel});
     return area;
 }
@@ -246,12 +284,29 @@ void ItemView::showVerdict(bool right)
     static_cast<NoticeLabel*>(right ? rightBox : wrongBox)->notify();
 }
 
-void ItemView::showSolution()
+void ItemView::showSolution(bool withExplanation)
 {
     solutionLetterLabel->show();
     solutionSentenceLabel->show();
-    announce(solutionWord + QLatin1Char(' ') + trimmed(solutionLetterLabel) + QLatin1Char('\n')
-             + trimmed(solutionSentenceLabel));
+    QString said = solutionWord + QLatin1Char(' ') + trimmed(solutionLetterLabel) + QLatin1Char('\n')
+                   + trimmed(solutionSentenceLabel);
+    if (withExplanation) {
+        explanationLabel->show();
+        said += QLatin1Char('\n') + trimmed(explanationLabel);
+    }
+    announce(said);
+}
+
+void ItemView::setExplanation(const QString& text)
+{
+    explanationLabel->setText(text.size() <= kLongestExplanation ? text
+                                                                 : text.left(kLongestExplanation) + QChar(0x2026));
+}
+
+void ItemView::showExplanation()
+{
+    explanationLabel->show();
+    announce(trimmed(explanationLabel));
 }
 
 void ItemView::announce(const QString& text)

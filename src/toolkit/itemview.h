@@ -40,14 +40,16 @@ struct ItemControls {
     QLabel* wrongBox = nullptr;
     QLabel* solutionLetterLabel = nullptr;
     QLabel* solutionSentenceLabel = nullptr;
+    QLabel* explanationLabel = nullptr;        // why the right filler is right, under the solution
 };
 
 // One item as the Practice, Test and review screens show it: the number and
 // the sentence; A above B on the left, C above D on the right, each answer
 // button in line with the letter and the filler it chooses; optionally the
-// green or red box and the solution below. Everything starts hidden but the
-// view itself; places for the box and the solution are kept while they are
-// hidden, so nothing moves when they appear.
+// green or red box and the solution below, and under them the explanation.
+// Everything starts hidden but the view itself; places for the box, the
+// solution and the longest explanation are kept while they are hidden, so
+// nothing moves when they appear.
 //
 // For a screen reader each answer button is named by its letter and filler
 // ("A: to wait"), the boxes by the word right or wrong and spoken when they
@@ -71,8 +73,14 @@ public:
     void clearAnswer();
     // Lights the right or the wrong box, the other goes out; spoken at once.
     void showVerdict(bool right);
-    // Shows the solution letter and sentence and speaks them.
-    void showSolution();
+    // Shows the solution letter and sentence and speaks them; with the
+    // explanation, that too, in the same breath.
+    void showSolution(bool withExplanation = false);
+    // The explanation to show under the solution; cut where it is longer
+    // than the place kept for it.
+    void setExplanation(const QString& text);
+    // Shows the explanation and speaks it (after the right letter).
+    void showExplanation();
     void announce(const QString& text);
 
 signals:

@@ -71,7 +71,8 @@ void clearHelpKeyAction(const void* owner);
 
 // A progress bar whose value may exceed its maximum (shown full) without
 // failing. As a countdown of `timeAllowed` ms, whose value is the time gone,
-// it tells a screen reader the whole seconds left.
+// it tells a screen reader the whole seconds left, and reports a change only
+// when that number changes (or the bar runs empty or full), not at every tick.
 class Gauge : public QProgressBar {
     Q_OBJECT
 public:
@@ -83,11 +84,18 @@ public:
     void setTimeAllowed(int ms) { timeAllowed_ = ms; }
     int timeAllowed() const { return timeAllowed_; }
     int secondsLeft() const;
+    // The bar as drawn: the value bounded to 0..max.
+    int shownValue() const { return shown_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     int value_ = 0;
     int max_ = 100;
     int timeAllowed_ = 0;
+    int shown_ = 0;            // the bar as drawn, between 0 and the maximum
+    int reportedSeconds_ = -1;
 };
 
 } // namespace tq

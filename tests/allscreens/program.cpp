@@ -5,17 +5,40 @@
 
 namespace tq::test {
 
+namespace {
+
+// The explanation of item `number`: the longest an explanation may be for odd
+// numbers, one short line for even ones.
+QString explanationOf(int number)
+{
+    if (number % 2 == 0)
+        return QStringLiteral("Item %1: 'were' agrees with 'the parents'.").arg(number);
+    const QString reason = QStringLiteral("The past simple 'were' agrees with 'the parents', and 'not at all' makes "
+                                          "the negative stronger; 'had been hardly ever' and 'would have been "
+                                          "being' are forms that English never uses after 'most of the parents' "
+                                          "in a report like this one.");
+    return reason.left(kLongestExplanation - 1) + QLatin1Char('.');
+}
+
+FailedItemRecord longFailedItem()
+{
+    FailedItemRecord r = fixture::failedItem(QStringLiteral("A"), longItems(1)[0].sentence);
+    r.explanation = explanationOf(1);
+    return r;
+}
+
+} // namespace
+
 Program::Program(int langBase)
-    : ProgramHarness(langBase, longItems(12),
-                     {placeholderFailedItem(), fixture::failedItem(QStringLiteral("A"), longItems(1)[0].sentence)})
+    : ProgramHarness(langBase, longItems(12), {placeholderFailedItem(), longFailedItem()})
 {
     ctx.state.aboutShown = false;
 }
 
 Program::~Program()
 {
-    for (const char* screen : {"Review", "Test", "Practice", "Database", "HowTo", "About", "MainMenu",
-                               "Language", "Background"})
+    for (const char* screen : {"Review", "DueReview", "Test", "Practice", "Database", "HowTo", "About",
+                               "MainMenu", "Language", "Background"})
         ctx.screens.unload(QString::fromLatin1(screen));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -44,6 +67,7 @@ std::vector<QuestionRecord> longItems(int n)
         r.c = QStringLiteral("would have been being");
         r.d = QStringLiteral("are going to be");
         r.solution = QString(r.sentence).replace(QStringLiteral("..."), r.a);
+        r.explanation = explanationOf(r.number);
     }
     return rows;
 }
@@ -89,6 +113,13 @@ void walkThrough(int langBase, const std::function<void(QWidget*, const QString&
     visit(p.window("Review"), QStringLiteral("review, new try and solution"));
     p.ctx.screens.unload(QStringLiteral("Review"));
     p.ctx.screens.unload(QStringLiteral("Test"));
+
+    // The test's item judged without a letter is due for review at once.
+    visit(p.show("DueReview"), QStringLiteral("due review opened"));
+    p.type("DueReview", QStringLiteral("b"));
+    p.click("DueReview", "solutionButton");
+    visit(p.window("DueReview"), QStringLiteral("due review, a try and the solution"));
+    p.ctx.screens.unload(QStringLiteral("DueReview"));
 
     p.show("Database");
     p.click("Database", "startButton");

@@ -107,6 +107,7 @@ private slots:
     void gaugeReportsSecondsLeft_data();
     void gaugeReportsSecondsLeft();
     void positionAndScoreReadAsText();
+    void everyWindowReadsAsAWindow();
 };
 
 void TestAccessibleNames::answerButtonsCarryLetterAndFiller_data()
@@ -162,9 +163,12 @@ void TestAccessibleNames::feedbackBoxSaysRightOrWrong()
     QVERIFY(rightBox->isVisible() && !wrongBox->isVisible());
     QCOMPARE(nameOf(rightBox), loadText(270, langBase));
     // The same verdict twice is spoken twice: the learner pressed a key and waits for an answer.
+    // After the right one comes why it is right.
     p.type("Practice", QStringLiteral("a"));
-    QCOMPARE(Listener::notices(),
-             (QStringList{loadText(271, langBase), loadText(270, langBase), loadText(270, langBase)}));
+    const QString why = p.find<QLabel>("Practice", "explanationLabel")->text();
+    QVERIFY(!why.isEmpty());
+    QCOMPARE(Listener::notices(), (QStringList{loadText(271, langBase), loadText(270, langBase), why,
+                                               loadText(270, langBase), why}));
     // Seen in grey, too: a cross and a tick stand beside the words.
     QVERIFY(wrongBox->text().startsWith(QChar(0x2717)));
     QVERIFY(rightBox->text().startsWith(QChar(0x2713)));
@@ -185,8 +189,10 @@ void TestAccessibleNames::newItemAndSolutionAreSpoken()
     p.click("Practice", "solutionButton");
     notices = Listener::notices();
     QCOMPARE(notices.size(), 2);
-    QCOMPARE(notices[1], QStringLiteral("Solution: A\n")
-                             + p.find<QLabel>("Practice", "solutionSentenceLabel")->text());
+    // The explanation is heard with the solution, in one notice.
+    QCOMPARE(notices[1], QStringLiteral("Solution: A\n") + p.find<QLabel>("Practice", "solutionSentenceLabel")->text()
+                             + QLatin1Char('\n') + p.find<QLabel>("Practice", "explanationLabel")->text());
+    QVERIFY(p.find<QLabel>("Practice", "explanationLabel")->isVisible());
 
     p.click("Practice", "randomNextButton");
     notices = Listener::notices();
@@ -226,10 +232,21 @@ void TestAccessibleNames::gaugeReportsSecondsLeft()
     QCOMPARE(value->currentValue().toInt(), 20);
     QCOMPARE(value->maximumValue().toInt(), 20);
     auto* screen = p.ctx.screens.get<TestScreen>(QStringLiteral("Test"));
+    Listener listener;
     for (int tick = 0; tick < 25; ++tick)   // five seconds of 200 ms ticks
         screen->gaugeTimerTick();
     QCOMPARE(value->currentValue().toInt(), 15);
     QCOMPARE(reader->text(QAccessible::Value), QStringLiteral("15"));
+    for (int tick = 25; tick < 95; ++tick)   // on to 19 seconds
+        screen->gaugeTimerTick();
+    // A change is reported when the whole seconds change, not at every tick.
+    const QObject* gauge = p.find("Test", "countdownGauge");
+    const auto changes = std::count_if(Listener::heard().begin(), Listener::heard().end(), [gauge](const auto& h) {
+        return h.type == QAccessible::ValueChanged && h.object == gauge;
+    });
+    QVERIFY2(changes >= 15 && changes <= 21, qPrintable(QString::number(changes)));
+    screen->countdownTimeout();
+    QVERIFY(Listener::notices().contains(loadText(280, langBase)));
 }
 
 void TestAccessibleNames::positionAndScoreReadAsText()
@@ -242,6 +259,13 @@ void TestAccessibleNames::positionAndScoreReadAsText()
     QLabel* score = p.find<QLabel>("Test", "scoreLabel");
     QCOMPARE(nameOf(score), QStringLiteral("0/1"));
     QVERIFY(Listener::notices().contains(QStringLiteral("Score: 0/1 0%")));
+    // The links beside the score are read as links, with their words, and pressed as links.
+    for (const char* link : {"failedItemsLink", "progressLink"}) {
+        QAccessibleInterface* reader = readerOf(p.find("Test", link));
+        QCOMPARE(reader->role(), QAccessible::Link);
+        QCOMPARE(reader->text(QAccessible::Name), p.find<QLabel>("Test", link)->text());
+        QVERIFY(reader->actionInterface());
+    }
 
     p.show("Review");
     p.click("Review", "startButton");
@@ -250,6 +274,17 @@ void TestAccessibleNames::positionAndScoreReadAsText()
     QCOMPARE(reader->role(), QAccessible::StaticText);
     QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("1 / 2"));
     QCOMPARE(reader->childCount(), 0);
+}
+
+void TestAccessibleNames::everyWindowReadsAsAWindow()
+{
+    Program p(English);
+    for (const char* screen : {"Background", "Language", "MainMenu", "About", "HowTo", "Practice", "Test", "Review",
+                               "Database", "Progress"}) {
+        QWidget* window = p.show(screen);
+        QVERIFY2(window, screen);
+        QCOMPARE(readerOf(window)->role(), QAccessible::Window);
+    }
 }
 
 QTEST_MAIN(TestAccessibleNames)

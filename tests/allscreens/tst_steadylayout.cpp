@@ -5,6 +5,7 @@
 #include "program.h"
 #include "screencheck.h"
 
+#include "data/questionstore.h"
 #include "text/texttable.h"
 
 #include <QLabel>
@@ -45,6 +46,7 @@ private slots:
     void answerButtonsStandInLineWithTheirFillers_data();
     void answerButtonsStandInLineWithTheirFillers();
     void reviewGuessStandsBesideItsCaption();
+    void explanationsLongOrShortKeepOnePlace();
 };
 
 void TestSteadyLayout::nothingMovesWhenFeedbackAppears_data()
@@ -54,6 +56,7 @@ void TestSteadyLayout::nothingMovesWhenFeedbackAppears_data()
     QTest::addRow("practice: wrong box") << "Practice" << QStringList{"key:b"};
     QTest::addRow("practice: right box after the wrong one") << "Practice" << QStringList{"key:b", "key:a"};
     QTest::addRow("practice: solution") << "Practice" << QStringList{"solutionButton"};
+    QTest::addRow("practice: explanation after the right letter") << "Practice" << QStringList{"key:a"};
     QTest::addRow("practice: record number") << "Practice" << QStringList{"recordNumberLink"};
     QTest::addRow("review: box and solution") << "Review" << QStringList{"key:c", "solutionButton"};
 }
@@ -128,6 +131,28 @@ void TestSteadyLayout::reviewGuessStandsBesideItsCaption()
     QVERIFY2(guess.left() > caption.right() && guess.left() - caption.right() < 16,
              qPrintable(QStringLiteral("caption %1..%2, guess from %3").arg(caption.left()).arg(caption.right()).arg(guess.left())));
     QVERIFY(guess.top() < caption.bottom() && caption.top() < guess.bottom());
+}
+
+// A long explanation wraps within the place kept for the longest; a short one
+// leaves it, and the next item's takes it again: nothing moves, nothing is cut.
+void TestSteadyLayout::explanationsLongOrShortKeepOnePlace()
+{
+    Program p(English);
+    QWidget* window = p.show("Practice");
+    p.trigger("Practice", "topicAction_1");   // in order: item 1 (long), then 2 (short), 3 (long)
+    p.click("Practice", "startButton");
+    p.click("Practice", "solutionButton");
+    auto* label = p.find<QLabel>("Practice", "explanationLabel");
+    QCOMPARE(label->text().size(), kLongestExplanation);
+    const QList<QRect> before = places(window) << placeOf(window, "explanationLabel");
+    const QSize sizeBefore = window->size();
+    QVERIFY(label->wordWrap() && clippedCaptions(window, "long").isEmpty());
+    for (const char* step : {"sequentialNextButton", "solutionButton", "sequentialNextButton", "solutionButton"}) {
+        p.click("Practice", step);
+        QCOMPARE(places(window) << placeOf(window, "explanationLabel"), before);
+        QCOMPARE(window->size(), sizeBefore);
+        QVERIFY(clippedCaptions(window, step).isEmpty());
+    }
 }
 
 QTEST_MAIN(TestSteadyLayout)

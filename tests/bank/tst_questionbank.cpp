@@ -1,5 +1,7 @@
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/interchange/itemrows.h"
+#include "data/questionstore.h"
 #include "data/recordset.h"
 #include "data/selections.h"
 #include "data/storednames.h"
@@ -13,7 +15,8 @@
 using namespace tq;
 
 // The bank a learner gets must stock every menu choice: each topic and level,
-// each starting point, and an even spread of the correct letter.
+// each starting point, and an even spread of the correct letter; and every
+// item says why its answer is right.
 class TestQuestionBank : public QObject {
     Q_OBJECT
 
@@ -91,6 +94,25 @@ private slots:
         for (const char* letter : {"A", "B", "C", "D"}) {
             const int n = count(QStringLiteral("felelet2 = '%1'").arg(QLatin1String(letter)));
             QVERIFY2(n * 100 >= all * 23 && n * 100 <= all * 27, letter);
+        }
+    }
+
+    // Each explanation is written for its item: one or two sentences that fit
+    // the room the screens keep, never the solution again, never shared.
+    void everyItemHasItsOwnExplanation()
+    {
+        const std::vector<QuestionRecord> items = readQuestions(*db_);
+        QVERIFY(items.size() >= 800);
+        QHash<QString, int> firstWith;
+        for (const QuestionRecord& r : items) {
+            const QString why = r.explanation;
+            const QByteArray where = QByteArray::number(r.number);
+            QVERIFY2(why.size() >= 20 && why.size() <= kLongestExplanation, where.constData());
+            QVERIFY2(why == why.simplified(), where.constData());
+            QVERIFY2(why.compare(r.solution, Qt::CaseInsensitive) != 0, where.constData());
+            QVERIFY2(!firstWith.contains(why),
+                     qPrintable(QStringLiteral("%1 repeats %2").arg(r.number).arg(firstWith.value(why))));
+            firstWith.insert(why, r.number);
         }
     }
 };

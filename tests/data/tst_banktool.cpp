@@ -101,7 +101,10 @@ void TestBankTool::readsWellFormedSource()
     two.d = "less / as";
     two.answer = "A";
     two.solution = "It's as cold as yesterday.";
-    const QString text = "\xEF\xBB\xBF# a comment\r\n\r\n" + formatBank({goodItem(1)}).replace("\n", "\r\n")
+    two.explanation = "'As' + adjective + 'as' says that two things are equal.";
+    QuestionRecord one = goodItem(1);
+    one.explanation = "With 'she' the present simple adds -s: 'goes'.";
+    const QString text = "\xEF\xBB\xBF# a comment\r\n\r\n" + formatBank({one}).replace("\n", "\r\n")
                          + "\n\n\n# between\n" + formatBank({two});
     const ParsedBank bank = parseBank(QString::fromUtf8(text.toUtf8()));
     QVERIFY(bank.errors.empty());
@@ -109,6 +112,8 @@ void TestBankTool::readsWellFormedSource()
     QCOMPARE(bank.items[0].solution, goodItem(1).solution);
     QCOMPARE(bank.items[1].topicKey, QString());
     QCOMPARE(bank.items[1].a, QString("as / as"));
+    QCOMPARE(bank.items[0].explanation, one.explanation);
+    QCOMPARE(bank.items[1].explanation, two.explanation);
     QVERIFY(checkItems(bank.items).empty());
 }
 
@@ -124,7 +129,10 @@ void TestBankTool::refusesMalformedSource_data()
     QTest::addRow("beyond 16 bits") << "sorszam: 2" << "sorszam: 70000" << 15;
     QTest::addRow("sorszam repeated") << "sorszam: 2" << "sorszam: 1" << 15;
     QTest::addRow("sorrend2 repeated") << "sorrend2: 102" << "sorrend2: 101" << 19;
-    QTest::addRow("extra line") << "d: gone\n" << "d: gone\ne: went\n" << 15;
+    // A thirteenth line is the explanation's place: anything else there is misnamed.
+    QTest::addRow("extra line") << "d: gone\n" << "d: gone\ne: went\n" << 25;
+    QTest::addRow("two extra lines") << "d: gone\n" << "d: gone\ne: went\nf: going\n" << 15;
+    QTest::addRow("explanation misplaced") << "felelet2: B\n" << "explanation: Present simple.\nfelelet2: B\n" << 25;
 }
 
 void TestBankTool::refusesMalformedSource()

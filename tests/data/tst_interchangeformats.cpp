@@ -37,6 +37,8 @@ class TestInterchangeFormats : public QObject {
     Q_OBJECT
 private slots:
     void giftReadsWhatMoodleWrites();
+    void giftFeedbackIsTheExplanation_data();
+    void giftFeedbackIsTheExplanation();
     void giftGapFromTheBlockOrTheText_data();
     void giftGapFromTheBlockOrTheText();
     void aikenReadsBothOptionStylesAndOwnLines();
@@ -74,8 +76,46 @@ void TestInterchangeFormats::giftReadsWhatMoodleWrites()
                                 "She enjoys ... in the sea.|swimming|to swim|swim|swam|A|3|Infinitive/Gerund/Participle",
                                 "Ratio 1:2 {x} ____ here|a=b|c~d|e#f|g\\h|B|3|Infinitive/Gerund/Participle",
                                 "She ... home & back!|goes|go|gone|going|A|3|Infinitive/Gerund/Participle"}));
-    QCOMPARE(messages(read.warnings), (QStringList{"4: feedback is ignored", "4: answer weights are ignored"}));
+    // The general feedback is the explanation; the answers' own feedback is left, with a word.
+    QCOMPARE(read.items.front().explanation, QString("Think of enjoy + -ing."));
+    QCOMPARE(read.items.back().explanation, QString());
+    QCOMPARE(messages(read.warnings),
+             (QStringList{"4: only one feedback is kept, as the explanation: the general feedback, else the right "
+                          "answer's",
+                          "4: answer weights are ignored"}));
     QCOMPARE(read.items.front().lastLine, 9);
+}
+
+void TestInterchangeFormats::giftFeedbackIsTheExplanation_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("explanation");
+    QTest::addColumn<bool>("warned");   // some other feedback was left out
+    QTest::addRow("general") << "She {=goes ~go ~gone ~going ####'She' takes -s.} home." << "'She' takes -s." << false;
+    QTest::addRow("the right answer's") << "She {~go =goes#'She' takes -s. ~gone ~going} home." << "'She' takes -s."
+                                        << false;
+    QTest::addRow("general before the right answer's")
+        << "She {=goes#Yes. ~go ~gone ~going ####Third person: -s.} home." << "Third person: -s." << true;
+    QTest::addRow("a wrong answer's only") << "She {=goes ~go#Not with 'she'. ~gone ~going} home." << "" << true;
+    QTest::addRow("escaped marks") << "She {=goes ~go ~gone ~going ####Marks \\#, \\{x\\} and \\= stay.} home."
+                                   << "Marks #, {x} and = stay." << false;
+    QTest::addRow("over two lines") << "She {=goes ~go ~gone ~going\n####First line,\n   second line.\n} home."
+                                    << "First line, second line." << false;
+    QTest::addRow("html") << "[html]She {=goes ~go ~gone ~going ####<p>Add <b>-s</b> &amp; go&#33;</p>} home."
+                          << "Add -s & go!" << false;
+    QTest::addRow("empty") << "She {=goes# ~go ~gone ~going ####} home." << "" << false;
+}
+
+void TestInterchangeFormats::giftFeedbackIsTheExplanation()
+{
+    QFETCH(QString, question);
+    QFETCH(QString, explanation);
+    QFETCH(bool, warned);
+    const ReadResult read = readGiftItems(question);
+    QCOMPARE(messages(read.refused), QStringList());
+    QCOMPARE(int(read.items.size()), 1);
+    QCOMPARE(read.items.front().explanation, explanation);
+    QCOMPARE(read.warnings.size(), size_t(warned ? 1 : 0));
 }
 
 void TestInterchangeFormats::giftGapFromTheBlockOrTheText_data()

@@ -13,12 +13,33 @@ namespace {
 
 QString sameAs(const QuestionRecord& x, const QuestionRecord& y)
 {
-    const QStringList a = {x.sentence, x.a, x.b, x.c, x.d, x.answer, x.solution, QString::number(x.level), x.topicGroup, x.topicKey};
-    const QStringList b = {y.sentence, y.a, y.b, y.c, y.d, y.answer, y.solution, QString::number(y.level), y.topicGroup, y.topicKey};
+    const QStringList a = {x.sentence, x.a, x.b, x.c, x.d, x.answer, x.solution, QString::number(x.level), x.topicGroup,
+                           x.topicKey, x.explanation};
+    const QStringList b = {y.sentence, y.a, y.b, y.c, y.d, y.answer, y.solution, QString::number(y.level), y.topicGroup,
+                           y.topicKey, y.explanation};
     return a == b ? QString() : a.join(QLatin1Char('|')) + QStringLiteral("\n  came back as\n") + b.join(QLatin1Char('|'));
 }
 
 const QString kLongSentence = QStringLiteral("Long ") + QString(389, QLatin1Char('x')) + QStringLiteral(" ... .");
+
+QuestionRecord explained(QuestionRecord r, const QString& why)
+{
+    r.explanation = why;
+    return r;
+}
+
+// Explanations as teachers write them, with every mark a format gives a meaning to.
+std::vector<QuestionRecord> explainedItems()
+{
+    const QuestionRecord plain = item("She ... to school every day.", {"go", "goes", "going", "gone"}, "B", 1, "1", "a");
+    return {explained(plain, "With 'she' the present simple adds -s: 'goes', not 'go'."),
+            explained(plain, "Marks as text: {x} = ~y #z #### \\ :: 50% // end, \"quoted\"; semi;colon."),
+            explained(plain, "=SUM(A1) and +1, -1, @home are no formulas here."),
+            explained(plain, "'She' starts with a quote, and so does the end: 'goes'"),
+            explained(plain, "Zoë's café in Łódź: 'está' and 東京, 😀 too."),
+            explained(plain, QString(kLongestExplanation - 1, QLatin1Char('w')) + QLatin1Char('.')),
+            plain};
+}
 
 } // namespace
 
@@ -28,6 +49,7 @@ class TestInterchangeRoundTrip : public QObject {
 private slots:
     void roundTrip_data();
     void roundTrip();
+    void aikenLeavesExplanationsOutAndSaysSoOnce();
     void lineBreaksBecomeBlanksWhereTheFormatHasNone_data();
     void lineBreaksBecomeBlanksWhereTheFormatHasNone();
 };
@@ -61,9 +83,12 @@ void TestInterchangeRoundTrip::roundTrip_data()
     for (const Format format : {Format::Gift, Format::Aiken, Format::Csv, Format::Bank})
         for (const auto& [name, items] : cases)
             QTest::addRow("%s: %s", qPrintable(formatName(format)), name) << format << numbered(items);
+    for (const Format format : {Format::Gift, Format::Csv, Format::Bank})
+        QTest::addRow("%s: explanations", qPrintable(formatName(format))) << format << numbered(explainedItems());
     for (const Format format : {Format::Gift, Format::Csv})
         QTest::addRow("%s: line breaks", qPrintable(formatName(format)))
-            << format << numbered({item("First line,\nsecond ... line.", {"a\nb", "c", "d", "e"}, "A", 2, "4")});
+            << format << numbered({explained(item("First line,\nsecond ... line.", {"a\nb", "c", "d", "e"}, "A", 2, "4"),
+                                             "Why:\nthe first line\nand the second.")});
 }
 
 void TestInterchangeRoundTrip::roundTrip()
@@ -91,6 +116,29 @@ void TestInterchangeRoundTrip::roundTrip()
         const QString difference = sameAs(items[i], back[i]);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
+    // Exported again, the items make the same file, byte for byte (bank text
+    // numbers them afresh).
+    if (format == Format::Bank)
+        return;
+    const QString again = fx.path(QStringLiteral("again.") + extension(format));
+    QVERIFY(exportItems(*target, again, format).fileError.isEmpty());
+    QCOMPARE(fixture::fileBytes(again), fixture::fileBytes(file));
+}
+
+void TestInterchangeRoundTrip::aikenLeavesExplanationsOutAndSaysSoOnce()
+{
+    fixture::Fixture fx;
+    auto source = Database::openReadOnly(fx.questionDb("source.mdb", numbered(explainedItems())));
+    const QString file = fx.path("items.txt");
+    const ExportReport exported = exportItems(*source, file, Format::Aiken);
+    QCOMPARE(exported.exported, 7);
+    QCOMPARE(exported.warnings, QStringList{"6 explanations are left out, since the aiken format has no place for them"});
+    const QByteArray written = fixture::fileBytes(file);
+    QVERIFY(!written.contains("goes', not 'go'") && !written.contains("formulas"));
+    auto target = Database::open(fx.questionDb("target.mdb", {}));
+    QCOMPARE(importFile(*target, file, formatOnly(Format::Aiken), middleDraw).imported, 7);
+    for (const QuestionRecord& r : readQuestions(*target))
+        QCOMPARE(r.explanation, QString());
 }
 
 void TestInterchangeRoundTrip::lineBreaksBecomeBlanksWhereTheFormatHasNone_data()
@@ -105,16 +153,18 @@ void TestInterchangeRoundTrip::lineBreaksBecomeBlanksWhereTheFormatHasNone()
     QFETCH(Format, format);
     fixture::Fixture fx;
     auto source = Database::openReadOnly(
-        fx.questionDb("source.mdb", numbered({item("First line\nsecond ... line.", {"a", "b\r\nc", "d", "e"}, "A")})));
+        fx.questionDb("source.mdb", numbered({explained(item("First line\nsecond ... line.", {"a", "b\r\nc", "d", "e"}, "A"),
+                                                        "Why:\nbecause.")})));
     const QString file = fx.path("items.txt");
     const ExportReport exported = exportItems(*source, file, format);
-    QCOMPARE(exported.warnings.size(), 1);
+    QCOMPARE(exported.warnings.size(), format == Format::Aiken ? 2 : 1);   // Aiken: and the explanation
     QVERIFY(exported.warnings.front().startsWith("item 1: a line break"));
     auto target = Database::open(fx.questionDb("target.mdb", {}));
     QCOMPARE(importFile(*target, file, formatOnly(format), middleDraw).imported, 1);
     const QuestionRecord back = readQuestions(*target).front();
     QCOMPARE(back.sentence, QString("First line second ... line."));
     QCOMPARE(back.b, QString("b c"));
+    QCOMPARE(back.explanation, format == Format::Bank ? QString("Why: because.") : QString());
 }
 
 

@@ -2,6 +2,7 @@
 
 #include "database/databaselogic.h"
 #include "text/accesskey.h"
+#include "text/texttable.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -47,6 +48,8 @@ private slots:
     void topicWritesItsKeyPair();
     void topicWhileNewIsPendingGoesToTheNewItem();
     void refusedValueKeepsTheItemAndBeeps();
+    void explanationIsShownAndEdited();
+    void olderFileTakesNoExplanation();
     void fontsChangeOnlyTheFocusedBox_data();
     void fontsChangeOnlyTheFocusedBox();
 };
@@ -277,6 +280,43 @@ void TestDatabaseEdit::refusedValueKeepsTheItemAndBeeps()
     QCOMPARE(h.row(1).value("szint").toInt(), 3);
     QCOMPARE(h.row(1).value("mondat").toString(), QStringLiteral("Edited ... sentence."));
     QCOMPARE(h.shown("numberBox"), QStringLiteral("2"));
+}
+
+void TestDatabaseEdit::explanationIsShownAndEdited()
+{
+    std::vector<QuestionRecord> items = numbered({1, 2});
+    items[0].explanation = "The first one's reason.";
+    DatabaseHarness h(items);
+    h.start();
+    QVERIFY(h.visible("explanationBox") && h.visible("explanationCaptionLabel"));
+    QCOMPARE(h.shown("explanationCaptionLabel"), QString("Explanation:"));
+    QCOMPARE(h.shown("explanationBox"), QString("The first one's reason."));
+    h.type("explanationBox", "A better reason, typed here.");
+    h.click("nextButton");
+    QCOMPARE(h.shown("explanationBox"), QString());   // the second has none
+    h.type("explanationBox", "The second one's own.");
+    h.click("firstButton");
+    QCOMPARE(h.row(1).value("explanation").toString(), QString("A better reason, typed here."));
+    QCOMPARE(h.row(2).value("explanation").toString(), QString("The second one's own."));
+    QCOMPARE(h.row(1).value("mondat").toString(), items[0].sentence);
+}
+
+void TestDatabaseEdit::olderFileTakesNoExplanation()
+{
+    DatabaseHarness h(numbered({1, 2}));
+    // Made older, then opened afresh, as a learner's old copy would be.
+    h.ctx.screens.unload("Database");
+    fixture::alter(h.db, {"ALTER TABLE test1 DROP COLUMN explanation", "ALTER TABLE hiba1 DROP COLUMN explanation"});
+    h.ctx.screens.show("Database");
+    h.start();
+    auto* box = h.window()->findChild<QPlainTextEdit*>("explanationBox");
+    QVERIFY(box->isVisible() && box->isReadOnly());
+    QCOMPARE(box->placeholderText(), loadText(282, English));
+    QVERIFY(h.services.messages.empty());   // the file itself can be written
+    h.type("levelBox", "3");
+    h.click("nextButton");
+    QCOMPARE(h.row(1).value("szint").toInt(), 3);
+    QVERIFY(!h.row(1).contains("explanation"));
 }
 
 void TestDatabaseEdit::fontsChangeOnlyTheFocusedBox_data()

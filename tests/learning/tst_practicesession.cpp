@@ -40,6 +40,8 @@ class TestPracticeSession : public QObject {
 private slots:
     void randomStartDraws();
     void answerAndSolution();
+    void explanationAfterTheRightLetterOrTheSolution_data();
+    void explanationAfterTheRightLetterOrTheSolution();
     void inOrderRunsRoundAfterTheLast();
     void browsing_data();
     void browsing();
@@ -77,6 +79,44 @@ void TestPracticeSession::answerAndSolution()
     run.session.start();
     QVERIFY(run.session.nextInOrder());
     QVERIFY(!run.session.guess() && !run.session.verdict() && !run.session.solutionShown());
+}
+
+void TestPracticeSession::explanationAfterTheRightLetterOrTheSolution_data()
+{
+    QTest::addColumn<QString>("steps");    // a..d: that letter (A is right); s: Solution; n: the next item
+    QTest::addColumn<QString>("shown");    // after each step: 1 the explanation shows, 0 it does not
+    QTest::addColumn<bool>("explained");   // whether the items have an explanation
+    QTest::addRow("wrong letter") << "b" << "0" << true;
+    QTest::addRow("right letter") << "a" << "1" << true;
+    QTest::addRow("wrong, then right") << "ba" << "01" << true;
+    QTest::addRow("right, then another try") << "ab" << "11" << true;
+    QTest::addRow("solution") << "s" << "1" << true;
+    QTest::addRow("hidden with the next item") << "asn" << "110" << true;
+    QTest::addRow("next item's right letter") << "snca" << "1001" << true;
+    QTest::addRow("no explanation to show") << "asn" << "000" << false;
+}
+
+void TestPracticeSession::explanationAfterTheRightLetterOrTheSolution()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, shown);
+    QFETCH(bool, explained);
+    std::vector<QuestionRecord> items = Run::items(3);
+    for (QuestionRecord& r : items)
+        r.explanation = explained ? QStringLiteral("Why item %1 is right.").arg(r.number) : QString();
+    Run run(items);
+    run.session.chooseTopic(1);   // Use of tenses: every item here, in order
+    QVERIFY(!run.session.explanationShown());
+    for (int i = 0; i < steps.size(); ++i) {
+        const QChar step = steps.at(i);
+        if (step == QLatin1Char('s'))
+            run.session.showSolution();
+        else if (step == QLatin1Char('n'))
+            QVERIFY(run.session.nextInOrder());
+        else
+            run.session.answer(step.unicode() - 'a');
+        QVERIFY2(run.session.explanationShown() == (shown.at(i) == QLatin1Char('1')), qPrintable(steps.left(i + 1)));
+    }
 }
 
 void TestPracticeSession::inOrderRunsRoundAfterTheLast()

@@ -9,9 +9,10 @@ using namespace tq;
 
 namespace {
 
-FailedItemRecord failed(const QString& guess, const QString& sentence, const QString& answer)
+FailedItemRecord failed(const QString& guess, const QString& sentence, const QString& answer,
+                        const QString& explanation = QString())
 {
-    return {guess, sentence, "a", "b", "c", "d", sentence + " solved", answer};
+    return {guess, sentence, "a", "b", "c", "d", sentence + " solved", answer, explanation};
 }
 
 std::vector<FailedItemRecord> logOf(int n)
@@ -41,6 +42,8 @@ private slots:
     void closedPartWay();
     void logWithoutPlaceholder();
     void browsingStaysOnTheItems();
+    void browsedItemsCountAsShown();
+    void explanationAfterARightTryOrTheSolution();
 };
 
 void TestReviewSession::replay()
@@ -70,15 +73,18 @@ void TestReviewSession::replay()
 void TestReviewSession::closedPartWay_data()
 {
     QTest::addColumn<int>("nexts");
-    QTest::addRow("closed at once") << 0;
-    QTest::addRow("closed at the second item") << 1;
-    QTest::addRow("closed after the end") << 3;
+    QTest::addColumn<QStringList>("kept");
+    QTest::addRow("closed at once") << 0 << QStringList{"", "S2", "S3", "later"};
+    QTest::addRow("closed at the second item") << 1 << QStringList{"", "S3", "later"};
+    QTest::addRow("closed after the end") << 3 << QStringList{"", "later"};
 }
 
-// Close deletes what Start listed, once; items logged after Start stay.
+// Close deletes the listed items that were shown, once; items never shown
+// and items logged after Start stay.
 void TestReviewSession::closedPartWay()
 {
     QFETCH(int, nexts);
+    QFETCH(QStringList, kept);
     fixture::Fixture fx;
     const QString db = fx.questionDb("bank.mdb", fixture::items(1), logOf(3));
     ReviewSession review;
@@ -91,9 +97,9 @@ void TestReviewSession::closedPartWay()
                         "VALUES ('C', 'later', 'a', 'b', 'c', 'd', 'x', 'A')"});
     review.close();
     QVERIFY(review.closed());
-    QCOMPARE(sentences(db), (QStringList{"", "later"}));
+    QCOMPARE(sentences(db), kept);
     review.close();
-    QCOMPARE(sentences(db), (QStringList{"", "later"}));
+    QCOMPARE(sentences(db), kept);
 }
 
 void TestReviewSession::logWithoutPlaceholder()
@@ -125,6 +131,52 @@ void TestReviewSession::browsingStaysOnTheItems()
     review.browse(ReviewSession::Browse::First);
     QCOMPARE(review.item()->sentence, QString("S1"));
     QVERIFY(review.solutionShown());
+}
+
+// The last item reached through the browsing strip has been shown; the one
+// between was not, and waits for the next review, also across a Restart.
+void TestReviewSession::browsedItemsCountAsShown()
+{
+    fixture::Fixture fx;
+    const QString db = fx.questionDb("bank.mdb", fixture::items(1), logOf(3));
+    ReviewSession review;
+    review.open(db);
+    review.list();
+    review.showFirst();
+    review.browse(ReviewSession::Browse::Last);
+    review.list();
+    review.showFirst();
+    review.close();
+    QCOMPARE(sentences(db), (QStringList{"", "S2"}));
+}
+
+void TestReviewSession::explanationAfterARightTryOrTheSolution()
+{
+    fixture::Fixture fx;
+    ReviewSession review;
+    review.open(fx.questionDb("bank.mdb", fixture::items(1),
+                              {placeholderFailedItem(), failed("A", "S1", "B", "Why S1."), failed("C", "S2", "B", "Why S2."),
+                               failed("A", "S3", "B")}));
+    review.list();
+    review.showFirst();
+    QVERIFY(!review.explanationShown());
+    review.answer(0);
+    QVERIFY(!review.explanationShown());   // a wrong try
+    review.answer(1);
+    QVERIFY(review.explanationShown());
+    QCOMPARE(review.item()->explanation, QString("Why S1."));
+    review.answer(2);
+    QVERIFY(review.explanationShown());    // until the item goes
+    QVERIFY(review.next());
+    QVERIFY(!review.explanationShown());
+    review.showSolution();
+    QVERIFY(review.explanationShown());
+    // Browsing keeps the solution in view, and with it the explanation, where there is one.
+    review.browse(ReviewSession::Browse::First);
+    QVERIFY(review.explanationShown());
+    review.browse(ReviewSession::Browse::Last);
+    QCOMPARE(review.item()->sentence, QString("S3"));
+    QVERIFY(!review.explanationShown());
 }
 
 QTEST_GUILESS_MAIN(TestReviewSession)

@@ -2,6 +2,7 @@
 
 #include "practice/register.h"
 #include "standinscreen.h"
+#include "toolkit/windowutil.h"
 
 #include <QTest>
 #include <memory>
@@ -9,7 +10,7 @@
 namespace tq::test {
 
 PracticeBench::PracticeBench()
-    : ctx(services, files.dir())
+    : ctx(services, withTrailingSeparator(files.dir()))
 {
     testing::addStandIns(ctx, {"MainMenu", "Test", "Review"});
     registerPracticeScreens(ctx);

@@ -2,6 +2,9 @@
 
 #include "programharness.h"
 
+#include "results/resultsstore.h"
+#include "historyfixture.h"
+
 #include <functional>
 
 // Walks a window of the program through the states a learner meets in it.
@@ -18,7 +21,8 @@ inline void everyWindowInEveryLanguage()
     const std::pair<const char*, int> languages[] = {
         {"English", English}, {"Hungarian", Hungarian}, {"Spanish", Spanish}, {"French", French}};
     for (const auto& [language, base] : languages) {
-        for (const char* screen : {"Language", "MainMenu", "About", "HowTo", "Practice", "Test", "Review", "Database"})
+        for (const char* screen :
+             {"Language", "MainMenu", "About", "HowTo", "Practice", "Test", "Review", "DueReview", "Database"})
             QTest::addRow("%s %s", language, screen) << base << QString::fromLatin1(screen);
     }
 }
@@ -27,6 +31,19 @@ inline void everyWindowInEveryLanguage()
 inline std::vector<FailedItemRecord> reviewableFailures()
 {
     return {placeholderFailedItem(), fixture::failedItem("A", "S1"), fixture::failedItem("0", "S2")};
+}
+
+// Items 1 and 2 failed in a test an hour ago: due for review now.
+inline void failTwoItems(ProgramHarness& h)
+{
+    std::vector<ItemResult> items(2);
+    for (int k = 0; k < 2; ++k) {
+        ItemResult& item = items[std::size_t(k)];
+        item.position = k + 1;
+        item.number = k + 1;
+        item.guess = QStringLiteral("0");
+    }
+    saveTest(resultsStorePath(h.ctx.folder), fixture::storedTest(0, 2, h.services.now().addSecs(-3600)), items);
 }
 
 inline void clickWhileShown(ProgramHarness& h, const QString& screen, const QString& button)
@@ -44,6 +61,8 @@ inline void walk(ProgramHarness& h, const QString& screen, const Visit& visit)
         h.trigger("MainMenu", screen == "About" ? "aboutAction" : "howToAction");
         return at("opened from the menu");
     }
+    if (screen == "DueReview")
+        failTwoItems(h);
     h.ctx.screens.show(screen);
     at("opened");
     if (screen == "Practice") {
@@ -71,6 +90,12 @@ inline void walk(ProgramHarness& h, const QString& screen, const Visit& visit)
         at("replay");
         clickWhileShown(h, screen, "nextButton");
         at("replay over");
+    } else if (screen == "DueReview") {
+        QTest::keyClick(h.window(screen), 'b');
+        h.click(screen, "solutionButton");
+        at("a try and the solution");
+        clickWhileShown(h, screen, "nextButton");
+        at("review over");
     } else if (screen == "Database") {
         h.click(screen, "startButton");
         at("started");

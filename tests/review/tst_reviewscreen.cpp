@@ -29,7 +29,8 @@ struct Harness {
     fixture::Fixture fx;
     QString db;
     ScriptedServices services;
-    AppContext ctx{services, QString()};
+    // The results file goes beside the question database files, as in the program.
+    AppContext ctx{services, fx.dir() + QLatin1Char('/')};
 
     explicit Harness(const std::vector<FailedItemRecord>& failed = threeFailed())
         : Harness(QString(), failed)
@@ -101,8 +102,8 @@ private slots:
     void browsingNeverReachesThePlaceholder_data();
     void browsingNeverReachesThePlaceholder();
     void newTryAndSolution();
-    void closeDeletesOnlyTheListedItems_data();
-    void closeDeletesOnlyTheListedItems();
+    void closeDeletesOnlyTheShownItems_data();
+    void closeDeletesOnlyTheShownItems();
     void startReadsTheTableAgain();
     void aRefusedDeleteKeepsEveryItem();
     void nothingToReview_data();
@@ -131,7 +132,8 @@ void TestReviewScreen::replayOfThreeFailedItems()
     QTest::keyClick(h.window(), Qt::Key_Return);
     QCOMPARE(h.text("sentenceLabel"), QString("S2"));
     QCOMPARE(h.position(), QString("2/3"));
-    QCOMPARE(h.text("guessLabel"), QString("0"));
+    // The log keeps "0" for a guess without a letter; the learner reads a word.
+    QCOMPARE(h.text("guessLabel"), h.ctx.text(326));
     h.click("nextButton");
     QCOMPARE(h.text("sentenceLabel"), QString("S3"));
     QCOMPARE(h.position(), QString("3/3"));
@@ -214,18 +216,19 @@ void TestReviewScreen::newTryAndSolution()
     QCOMPARE(h.sentences(), QStringList({placeholderFailedItem().sentence, "S1", "S2", "S3"}));
 }
 
-void TestReviewScreen::closeDeletesOnlyTheListedItems_data()
+void TestReviewScreen::closeDeletesOnlyTheShownItems_data()
 {
     QTest::addColumn<int>("replaySteps");   // -1: closed before Start
     QTest::addColumn<QStringList>("kept");
 
     const QString placeholder = placeholderFailedItem().sentence;
     QTest::addRow("before Start: none was listed") << -1 << QStringList{placeholder, "S1", "S2", "S3"};
-    QTest::addRow("on the first item") << 0 << QStringList{placeholder};
+    QTest::addRow("on the first item: two never shown") << 0 << QStringList{placeholder, "S2", "S3"};
+    QTest::addRow("on the second item") << 1 << QStringList{placeholder, "S3"};
     QTest::addRow("after the end message") << 3 << QStringList{placeholder};
 }
 
-void TestReviewScreen::closeDeletesOnlyTheListedItems()
+void TestReviewScreen::closeDeletesOnlyTheShownItems()
 {
     QFETCH(int, replaySteps);
     QFETCH(QStringList, kept);
@@ -251,6 +254,9 @@ void TestReviewScreen::startReadsTheTableAgain()
     h.click("startButton");
     QCOMPARE(h.position(), QString("1/4"));
     appendFailedItem(h.db, "S5");
+    h.click("lastButton");
+    h.click("previousButton");
+    h.click("previousButton");
     h.click("closeButton");
     QCOMPARE(h.sentences(), QStringList({placeholderFailedItem().sentence, "S5"}));
 }
@@ -259,6 +265,8 @@ void TestReviewScreen::aRefusedDeleteKeepsEveryItem()
 {
     Harness h;
     h.click("startButton");
+    h.click("nextButton");
+    h.click("nextButton");
     // Added after the file was opened and checked: a file that carries it does not open.
     fixture::alter(h.db, {"CREATE TRIGGER keep_s3 BEFORE DELETE ON hiba1 WHEN old.mondat = 'S3' "
                           "BEGIN SELECT RAISE(ABORT, 'kept'); END"});

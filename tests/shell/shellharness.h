@@ -18,7 +18,7 @@ struct ShellHarness {
     {
         ctx.state.langBase = langBase;
         registerShellScreens(ctx);
-        testing::addStandIns(ctx, {"Practice", "Test", "Progress"});
+        testing::addStandIns(ctx, {"Practice", "Test", "Progress", "DueReview"});
     }
 
     QWidget* window(const char* screen) const

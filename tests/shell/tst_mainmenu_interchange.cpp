@@ -72,7 +72,7 @@ void MainMenuInterchangeTest::importAddsTheItems()
     const QString path = h.files.questionDb(kFile, fixture::items(2));
     const QString source = writeFile(h, "items.gift",
                                      "// two items\nShe {~go =goes ~gone ~going} home.\n\n"
-                                     "They {=went#Right. ~goes ~gone ~going} home.\n");
+                                     "They {=went#Past: 'went'. ~%50%goes ~gone ~going} home.\n");
     h.services.queueFile(FileChoice{source, 0});
     QVERIFY(chooseFromDatabaseMenu(h, Qt::Key_I));
 
@@ -80,10 +80,12 @@ void MainMenuInterchangeTest::importAddsTheItems()
     QCOMPARE(h.services.fileRequests[0].save, false);
     QCOMPARE(h.services.fileRequests[0].title, QString("Import items"));
     QCOMPARE(h.services.fileRequests[0].fileTypes.front(), QString("All supported files (*.gift *.txt *.csv)"));
-    QCOMPARE(onlyMessage(h).prompt, QString("Items imported: 2.\n\nPlease note:\nitems.gift:4: feedback is ignored"));
+    // The right answer's feedback came in as the explanation; the weight was read past.
+    QCOMPARE(onlyMessage(h).prompt, QString("Items imported: 2.\n\nPlease note:\nitems.gift:4: answer weights are ignored"));
     QCOMPARE(onlyMessage(h).style, 64);
     QCOMPARE(onlyMessage(h).title, QString("Tetraquiz English"));
     QCOMPARE(itemCount(path), 4);
+    QCOMPARE(fixture::rows(path, "test1").back().value("explanation").toString(), QString("Past: 'went'."));
     QVERIFY(h.window("MainMenu")->isVisible());
 }
 
@@ -160,7 +162,7 @@ void MainMenuInterchangeTest::exportWritesTheChosenFormat()
     QCOMPARE(onlyMessage(h).style, 64);
     QFile written(target);
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(written.readLine(), QByteArray("\xEF\xBB\xBF" "sentence,a,b,c,d,answer,level,topic\r\n"));
+    QCOMPARE(written.readLine(), QByteArray("\xEF\xBB\xBF" "sentence,a,b,c,d,answer,level,topic,explanation\r\n"));
 }
 
 void MainMenuInterchangeTest::databaseProblems_data()

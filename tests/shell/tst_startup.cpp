@@ -39,7 +39,7 @@ void StartupTest::languageScreenOpensOverTheBackground()
     QWidget* background = h.window("Background");
     QVERIFY(background && background->isVisible());
     QVERIFY(background->windowState().testFlag(Qt::WindowMaximized));
-    QCOMPARE(background->windowTitle(), QStringLiteral("T E T R A Q U I Z    E N G L I S H "));
+    QCOMPARE(background->windowTitle(), QStringLiteral("Tetraquiz English"));
     QVERIFY(background->findChildren<QWidget*>().isEmpty());
     QVERIFY(!h.loaded("About"));
     QVERIFY(!h.loaded("MainMenu"));

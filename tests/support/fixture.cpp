@@ -27,6 +27,15 @@ QString Fixture::questionDb(const QString& fileName, const std::vector<QuestionR
     return p;
 }
 
+QString Fixture::olderQuestionDb(const QString& fileName, const std::vector<QuestionRecord>& items,
+                                 const std::vector<FailedItemRecord>& failed) const
+{
+    const QString p = questionDb(fileName, items, failed);
+    alter(p, {QStringLiteral("ALTER TABLE test1 DROP COLUMN explanation"),
+              QStringLiteral("ALTER TABLE hiba1 DROP COLUMN explanation")});
+    return p;
+}
+
 QString Fixture::readOnlyCopy(const QString& source, const QString& fileName) const
 {
     const QString p = path(fileName);

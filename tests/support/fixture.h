@@ -23,6 +23,10 @@ public:
     // unless `failed` says otherwise. Returns the file's path.
     QString questionDb(const QString& fileName, const std::vector<QuestionRecord>& items,
                        const std::vector<FailedItemRecord>& failed = {placeholderFailedItem()}) const;
+    // The same as files were made before explanations existed: neither test1
+    // nor hiba1 has the explanation column.
+    QString olderQuestionDb(const QString& fileName, const std::vector<QuestionRecord>& items,
+                            const std::vector<FailedItemRecord>& failed = {placeholderFailedItem()}) const;
     // A copy of `source` that the process cannot write.
     QString readOnlyCopy(const QString& source, const QString& fileName) const;
     // An SQLite file without the question tables.

@@ -14,6 +14,7 @@ class TestTestAndReview : public QObject {
 
 private slots:
     void testThenReviewThenClose();
+    void closedBeforeStartGivesTheScoreBack();
     void firstFailureIntoAnEmptyLogIsReviewed();
 };
 
@@ -53,7 +54,8 @@ void TestTestAndReview::testThenReviewThenClose()
         guesses << reviewText("guessLabel");
         QTest::mouseClick(reviewButton("nextButton"), Qt::LeftButton);
     }
-    QCOMPARE(guesses, QStringList({"B", "C", "0"}));
+    // The item judged without a letter reads as a word.
+    QCOMPARE(guesses, QStringList({"B", "C", h.ctx.text(326)}));
     QCOMPARE(int(h.services.messages.size()), 1);
 
     QTest::mouseClick(reviewButton("closeButton"), Qt::LeftButton);
@@ -62,6 +64,35 @@ void TestTestAndReview::testThenReviewThenClose()
     const auto rows = fixture::rows(db, "hiba1");
     QCOMPARE(int(rows.size()), 1);
     QCOMPARE(rows[0].value("mondat").toString(), placeholderFailedItem().sentence);
+}
+
+// Closed before Start, the review deletes nothing, and the Test screen shows
+// the score with both of its links again.
+void TestTestAndReview::closedBeforeStartGivesTheScoreBack()
+{
+    fixture::Fixture fx;
+    const QString db = fx.questionDb("bank.mdb", fixture::items(3));
+    TestScreenHarness h(db);
+    registerReviewScreens(h.ctx);
+    h.click("startButton");
+    h.key('b');
+    h.enter();
+    h.click("evaluationButton");
+    QCOMPARE(h.text("scoreLabel"), QString("0/2"));
+    QTest::mouseClick(h.find<QLabel>("failedItemsLink"), Qt::LeftButton);
+    QVERIFY(!h.shown("scoreFrame") && !h.shown("failedItemsLink") && !h.shown("progressLink"));
+    QWidget* review = h.ctx.screens.find("Review")->window();
+    QTest::mouseClick(review->findChild<QPushButton*>("closeButton"), Qt::LeftButton);
+    QVERIFY(!h.ctx.screens.find("Review")->isLoaded());
+    QVERIFY(h.shown("scoreFrame") && h.shown("failedItemsLink") && h.shown("progressLink"));
+    QCOMPARE(h.text("scoreLabel"), QString("0/2"));
+    QCOMPARE(int(fixture::rows(db, "hiba1").size()), 3);
+
+    // The link opens the review again, with every failed item still there.
+    QTest::mouseClick(h.find<QLabel>("failedItemsLink"), Qt::LeftButton);
+    review = h.ctx.screens.find("Review")->window();
+    QTest::mouseClick(review->findChild<QPushButton*>("startButton"), Qt::LeftButton);
+    QCOMPARE(review->findChild<QLabel*>("failedCountLabel")->text(), QString("2"));
 }
 
 // A file whose hiba1 holds no row at all, not even the placeholder: every

@@ -257,16 +257,16 @@ private slots:
         gauge.setGaugeValue(value);
         QCOMPARE(gauge.gaugeValue(), value);
         QCOMPARE(gauge.gaugeMax(), max);
-        QTEST(gauge.value(), "shown");
+        QTEST(gauge.shownValue(), "shown");
     }
 
     void gaugeKeepsTheValueWhenMaxChanges()
     {
         Gauge gauge;
         gauge.setGaugeValue(150);
-        QCOMPARE(gauge.value(), 100);
+        QCOMPARE(gauge.shownValue(), 100);
         gauge.setGaugeMax(200);
-        QCOMPARE(gauge.value(), 150);
+        QCOMPARE(gauge.shownValue(), 150);
     }
 };
 

@@ -65,7 +65,7 @@ private:
             return;
         }
         finished_ = false;
-        item_ = SourceItem{number, number, text, {}, {}, {}, {}};
+        item_ = SourceItem{number, number, text, {}, {}, {}, {}, {}};
         state_ = State::Question;
     }
 

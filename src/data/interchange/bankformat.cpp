@@ -94,17 +94,19 @@ void parseBlock(const std::vector<Line>& block, ParsedBank& bank, QHash<int, int
                 QHash<int, int>& sorrendLines)
 {
     const int first = block.front().number;
-    if (int(block.size()) != kFieldOrder.size()) {
-        bank.errors.push_back({first, QStringLiteral("an item has %1 lines, not %2 (%3)")
-                                          .arg(block.size()).arg(kFieldOrder.size())
-                                          .arg(kFieldOrder.join(QLatin1String(", ")))});
+    const int fieldCount = int(kFieldOrder.size());
+    if (int(block.size()) != fieldCount && int(block.size()) != fieldCount + 1) {
+        bank.errors.push_back({first, QStringLiteral("an item has %1 lines, not %2 (%3) or %4 (then %5 last)")
+                                          .arg(block.size()).arg(fieldCount)
+                                          .arg(kFieldOrder.join(QLatin1String(", ")))
+                                          .arg(fieldCount + 1).arg(kExplanationField)});
         return;
     }
     QuestionRecord r;
     bool ok = true;
-    for (int i = 0; i < kFieldOrder.size(); ++i) {
+    for (int i = 0; i < int(block.size()); ++i) {
         const Line& line = block[size_t(i)];
-        const QString& name = kFieldOrder.at(i);
+        const QString& name = i < fieldCount ? kFieldOrder.at(i) : kExplanationField;
         const int colon = line.text.indexOf(QLatin1Char(':'));
         if (colon < 0 || line.text.left(colon).trimmed() != name) {
             bank.errors.push_back({line.number, QStringLiteral("expected '%1:'").arg(name)});
@@ -128,6 +130,8 @@ void parseBlock(const std::vector<Line>& block, ParsedBank& bank, QHash<int, int
             }
             (name == QLatin1String(stored::number) ? r.number : name == QLatin1String(stored::level) ? r.level : r.orderKey)
                 = number;
+        } else if (i == fieldCount) {
+            r.explanation = value;
         } else {
             setField(r, i, value);
         }
@@ -242,6 +246,8 @@ QString formatBank(const std::vector<QuestionRecord>& items)
                 out += QLatin1Char(' ') + values.at(i);
             out += QLatin1Char('\n');
         }
+        if (!r.explanation.isEmpty())
+            out += kExplanationField + QStringLiteral(": ") + r.explanation + QLatin1Char('\n');
     }
     return out;
 }

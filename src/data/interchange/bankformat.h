@@ -14,6 +14,9 @@ namespace tq::bank {
 inline const QStringList kFieldOrder = {stored::number,  stored::level,   stored::topicGroup, stored::topicKey,
                                         stored::orderKey, stored::sentence, stored::fillerA,  stored::fillerB,
                                         stored::fillerC, stored::fillerD, stored::answer,   stored::solution};
+// A thirteenth line, when there is one: banks written before explanations
+// existed have none, and an item without one is written without it.
+inline const QString kExplanationField = QString::fromLatin1(stored::explanation);
 
 struct SourceError {
     int line;          // 1-based
@@ -50,7 +53,8 @@ ParsedBank readBankSource(const QByteArray& bytes);
 // not well formed); -1 when there is none.
 qsizetype firstInvalidUtf8(const QByteArray& bytes);
 
-// The text form of items, as parseBank reads it back.
+// The text form of items, as parseBank reads it back; the explanation line
+// only where an item has one.
 QString formatBank(const std::vector<QuestionRecord>& items);
 
 } // namespace tq::bank

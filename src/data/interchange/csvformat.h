@@ -27,11 +27,11 @@ CsvTable parseCsv(const QString& text, QChar delimiter);
 // delimiter, a quote, a line break or blanks at either end.
 QString csvRecord(const QStringList& fields);
 
-// Items from a table with the header sentence,a,b,c,d,answer[,level][,topic]
-// (any order, any letter case); a header with a semicolon and no comma makes
+// Items from a table with the header
+// sentence,a,b,c,d,answer[,level][,topic][,explanation] (any order, any letter case); a header with a semicolon and no comma makes
 // the semicolon the delimiter, as spreadsheets in many countries write it.
 ReadResult readCsvItems(const QString& text);
-// The items with the header sentence,a,b,c,d,answer,level,topic, behind a
+// The items with the header sentence,a,b,c,d,answer,level,topic,explanation, behind a
 // byte-order mark so that spreadsheets take it as UTF-8.
 QString writeCsvItems(const std::vector<QuestionRecord>& items);
 // The failed items of hiba1 for a teacher: guess,sentence,a,b,c,d,answer,solution;

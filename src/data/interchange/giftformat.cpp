@@ -96,9 +96,13 @@ struct Answer {
     QString text;
 };
 
-struct Warnings {
-    bool feedback = false;
-    bool weight = false;
+// The feedback of a block: the general one ("####...") and the right
+// answer's ("=answer#..."); either can be the item's explanation.
+struct Feedback {
+    QString general;
+    QString right;
+    bool wrongAnswers = false;   // a wrong answer has feedback of its own
+    bool weight = false;         // an answer carried a weight
 };
 
 // The kind of question a block without marked answers belongs to.
@@ -115,7 +119,7 @@ QString unmarkedBlockProblem(const QString& block)
 
 // The answers of the block m[from, to); an empty result with a problem when
 // the block is no multiple-choice block.
-std::vector<Answer> readAnswers(const Marked& m, size_t from, size_t to, QString& problem, Warnings& warnings)
+std::vector<Answer> readAnswers(const Marked& m, size_t from, size_t to, QString& problem, Feedback& feedback)
 {
     size_t i = from;
     while (i < to && m[i].c.isSpace())
@@ -130,7 +134,7 @@ std::vector<Answer> readAnswers(const Marked& m, size_t from, size_t to, QString
     }
     const size_t general = findRun(m, "####", from, to);
     if (general != kNone) {
-        warnings.feedback = true;
+        feedback.general = plain(m, general + 4, to).trimmed();
         to = general;
     }
     if (i >= to || !isAnswerStart(m, i)) {
@@ -147,14 +151,19 @@ std::vector<Answer> readAnswers(const Marked& m, size_t from, size_t to, QString
         while (end < to && !isAnswerStart(m, end))
             ++end;
         size_t textEnd = find(m, '#', i + 1, end);
-        if (textEnd == kNone)
+        if (textEnd == kNone) {
             textEnd = end;
-        else
-            warnings.feedback = true;
+        } else {
+            const QString said = plain(m, textEnd + 1, end).trimmed();
+            if (right)
+                feedback.right = said;
+            else
+                feedback.wrongAnswers = feedback.wrongAnswers || !said.isEmpty();
+        }
         QString text = plain(m, i + 1, textEnd).trimmed();
         const QRegularExpressionMatch weighted = weight.match(text);
         if (weighted.hasMatch()) {
-            warnings.weight = true;
+            feedback.weight = true;
             text = text.mid(weighted.capturedLength()).trimmed();
         }
         answers.push_back({right, text});
@@ -276,8 +285,8 @@ void readQuestion(const Question& q, const Category& category, ReadResult& out)
     if (find(m, '{', open + 1, m.size()) != kNone)
         return refuse(QStringLiteral("more than one answer block"));
     QString problem;
-    Warnings warnings;
-    const std::vector<Answer> answers = readAnswers(m, open + 1, close, problem, warnings);
+    Feedback feedback;
+    const std::vector<Answer> answers = readAnswers(m, open + 1, close, problem, feedback);
     if (!problem.isEmpty())
         return refuse(problem);
     const auto rights = std::count_if(answers.begin(), answers.end(), [](const Answer& a) { return a.right; });
@@ -287,12 +296,16 @@ void readQuestion(const Question& q, const Category& category, ReadResult& out)
         return refuse(QStringLiteral("no right answer (marked \"=\")"));
     if (rights > 1)
         return refuse(QStringLiteral("%1 right answers (marked \"=\"); one is needed").arg(rights));
-    if (warnings.feedback)
-        out.warnings.push_back({q.line, QStringLiteral("feedback is ignored")});
-    if (warnings.weight)
+    // The general feedback is the explanation; without it, the right answer's.
+    const QString general = text(feedback.general).trimmed();
+    const QString right = text(feedback.right).trimmed();
+    if (feedback.wrongAnswers || (!general.isEmpty() && !right.isEmpty()))
+        out.warnings.push_back({q.line, QStringLiteral("only one feedback is kept, as the explanation: the general "
+                                                       "feedback, else the right answer's")});
+    if (feedback.weight)
         out.warnings.push_back({q.line, QStringLiteral("answer weights are ignored")});
     SourceItem item{q.line, q.lastLine, sentenceAround(text(plain(m, start, open)), text(plain(m, close + 1, m.size()))),
-                    {}, {}, category.level, category.topic};
+                    {}, {}, category.level, category.topic, general.isEmpty() ? right : general};
     for (size_t i = 0; i < answers.size(); ++i) {
         item.fillers << text(answers[i].text).trimmed();
         if (answers[i].right)
@@ -366,6 +379,8 @@ QString writeGiftItems(const std::vector<QuestionRecord>& items)
         for (int i = 0; i < 4; ++i)
             answers << (r.answer == QChar(QLatin1Char('A' + char(i))) ? QStringLiteral("=") : QStringLiteral("~"))
                            + escaped(fillers.at(i));
+        if (!r.explanation.isEmpty())
+            answers << QStringLiteral("####") + escaped(r.explanation);
         out += QStringLiteral("\n%1{%2}%3\n").arg(escaped(before), answers.join(QLatin1Char(' ')), escaped(after));
     }
     return out;

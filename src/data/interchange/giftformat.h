@@ -12,12 +12,15 @@ namespace tq::interchange {
 // at the end marks it too, unless the text has its own gap marker. Understood:
 // "//" comment lines, "::title::", "$CATEGORY:" lines (a path part "level N"
 // gives the level of the items that follow, "topic X" their topic), the
-// escapes \~ \= \# \{ \} \: \\ and \n, questions over several lines. Feedback
-// and weights are read past with a warning.
+// escapes \~ \= \# \{ \} \: \\ and \n, questions over several lines. The
+// general feedback ("####...") is the item's explanation, else the right
+// answer's feedback ("=answer#..."); other feedback and weights are read past
+// with a warning.
 ReadResult readGiftItems(const QString& text);
 
-// One question per item, the block where the first gap is; a "$CATEGORY:"
-// line "tetraquiz/level N/topic XY" before each run of items that share them.
+// One question per item, the block where the first gap is, the explanation
+// as its general feedback; a "$CATEGORY:" line "tetraquiz/level N/topic XY"
+// before each run of items that share them.
 QString writeGiftItems(const std::vector<QuestionRecord>& items);
 
 } // namespace tq::interchange

@@ -19,6 +19,7 @@ std::optional<Format> formatNamed(const QString& name);
 // bank's longest sentence has about 100 and its longest filler about 30.
 inline constexpr int kLongestSentence = 400;
 inline constexpr int kLongestFiller = 100;
+// Explanations keep the bank's own limit, kLongestExplanation (220).
 // The largest file an import reads.
 inline constexpr qint64 kLargestSource = 32 * 1024 * 1024;
 
@@ -40,6 +41,7 @@ struct SourceItem {
     QString answer;         // the right letter as written
     QString level;          // as written; empty when the file gives none
     QString topic;          // a topic name or key pair as written; empty: none
+    QString explanation;    // why the right answer is right; empty: none
 };
 
 struct ReadResult {

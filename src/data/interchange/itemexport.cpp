@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace tq::interchange {
 
@@ -20,7 +21,7 @@ bool foldLineBreaks(QuestionRecord& r)
 {
     static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
     bool folded = false;
-    for (QString* value : {&r.sentence, &r.a, &r.b, &r.c, &r.d, &r.solution}) {
+    for (QString* value : {&r.sentence, &r.a, &r.b, &r.c, &r.d, &r.solution, &r.explanation}) {
         if (value->contains(lineBreak)) {
             value->replace(lineBreak, QStringLiteral(" "));
             folded = true;
@@ -41,6 +42,11 @@ QString itemsText(Format format, std::vector<QuestionRecord> items, QStringList&
                                 .arg(r.number)
                                 .arg(formatName(format));
     }
+    const auto explained = std::count_if(items.begin(), items.end(),
+                                         [](const QuestionRecord& r) { return !r.explanation.isEmpty(); });
+    if (format == Format::Aiken && explained > 0)
+        warnings << QStringLiteral("%1 explanations are left out, since the aiken format has no place for them")
+                        .arg(explained);
     switch (format) {
     case Format::Gift: return writeGiftItems(items);
     case Format::Aiken: return writeAikenItems(items);

@@ -21,7 +21,8 @@ struct ExportReport {
 
 // The items as a file of the format holds them. A line break in a value is
 // written as a blank where the format has no way to hold it (Aiken, bank
-// text), with a warning.
+// text), with a warning. Aiken has no place for explanations: they are left
+// out, with one warning for them all.
 QString itemsText(Format format, std::vector<QuestionRecord> items, QStringList& warnings);
 
 // Writes the items of test1 (only those `criteria` selects, when given) to

@@ -30,7 +30,7 @@ ReadResult readBankItems(const QString& text)
         // An item reaches to the next one: comments may stand between its lines.
         const int next = i + 1 < bank.items.size() ? bank.itemLines[i + 1] - 1 : lastLine;
         out.items.push_back({bank.itemLines[i], next, r.sentence, {r.a, r.b, r.c, r.d}, r.answer,
-                             QString::number(r.level), topicPairText(r.topicGroup, r.topicKey)});
+                             QString::number(r.level), topicPairText(r.topicGroup, r.topicKey), r.explanation});
     }
     return out;
 }
@@ -124,6 +124,10 @@ std::optional<QuestionRecord> checkedItem(const SourceItem& item, const ImportOp
         problems << QStringLiteral("no right answer");
     else if (right < 0)
         problems << QStringLiteral("the answer '%1' is not one of A, B, C, D").arg(item.answer.trimmed());
+    r.explanation = item.explanation.trimmed();
+    if (characterCount(r.explanation) > kLongestExplanation)
+        problems << QStringLiteral("the explanation has %1 characters; its field holds %2")
+                        .arg(characterCount(r.explanation)).arg(kLongestExplanation);
     r.level = checkedLevel(item, options, problems);
     const TopicKeys topic = checkedTopic(item, options, problems);
     if (!problems.isEmpty()) {

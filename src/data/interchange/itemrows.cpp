@@ -22,6 +22,14 @@ const std::vector<const char*> kQuestionFields = {number,   level,  sentence,   
                                                   fillerD,  solution, answer,   topicGroup, topicKey, orderKey};
 const std::vector<const char*> kFailedFields = {guess, sentence, fillerA, fillerB, fillerC, fillerD, solution, answer};
 
+// The fields with the explanation last, where the table has that column.
+std::vector<const char*> withExplanation(Database& db, const char* table, std::vector<const char*> fields)
+{
+    if (db.columns(QLatin1String(table)).contains(QLatin1String(explanation), Qt::CaseInsensitive))
+        fields.push_back(explanation);
+    return fields;
+}
+
 QString fieldList(const std::vector<const char*>& fields)
 {
     QStringList quoted;
@@ -34,9 +42,10 @@ QString fieldList(const std::vector<const char*>& fields)
 // given), read with one query: a whole bank is read at once.
 template <class Record>
 std::vector<Record> readRows(Database& db, const char* table, const std::vector<const char*>& fields,
-                             const QString& criteria, Record (*fromRow)(const QSqlQuery&))
+                             const QString& criteria, Record (*fromRow)(const QSqlQuery&, int))
 {
     const QString name = db.tableName(QLatin1String(table));
+    const std::vector<const char*> read = withExplanation(db, table, fields);
     sql::Where where;
     if (!criteria.isEmpty()) {
         const CriteriaResult parsed = parseCriteria(criteria, db.columns(name));
@@ -46,29 +55,31 @@ std::vector<Record> readRows(Database& db, const char* table, const std::vector<
     }
     QSqlQuery q = sql::prepare(db.connection(),
                                QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY rowid")
-                                   .arg(fieldList(fields), sql::quote(name),
+                                   .arg(fieldList(read), sql::quote(name),
                                         where.sql.isEmpty() ? QString() : QStringLiteral("WHERE ") + where.sql));
     for (int i = 0; i < where.binds.size(); ++i)
         q.bindValue(i, where.binds.at(i));
     sql::exec(q);
     std::vector<Record> rows;
+    const int width = int(read.size());
     while (sql::next(q))
-        rows.push_back(fromRow(q));
+        rows.push_back(fromRow(q, width));
     q.finish();
     return rows;
 }
 
-QuestionRecord questionFrom(const QSqlQuery& q)
+// A column past the end of the row (an older file's missing explanation) reads as empty.
+QuestionRecord questionFrom(const QSqlQuery& q, int width)
 {
-    auto text = [&q](int i) { return q.value(i).toString(); };
+    auto text = [&q, width](int i) { return i < width ? q.value(i).toString() : QString(); };
     return {q.value(0).toInt(), q.value(1).toInt(), text(2), text(3), text(4), text(5), text(6), text(7), text(8),
-            text(9), text(10), q.value(11).toInt()};
+            text(9), text(10), q.value(11).toInt(), text(12)};
 }
 
-FailedItemRecord failedItemFrom(const QSqlQuery& q)
+FailedItemRecord failedItemFrom(const QSqlQuery& q, int width)
 {
-    auto text = [&q](int i) { return q.value(i).toString(); };
-    return {text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7)};
+    auto text = [&q, width](int i) { return i < width ? q.value(i).toString() : QString(); };
+    return {text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7), text(8)};
 }
 
 } // namespace
@@ -104,18 +115,23 @@ std::vector<QuestionRecord> appendQuestions(Database& db, std::vector<QuestionRe
         }
         read.finish();
         OrderKeyPool freeKeys(orderKeys);
+        const bool explained = std::any_of(items.begin(), items.end(),
+                                           [](const QuestionRecord& r) { return !r.explanation.isEmpty(); });
+        if (explained)
+            addExplanationColumns(db);
+        const std::vector<const char*> fields = withExplanation(db, questionTable, kQuestionFields);
         if (kLargestStoredNumber - highest < int(items.size()))
             throw DbError(DbError::Kind::Refused,
                           QStringLiteral("%1 has room for %2 more items only").arg(db.path()).arg(kLargestStoredNumber - highest));
         QSqlQuery insert = sql::prepare(db.connection(), QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
-                                                             .arg(table, fieldList(kQuestionFields),
-                                                                  QStringLiteral(", ?").repeated(int(kQuestionFields.size()) - 1)));
+                                                             .arg(table, fieldList(fields),
+                                                                  QStringLiteral(", ?").repeated(int(fields.size()) - 1)));
         for (QuestionRecord& r : items) {
             r.number = ++highest;
             r.orderKey = freeKeys.draw(draw());
             const QVariantList values = {r.number, r.level, r.sentence, r.a, r.b, r.c, r.d, r.solution,
-                                         r.answer, r.topicGroup, r.topicKey, r.orderKey};
-            for (int i = 0; i < values.size(); ++i)
+                                         r.answer, r.topicGroup, r.topicKey, r.orderKey, r.explanation};
+            for (int i = 0; i < int(fields.size()); ++i)
                 insert.bindValue(i, values.at(i));
             sql::exec(insert, DbError::Kind::Refused);
         }

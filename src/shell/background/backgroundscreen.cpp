@@ -10,7 +10,8 @@ namespace tq {
 
 using namespace shell;
 
-const char* const BackgroundScreen::kCaption = "T E T R A Q U I Z    E N G L I S H ";
+// Read as the program's name by screen readers and task lists, so written plainly.
+const char* const BackgroundScreen::kCaption = "Tetraquiz English";
 
 BackgroundScreen::BackgroundScreen(AppContext& ctx) : Screen(ctx, QStringLiteral("Background")) {}
 

@@ -23,6 +23,7 @@ const Section kSections[] = {
     {31, {262, 263}},   // Practice
     {32, {264, 265}},   // Test
     {66, {266}},        // Failed items
+    {321, {335}},       // Review
 };
 
 QString escaped(const QString& text)

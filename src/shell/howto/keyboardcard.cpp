@@ -20,10 +20,11 @@ constexpr int kMainMenuNameText = 269;
 const std::vector<CardScreen>& keyboardCardScreens()
 {
     static const std::vector<CardScreen> screens = {
-        {kMainMenuNameText, {31, 32, 0, 1, 33, 25}},
+        {kMainMenuNameText, {31, 32, 320, 0, 1, 33, 25}},
         {31, {2, 6, 5, 4, 7, 8, 9, 10, 26, 27}},
         {32, {2, 3, 5, 11, 4, 26, 27}},
         {66, {2, 3, 5, 6, 7, 8, 9, 10, 4}},
+        {321, {5, 6, 4}},
     };
     return screens;
 }

@@ -1,5 +1,6 @@
 #include "mainmenuscreen.h"
 
+#include "duecount.h"
 #include "mainmenurules.h"
 #include "shell/startnotices.h"
 #include "toolkit/appcontext.h"
@@ -9,6 +10,9 @@
 #include "data/dberror.h"
 #include "data/questionstore.h"
 #include "data/shuffle.h"
+#include "results/resultsstore.h"
+#include "results/schedule.h"
+#include "text/accesskey.h"
 
 #include <QAction>
 #include <QLabel>
@@ -20,6 +24,14 @@
 namespace tq {
 
 using namespace shell;
+
+namespace {
+
+constexpr int kResultsUnreadableText = 240;
+constexpr int kReviewTaskText = 320;
+constexpr int kNothingDueText = 325;
+
+} // namespace
 
 MainMenuScreen::MainMenuScreen(AppContext& ctx) : Screen(ctx, QStringLiteral("MainMenu")) {}
 
@@ -36,6 +48,7 @@ void MainMenuScreen::load()
     ctx.state.databasePath = ctx.folder + slot.fileName;
     control<BoundSource>("itemSource")->setDatabaseName(ctx.state.databasePath);
     checkItemsInForce();
+    showDueCount();
 
     setMousePointer(w, 0);
     ctx.screens.unload(QStringLiteral("Language"));
@@ -47,6 +60,7 @@ void MainMenuScreen::applyMainMenuTexts()
     control<QLabel>("tasksLabel")->setText(ctx.text(60));
     control<QRadioButton>("practiceOption")->setText(ctx.text(31));
     control<QRadioButton>("testOption")->setText(ctx.text(32));
+    control<QRadioButton>("reviewOption")->setText(ctx.text(kReviewTaskText));
     control<QRadioButton>("progressOption")->setText(ctx.text(235));
     control<QRadioButton>("databaseOption")->setText(ctx.text(33));
     control<QLabel>("shuffleLink")->setText(ctx.text(74));
@@ -87,10 +101,37 @@ void MainMenuScreen::clearLanguageChecks()
         control<QAction>(itemName(kWorkingLanguageAction, i))->setChecked(false);
 }
 
+// Counted afresh at every opening of the menu, so that it follows each answer
+// given in the tasks; a results file that cannot be read shows no count.
+void MainMenuScreen::showDueCount()
+{
+    auto* label = control<QLabel>("dueCountLabel");
+    const std::optional<int> due =
+        dueItemCount(resultsStorePath(ctx.folder), ctx.state.databasePath, ctx.services.now());
+    label->setVisible(due.has_value());
+    label->setText(due ? dueCountSentence(*due, ctx.state.langBase) : QString());
+}
+
+// The Review task opens only with something due; otherwise it says why.
+bool MainMenuScreen::reviewReady()
+{
+    const std::optional<int> due =
+        dueItemCount(resultsStorePath(ctx.folder), ctx.state.databasePath, ctx.services.now());
+    if (due && *due > 0)
+        return true;
+    ctx.services.messageBox(window(), ctx.text(due ? kNothingDueText : kResultsUnreadableText),
+                            due ? Information : Exclamation, withoutAccessKey(ctx.text(kReviewTaskText)));
+    return false;
+}
+
 void MainMenuScreen::openChosenTask()
 {
+    const bool review = control<QRadioButton>("reviewOption")->isChecked();
+    if (review && !reviewReady())
+        return;
     const char* target = control<QRadioButton>("practiceOption")->isChecked()   ? "Practice"
                          : control<QRadioButton>("testOption")->isChecked()     ? "Test"
+                         : review                                               ? "DueReview"
                          : control<QRadioButton>("progressOption")->isChecked() ? "Progress"
                                                                                 : "Database";
     // A task screen that is not part of this build leaves the learner here
@@ -102,7 +143,9 @@ void MainMenuScreen::openChosenTask()
     ctx.screens.unload(QStringLiteral("About"));
     ctx.screens.unload(QStringLiteral("HowTo"));
     ctx.screens.show(QString::fromLatin1(target));
-    ctx.screens.unload(name());
+    // A task that found nothing to show closed itself again: the learner stays here.
+    if (const Screen* task = ctx.screens.find(QString::fromLatin1(target)); task && task->isLoaded())
+        ctx.screens.unload(name());
 }
 
 void MainMenuScreen::endProgram()
@@ -119,6 +162,7 @@ void MainMenuScreen::chooseDatabase(int item)
     control<BoundSource>("itemSource")->setDatabaseName(ctx.state.databasePath);
     control<QLabel>("selectedDatabaseLabel")->setText(slot.menuLabel);
     control<QAction>(itemName(kDatabaseFileAction, item))->setChecked(true);
+    showDueCount();
 }
 
 void MainMenuScreen::chooseWorkingLanguage(int item)
@@ -127,6 +171,7 @@ void MainMenuScreen::chooseWorkingLanguage(int item)
     ctx.state.langBase = langBaseForMenuItem(item);
     control<QAction>(itemName(kWorkingLanguageAction, item))->setChecked(true);
     applyMainMenuTexts();
+    showDueCount();
     // An open How-to is made anew, so that it speaks the new language too.
     const QString howTo = QStringLiteral("HowTo");
     if (const Screen* help = ctx.screens.find(howTo); help && help->isLoaded()) {

@@ -20,6 +20,8 @@ protected:
 
 private:
     void openChosenTask();                  // the OK button: opens the chosen task
+    bool reviewReady();                     // something is due for the Review task
+    void showDueCount();
     void endProgram();                      // the exit button
     void chooseDatabase(int item);          // a database menu item
     void chooseWorkingLanguage(int item);   // a working-language menu item

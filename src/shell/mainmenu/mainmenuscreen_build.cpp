@@ -90,15 +90,21 @@ QWidget* MainMenuScreen::buildChoiceFrame(QWidget* parent)
     auto* taskGroup = new QButtonGroup(choiceFrame);
     // Progress sits with the tasks: it is where a learner goes between them
     // to choose what to practise next.
-    const char* taskOptionNames[] = {"practiceOption", "testOption", "progressOption", "databaseOption"};
-    for (int i = 0; i < 4; ++i) {
+    const char* taskOptionNames[] = {"practiceOption", "testOption", "reviewOption", "progressOption",
+                                     "databaseOption"};
+    for (int i = 0; i < 5; ++i) {
         auto* taskOption = new QRadioButton(choiceFrame);
         clickOnAccessKey(taskOption);
         taskOption->setObjectName(QString::fromLatin1(taskOptionNames[i]));
         taskGroup->addButton(taskOption, i);
         grid->addWidget(taskOption, 3 + i, 0);
     }
-    taskGroup->button(3)->hide();
+    taskGroup->button(4)->hide();
+    // How many items the Review task has for the learner now.
+    auto* dueCountLabel = new QLabel(choiceFrame);
+    dueCountLabel->setObjectName(QStringLiteral("dueCountLabel"));
+    dueCountLabel->setWordWrap(true);
+    grid->addWidget(dueCountLabel, 8, 0, 1, 2);
 
     auto* openTaskButton = new QPushButton(choiceFrame);
     openTaskButton->setObjectName(QStringLiteral("openTaskButton"));

@@ -1,0 +1,96 @@
+#include "duesession.h"
+
+#include "data/database.h"
+#include "data/dberror.h"
+#include "results/schedule.h"
+
+#include <algorithm>
+
+namespace tq {
+
+namespace {
+
+const char* const kLetters[] = {"A", "B", "C", "D"};
+
+} // namespace
+
+DueSession::DueSession(std::function<QDateTime()> clock) : clock_(std::move(clock)) {}
+
+DueSession::~DueSession() = default;
+
+int DueSession::open(const QString& bankPath, const QString& resultsPath)
+{
+    due_.clear();
+    index_ = -1;
+    item_.reset();
+    guess_.reset();
+    db_.reset();
+    recorder_.setFiles(resultsPath, bankPath);
+    const QDateTime now = clock_();
+    resultsUnreadable_ = true;
+    const std::vector<ItemMemory> due = dueItems(readItemMemories(resultsPath, bankPath, now), now.toMSecsSinceEpoch());
+    resultsUnreadable_ = false;
+    // The review only reads the bank, so a bank that cannot be written serves as well.
+    db_ = Database::openReadOnly(bankPath);
+    // Items deleted from the bank since they were answered are not due any more.
+    const std::vector<int> held = readRunningNumbers(*db_);
+    for (const ItemMemory& m : due)
+        if (std::binary_search(held.begin(), held.end(), m.number))
+            due_.push_back(m.number);
+    return count();
+}
+
+void DueSession::showFirst()
+{
+    index_ = 0;
+    show();
+}
+
+bool DueSession::next()
+{
+    if (index_ >= count())
+        return false;
+    index_ += 1;
+    show();
+    return index_ < count();
+}
+
+// Past the last item nothing is shown.
+void DueSession::show()
+{
+    ++itemSerial_;
+    item_.reset();
+    guess_.reset();
+    tried_ = false;
+    solutionShown_ = false;
+    if (db_ && index_ >= 0 && index_ < count())
+        item_ = questionByNumber(*db_, due_[std::size_t(index_)]);
+}
+
+std::optional<bool> DueSession::answer(int option)
+{
+    if (!item_)
+        return std::nullopt;
+    guess_ = option;
+    const bool right = *verdict();
+    if (!std::exchange(tried_, true)
+        && recorder_.record(AnswerTask::Due, item_->number, option, right, clock_()))
+        notRemembered_ = true;
+    return right;
+}
+
+std::optional<bool> DueSession::verdict() const
+{
+    if (!guess_ || !item_)
+        return std::nullopt;
+    return item_->answer == QLatin1String(kLetters[*guess_]);
+}
+
+std::optional<int> DueSession::position() const
+{
+    if (index_ < 0 || index_ >= count())
+        return std::nullopt;
+    return index_ + 1;
+}
+
+} // namespace tq

@@ -1,0 +1,134 @@
+// The Progress window's figures of the learner's memory: what is due now and
+// in each of the next seven days, and how many items are learnt.
+#include "progressscreen.h"
+
+#include "toolkit/appcontext.h"
+#include "toolkit/controls.h"
+#include "results/resultsstore.h"
+#include "results/schedule.h"
+#include "data/dberror.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QValueAxis>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace tq {
+
+namespace {
+
+constexpr int kDueNowText = 328;
+constexpr int kDueWeekText = 329;
+constexpr int kLearntText = 330;
+constexpr int kInLearningText = 331;
+constexpr int kDueChartText = 332;
+constexpr int kDueChartDescriptionText = 333;
+constexpr int kTodayText = 334;
+
+// The days' names as the working language writes them.
+QLocale localeOf(int langBase)
+{
+    switch (langBase) {
+    case Hungarian: return QLocale(QLocale::Hungarian);
+    case Spanish: return QLocale(QLocale::Spanish);
+    case French: return QLocale(QLocale::French);
+    default: return QLocale(QLocale::English);
+    }
+}
+
+} // namespace
+
+QWidget* ProgressScreen::buildMemoryArea()
+{
+    memoryArea = named(new QWidget, QStringLiteral("memoryArea"), true);
+    auto* row = new QHBoxLayout(memoryArea);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* figures = new QVBoxLayout;
+    dueNowLabel = namedLabel(QStringLiteral("dueNowLabel"), true);
+    dueWeekLabel = namedLabel(QStringLiteral("dueWeekLabel"), true);
+    learntLabel = namedLabel(QStringLiteral("learntLabel"), true);
+    inLearningLabel = namedLabel(QStringLiteral("inLearningLabel"), true);
+    for (QLabel* figure : {dueNowLabel, dueWeekLabel, learntLabel, inLearningLabel})
+        figures->addWidget(figure);
+    figures->addStretch(1);
+    row->addLayout(figures);
+
+    auto* chart = new QChart;
+    dueDaySet = new QBarSet(QString(), chart);
+    dueDaySet->setObjectName(QStringLiteral("dueDaySet"));
+    auto* series = new QBarSeries(chart);
+    series->append(dueDaySet);
+    chart->addSeries(series);
+    dueDayAxis = new QBarCategoryAxis(chart);
+    dueCountAxis = new QValueAxis(chart);
+    dueCountAxis->setLabelFormat(QStringLiteral("%d"));
+    chart->addAxis(dueDayAxis, Qt::AlignBottom);
+    chart->addAxis(dueCountAxis, Qt::AlignLeft);
+    series->attachAxis(dueDayAxis);
+    series->attachAxis(dueCountAxis);
+    chart->legend()->hide();
+    dueChartView = named(new QChartView(chart), QStringLiteral("dueChartView"), true);
+    dueChartView->setRenderHint(QPainter::Antialiasing);
+    dueChartView->setMinimumHeight(150);
+    // The figures beside it and its description say the same in words.
+    dueChartView->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(dueChartView, 1);
+    return memoryArea;
+}
+
+// Read afresh at every opening; a results file that cannot be read leaves the area out.
+void ProgressScreen::showMemory()
+{
+    const QDateTime now = ctx.services.now();
+    MemoryFigures f;
+    try {
+        f = memoryFigures(readItemMemories(resultsStorePath(ctx.folder), ctx.state.databasePath, now),
+                          now.toMSecsSinceEpoch(), Calendar::at(now));
+    } catch (const DbError&) {
+        memoryArea->hide();
+        return;
+    }
+    const auto figure = [this](QLabel* label, int text, int value) {
+        label->setText(ctx.text(text) + QLatin1Char(' ') + QString::number(value));
+    };
+    int week = 0;
+    for (int count : f.dueByDay)
+        week += count;
+    figure(dueNowLabel, kDueNowText, f.dueNow);
+    figure(dueWeekLabel, kDueWeekText, week);
+    figure(learntLabel, kLearntText, f.learnt);
+    figure(inLearningLabel, kInLearningText, f.inLearning);
+
+    const QLocale locale = localeOf(ctx.state.langBase);
+    const QDate today = now.toLocalTime().date();
+    QStringList days;
+    QStringList spoken;
+    QList<qreal> values;
+    for (int k = 0; k < int(f.dueByDay.size()); ++k) {
+        const QString day = k == 0 ? ctx.text(kTodayText) : locale.toString(today.addDays(k), QStringLiteral("ddd d"));
+        days << day;
+        spoken << day + QStringLiteral(": ") + QString::number(f.dueByDay[std::size_t(k)]);
+        values << f.dueByDay[std::size_t(k)];
+    }
+    dueDayAxis->clear();
+    dueDayAxis->append(days);
+    dueDaySet->append(values);
+    dueDaySet->setLabel(ctx.text(kDueChartText));
+    // Four steps of whole items up the axis.
+    const int highest = *std::max_element(f.dueByDay.begin(), f.dueByDay.end());
+    dueCountAxis->setRange(0, std::max(4, (highest + 3) / 4 * 4));
+    dueCountAxis->setTickCount(5);
+    dueChartView->chart()->setTitle(ctx.text(kDueChartText));
+    dueChartView->setAccessibleName(ctx.text(kDueChartText));
+    dueChartView->setAccessibleDescription(ctx.text(kDueChartDescriptionText) + QLatin1Char('\n')
+                                           + spoken.join(QStringLiteral(", ")));
+}
+
+} // namespace tq

@@ -1,0 +1,160 @@
+#include "duereviewscreen.h"
+
+#include "toolkit/appcontext.h"
+#include "toolkit/fileproblem.h"
+#include "toolkit/windowutil.h"
+#include "data/dberror.h"
+#include "data/questionstore.h"
+#include "results/resultsstore.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tq {
+
+namespace {
+
+constexpr int kLastItemText = 84;
+constexpr int kResultsUnreadableText = 240;
+constexpr int kNothingDueText = 325;
+constexpr int kAnswersNotRememberedText = 327;
+
+void setShown(const std::array<QLabel*, 4>& labels, bool shown)
+{
+    for (QLabel* l : labels)
+        l->setVisible(shown);
+}
+
+} // namespace
+
+DueReviewScreen::DueReviewScreen(AppContext& ctx)
+    : Screen(ctx, QStringLiteral("DueReview")), session([&services = ctx.services] { return services.now(); })
+{
+}
+
+DueReviewScreen::~DueReviewScreen() = default;
+
+// The first due item is on screen as the window opens; with nothing to show
+// the window says why and closes again, and the learner stays where they were.
+void DueReviewScreen::load()
+{
+    centreOnScreen(window());
+    keepOnTop(window(), true);
+    applyDueReviewTexts();
+    if (!openSession()) {
+        ctx.screens.unload(name());
+        return;
+    }
+    setShown({answerFrame, sentenceLabel, itemDotLabel, itemNumberLabel, positionLabel, positionSeparatorLabel,
+              dueCountLabel},
+             true);
+    setShown(fillerLabels, true);
+    setShown(letterLabels, true);
+    nextButton->setFocus();
+    setDefaultButton(window(), nextButton);
+    guarded([this] { session.showFirst(); });
+}
+
+bool DueReviewScreen::openSession()
+{
+    try {
+        if (session.open(ctx.state.databasePath, resultsStorePath(ctx.folder)) > 0)
+            return true;
+        ctx.services.messageBox(window(), ctx.text(kNothingDueText), Information, screenTitle);
+    } catch (const DbError& error) {
+        if (session.resultsUnreadable())
+            ctx.services.messageBox(window(), ctx.text(kResultsUnreadableText), Exclamation, screenTitle);
+        else
+            tellOpenFailure(ctx, window(), screenTitle, error, ctx.state.databasePath, Stop);
+    }
+    return false;
+}
+
+void DueReviewScreen::answer(int k)
+{
+    const std::optional<bool> right = session.answer(k);
+    if (!right)
+        return;
+    itemView->showVerdict(*right);
+    nextButton->setFocus();
+    if (session.takeAnswersNotRemembered())
+        ctx.services.messageBox(window(), ctx.text(kAnswersNotRememberedText), Exclamation, screenTitle);
+}
+
+void DueReviewScreen::solution()
+{
+    if (!session.item())
+        return;
+    session.showSolution();
+    itemView->showSolution();
+    nextButton->setFocus();
+}
+
+void DueReviewScreen::next()
+{
+    bool more = true;
+    guarded([this, &more] { more = session.next(); });
+    if (!more)
+        endOfReview();
+}
+
+// Past the last item only Close is left; the focus goes with it, so that a
+// further Enter leaves the window.
+void DueReviewScreen::endOfReview()
+{
+    ctx.services.messageBox(window(), ctx.text(kLastItemText), Information, screenTitle);
+    setShown({answerFrame, sentenceLabel, itemDotLabel, itemNumberLabel, rightBox, wrongBox, solutionLetterLabel,
+              solutionSentenceLabel, positionLabel, positionSeparatorLabel, dueCountLabel, nextButton,
+              solutionButton},
+             false);
+    setShown(fillerLabels, false);
+    setShown(letterLabels, false);
+    closeButton->setFocus();
+    setDefaultButton(window(), closeButton);
+}
+
+// A failing step ends the handler there; a damaged or locked bank says why.
+void DueReviewScreen::guarded(const std::function<void()>& steps)
+{
+    try {
+        steps();
+    } catch (const DbError& error) {
+        tellFileProblem(ctx, window(), screenTitle, error);
+    }
+    refresh();
+}
+
+void DueReviewScreen::refresh()
+{
+    dueCountLabel->setText(QString::number(session.count()));
+    const std::optional<int> place = session.position();
+    positionLabel->setText(place ? QString::number(*place) : QString());
+    itemNumberLabel->setText(place ? QString::number(*place) : QString());
+    if (!session.guess()) {
+        itemView->clearAnswer();
+        setShown({rightBox, wrongBox}, false);
+    }
+    if (!session.solutionShown())
+        setShown({solutionLetterLabel, solutionSentenceLabel}, false);
+    if (session.itemSerial() == shownItemSerial)
+        return;
+    // A new item is shown and spoken once, however often the window is redrawn.
+    shownItemSerial = session.itemSerial();
+    const QuestionRecord item = session.item().value_or(QuestionRecord{});
+    sentenceLabel->setText(shownValue(item.sentence));
+    for (int k = 0; k < 4; ++k)
+        fillerLabels[std::size_t(k)]->setText(shownValue(item.filler(k)));
+    solutionLetterLabel->setText(shownValue(item.answer));
+    solutionSentenceLabel->setText(shownValue(item.solution));
+    itemView->itemChanged();
+}
+
+void DueReviewScreen::close()
+{
+    ctx.screens.show(QStringLiteral("MainMenu"));
+    ctx.screens.unload(name());
+}
+
+} // namespace tq

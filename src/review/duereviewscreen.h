@@ -1,0 +1,63 @@
+#pragma once
+
+#include "learning/duesession.h"
+#include "toolkit/itemview.h"
+#include "toolkit/screen.h"
+
+#include <QString>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace tq {
+
+class DbError;
+
+// The due review, the main menu's Review task: the items whose time has come,
+// most overdue first, each with its four letters, a try lit green or red at
+// once, and the solution. Every first try is remembered at once. Opened with
+// nothing due, it says so and closes again.
+class DueReviewScreen : public Screen, private ItemControls {
+public:
+    explicit DueReviewScreen(AppContext& ctx);
+    ~DueReviewScreen() override;
+
+protected:
+    QWidget* build() override;
+    void load() override;
+
+private:
+    // Window (duereviewscreen_window.cpp).
+    QWidget* buildTopStrip();
+    QWidget* buildItemArea();
+    QWidget* buildButtonRow();
+    void applyDueReviewTexts();
+
+    // Flow (duereviewscreen.cpp).
+    bool openSession();
+    void answer(int k);
+    void solution();
+    void next();
+    void endOfReview();
+    void close();
+    // Shows the session's item, place and try.
+    void refresh();
+    void guarded(const std::function<void()>& steps);
+
+    // What outlives the window: the review itself.
+    DueSession session;
+    QString screenTitle;
+    int shownItemSerial = 0;
+
+    // Controls, made afresh at every opening.
+    QPushButton* nextButton = nullptr;
+    QPushButton* solutionButton = nullptr;
+    QPushButton* closeButton = nullptr;
+    ItemView* itemView = nullptr;              // its controls are the ItemControls
+    QLabel* positionLabel = nullptr;
+    QLabel* positionSeparatorLabel = nullptr;
+    QLabel* dueCountLabel = nullptr;
+};
+
+} // namespace tq

@@ -1,0 +1,120 @@
+// The failed-items review and the learner's memory: what a screen reader
+// hears of an item, the first new try kept in the results file, and a file
+// that cannot keep it told once.
+#include "review/register.h"
+
+#include "toolkit/accessibility.h"
+#include "toolkit/appcontext.h"
+#include "toolkit/itemview.h"
+#include "results/resultsstore.h"
+#include "fixture.h"
+#include "scriptedservices.h"
+#include "standinscreen.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace tq;
+
+namespace {
+
+// A failed-items row as a random test logs the fixture's item k.
+FailedItemRecord logged(int number, const QString& guess)
+{
+    const QuestionRecord item = fixture::item(number);
+    return {guess, " " + item.sentence, " " + item.a, " " + item.b, " " + item.c, " " + item.d,
+            item.solution, item.answer, item.explanation};
+}
+
+// The review over a bank of `items` items with `failed` in hiba1, the
+// results file beside it, the Test screen standing in below.
+struct Harness {
+    fixture::Fixture fx;
+    ScriptedServices services;
+    AppContext ctx{services, fx.dir() + QLatin1Char('/')};
+
+    Harness(int items, const std::vector<FailedItemRecord>& failed)
+    {
+        services.clock = QDateTime(QDate(2026, 3, 2), QTime(10, 0), Qt::UTC);
+        ctx.state.langBase = English;
+        ctx.state.databasePath = fx.questionDb("en_data1.mdb", fixture::items(items), failed);
+        registerReviewScreens(ctx);
+        testing::addStandIns(ctx, {"Test"});
+        ctx.screens.show(QStringLiteral("Test"));
+        ctx.screens.show(QStringLiteral("Review"));
+    }
+    QString results() const { return resultsStorePath(ctx.folder); }
+    QWidget* window() const { return ctx.screens.find(QStringLiteral("Review"))->window(); }
+    template <class T = QWidget> T* find(const char* name) const
+    {
+        return window()->findChild<T*>(QLatin1String(name));
+    }
+    bool shown(const char* name) const { return find(name)->isVisible(); }
+    void click(const char* button) const { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
+    void key(char k) const { QTest::keyClick(window(), k); }
+};
+
+} // namespace
+
+class TestReviewScreenAnswers : public QObject {
+    Q_OBJECT
+
+private slots:
+    void itemIsAnnouncedWithItsPlace();
+    void firstNewTryIsRemembered();
+    void unwritableResultsAreToldOnce();
+};
+
+// A screen reader hears the item with its place among the listed ones and
+// the old guess, a missing letter as the word.
+void TestReviewScreenAnswers::itemIsAnnouncedWithItsPlace()
+{
+    Harness h(3, {placeholderFailedItem(), logged(1, "A"), logged(2, "0"), logged(3, "C")});
+    auto* announcer = h.find<ItemView>("itemView")->findChild<Announcer*>();
+    h.click("startButton");
+    h.click("nextButton");
+    QCoreApplication::processEvents();
+    const QString spoken = announcer->accessibleName();
+    QVERIFY2(spoken.startsWith("2. " + fixture::item(2).sentence + "\n"), qPrintable(spoken));
+    QVERIFY2(spoken.endsWith("\n2 / 3 " + h.ctx.text(67) + " " + h.ctx.text(326)), qPrintable(spoken));
+}
+
+void TestReviewScreenAnswers::firstNewTryIsRemembered()
+{
+    Harness h(7, {placeholderFailedItem(), logged(6, "B")});
+    h.click("startButton");
+    h.key('c');
+    h.key('a');   // a second try is practice
+    const auto rows = fixture::rows(h.results(), "answers");
+    QCOMPARE(int(rows.size()), 1);
+    QCOMPARE(rows[0].value("number").toInt(), 6);
+    QCOMPARE(rows[0].value("task").toString(), QString("failed-items"));
+    QCOMPARE(rows[0].value("guess").toString(), QString("C"));
+    QCOMPARE(rows[0].value("answered").toString(), QString("2026-03-02T10:00:00.000Z"));
+    QVERIFY(h.services.messages.empty());
+}
+
+// A results file that is not ours: the tries are judged as ever, nothing is
+// written into it, and the learner is told once.
+void TestReviewScreenAnswers::unwritableResultsAreToldOnce()
+{
+    Harness h(2, {placeholderFailedItem(), logged(1, "D"), logged(2, "D")});
+    h.ctx.screens.unload("Review");
+    fixture::alter(h.results(), {"CREATE TABLE notes (body TEXT)"});
+    const QByteArray before = fixture::fileBytes(h.results());
+    h.ctx.screens.show("Review");
+    h.click("startButton");
+    h.key('a');
+    QVERIFY(h.shown("rightBox"));
+    QCOMPARE(int(h.services.messages.size()), 1);
+    QCOMPARE(h.services.messages[0].prompt, h.ctx.text(327));
+    h.click("nextButton");
+    h.key('b');
+    QVERIFY(h.shown("wrongBox"));
+    QCOMPARE(int(h.services.messages.size()), 1);
+    QCOMPARE(fixture::fileBytes(h.results()), before);
+}
+
+QTEST_MAIN(TestReviewScreenAnswers)
+#include "tst_reviewscreen_answers.moc"
