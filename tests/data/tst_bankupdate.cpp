@@ -138,6 +138,7 @@ private slots:
     void interruptedUpdateLeavesTheCopyAsItWas();
     void newItemsMakeNoLongRunOfOneLetter();
     void newItemsFitWhenEveryShuffleKeyIsTaken();
+    void explanationsReachACopyMadeBeforeThem();
 };
 
 void BankUpdateTest::newEditionReachesTheCopyAndKeepsTheLearnersWork_data()
@@ -347,6 +348,36 @@ void BankUpdateTest::newItemsFitWhenEveryShuffleKeyIsTaken()
     for (const QuestionRecord& r : contents(copy).items)
         highest = std::max(highest, r.orderKey);
     QCOMPARE(highest, 3600);
+}
+
+// Edition 2 brings an explanation with each item; a copy made before
+// explanations gains their column and takes them, new items and old alike.
+void BankUpdateTest::explanationsReachACopyMadeBeforeThem()
+{
+    fixture::Fixture fx;
+    const std::vector<FailedItemRecord> failed = {placeholderFailedItem(), fixture::failedItem("B", "I ... late.")};
+    const QString copy = fx.olderQuestionDb("old.mdb", fixture::items(6), failed);
+    appendQuestions(*Database::open(copy), {ownItem("first")}, fixedDraw);
+    QVERIFY(!hasExplanationColumn(*Database::openReadOnly(copy)));
+    std::vector<QuestionRecord> items = fixture::items(7);
+    for (QuestionRecord& r : items)
+        r.explanation = QStringLiteral("Item %1 takes 'alpha%1' here.").arg(r.number);
+    const QString shipped = fx.path("explained.mdb");
+    createQuestionDatabase(shipped, items, {placeholderFailedItem()}, 2);
+
+    const BankUpdateReport report = updateLearnerCopy(shipped, copy, fixedDraw);
+
+    QCOMPARE(report.outcome, Outcome::Updated);
+    QCOMPARE(report.added, 1);
+    QCOMPARE(report.changed, 6);
+    QCOMPARE(report.renumbered, 1);
+    const Contents now = contents(copy);
+    QVERIFY(sameFailed(now.failed, failed));
+    QCOMPARE(now.items.size(), std::size_t(8));
+    for (const QuestionRecord& r : now.items) {
+        const QString expected = r.number <= 7 ? QStringLiteral("Item %1 takes 'alpha%1' here.").arg(r.number) : QString();
+        QCOMPARE(r.explanation, expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(BankUpdateTest)
