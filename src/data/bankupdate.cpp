@@ -33,7 +33,7 @@ bool sameText(const QuestionRecord& x, const QuestionRecord& y)
 {
     return x.level == y.level && x.sentence == y.sentence && x.a == y.a && x.b == y.b && x.c == y.c
            && x.d == y.d && x.solution == y.solution && x.answer == y.answer && x.topicGroup == y.topicGroup
-           && x.topicKey == y.topicKey;
+           && x.topicKey == y.topicKey && x.explanation == y.explanation;
 }
 
 // A copy made before editions were recorded does not say which of its items
@@ -109,41 +109,51 @@ void renumber(Database& db, int from, int to)
     sql::exec(q, DbError::Kind::Refused);
 }
 
-const std::vector<const char*> kTextFields = {stored::level,    stored::sentence, stored::fillerA,
-                                              stored::fillerB,  stored::fillerC,  stored::fillerD,
-                                              stored::solution, stored::answer,   stored::topicGroup,
-                                              stored::topicKey};
-
-QVariantList textValues(const QuestionRecord& r)
+// The fields an update writes besides the number and the order key; the
+// explanation where the copy has that column.
+std::vector<const char*> textFields(bool explained)
 {
-    return {r.level, r.sentence, r.a, r.b, r.c, r.d, r.solution, r.answer, r.topicGroup, r.topicKey};
+    std::vector<const char*> fields = {stored::level,    stored::sentence, stored::fillerA,    stored::fillerB,
+                                       stored::fillerC,  stored::fillerD,  stored::solution,   stored::answer,
+                                       stored::topicGroup, stored::topicKey};
+    if (explained)
+        fields.push_back(stored::explanation);
+    return fields;
 }
 
-void takeText(Database& db, const QuestionRecord& shipped)
+QVariantList textValues(const QuestionRecord& r, bool explained)
+{
+    QVariantList values = {r.level, r.sentence, r.a, r.b, r.c, r.d, r.solution, r.answer, r.topicGroup, r.topicKey};
+    if (explained)
+        values << r.explanation;
+    return values;
+}
+
+void takeText(Database& db, const QuestionRecord& shipped, bool explained)
 {
     QStringList sets;
-    for (const char* field : kTextFields)
+    for (const char* field : textFields(explained))
         sets << sql::quote(QLatin1String(field)) + QStringLiteral(" = ?");
     QSqlQuery q = prepared(db, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                                    .arg(sql::quote(QLatin1String(stored::questionTable)),
                                         sets.join(QLatin1String(", ")), sql::quote(QLatin1String(stored::number))));
-    const QVariantList values = textValues(shipped);
+    const QVariantList values = textValues(shipped, explained);
     for (int i = 0; i < values.size(); ++i)
         q.bindValue(i, values.at(i));
     q.bindValue(int(values.size()), shipped.number);
     sql::exec(q, DbError::Kind::Refused);
 }
 
-void insertItem(Database& db, const QuestionRecord& r)
+void insertItem(Database& db, const QuestionRecord& r, bool explained)
 {
     QStringList fields = {sql::quote(QLatin1String(stored::number)), sql::quote(QLatin1String(stored::orderKey))};
-    for (const char* field : kTextFields)
+    for (const char* field : textFields(explained))
         fields << sql::quote(QLatin1String(field));
     QSqlQuery q = prepared(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
                                    .arg(sql::quote(QLatin1String(stored::questionTable)),
                                         fields.join(QLatin1String(", ")),
                                         QStringLiteral(", ?").repeated(int(fields.size()) - 1)));
-    const QVariantList values = QVariantList{r.number, r.orderKey} + textValues(r);
+    const QVariantList values = QVariantList{r.number, r.orderKey} + textValues(r, explained);
     for (int i = 0; i < values.size(); ++i)
         q.bindValue(i, values.at(i));
     sql::exec(q, DbError::Kind::Refused);
@@ -159,6 +169,11 @@ void bringUpToDate(Database& copy, const BankEdition& copyEdition, const std::ve
         shipped[r.number] = r;
         shippedUpTo = std::max(shippedUpTo, r.number);
     }
+    // A copy made before explanations gains their column when the shipped items bring some.
+    if (std::any_of(shippedItems.begin(), shippedItems.end(),
+                    [](const QuestionRecord& r) { return !r.explanation.isEmpty(); }))
+        addExplanationColumns(copy);
+    const bool explained = hasExplanationColumn(copy);
     std::vector<QuestionRecord> items = readQuestions(copy);
     const int copyUpTo = copyEdition.recorded ? copyEdition.shippedUpTo : unrecordedShippedUpTo(items, shipped);
 
@@ -190,7 +205,7 @@ void bringUpToDate(Database& copy, const BankEdition& copyEdition, const std::ve
         if (found == shippedInCopy.end()) {
             fresh.push_back(&r);
         } else if (!sameText(*found->second, r)) {
-            takeText(copy, r);
+            takeText(copy, r, explained);
             const int key = found->second->orderKey;
             *found->second = r;
             found->second->orderKey = key;
@@ -206,12 +221,21 @@ void bringUpToDate(Database& copy, const BankEdition& copyEdition, const std::ve
     for (const QuestionRecord* source : fresh) {
         QuestionRecord r = *source;
         r.orderKey = pool.draw(draw());
-        for (int tries = 1; tries < kOrderKeyTries && !runs.fits(r, r.orderKey); ++tries) {
+        // Past the free keys every draw only counts up: another try changes
+        // nothing. The keys tried and not taken stay free for the next items.
+        std::vector<int> refused;
+        for (int tries = 1; tries < kOrderKeyTries && pool.hasFreeKey() && !runs.fits(r, r.orderKey); ++tries) {
             const int other = pool.draw(draw());
-            if (runs.fits(r, other))
+            if (runs.fits(r, other)) {
+                refused.push_back(r.orderKey);
                 r.orderKey = other;
+            } else {
+                refused.push_back(other);
+            }
         }
-        insertItem(copy, r);
+        for (int key : refused)
+            pool.giveBack(key);
+        insertItem(copy, r, explained);
         runs.add(r);
         ++report.added;
     }
@@ -262,12 +286,12 @@ BankUpdateReport updateLearnerCopy(const QString& shippedPath, const QString& co
                                    const std::function<double()>& draw, const std::function<void()>& beforeCommit)
 {
     BankUpdateReport report;
+    // The editions decide first: at most starts there is nothing more to read.
+    std::shared_ptr<Database> shipped;
     BankEdition shippedEdition;
-    std::vector<QuestionRecord> shippedItems;
     try {
-        auto shipped = Database::openReadOnly(shippedPath);
+        shipped = Database::openReadOnly(shippedPath);
         shippedEdition = readBankEdition(*shipped);
-        shippedItems = readQuestions(*shipped);
     } catch (const DbError& e) {
         return leftAlone(report, Outcome::ShippedUnusable, e.message());
     }
@@ -289,6 +313,12 @@ BankUpdateReport updateLearnerCopy(const QString& shippedPath, const QString& co
                              .arg(copyPath).arg(copyEdition.edition).arg(shippedEdition.edition));
     if (copy->isReadOnly())
         return leftAlone(report, Outcome::CopyUnusable, QStringLiteral("%1 cannot be written").arg(copyPath));
+    std::vector<QuestionRecord> shippedItems;
+    try {
+        shippedItems = readQuestions(*shipped);
+    } catch (const DbError& e) {
+        return leftAlone(report, Outcome::ShippedUnusable, e.message());
+    }
     const QString backup = bankBackupPath(copyPath, copyEdition.edition);
     if (!keepBackup(copyPath, backup))
         return leftAlone(report, Outcome::Failed, QStringLiteral("no backup %1 could be written").arg(backup));

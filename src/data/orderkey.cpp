@@ -29,6 +29,12 @@ int OrderKeyPool::draw(double r)
     return key;
 }
 
+void OrderKeyPool::giveBack(int key)
+{
+    if (key >= 1 && key <= kOrderKeyMax)
+        free_.push_back(key);
+}
+
 int drawOrderKey(const std::set<int>& used, double r)
 {
     return OrderKeyPool(used).draw(r);

@@ -14,6 +14,10 @@ public:
     explicit OrderKeyPool(const std::set<int>& used);
     // Takes a key out of the pool; `r` is a draw in [0, 1).
     int draw(double r);
+    // Whether a key of 1..3000 is still free; past them, draw() counts up.
+    bool hasFreeKey() const { return !free_.empty(); }
+    // Puts back a key of 1..3000 that draw() gave and nobody took.
+    void giveBack(int key);
 
 private:
     std::vector<int> free_;

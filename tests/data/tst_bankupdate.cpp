@@ -137,6 +137,8 @@ private slots:
     void interruptedUpdateLeavesTheCopyAsItWas_data();
     void interruptedUpdateLeavesTheCopyAsItWas();
     void newItemsMakeNoLongRunOfOneLetter();
+    void newItemsFitWhenEveryShuffleKeyIsTaken();
+    void explanationsReachACopyMadeBeforeThem();
 };
 
 void BankUpdateTest::newEditionReachesTheCopyAndKeepsTheLearnersWork_data()
@@ -321,6 +323,61 @@ void BankUpdateTest::newItemsMakeNoLongRunOfOneLetter()
     const std::vector<QuestionRecord> now = contents(copy).items;
     QCOMPARE(now.size(), std::size_t(24));
     QVERIFY(longestLetterRun(now) <= 3);
+}
+
+// A copy whose items hold every key of the shuffle's range: the new items
+// count up above it, one key each, however their letters fall.
+void BankUpdateTest::newItemsFitWhenEveryShuffleKeyIsTaken()
+{
+    fixture::Fixture fx;
+    std::vector<QuestionRecord> items;
+    for (int n = 1; n <= 3000; ++n)
+        items.push_back(fixture::item(n, 1, "1", "a", n));
+    const QString copy = fx.path("copy.mdb");
+    createQuestionDatabase(copy, items, {placeholderFailedItem()}, 1);
+    for (int n = 3001; n <= 3600; ++n)
+        items.push_back(fixture::item(n, 1, "1", "a", n));
+    const QString shipped = fx.path("shipped.mdb");
+    createQuestionDatabase(shipped, items, {placeholderFailedItem()}, 2);
+
+    const BankUpdateReport report = updateLearnerCopy(shipped, copy, fixedDraw);
+
+    QCOMPARE(report.outcome, Outcome::Updated);
+    QCOMPARE(report.added, 600);
+    int highest = 0;
+    for (const QuestionRecord& r : contents(copy).items)
+        highest = std::max(highest, r.orderKey);
+    QCOMPARE(highest, 3600);
+}
+
+// Edition 2 brings an explanation with each item; a copy made before
+// explanations gains their column and takes them, new items and old alike.
+void BankUpdateTest::explanationsReachACopyMadeBeforeThem()
+{
+    fixture::Fixture fx;
+    const std::vector<FailedItemRecord> failed = {placeholderFailedItem(), fixture::failedItem("B", "I ... late.")};
+    const QString copy = fx.olderQuestionDb("old.mdb", fixture::items(6), failed);
+    appendQuestions(*Database::open(copy), {ownItem("first")}, fixedDraw);
+    QVERIFY(!hasExplanationColumn(*Database::openReadOnly(copy)));
+    std::vector<QuestionRecord> items = fixture::items(7);
+    for (QuestionRecord& r : items)
+        r.explanation = QStringLiteral("Item %1 takes 'alpha%1' here.").arg(r.number);
+    const QString shipped = fx.path("explained.mdb");
+    createQuestionDatabase(shipped, items, {placeholderFailedItem()}, 2);
+
+    const BankUpdateReport report = updateLearnerCopy(shipped, copy, fixedDraw);
+
+    QCOMPARE(report.outcome, Outcome::Updated);
+    QCOMPARE(report.added, 1);
+    QCOMPARE(report.changed, 6);
+    QCOMPARE(report.renumbered, 1);
+    const Contents now = contents(copy);
+    QVERIFY(sameFailed(now.failed, failed));
+    QCOMPARE(now.items.size(), std::size_t(8));
+    for (const QuestionRecord& r : now.items) {
+        const QString expected = r.number <= 7 ? QStringLiteral("Item %1 takes 'alpha%1' here.").arg(r.number) : QString();
+        QCOMPARE(r.explanation, expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(BankUpdateTest)

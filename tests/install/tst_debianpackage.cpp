@@ -17,6 +17,7 @@ private slots:
     void controlNamesTheLibrariesAndTheSqliteDriver();
     void filesLieWhereADesktopLooks_data();
     void filesLieWhereADesktopLooks();
+    void lintianFindsNoHardeningGap();
 
 private:
     QTemporaryDir out_;
@@ -74,7 +75,7 @@ void DebianPackageTest::filesLieWhereADesktopLooks_data()
     const QString id = QStringLiteral(TQ_APP_ID);
     QTest::addRow("program") << "./usr/bin/tetraquiz" << "-rwxr-xr-x";
     QTest::addRow("bank tool") << "./usr/bin/tetraquiz-db" << "-rwxr-xr-x";
-    QTest::addRow("shipped bank, read-only") << "./usr/share/tetraquiz/databases/en_data1.mdb" << "-r--r--r--";
+    QTest::addRow("shipped bank") << "./usr/share/tetraquiz/databases/en_data1.mdb" << "-rw-r--r--";
     QTest::addRow("desktop entry") << "./usr/share/applications/" + id + ".desktop" << "-rw-r--r--";
     QTest::addRow("AppStream file") << "./usr/share/metainfo/" + id + ".metainfo.xml" << "-rw-r--r--";
     QTest::addRow("scalable icon") << "./usr/share/icons/hicolor/scalable/apps/" + id + ".svg"
@@ -99,6 +100,17 @@ void DebianPackageTest::filesLieWhereADesktopLooks()
     QVERIFY2(found.hasMatch(), qPrintable(files_));
     QCOMPARE(found.captured(1), mode);
     QVERIFY(!files_.contains("./usr/local/"));
+}
+
+// Debian's hardening flags reach every binary: lintian, where installed,
+// names none of its hardening tags for the package.
+void DebianPackageTest::lintianFindsNoHardeningGap()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("lintian")).isEmpty())
+        QSKIP("lintian is not installed");
+    const auto checked = runProgram("lintian", {"--no-tag-display-limit", deb_});
+    QVERIFY2(!checked.out.contains("hardening-"), qPrintable(checked.out));
+    QVERIFY2(!checked.out.contains("non-standard-file-perm"), qPrintable(checked.out));
 }
 
 QTEST_GUILESS_MAIN(DebianPackageTest)
