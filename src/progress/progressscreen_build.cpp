@@ -1,6 +1,7 @@
 // The Progress window's controls, menus and localized captions.
 #include "progressscreen.h"
 
+#include "progresslooks.h"
 #include "toolkit/appcontext.h"
 #include "toolkit/controls.h"
 #include "toolkit/windowutil.h"
@@ -33,6 +34,7 @@ QTableWidget* namedTable(const QString& name, int columns)
     table->verticalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
+    progress::useReadableSelection(table);
     return table;
 }
 
@@ -107,11 +109,16 @@ QWidget* ProgressScreen::buildChart()
     scoreSeries = new QLineSeries(chart);
     scoreSeries->setObjectName(QStringLiteral("scoreSeries"));
     scoreSeries->setPointsVisible(true);
+    QPen solid = scoreSeries->pen();
+    solid.setColor(progress::scoreColour);
+    solid.setWidth(2);
+    scoreSeries->setPen(solid);
     averageSeries = new QLineSeries(chart);
     averageSeries->setObjectName(QStringLiteral("averageSeries"));
     // The two lines differ in pattern too, not by colour alone.
     QPen dashed = averageSeries->pen();
     dashed.setStyle(Qt::DashLine);
+    dashed.setColor(progress::averageColour);
     dashed.setWidth(2);
     averageSeries->setPen(dashed);
     testAxis = namedAxis(QStringLiteral("testAxis"));

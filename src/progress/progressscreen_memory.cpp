@@ -2,6 +2,7 @@
 // in each of the next seven days, and how many items are learnt.
 #include "progressscreen.h"
 
+#include "progresslooks.h"
 #include "toolkit/appcontext.h"
 #include "toolkit/controls.h"
 #include "results/resultsstore.h"
@@ -63,6 +64,7 @@ QWidget* ProgressScreen::buildMemoryArea()
     auto* chart = new QChart;
     dueDaySet = new QBarSet(QString(), chart);
     dueDaySet->setObjectName(QStringLiteral("dueDaySet"));
+    dueDaySet->setColor(progress::scoreColour);
     auto* series = new QBarSeries(chart);
     series->append(dueDaySet);
     chart->addSeries(series);

@@ -19,6 +19,7 @@ void registerShellScreens(AppContext& ctx)
     ctx.screens.add(std::make_unique<MainMenuScreen>(ctx));
     ctx.screens.add(std::make_unique<HowToScreen>(ctx));
     ctx.screens.setHelpScreen(QStringLiteral("HowTo"));
+    ctx.screens.setBackdropScreen(QStringLiteral("Background"));
 }
 
 } // namespace tq

@@ -252,6 +252,23 @@ const TextEntry texts[] = {
     // About: the information behind the disc, with the licences and where to report problems (%1).
     {378, u"What is this?"},
     {379, u"Tetraquiz English is free software: you may copy it, change it and pass it on under the terms of the GNU General Public License, version 3 or (at your choice) any later version. The question bank and the pictures may be copied, changed and passed on under the Creative Commons Attribution-ShareAlike 4.0 licence. The program comes without any warranty; the licences give the details.\n\nInstalled, the program works on your own copy of the question bank in your data folder, which this window shows; started from a folder that holds the database files and can be written, it works there.\n\nPlease report problems, and send your remarks on the program and the language material, to the project's issue tracker:\n%1"},
+    // How-to: the Progress window, and import and export.
+    {400, u"Progress shows how your tests have gone. Choose it on the main menu and press OK, or in "
+         u"the Test choose Tasks > Progress, or click the line under a test's score. The chart shows "
+         u"your score in each test and the average of your last five tests; the table of your tests "
+         u"holds the same figures. The topics table counts your test answers topic by topic, weakest "
+         u"first; its trend says by how many points your later answers on a topic are better (+) or "
+         u"worse (-) than your earlier ones. Choose a topic and press Practise to practise just that "
+         u"topic. The Review figures show how many items are due now and in the next seven days, and "
+         u"how many you have learnt. Your results are kept in your data folder, which Help > About "
+         u"shows."},
+    {401, u"Import and export"},
+    {402, u"Teachers and learners can share items. On the main menu, Database > Import items... adds "
+         u"the items of a file to the database in use, and Database > Export items... writes its items "
+         u"to a file. In the file window, the list of file types chooses the format: GIFT or Aiken, as "
+         u"Moodle writes them, CSV for a spreadsheet, or the question bank's own text. If any line of "
+         u"a file cannot be read, nothing is imported, and the message names each line to mend. "
+         u"Imported items come up in Practice, Test and Review like all the others."},
 };
 
 } // namespace

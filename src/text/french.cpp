@@ -265,6 +265,27 @@ const TextEntry texts[] = {
     // About: the information behind the disc, with the licences and where to report problems (%1).
     {378, u"Qu'est-ce que c'est\u00a0?"},
     {379, u"Tetraquiz English est un logiciel libre\u00a0: vous pouvez le copier, le modifier et le redistribuer selon les termes de la Licence publique générale GNU, version 3 ou (à votre choix) toute version ultérieure. La banque de questions et les images peuvent être copiées, modifiées et redistribuées selon la licence Creative Commons Attribution - Partage dans les mêmes conditions 4.0. Le programme est fourni sans aucune garantie\u00a0; les licences en donnent le détail.\n\nInstallé, le programme travaille sur votre propre copie de la banque de questions, dans votre dossier des données, que cette fenêtre indique\u00a0; lancé depuis un dossier qui contient les fichiers de données et où l'on peut écrire, il travaille là.\n\nSignalez les problèmes, et vos remarques sur le programme et le contenu linguistique, dans le gestionnaire de tickets du projet\u00a0:\n%1"},
+    // How-to: the Progress window, and import and export.
+    {400, u"Progrès montre comment se sont passés vos tests. Choisissez-le dans le menu principal et "
+         u"appuyez sur OK, ou, dans le Test, choisissez Activités > Progrès, ou cliquez sur la ligne "
+         u"sous le score d'un test. Le graphique montre votre score à chaque test et la moyenne de vos "
+         u"cinq derniers tests\u00a0; le tableau de vos tests donne les mêmes chiffres. Le tableau des "
+         u"sujets compte vos réponses aux tests sujet par sujet, du plus faible au plus fort\u00a0; sa "
+         u"tendance indique de combien de points vos réponses récentes sur un sujet sont meilleures "
+         u"(+) ou moins bonnes (-) que les précédentes. Choisissez un sujet et appuyez sur "
+         u"S'entraîner pour travailler ce seul sujet. Les chiffres de la Révision indiquent combien de "
+         u"phrases sont à revoir maintenant et dans les sept prochains jours, et combien vous en avez "
+         u"appris. Vos résultats sont gardés dans votre dossier des données, qu'indique Aide > À "
+         u"propos de."},
+    {401, u"Importer et exporter"},
+    {402, u"Professeurs et élèves peuvent partager des phrases. Dans le menu principal, Base de "
+         u"données > Importer des phrases... ajoute les phrases d'un fichier à la base de données "
+         u"utilisée, et Base de données > Exporter des phrases... écrit ses phrases dans un fichier. "
+         u"Dans la fenêtre des fichiers, la liste des types de fichiers choisit le format\u00a0: GIFT ou "
+         u"Aiken, tels que Moodle les écrit, CSV pour un tableur, ou le texte propre à la banque de "
+         u"questions. Si une seule ligne du fichier ne peut pas être lue, rien n'est importé, et le "
+         u"message indique chaque ligne à corriger. Les phrases importées apparaissent dans "
+         u"l'Exercice, le Test et la Révision comme toutes les autres."},
 };
 
 } // namespace

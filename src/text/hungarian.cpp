@@ -262,6 +262,25 @@ const TextEntry texts[] = {
     // About: the information behind the disc, with the licences and where to report problems (%1).
     {378, u"Mi ez?"},
     {379, u"A Tetraquiz English szabad szoftver: a GNU General Public License 3. vagy (választása szerint) bármely későbbi változatának feltételei szerint szabadon másolható, módosítható és továbbadható. A kérdésbank és a képek a Creative Commons Nevezd meg! – Így add tovább! 4.0 licenc szerint másolhatók, módosíthatók és adhatók tovább. A programra semmilyen garancia nem vonatkozik; a részleteket a licencek tartalmazzák.\n\nTelepítve a program a kérdésbank saját példányán dolgozik az Ön adatmappájában, amelyet ez az ablak mutat; ha olyan mappából indítja, amely tartalmazza az adatfájlokat és írható, akkor ott.\n\nA hibákat, valamint a programmal és a nyelvi anyaggal kapcsolatos észrevételeit a projekt hibakövetőjében jelezheti:\n%1"},
+    // How-to: the Progress window, and import and export.
+    {400, u"A Haladás ablak megmutatja, hogyan sikerültek a tesztjei. Válassza ki a főmenüben, és "
+         u"nyomja meg az OK gombot, vagy a Tesztben válassza az Üzemmód > Haladás pontot, vagy "
+         u"kattintson a teszt pontszáma alatti sorra. A grafikon minden teszt pontszámát és az utolsó "
+         u"öt teszt átlagát mutatja; a tesztek táblázatában ugyanezek a számok állnak. A témák "
+         u"táblázata témánként számolja a tesztekben adott válaszait, a leggyengébb témával kezdve; a "
+         u"tendencia megmutatja, hány ponttal jobbak (+) vagy rosszabbak (-) a témában adott későbbi "
+         u"válaszai a korábbiaknál. Válasszon ki egy témát, és a Gyakorlás gombbal csak azt gyakorolja. "
+         u"Az Ismétlés számai megmutatják, hány mondat esedékes most és a következő hét napban, és "
+         u"hányat tanult már meg. Az eredményeit a program az adatmappájában őrzi; hogy hol van, azt "
+         u"a Súgó > Névjegy mutatja meg."},
+    {401, u"Importálás és exportálás"},
+    {402, u"A tanárok és a tanulók megoszthatják egymással a mondatokat. A főmenüben az Adatbázis > "
+         u"Mondatok importálása... egy fájl mondatait hozzáadja a használt adatbázishoz, az Adatbázis > "
+         u"Mondatok exportálása... pedig fájlba írja az adatbázis mondatait. A fájlablakban a fájltípusok "
+         u"listájában választhatja ki a formátumot: GIFT vagy Aiken, ahogy a Moodle írja őket, CSV "
+         u"táblázatkezelőhöz, vagy a kérdésbank saját szövege. Ha egy fájlnak akár csak egy sora sem "
+         u"olvasható, semmi sem kerül be, és az üzenet felsorolja a javítandó sorokat. A beimportált "
+         u"mondatok ugyanúgy megjelennek a Gyakorlásban, a Tesztben és az Ismétlésben, mint a többi."},
 };
 
 } // namespace

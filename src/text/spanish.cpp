@@ -262,6 +262,25 @@ const TextEntry texts[] = {
     // About: the information behind the disc, with the licences and where to report problems (%1).
     {378, u"¿Qué es esto?"},
     {379, u"Tetraquiz English es software libre: puede copiarlo, modificarlo y distribuirlo según los términos de la Licencia Pública General de GNU, versión 3 o (a su elección) cualquier versión posterior. El banco de preguntas y las imágenes pueden copiarse, modificarse y distribuirse según la licencia Creative Commons Atribución-CompartirIgual 4.0. El programa se ofrece sin ninguna garantía; las licencias dan los detalles.\n\nUna vez instalado, el programa trabaja con su propia copia del banco de preguntas en su carpeta de datos, que muestra esta ventana; si se inicia desde una carpeta que contiene los archivos de datos y en la que se puede escribir, trabaja allí.\n\nComunique los problemas, y sus observaciones sobre el programa y el material lingüístico, en el gestor de incidencias del proyecto:\n%1"},
+    // How-to: the Progress window, and import and export.
+    {400, u"Progreso muestra cómo le han ido los tests. Elíjalo en el menú principal y pulse ACEPTAR, "
+         u"o en el Test elija Actividad > Progreso, o pulse la línea que aparece bajo la puntuación de "
+         u"un test. El gráfico muestra la puntuación de cada test y la media de los cinco últimos; la "
+         u"tabla de sus tests recoge las mismas cifras. La tabla de temas cuenta sus respuestas de los "
+         u"tests tema por tema, empezando por el más débil; su tendencia indica cuántos puntos mejores "
+         u"(+) o peores (-) son sus respuestas más recientes sobre un tema que las anteriores. Elija un "
+         u"tema y pulse Practicar para practicar solo ese tema. Las cifras del Repaso indican cuántas "
+         u"oraciones tocan ahora y en los próximos siete días, y cuántas ha aprendido ya. Sus "
+         u"resultados se guardan en su carpeta de datos, que muestra Ayuda > Acerca de."},
+    {401, u"Importar y exportar"},
+    {402, u"Profesores y alumnos pueden compartir oraciones. En el menú principal, Base de datos > "
+         u"Importar oraciones... añade las oraciones de un archivo a la base de datos en uso, y Base de "
+         u"datos > Exportar oraciones... escribe sus oraciones en un archivo. En la ventana de archivos, "
+         u"la lista de tipos de archivo elige el formato: GIFT o Aiken, tal como los escribe Moodle, CSV "
+         u"para una hoja de cálculo, o el texto propio del banco de preguntas. Si alguna línea del "
+         u"archivo no se puede leer, no se importa nada, y el mensaje indica cada línea que hay que "
+         u"corregir. Las oraciones importadas aparecen en el Ejercicio, el Test y el Repaso como todas "
+         u"las demás."},
 };
 
 } // namespace

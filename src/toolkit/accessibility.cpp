@@ -32,6 +32,19 @@ public:
     }
 };
 
+// A label's own text is its name, as for any label.
+class LabelAccessible : public QAccessibleWidget {
+public:
+    LabelAccessible(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 // One static text without children, so that the pieces are not read again one by one.
 class LabelRowAccessible : public QAccessibleWidget {
 public:
@@ -109,6 +122,8 @@ QAccessibleInterface* toolkitInterface(const QString& className, QObject* object
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String("tq::NoticeLabel"))
         return new NoticeAccessible(widget);
+    if (className == QLatin1String("tq::HeadingLabel"))
+        return new LabelAccessible(widget, QAccessible::Heading);
     if (className == QLatin1String("tq::LabelRow"))
         return new LabelRowAccessible(widget);
     if (className == QLatin1String("tq::Gauge"))
@@ -161,6 +176,11 @@ void Announcer::announce(const QString& text)
 {
     setAccessibleName(text);
     notify();
+}
+
+HeadingLabel::HeadingLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+{
+    installAccessibleInterfaces();
 }
 
 LabelRow::LabelRow(std::initializer_list<QLabel*> labels, QWidget* parent) : QWidget(parent)

@@ -35,6 +35,14 @@ public:
     void announce(const QString& text);
 };
 
+// A heading in a longer text: read with the role Heading, so that a screen
+// reader can jump from one heading to the next.
+class HeadingLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit HeadingLabel(const QString& text, QWidget* parent = nullptr);
+};
+
 // Labels read together as one text ("3 / 7"): the screen reader sees one
 // static text made of the shown labels' texts, not three loose pieces.
 class LabelRow : public QWidget {

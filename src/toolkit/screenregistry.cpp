@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QWindow>
 #include <algorithm>
 
 namespace tq {
@@ -80,6 +81,8 @@ void ScreenRegistry::show(const QString& name)
     if (!screen || !screen->isLoaded())
         return;
     QWidget* window = screen->window();
+    if (name != backdropName_)
+        attachToBackdrop(window);
     window->show();
     window->raise();
     window->activateWindow();
@@ -120,6 +123,19 @@ void ScreenRegistry::end()
 }
 
 void ScreenRegistry::setEndAction(std::function<void()> action) { endAction_ = std::move(action); }
+
+void ScreenRegistry::setBackdropScreen(const QString& name) { backdropName_ = name; }
+
+void ScreenRegistry::attachToBackdrop(QWidget* window) const
+{
+    const Screen* backdrop = backdropName_.isEmpty() ? nullptr : find(backdropName_);
+    if (!backdrop || !backdrop->isLoaded() || !window->isWindow())
+        return;
+    // The native windows exist from here on.
+    window->winId();
+    backdrop->window()->winId();
+    window->windowHandle()->setTransientParent(backdrop->window()->windowHandle());
+}
 
 void ScreenRegistry::setHelpScreen(const QString& name)
 {

@@ -40,8 +40,15 @@ public:
     // F1 in any window shows this screen: loads it if needed, or brings it
     // to the front when it is open already.
     void setHelpScreen(const QString& name);
+    // The full-screen window behind all others. Every window shown while it
+    // is up belongs to it, so the window system keeps them in front of it and
+    // the task bar lists the program once, under the backdrop's title.
+    void setBackdropScreen(const QString& name);
 
 private:
+    void attachToBackdrop(QWidget* window) const;
+
+    QString backdropName_;
     std::map<QString, std::unique_ptr<Screen>> screens_;
     std::function<void()> endAction_;
     std::set<Screen*> unloading_;     // unload handlers running now

@@ -16,8 +16,10 @@
 #include <QtGui/qpa/qplatformintegration.h>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <functional>
 
 using namespace tq;
 using namespace tq::test;
@@ -200,16 +202,37 @@ void TestAccessibleNames::newItemAndSolutionAreSpoken()
     QVERIFY2(notices[2].startsWith(QStringLiteral("2. ")), qPrintable(notices[2]));
 }
 
+// Each language is read once, with its flag on its button; a greyed one says why.
 void TestAccessibleNames::flagsCarryTheirLanguage()
 {
     Program p(English);
     QWidget* frame = p.show("Language")->findChild<QGroupBox*>(QStringLiteral("languageFrame"));
     QStringList names;
-    for (QLabel* label : frame->findChildren<QLabel*>())
-        if (!label->pixmap().isNull())
-            names << nameOf(label);
-    QCOMPARE(names, (QStringList{QStringLiteral("English"), QStringLiteral("Magyar"), QString::fromUtf8("Español"),
-                                 QString::fromUtf8("Français"), QStringLiteral("Deutsch"), QStringLiteral("Italiano")}));
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface* child = node->child(i);
+            if (!child->text(QAccessible::Name).isEmpty())
+                names << child->text(QAccessible::Name);
+            walk(child);
+        }
+    };
+    walk(readerOf(frame));
+    const QStringList languages{QStringLiteral("English"), QStringLiteral("Magyar"), QString::fromUtf8("Español"),
+                                QString::fromUtf8("Français"), QStringLiteral("Deutsch"), QStringLiteral("Italiano")};
+    for (const QString& language : languages)
+        QCOMPARE(names.count(language), 1);
+
+    for (QPushButton* button : frame->findChildren<QPushButton*>()) {
+        QVERIFY(!button->icon().isNull());
+        QAccessibleInterface* reader = readerOf(button);
+        QCOMPARE(reader->role(), QAccessible::Button);
+        if (button->isEnabled())
+            QVERIFY(reader->text(QAccessible::Description).isEmpty());
+        else
+            QCOMPARE(reader->text(QAccessible::Description),
+                     QStringLiteral("Deutsch, Italiano: not available in this version."));
+    }
+    QVERIFY(p.find<QLabel>("Language", "notOfferedLabel")->isVisible());
 }
 
 void TestAccessibleNames::gaugeReportsSecondsLeft_data()

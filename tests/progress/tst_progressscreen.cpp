@@ -2,6 +2,7 @@
 #include "practice/register.h"
 
 #include "toolkit/appcontext.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/windowutil.h"
 #include "results/resultsstore.h"
 #include "data/selections.h"
@@ -15,7 +16,9 @@
 #include <QChartView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -116,6 +119,9 @@ private slots:
     void keysOfNoTopicCannotBePractised();
     void leaving_data();
     void leaving();
+    void marksAndSelectionReadWell();
+    void tablesFitCommonScreens_data();
+    void tablesFitCommonScreens();
 };
 
 void TestProgressScreen::emptyOrUnreadableHistory_data()
@@ -257,6 +263,68 @@ void TestProgressScreen::leaving()
         h.find<QAction>(qPrintable(control))->trigger();
     QVERIFY(!h.ctx.screens.find("Progress")->isLoaded());
     QVERIFY(h.window(qPrintable(opened))->isVisible());
+}
+
+void TestProgressScreen::marksAndSelectionReadWell()
+{
+    ProgressHarness h;
+    fixture::storeHistory(h.storePath(), sixTests());
+    h.open();
+    QChart* chart = h.find<QChartView>("scoreChartView")->chart();
+    const QColor plot = chart->backgroundBrush().color();
+    for (const char* name : {"scoreSeries", "averageSeries"}) {
+        auto* series = chart->findChild<QLineSeries*>(QLatin1String(name));
+        QVERIFY2(contrastRatio(series->pen().color(), plot) >= 3.0, name);
+    }
+    for (const char* name : {"testsTable", "topicsTable"}) {
+        const QPalette palette = h.find<QTableWidget>(name)->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            QVERIFY2(contrastRatio(palette.color(group, QPalette::HighlightedText),
+                                   palette.color(group, QPalette::Highlight)) >= 4.5, name);
+    }
+}
+
+void TestProgressScreen::tablesFitCommonScreens_data()
+{
+    QTest::addColumn<int>("langBase");
+    QTest::addColumn<QSize>("screen");
+    for (const QSize& size : {QSize(1024, 768), QSize(1280, 900)})
+        for (int base : {int(English), int(Hungarian), int(Spanish), int(French)})
+            QTest::addRow("%d at %dx%d", base, size.width(), size.height()) << base << size;
+}
+
+// Every topic answered, so the topic table holds its longest names; the
+// window at the size of the screen (less a task bar) shows every column.
+void TestProgressScreen::tablesFitCommonScreens()
+{
+    QFETCH(int, langBase);
+    QFETCH(QSize, screen);
+    ProgressHarness h;
+    h.ctx.state.langBase = langBase;
+    History history = sixTests();
+    for (const TopicRow& row : topicTable())
+        fixture::answer(history.items, row.topicGroup, row.topicKey.isEmpty() ? QStringLiteral("x") : row.topicKey,
+                        {true, false, true, true, false}, 1);
+    fixture::storeHistory(h.storePath(), history);
+    h.open();
+    QWidget* window = h.window();
+    const QSize available(screen.width(), screen.height() - 48);
+    QVERIFY2(window->minimumSizeHint().width() <= available.width(),
+             qPrintable(QString::number(window->minimumSizeHint().width())));
+    window->resize(available);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+    for (const char* name : {"testsTable", "topicsTable"}) {
+        auto* table = h.find<QTableWidget>(name);
+        QVERIFY2(table->horizontalScrollBar()->maximum() == 0, name);
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QString header = table->horizontalHeaderItem(column)->text();
+            QVERIFY2(table->horizontalHeader()->sectionSize(column)
+                         >= table->horizontalHeader()->fontMetrics().horizontalAdvance(header),
+                     qPrintable(header));
+        }
+    }
 }
 
 QTEST_MAIN(TestProgressScreen)

@@ -91,6 +91,12 @@ void AboutAndHowToTest::aboutFromTheMenuStaysUntilOk()
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(!h.loaded("About"));
     QVERIFY(h.window("MainMenu")->isVisible());
+
+    // Esc closes it as OK does.
+    trigger(h, "aboutAction");
+    QTest::keyClick(h.window("About"), Qt::Key_Escape);
+    QVERIFY(!h.loaded("About"));
+    QVERIFY(h.window("MainMenu")->isVisible());
 }
 
 void AboutAndHowToTest::logoCyclesThroughItsFrames()
@@ -165,10 +171,18 @@ void AboutAndHowToTest::howToOpensOnce()
     QWidget* howTo = h.window("HowTo");
     QCOMPARE(howTo->windowTitle(), loadText(260, Hungarian));
     QVERIFY(h.window("MainMenu")->isVisible());
-    QVERIFY(h.control<QLabel>("HowTo", "helpTextLabel")->text().contains(loadText(262, Hungarian).toHtmlEscaped()));
+    bool practiceTold = false;
+    for (const QLabel* label : howTo->findChild<QWidget*>(QStringLiteral("helpText"))->findChildren<QLabel*>())
+        practiceTold = practiceTold || label->text() == loadText(262, Hungarian);
+    QVERIFY(practiceTold);
     QCOMPARE(h.control<QPushButton>("HowTo", "closeButton")->text(), loadText(0, Hungarian));
 
     QTest::keyClick(howTo, Qt::Key_Return);
+    QVERIFY(!h.loaded("HowTo"));
+    QVERIFY(h.window("MainMenu")->isVisible());
+
+    trigger(h, "howToAction");
+    QTest::keyClick(h.window("HowTo"), Qt::Key_Escape);
     QVERIFY(!h.loaded("HowTo"));
     QVERIFY(h.window("MainMenu")->isVisible());
 }

@@ -8,6 +8,7 @@
 #include "text/accesskey.h"
 #include "text/texttable.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -34,12 +35,24 @@ QWidget* openHowTo(ShellHarness& h)
     return h.window("HowTo");
 }
 
-// What the learner reads, with non-breaking spaces read as blanks.
-QString shownText(const QLabel* label)
+QList<QLabel*> textPieces(ShellHarness& h)
 {
-    QTextDocument document;
-    document.setHtml(label->text());
-    return document.toRawText().replace(QChar::Nbsp, QLatin1Char(' '));
+    return h.control<QWidget>("HowTo", "helpText")->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// What the learner reads, with non-breaking spaces read as blanks.
+QString shownText(ShellHarness& h)
+{
+    QString text;
+    for (const QLabel* label : textPieces(h)) {
+        QTextDocument document;
+        if (label->textFormat() == Qt::RichText)
+            document.setHtml(label->text());
+        else
+            document.setPlainText(label->text());
+        text += document.toRawText() + QLatin1Char('\n');
+    }
+    return text.replace(QChar::Nbsp, QLatin1Char(' '));
 }
 
 QString plain(const QString& text)
@@ -87,6 +100,7 @@ private slots:
     void fitsWithLargeType_data();
     void fitsWithLargeType();
     void readingKeysScroll();
+    void readByHeadingsFromTheText();
     void followsAChangeOfLanguage();
     void readmeCarriesTheKeyboardCard();
 };
@@ -115,10 +129,10 @@ void HowToTest::followsTheWorkingLanguage()
     QCOMPARE(howTo->windowTitle(), loadText(260, shownBase));
     QCOMPARE(h.control<QPushButton>("HowTo", "closeButton")->text(), loadText(0, shownBase));
 
-    const QString text = shownText(h.control<QLabel>("HowTo", "helpTextLabel"));
-    for (int k = 261; k <= 267; ++k)
+    const QString text = shownText(h);
+    for (int k : {261, 262, 263, 264, 265, 266, 267, 335, 400, 401, 402})
         QVERIFY2(text.contains(plain(loadText(k, shownBase))), qPrintable(QString::number(k)));
-    for (int heading : {31, 32, 66})
+    for (int heading : {31, 32, 66, 321, 236})
         QVERIFY(text.contains(withoutAccessKey(loadText(heading, shownBase))));
     for (const KeyRow& row : sharedKeyRows(shownBase))
         QVERIFY2(text.contains(row.keys) && text.contains(plain(row.meaning)), qPrintable(row.keys));
@@ -152,7 +166,7 @@ void HowToTest::fitsWithLargeType()
         .arg(howTo->width()).arg(howTo->height()).arg(screen.width()).arg(screen.height())));
 
     auto* area = h.control<QScrollArea>("HowTo", "helpScrollArea");
-    auto* label = h.control<QLabel>("HowTo", "helpTextLabel");
+    auto* label = h.control<QWidget>("HowTo", "helpText");
     // Nothing is cut at the side; everything below is reached by scrolling.
     QVERIFY(label->width() <= area->viewport()->width());
     QVERIFY(label->height() >= label->heightForWidth(label->width()));
@@ -186,6 +200,38 @@ void HowToTest::readingKeysScroll()
     QVERIFY(!h.loaded("HowTo"));
 }
 
+// A screen reader lands on the text, hears each task's name as a heading, and
+// Tab walks the text piece by piece up to OK.
+void HowToTest::readByHeadingsFromTheText()
+{
+    ShellHarness h(French);
+    QWidget* howTo = openHowTo(h);
+    QVERIFY(QTest::qWaitForWindowActive(howTo));
+    const QList<QLabel*> pieces = textPieces(h);
+    QCOMPARE(QApplication::focusWidget(), pieces.first());
+
+    QStringList headings;
+    for (QLabel* piece : pieces) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(piece);
+        QVERIFY(reader);
+        if (reader->role() == QAccessible::Heading)
+            headings << reader->text(QAccessible::Name);
+        else
+            QCOMPARE(reader->text(QAccessible::Name), piece->text());
+    }
+    QStringList expected;
+    for (int k : {31, 32, 66, 321, 236, 401, 267})
+        expected << withoutAccessKey(loadText(k, French));
+    QCOMPARE(headings, expected);
+
+    for (int i = 1; i < pieces.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), pieces.at(i));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), h.control<QPushButton>("HowTo", "closeButton"));
+}
+
 // The How-to stays open beside the main menu; a new working language reaches it.
 void HowToTest::followsAChangeOfLanguage()
 {
@@ -198,7 +244,7 @@ void HowToTest::followsAChangeOfLanguage()
     h.control<QAction>("MainMenu", "workingLanguageAction_0")->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(h.window("HowTo")->windowTitle(), loadText(260, English));
-    QVERIFY(shownText(h.control<QLabel>("HowTo", "helpTextLabel")).contains(plain(loadText(262, English))));
+    QVERIFY(shownText(h).contains(plain(loadText(262, English))));
     int howTos = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
         howTos += w->objectName() == QLatin1String("HowTo");

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOption>
 #include <QtTest>
 
 using namespace tq;
@@ -50,6 +51,7 @@ private slots:
     void workingLanguageMenu_data();
     void workingLanguageMenu();
     void exitEndsAtOnce();
+    void focusFrameShowsFromTheStart();
     void startNoticesAreToldOnceInTheWorkingLanguage();
 };
 
@@ -206,6 +208,20 @@ void MainMenuTest::exitEndsAtOnce()
     QTest::mouseClick(h.control<QPushButton>("MainMenu", "exitButton"), Qt::LeftButton);
     QCOMPARE(ends, 2);
     QVERIFY(h.loaded("MainMenu"));
+}
+
+// The style draws the focus frame only for a control whose window has seen a
+// keyboard focus change; the menu shows it before any key is pressed.
+void MainMenuTest::focusFrameShowsFromTheStart()
+{
+    ShellHarness h;
+    QVERIFY(openMainMenu(h));
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QStyleOption option;
+    option.initFrom(focused);
+    QVERIFY(option.state.testFlag(QStyle::State_HasFocus));
+    QVERIFY(option.state.testFlag(QStyle::State_KeyboardFocusChange));
 }
 
 // An updated question bank is told when the main menu first appears, in the

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 using namespace tq;
@@ -41,6 +42,8 @@ void StartupTest::languageScreenOpensOverTheBackground()
     QVERIFY(background->windowState().testFlag(Qt::WindowMaximized));
     QCOMPARE(background->windowTitle(), QStringLiteral("Tetraquiz English"));
     QVERIFY(background->findChildren<QWidget*>().isEmpty());
+    // The task bar lists the program once: the windows in front belong to the backdrop.
+    QCOMPARE(languageWindow->windowHandle()->transientParent(), background->windowHandle());
     QVERIFY(!h.loaded("About"));
     QVERIFY(!h.loaded("MainMenu"));
 }
@@ -102,6 +105,7 @@ void StartupTest::languageKeyWalksToTheMainMenu()
     QWidget* menu = h.window("MainMenu");
     QVERIFY(menu && menu->isVisible());
     QCOMPARE(menu->windowTitle(), QStringLiteral("TETRAQUIZ ENGLISH"));
+    QCOMPARE(menu->windowHandle()->transientParent(), h.window("Background")->windowHandle());
     QCOMPARE(menu->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(h.control<QPushButton>("MainMenu", "exitButton")->text(), exitCaption);
     QVERIFY(!h.ctx.state.databasePath.isEmpty());

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -104,6 +105,16 @@ QWidget* AboutScreen::build()
     closeButton->hide();
     QObject::connect(closeButton, &QPushButton::clicked, window, [this] { backToMainMenu(); });
     setDefaultButton(window, closeButton);
+    // Esc closes the window as OK does; on the opening splash it goes straight on to the main menu.
+    installKeyPreview(window, [this, closeButton](QKeyEvent* key) {
+        if (key->key() != Qt::Key_Escape || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (closeButton->isVisible())
+            closeButton->click();
+        else
+            handOverToMainMenu();
+        return true;
+    });
 
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(creditsPanel);

@@ -2,6 +2,7 @@
 
 #include "howtotext.h"
 #include "shell/common/looks.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/appcontext.h"
 #include "toolkit/windowutil.h"
 
@@ -34,18 +35,19 @@ QWidget* HowToScreen::build()
     removeControlBox(window);
     paint(window, colours::darkCyan);
 
-    helpTextLabel = new QLabel;
-    helpTextLabel->setObjectName(QStringLiteral("helpTextLabel"));
-    helpTextLabel->setTextFormat(Qt::RichText);
-    helpTextLabel->setWordWrap(true);
-    helpTextLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    helpTextLabel->setMargin(8);
-    paint(helpTextLabel, colours::paleYellow, Qt::black);
+    // One label per heading and paragraph: a screen reader jumps between the
+    // headings, and Tab walks the text piece by piece with a visible frame.
+    helpText = new QWidget;
+    helpText->setObjectName(QStringLiteral("helpText"));
+    paint(helpText, colours::paleYellow, Qt::black);
+    helpText->setStyleSheet(QStringLiteral("QLabel:focus { border: 1px dotted black; }"));
+    auto* textLayout = new QVBoxLayout(helpText);
+    textLayout->setContentsMargins(8, 8, 8, 8);
 
     // Large type or a small screen: the text scrolls, the window stays on screen.
     helpScrollArea = new QScrollArea(window);
     helpScrollArea->setObjectName(QStringLiteral("helpScrollArea"));
-    helpScrollArea->setWidget(helpTextLabel);
+    helpScrollArea->setWidget(helpText);
     helpScrollArea->setWidgetResizable(true);
     helpScrollArea->setFrameStyle(QFrame::Box | QFrame::Plain);
 
@@ -54,9 +56,16 @@ QWidget* HowToScreen::build()
     closeButton->setAutoDefault(true);
     QObject::connect(closeButton, &QPushButton::clicked, window, [this] { ctx.screens.unload(name()); });
     setDefaultButton(window, closeButton);
-    // The focus stays on OK; the reading keys still scroll the text.
+    // Wherever the focus is, the reading keys scroll the text, Enter presses OK
+    // and Esc closes the window.
     installKeyPreview(window, [this](QKeyEvent* key) {
-        return (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && scrollByKey(key->key());
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (key->key() == Qt::Key_Escape) {
+            closeButton->click();
+            return true;
+        }
+        return scrollByKey(key->key());
     });
 
     auto* layout = new QVBoxLayout(window);
@@ -68,11 +77,34 @@ QWidget* HowToScreen::build()
 void HowToScreen::load()
 {
     window()->setWindowTitle(howToCaption(ctx.state.langBase));
-    helpTextLabel->setText(howToHtml(ctx.state.langBase));
+    fillText(howToBlocks(ctx.state.langBase));
     closeButton->setText(loadText(0, howToLangBase(ctx.state.langBase)));
     fitToScreen();
     centreOnScreen(window());
     keepOnTop(window(), true);
+    // A screen reader starts with the text, not with the button.
+    if (QWidget* first = helpText->findChild<QLabel*>())
+        first->setFocus();
+}
+
+void HowToScreen::fillText(const std::vector<shell::HelpBlock>& blocks)
+{
+    for (QLabel* old : helpText->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        delete old;
+    for (const HelpBlock& block : blocks) {
+        QLabel* label = block.kind == HelpBlock::Heading ? new HeadingLabel(block.text) : new QLabel(block.text);
+        label->setTextFormat(block.kind == HelpBlock::Table ? Qt::RichText : Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setFocusPolicy(Qt::StrongFocus);
+        if (block.kind == HelpBlock::Heading) {
+            QFont font = label->font();
+            font.setBold(true);
+            font.setPointSizeF(font.pointSizeF() * 1.17);
+            label->setFont(font);
+        }
+        helpText->layout()->addWidget(label);
+    }
 }
 
 // As wide as a comfortable line (or the card's widest row) and as tall as the
@@ -84,12 +116,12 @@ void HowToScreen::fitToScreen()
     const QMargins margins = w->layout()->contentsMargins();
     const int chromeWidth = margins.left() + margins.right() + 2 * helpScrollArea->frameWidth()
                             + helpScrollArea->verticalScrollBar()->sizeHint().width();
-    const int textWidth = std::max(helpTextLabel->fontMetrics().averageCharWidth() * kLineLength,
-                                   helpTextLabel->minimumSizeHint().width());
+    const int textWidth = std::max(helpText->fontMetrics().averageCharWidth() * kLineLength,
+                                   helpText->minimumSizeHint().width());
     const int width = std::min(textWidth + chromeWidth, available.width() * 9 / 10);
     const int chromeHeight = margins.top() + margins.bottom() + w->layout()->spacing()
                              + closeButton->sizeHint().height() + 2 * helpScrollArea->frameWidth();
-    const int textHeight = helpTextLabel->heightForWidth(width - chromeWidth);
+    const int textHeight = helpText->heightForWidth(width - chromeWidth);
     const int height = std::min(textHeight + chromeHeight, available.height() * 9 / 10);
     w->resize(width, height);
 }

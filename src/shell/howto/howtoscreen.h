@@ -1,6 +1,9 @@
 #pragma once
 
+#include "howtotext.h"
 #include "toolkit/screen.h"
+
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -19,12 +22,13 @@ protected:
     void load() override;
 
 private:
+    void fillText(const std::vector<shell::HelpBlock>& blocks);
     void fitToScreen();
     bool scrollByKey(int key);
 
     // Controls, made afresh at every load.
     QScrollArea* helpScrollArea = nullptr;
-    QLabel* helpTextLabel = nullptr;
+    QWidget* helpText = nullptr;   // a label per heading and paragraph
     QPushButton* closeButton = nullptr;
 };
 

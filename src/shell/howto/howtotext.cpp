@@ -24,6 +24,8 @@ const Section kSections[] = {
     {32, {264, 265}},   // Test
     {66, {266}},        // Failed items
     {321, {335}},       // Review
+    {236, {400}},       // Progress
+    {401, {402}},       // Import and export
 };
 
 QString escaped(const QString& text)
@@ -31,14 +33,14 @@ QString escaped(const QString& text)
     return text.toHtmlEscaped();
 }
 
-QString heading(int k, int langBase)
+HelpBlock heading(int k, int langBase)
 {
-    return QStringLiteral("<h3>%1</h3>").arg(escaped(withoutAccessKey(loadText(k, langBase))));
+    return {HelpBlock::Heading, withoutAccessKey(loadText(k, langBase))};
 }
 
-QString paragraph(int k, int langBase)
+HelpBlock paragraph(int k, int langBase)
 {
-    return QStringLiteral("<p>%1</p>").arg(escaped(loadText(k, langBase)));
+    return {HelpBlock::Paragraph, loadText(k, langBase)};
 }
 
 QString tableRow(const QString& keys, const QString& meaning)
@@ -56,15 +58,14 @@ QString accessKeyList(const CardScreen& screen, int langBase)
     return items.join(QStringLiteral(", "));
 }
 
-QString keyboardCard(int langBase)
+HelpBlock keyboardCard(int langBase)
 {
     QString rows;
     for (const KeyRow& row : sharedKeyRows(langBase))
         rows += tableRow(row.keys, escaped(row.meaning));
     for (const CardScreen& screen : keyboardCardScreens())
         rows += tableRow(cardScreenName(screen, langBase), accessKeyList(screen, langBase));
-    return heading(kKeysHeadingText, langBase)
-           + QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">%1</table>").arg(rows);
+    return {HelpBlock::Table, QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">%1</table>").arg(rows)};
 }
 
 } // namespace
@@ -79,16 +80,18 @@ QString howToCaption(int langBase)
     return loadText(kCaptionText, howToLangBase(langBase));
 }
 
-QString howToHtml(int langBase)
+std::vector<HelpBlock> howToBlocks(int langBase)
 {
     const int base = howToLangBase(langBase);
-    QString html = paragraph(kIntroText, base);
+    std::vector<HelpBlock> blocks{paragraph(kIntroText, base)};
     for (const Section& section : kSections) {
-        html += heading(section.heading, base);
+        blocks.push_back(heading(section.heading, base));
         for (int k : section.paragraphs)
-            html += paragraph(k, base);
+            blocks.push_back(paragraph(k, base));
     }
-    return html + keyboardCard(base);
+    blocks.push_back(heading(kKeysHeadingText, base));
+    blocks.push_back(keyboardCard(base));
+    return blocks;
 }
 
 } // namespace tq::shell

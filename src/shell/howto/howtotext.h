@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 namespace tq::shell {
 
@@ -8,9 +9,17 @@ namespace tq::shell {
 // none has been chosen.
 int howToLangBase(int langBase);
 
-// The How-to window's caption and its text as rich text: how Practice, Test
-// and the failed items work, then the keyboard card.
+// One piece of the How-to text: a heading, a paragraph of plain text, or the
+// keyboard card as a rich-text table.
+struct HelpBlock {
+    enum Kind { Heading, Paragraph, Table };
+    Kind kind;
+    QString text;
+};
+
+// The How-to window's caption and its text: how each task works, then the
+// keyboard card.
 QString howToCaption(int langBase);
-QString howToHtml(int langBase);
+std::vector<HelpBlock> howToBlocks(int langBase);
 
 } // namespace tq::shell

@@ -7,7 +7,7 @@
 #include "text/accesskey.h"
 #include "toolkit/windowutil.h"
 
-#include <QGridLayout>
+#include <QIcon>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -68,26 +68,34 @@ QWidget* LanguageScreen::build()
                     greyedText(greyed.color(QPalette::Active, QPalette::ButtonText),
                                greyed.color(QPalette::Disabled, QPalette::Button)));
     languageFrame->setPalette(greyed);
-    auto* grid = new QGridLayout(languageFrame);
-    int row = 0;
+    auto* column = new QVBoxLayout(languageFrame);
+    QStringList notOffered;
     for (const LanguageButton& b : kButtons) {
-        const QString caption = QString::fromUtf8(b.caption);
-        auto* flag = new QLabel(languageFrame);
-        flag->setPixmap(flagPicture(b.flag));
-        // A screen reader names the flag by its language, not by the frame around it.
-        flag->setAccessibleName(withoutAccessKey(caption));
-        auto* button = new QPushButton(caption, languageFrame);
+        // The flag is on the button, so a screen reader says each language once.
+        auto* button = new QPushButton(QIcon(flagPicture(b.flag)), QString::fromUtf8(b.caption), languageFrame);
         button->setObjectName(QString::fromLatin1(b.name));
+        button->setIconSize(flagPicture(b.flag).deviceIndependentSize().toSize());
+        button->setStyleSheet(QStringLiteral("text-align: left; padding: 4px 8px;"));
         button->setAutoDefault(true);
         clickOnAccessKey(button);
         button->setEnabled(b.langBase != 0);
         const int base = b.langBase;
         QObject::connect(button, &QPushButton::clicked, window, [this, base] { chooseLanguage(base); });
-        grid->addWidget(flag, row, 0);
-        grid->addWidget(button, row, 1);
-        ++row;
+        column->addWidget(button);
+        if (base == 0)
+            notOffered << withoutAccessKey(button->text());
     }
-    grid->setColumnStretch(1, 1);
+    // Why some languages are greyed, on the screen and for a screen reader.
+    auto* notOfferedLabel = new QLabel(
+        QStringLiteral("%1: not available in this version.").arg(notOffered.join(QStringLiteral(", "))), languageFrame);
+    notOfferedLabel->setObjectName(QStringLiteral("notOfferedLabel"));
+    notOfferedLabel->setWordWrap(true);
+    column->addWidget(notOfferedLabel);
+    for (QPushButton* button : languageFrame->findChildren<QPushButton*>())
+        if (!button->isEnabled()) {
+            button->setAccessibleDescription(notOfferedLabel->text());
+            button->setToolTip(notOfferedLabel->text());
+        }
 
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(welcomeLabel);
