@@ -3,8 +3,8 @@
 // of every row written out as text for an export.
 #include "benchfiles.h"
 #include "data/database.h"
-#include "interchange/itemexport.h"
-#include "interchange/itemimport.h"
+#include "data/interchange/itemexport.h"
+#include "data/interchange/itemimport.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -5,7 +5,7 @@
 #include "data/recordset.h"
 #include "data/selections.h"
 #include "data/storednames.h"
-#include "interchange/itemrows.h"
+#include "data/interchange/itemrows.h"
 
 #include <QSet>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/questionstore.h"
-#include "interchange/gaps.h"
+#include "data/interchange/gaps.h"
 
 #include <QString>
 #include <vector>

@@ -1,7 +1,8 @@
 #include "dbtool.h"
+#include "generated/version.h"
 
 #include "bankcheck.h"
-#include "bankformat.h"
+#include "data/interchange/bankformat.h"
 #include "commandtable.h"
 #include "duereport.h"
 #include "historyreport.h"

@@ -2,9 +2,9 @@
 
 #include "data/database.h"
 #include "data/dberror.h"
-#include "interchange/itemexport.h"
-#include "interchange/itemimport.h"
-#include "interchange/sourcetext.h"
+#include "data/interchange/itemexport.h"
+#include "data/interchange/itemimport.h"
+#include "data/interchange/sourcetext.h"
 
 #include <QFileInfo>
 #include <QHash>

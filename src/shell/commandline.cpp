@@ -1,4 +1,5 @@
 #include "commandline.h"
+#include "generated/version.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

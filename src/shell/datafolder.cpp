@@ -1,4 +1,5 @@
 #include "datafolder.h"
+#include "generated/version.h"
 
 #include "data/questionstore.h"
 #include "text/texttable.h"

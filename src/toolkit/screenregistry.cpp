@@ -60,10 +60,19 @@ Screen* ScreenRegistry::find(const QString& name) const
     return it == screens_.end() ? nullptr : it->second.get();
 }
 
-void ScreenRegistry::load(const QString& name)
+Screen* ScreenRegistry::require(const QString& name) const
 {
     Screen* screen = find(name);
-    if (!screen || screen->isLoaded())
+    // A name no screen has is a slip in the code: stop at once, where it shows.
+    if (!screen)
+        qFatal("No screen is named \"%s\"", qPrintable(name));
+    return screen;
+}
+
+void ScreenRegistry::load(const QString& name)
+{
+    Screen* screen = require(name);
+    if (screen->isLoaded())
         return;
     QWidget* window = screen->build();
     if (window->objectName().isEmpty())
@@ -76,9 +85,9 @@ void ScreenRegistry::load(const QString& name)
 void ScreenRegistry::show(const QString& name)
 {
     load(name);
-    Screen* screen = find(name);
+    Screen* screen = require(name);
     // The load handler may have unloaded the screen again.
-    if (!screen || !screen->isLoaded())
+    if (!screen->isLoaded())
         return;
     QWidget* window = screen->window();
     if (name != backdropName_)
@@ -90,14 +99,14 @@ void ScreenRegistry::show(const QString& name)
 
 void ScreenRegistry::hide(const QString& name)
 {
-    if (Screen* screen = find(name); screen && screen->isLoaded())
+    if (Screen* screen = require(name); screen->isLoaded())
         screen->window()->hide();
 }
 
 void ScreenRegistry::unload(const QString& name)
 {
-    Screen* screen = find(name);
-    if (!screen || !screen->isLoaded() || unloading_.count(screen))
+    Screen* screen = require(name);
+    if (!screen->isLoaded() || unloading_.count(screen))
         return;
     unloading_.insert(screen);
     screen->unload();

@@ -13,8 +13,8 @@
 namespace tq {
 
 // Show, hide, unload and end, by screen name ("MainMenu", "Practice", ...).
-// Showing or unloading a name that is not registered does nothing, so a
-// screen can name one whose folder is not built into a test.
+// A name that no screen has stops the program with a message: a test gives
+// the screens it does not build a stand-in (tests/support/standinscreen.h).
 class ScreenRegistry {
 public:
     ScreenRegistry() = default;
@@ -47,6 +47,7 @@ public:
 
 private:
     void attachToBackdrop(QWidget* window) const;
+    Screen* require(const QString& name) const;
 
     QString backdropName_;
     std::map<QString, std::unique_ptr<Screen>> screens_;

@@ -2,8 +2,8 @@
 
 // Items and files shared by the interchange tests.
 #include "fixture.h"
-#include "interchange/gaps.h"
-#include "interchange/itemimport.h"
+#include "data/interchange/gaps.h"
+#include "data/interchange/itemimport.h"
 
 #include <QFile>
 #include <QMetaType>

@@ -1,7 +1,7 @@
 // What `tetraquiz-db build` refuses to turn into a question database: text
 // that would be stored other than it stands, a source without items, and an
 // output that is the source or cannot be written.
-#include "bankformat.h"
+#include "data/interchange/bankformat.h"
 #include "data/questionstore.h"
 #include "fixture.h"
 #include "toolrun.h"

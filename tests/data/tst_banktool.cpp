@@ -1,5 +1,5 @@
 #include "bankcheck.h"
-#include "bankformat.h"
+#include "data/interchange/bankformat.h"
 #include "data/database.h"
 #include "dbtool.h"
 #include "fixture.h"

@@ -1,14 +1,14 @@
 // Explanations: kept where a file has room for them, checked by validate, and
 // no trouble for files made before they existed.
 #include "bankcheck.h"
-#include "bankformat.h"
+#include "data/interchange/bankformat.h"
 #include "data/database.h"
 #include "data/questionstore.h"
 #include "data/recordset.h"
 #include "data/storednames.h"
 #include "fixture.h"
-#include "interchange/itemimport.h"
-#include "interchange/itemrows.h"
+#include "data/interchange/itemimport.h"
+#include "data/interchange/itemrows.h"
 #include "toolrun.h"
 
 #include <QFile>

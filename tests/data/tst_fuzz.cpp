@@ -2,7 +2,7 @@
 // readers of outside text: the criteria parser and the bank source reader.
 // Each case must end in a clean result or a clean refusal, and what is
 // accepted must keep the readers' promises.
-#include "bankformat.h"
+#include "data/interchange/bankformat.h"
 #include "data/criteria.h"
 #include "data/database.h"
 #include "data/recordset.h"

@@ -2,9 +2,9 @@
 #include "data/dberror.h"
 #include "data/orderkey.h"
 #include "interchangecases.h"
-#include "interchange/itemexport.h"
-#include "interchange/itemimport.h"
-#include "interchange/itemrows.h"
+#include "data/interchange/itemexport.h"
+#include "data/interchange/itemimport.h"
+#include "data/interchange/itemrows.h"
 
 #include <QSet>
 #include <QtTest>

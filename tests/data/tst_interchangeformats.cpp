@@ -1,11 +1,11 @@
 #include "data/database.h"
 #include "fixture.h"
-#include "interchange/aikenformat.h"
-#include "interchange/csvformat.h"
-#include "interchange/giftformat.h"
-#include "interchange/itemexport.h"
-#include "interchange/sourcetext.h"
-#include "interchange/topicnames.h"
+#include "data/interchange/aikenformat.h"
+#include "data/interchange/csvformat.h"
+#include "data/interchange/giftformat.h"
+#include "data/interchange/itemexport.h"
+#include "data/interchange/sourcetext.h"
+#include "data/interchange/topicnames.h"
 
 #include <QtTest>
 

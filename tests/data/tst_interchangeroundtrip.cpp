@@ -1,7 +1,7 @@
 #include "data/database.h"
 #include "interchangecases.h"
-#include "interchange/itemexport.h"
-#include "interchange/itemrows.h"
+#include "data/interchange/itemexport.h"
+#include "data/interchange/itemrows.h"
 
 #include <QtTest>
 

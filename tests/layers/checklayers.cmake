@@ -1,4 +1,6 @@
-# Fails when a source folder includes a folder that is not below it.
+# Fails when a source folder includes a folder that is not below it, or
+# includes a file of another folder by its bare name: every include is either
+# next to the file or written from src/ ("data/database.h").
 cmake_minimum_required(VERSION 3.25)
 # Run as: cmake -DSRC=<src folder> -P checklayers.cmake
 set(layers text data results learning toolkit shell practice testscreen review database progress)
@@ -18,12 +20,19 @@ foreach(i RANGE ${last})
   endif()
   file(GLOB_RECURSE sources ${SRC}/${folder}/*.cpp ${SRC}/${folder}/*.h)
   foreach(source ${sources})
-    file(STRINGS ${source} includes REGEX "^#include \"[a-z]+/")
+    get_filename_component(here ${source} DIRECTORY)
+    file(STRINGS ${source} includes REGEX "^#include \"")
     foreach(line ${includes})
-      string(REGEX MATCH "^#include \"([a-z]+)/" _ "${line}")
+      string(REGEX MATCH "^#include \"([^\"]+)\"" _ "${line}")
+      set(included ${CMAKE_MATCH_1})
+      string(REGEX MATCH "^([a-z]+)/" _ "${included}")
       set(target ${CMAKE_MATCH_1})
-      if(target IN_LIST layers AND NOT target IN_LIST allowed)
-        list(APPEND problems "${source}: ${line}")
+      if(target IN_LIST layers)
+        if(NOT target IN_LIST allowed)
+          list(APPEND problems "${source}: ${line}")
+        endif()
+      elseif(NOT EXISTS ${here}/${included} AND NOT included MATCHES "\\.moc$|^generated/")
+        list(APPEND problems "${source}: ${line} (a bare include: write it from src/)")
       endif()
     endforeach()
   endforeach()

@@ -1,4 +1,4 @@
-#include "accesskey.h"
+#include "text/accesskey.h"
 
 #include <QtTest>
 

@@ -1,4 +1,5 @@
 #include "abouttexts.h"
+#include "generated/version.h"
 
 #include "text/texttable.h"
 
