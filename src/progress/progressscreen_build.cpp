@@ -16,17 +16,63 @@
 #include <QMenuBar>
 #include <QPen>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tq {
 
 namespace {
 
+// A column sized to its contents needs room for the heading's longest word
+// only: the rest of the heading wraps below it.
+class WrappingHeader : public QHeaderView {
+public:
+    explicit WrappingHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+        const QString text = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
+        int longestWord = 0;
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            longestWord = std::max(longestWord, fontMetrics().horizontalAdvance(word));
+        const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+        size.setWidth(std::min(size.width(), longestWord + 2 * margin + 2));
+        return size;
+    }
+};
+
+// The header as tall as its tallest heading at the present column widths,
+// so that a long heading wraps instead of widening the table.
+void fitHeadingHeight(QTableWidget* table)
+{
+    QHeaderView* header = table->horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    int tallest = header->fontMetrics().height();
+    for (int column = 0; column < header->count(); ++column) {
+        const QTableWidgetItem* item = table->horizontalHeaderItem(column);
+        if (!item)
+            continue;
+        const int width = std::max(1, header->sectionSize(column) - 2 * margin);
+        tallest = std::max(tallest, header->fontMetrics()
+                                        .boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, item->text())
+                                        .height());
+    }
+    const int height = tallest + 2 * margin + 2;
+    if (header->minimumHeight() != height) {
+        header->setMinimumHeight(height);
+        QMetaObject::invokeMethod(table, "updateGeometries");
+    }
+}
+
 QTableWidget* namedTable(const QString& name, int columns)
 {
     auto* table = named(new QTableWidget(0, columns), name, true);
+    table->setHorizontalHeader(new WrappingHeader(table));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -34,6 +80,10 @@ QTableWidget* namedTable(const QString& name, int columns)
     table->verticalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
+    // Long headings ("Moyenne des cinq derniers (%)") wrap instead of widening the table.
+    table->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    QObject::connect(table->horizontalHeader(), &QHeaderView::sectionResized, table,
+                     [table] { fitHeadingHeight(table); });
     progress::useReadableSelection(table);
     return table;
 }
@@ -75,8 +125,8 @@ QWidget* ProgressScreen::build()
     history->addWidget(buildTotals());
     history->addWidget(buildChart(), 3);
     auto* tables = new QHBoxLayout;
-    tables->addWidget(buildTestsArea(), 3);
-    tables->addWidget(buildTopicsArea(), 2);
+    tables->addWidget(buildTestsArea(), 1);
+    tables->addWidget(buildTopicsArea(), 1);
     history->addLayout(tables, 2);
     layout->addWidget(historyArea, 1);
     layout->addWidget(buildMemoryArea());
@@ -109,18 +159,8 @@ QWidget* ProgressScreen::buildChart()
     scoreSeries = new QLineSeries(chart);
     scoreSeries->setObjectName(QStringLiteral("scoreSeries"));
     scoreSeries->setPointsVisible(true);
-    QPen solid = scoreSeries->pen();
-    solid.setColor(progress::scoreColour);
-    solid.setWidth(2);
-    scoreSeries->setPen(solid);
     averageSeries = new QLineSeries(chart);
     averageSeries->setObjectName(QStringLiteral("averageSeries"));
-    // The two lines differ in pattern too, not by colour alone.
-    QPen dashed = averageSeries->pen();
-    dashed.setStyle(Qt::DashLine);
-    dashed.setColor(progress::averageColour);
-    dashed.setWidth(2);
-    averageSeries->setPen(dashed);
     testAxis = namedAxis(QStringLiteral("testAxis"));
     testAxis->setTickType(QValueAxis::TicksDynamic);
     testAxis->setTickAnchor(1);
@@ -137,6 +177,18 @@ QWidget* ProgressScreen::buildChart()
         series->attachAxis(testAxis);
         series->attachAxis(percentAxis);
     }
+    // Pens after addSeries, which gives each series the theme's colours. The
+    // two lines differ in pattern too, not by colour alone.
+    QPen solid = scoreSeries->pen();
+    solid.setColor(progress::scoreColour);
+    solid.setWidth(2);
+    scoreSeries->setPen(solid);
+    QPen dashed = averageSeries->pen();
+    dashed.setStyle(Qt::DashLine);
+    dashed.setColor(progress::averageColour);
+    dashed.setWidth(2);
+    averageSeries->setPen(dashed);
+    chart->setBackgroundBrush(Qt::white);
     chart->legend()->setAlignment(Qt::AlignBottom);
     scoreChartView = named(new QChartView(chart), QStringLiteral("scoreChartView"), true);
     scoreChartView->setRenderHint(QPainter::Antialiasing);
@@ -157,6 +209,12 @@ QWidget* ProgressScreen::buildTopicsArea()
 {
     topicsHeadingLabel = namedLabel(QStringLiteral("topicsHeadingLabel"), true);
     topicsTable = namedTable(QStringLiteral("topicsTable"), 4);
+    // A long topic name wraps within its column, so the figures beside it stay
+    // in sight on a small screen in every language.
+    topicsTable->horizontalHeader()->setStretchLastSection(false);
+    topicsTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    topicsTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    topicsTable->setWordWrap(true);
     QObject::connect(topicsTable, &QTableWidget::currentCellChanged, topicsTable,
                      [this] { updatePractiseButton(); });
     QObject::connect(topicsTable, &QTableWidget::cellDoubleClicked, topicsTable,
@@ -220,6 +278,8 @@ void ProgressScreen::applyProgressTexts()
     testsTable->setHorizontalHeaderLabels({ctx.text(246), ctx.text(247), ctx.text(259), ctx.text(244), ctx.text(245)});
     topicsTable->setHorizontalHeaderLabels({ctx.text(248), ctx.text(249), ctx.text(250), ctx.text(251)});
     topicsTable->horizontalHeaderItem(3)->setToolTip(ctx.text(257));
+    fitHeadingHeight(testsTable);
+    fitHeadingHeight(topicsTable);
     scoreSeries->setName(ctx.text(244));
     averageSeries->setName(ctx.text(245));
     testAxis->setTitleText(ctx.text(246));

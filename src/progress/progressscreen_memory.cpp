@@ -64,10 +64,11 @@ QWidget* ProgressScreen::buildMemoryArea()
     auto* chart = new QChart;
     dueDaySet = new QBarSet(QString(), chart);
     dueDaySet->setObjectName(QStringLiteral("dueDaySet"));
-    dueDaySet->setColor(progress::scoreColour);
     auto* series = new QBarSeries(chart);
     series->append(dueDaySet);
     chart->addSeries(series);
+    dueDaySet->setColor(progress::scoreColour);   // after the theme has coloured it
+    chart->setBackgroundBrush(Qt::white);
     dueDayAxis = new QBarCategoryAxis(chart);
     dueCountAxis = new QValueAxis(chart);
     dueCountAxis->setLabelFormat(QStringLiteral("%d"));

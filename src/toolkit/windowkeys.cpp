@@ -152,6 +152,33 @@ void installKeyPreview(QWidget* window, std::function<bool(QKeyEvent*)> handler)
     keysOf(window, true)->preview = std::move(handler);
 }
 
+namespace {
+
+class FocusFrameFromStart : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) {
+            auto* window = static_cast<QWidget*>(watched);
+            window->setAttribute(Qt::WA_KeyboardFocusChange);
+            if (QWidget* focused = window->focusWidget())
+                focused->update();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void showFocusFrameFromStart(QWidget* window)
+{
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+    window->installEventFilter(new FocusFrameFromStart(window));
+}
+
 void setHelpKeyAction(const void* owner, std::function<void()> action)
 {
     ensureRouter();

@@ -63,6 +63,11 @@ QAbstractButton* defaultButton(QWidget* window);
 // returning true consumes the key.
 void installKeyPreview(QWidget* window, std::function<bool(QKeyEvent*)> handler);
 
+// A keyboard form shows its focus frame as soon as it appears, not only after
+// the first Tab (the style draws it once the window has seen a key move the
+// focus); a mouse click hides it again, as everywhere.
+void showFocusFrameFromStart(QWidget* window);
+
 // F1 alone, in any window of the program, runs `action`, except while a modal
 // dialog or an open menu holds the keyboard. The program has one such action;
 // `owner` tags it, so that clearing removes only the owner's own action.

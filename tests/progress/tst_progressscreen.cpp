@@ -274,7 +274,8 @@ void TestProgressScreen::marksAndSelectionReadWell()
     const QColor plot = chart->backgroundBrush().color();
     for (const char* name : {"scoreSeries", "averageSeries"}) {
         auto* series = chart->findChild<QLineSeries*>(QLatin1String(name));
-        QVERIFY2(contrastRatio(series->pen().color(), plot) >= 3.0, name);
+        QVERIFY2(contrastRatio(series->pen().color(), plot) >= 3.0,
+                 qPrintable(QStringLiteral("%1 %2 on %3").arg(name, series->pen().color().name(), plot.name())));
     }
     for (const char* name : {"testsTable", "topicsTable"}) {
         const QPalette palette = h.find<QTableWidget>(name)->palette();
@@ -318,11 +319,18 @@ void TestProgressScreen::tablesFitCommonScreens()
     for (const char* name : {"testsTable", "topicsTable"}) {
         auto* table = h.find<QTableWidget>(name);
         QVERIFY2(table->horizontalScrollBar()->maximum() == 0, name);
+        // Each heading is whole: its words fit its column, its lines the header's height.
+        QHeaderView* headers = table->horizontalHeader();
         for (int column = 0; column < table->columnCount(); ++column) {
             const QString header = table->horizontalHeaderItem(column)->text();
-            QVERIFY2(table->horizontalHeader()->sectionSize(column)
-                         >= table->horizontalHeader()->fontMetrics().horizontalAdvance(header),
-                     qPrintable(header));
+            const int width = headers->sectionSize(column);
+            for (const QString& word : header.split(QLatin1Char(' ')))
+                QVERIFY2(headers->fontMetrics().horizontalAdvance(word) < width, qPrintable(header));
+            const QRect needed = headers->fontMetrics().boundingRect(QRect(0, 0, width - 4, 1000),
+                                                                     Qt::TextWordWrap, header);
+            QVERIFY2(headers->height() >= needed.height(),
+                     qPrintable(QStringLiteral("%1: %2 px wide, %3 of %4 px high")
+                                    .arg(header).arg(width).arg(headers->height()).arg(needed.height())));
         }
     }
 }

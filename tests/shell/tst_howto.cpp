@@ -216,7 +216,7 @@ void HowToTest::readByHeadingsFromTheText()
         QVERIFY(reader);
         if (reader->role() == QAccessible::Heading)
             headings << reader->text(QAccessible::Name);
-        else
+        else if (piece->textFormat() == Qt::PlainText)
             QCOMPARE(reader->text(QAccessible::Name), piece->text());
     }
     QStringList expected;

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -127,15 +128,26 @@ private slots:
         QCOMPARE(log, (QStringList{"load A", "unload A", "controls gone A", "load A"}));
     }
 
-    void unloadingAnUnloadedOrUnknownScreenDoesNothing()
+    void unloadingAnUnloadedScreenDoesNothing()
     {
         ctx->screens.unload("A");
-        ctx->screens.show("Nope");
-        ctx->screens.load("Nope");
-        ctx->screens.hide("Nope");
-        ctx->screens.unload("Nope");
+        ctx->screens.hide("A");
         QVERIFY(!ctx->screens.find("Nope"));
         QVERIFY(log.isEmpty());
+    }
+
+    // A name no screen has is a slip in the code: the program stops and says
+    // which name it was (run in a process of its own, which it ends).
+    void anUnknownScreenNameStopsTheProgram()
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TQ_SHOW_UNKNOWN_SCREEN"), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(30000));
+        QVERIFY(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
+        QVERIFY2(child.readAllStandardError().contains("No screen is named \"Nope\""), "no message");
     }
 
     void unloadFromTheWindowsOwnHandler()
@@ -307,5 +319,16 @@ private:
     ProbeScreen* b = nullptr;
 };
 
-QTEST_MAIN(TestScreenRegistry)
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("TQ_SHOW_UNKNOWN_SCREEN")) {
+        ScriptedServices services;
+        AppContext ctx(services, QString());
+        ctx.screens.show(QStringLiteral("Nope"));
+        return 0;
+    }
+    TestScreenRegistry test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_screenregistry.moc"

@@ -50,6 +50,7 @@ QWidget* HowToScreen::build()
     helpScrollArea->setWidget(helpText);
     helpScrollArea->setWidgetResizable(true);
     helpScrollArea->setFrameStyle(QFrame::Box | QFrame::Plain);
+    helpScrollArea->setFocusPolicy(Qt::NoFocus);   // Tab walks the text's pieces instead
 
     closeButton = new QPushButton(window);
     closeButton->setObjectName(QStringLiteral("closeButton"));

@@ -75,7 +75,6 @@ QWidget* LanguageScreen::build()
         auto* button = new QPushButton(QIcon(flagPicture(b.flag)), QString::fromUtf8(b.caption), languageFrame);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setIconSize(flagPicture(b.flag).deviceIndependentSize().toSize());
-        button->setStyleSheet(QStringLiteral("text-align: left; padding: 4px 8px;"));
         button->setAutoDefault(true);
         clickOnAccessKey(button);
         button->setEnabled(b.langBase != 0);

@@ -41,9 +41,7 @@ void MainMenuScreen::load()
     centreOnScreen(w);
     keepOnTop(w, true);
     control<QRadioButton>("practiceOption")->setChecked(true);
-    // The menu is a keyboard form: its focus frame shows from the start, not
-    // only after the first Tab.
-    w->setAttribute(Qt::WA_KeyboardFocusChange);
+    showFocusFrameFromStart(w);
     applyMainMenuTexts();
 
     const DatabaseSlot& slot = databaseSlot(ctx.state.databaseSlot);
