@@ -3,7 +3,7 @@
 // Floors finish their reads as the engine does, so that no read lock outlives
 // the step (another handle on the file could not write meanwhile).
 #include "benchfiles.h"
-#include "data/boundsource.h"
+#include "toolkit/boundsource.h"
 #include "data/database.h"
 #include "data/questionstore.h"
 #include "data/recordset.h"

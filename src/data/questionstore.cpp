@@ -206,6 +206,11 @@ void appendFailedRow(Recordset& log, const FailedItemRecord& item)
 
 } // namespace
 
+std::unique_ptr<Recordset> openFailedItemsLog(Database& db)
+{
+    return db.openDynaset(QLatin1String(stored::failedTable), false);
+}
+
 void saveFailedItem(Recordset& log, const FailedItemRecord& item)
 {
     Database& db = *log.database();

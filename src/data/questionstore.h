@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -99,6 +100,9 @@ FailedItemRecord placeholderFailedItem();
 bool isPlaceholder(const FailedItemRecord& row);
 // The current row of a record set on hiba1.
 FailedItemRecord failedItemOf(const Recordset& row);
+
+// The failed-items log (hiba1) as a record set in stored order, from its first row.
+std::unique_ptr<Recordset> openFailedItemsLog(Database& db);
 
 // Appends one row to hiba1 through `log`, fields in their fixed order, after a
 // placeholder row when the table is empty; both are on disk together when

@@ -7,8 +7,6 @@
 
 namespace tq {
 
-class Recordset;
-
 // The database screen's title word: "Database" for English, and its
 // Hungarian, Spanish and French forms; empty for any other language base.
 QString databaseScreenTitle(int langBase);
@@ -19,11 +17,5 @@ QString databaseWindowCaption(int langBase);
 // Topic label text for a record's key pair, as the label shows it; empty
 // when no topic row matches.
 QString topicLabelText(const QString& topicGroup, const QString& topicKey, int langBase);
-
-// Highest record number of a table-type set on the record-number index; 0 when empty.
-int highestRecordNumber(Recordset& byNumber);
-
-// Every order key the set holds; leaves the set's position anywhere.
-std::set<int> orderKeysInUse(Recordset& table);
 
 } // namespace tq

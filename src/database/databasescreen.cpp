@@ -4,11 +4,11 @@
 
 #include "toolkit/appcontext.h"
 #include "toolkit/windowutil.h"
-#include "data/boundsource.h"
+#include "toolkit/boundsource.h"
 #include "data/dberror.h"
 #include "data/recordset.h"
 #include "data/selections.h"
-#include "data/storednames.h"
+#include "data/itemfields.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -77,7 +77,7 @@ QWidget* DatabaseScreen::build()
     window->setCentralWidget(central);
 
     itemSource = named<BoundSource>("itemSource", window);
-    itemSource->setRecordSource(QString::fromLatin1(stored::questionTable));
+    itemSource->useItemTable();
 
     createControls(central);
     createLayout(central);
@@ -147,16 +147,16 @@ void DatabaseScreen::createControls(QWidget* central)
             w->hide();
     }
 
-    itemSource->bind(numberBox, QString::fromLatin1(stored::number));
-    itemSource->bind(levelBox, QString::fromLatin1(stored::level));
-    itemSource->bind(sentenceBox, QString::fromLatin1(stored::sentence));
+    itemSource->bind(numberBox, ItemField::Number);
+    itemSource->bind(levelBox, ItemField::Level);
+    itemSource->bind(sentenceBox, ItemField::Sentence);
     for (size_t k = 0; k < fillerBoxes.size(); ++k)
-        itemSource->bind(fillerBoxes[k], QString::fromLatin1(stored::fillers[k]));
-    itemSource->bind(solutionBox, QString::fromLatin1(stored::solution));
-    itemSource->bind(explanationBox, QString::fromLatin1(stored::explanation));
-    itemSource->bind(topicGroupBox, QString::fromLatin1(stored::topicGroup));
-    itemSource->bind(answerBox, QString::fromLatin1(stored::answer));
-    itemSource->bind(topicKeyBox, QString::fromLatin1(stored::topicKey));
+        itemSource->bind(fillerBoxes[k], fillerField(int(k)));
+    itemSource->bind(solutionBox, ItemField::Solution);
+    itemSource->bind(explanationBox, ItemField::Explanation);
+    itemSource->bind(topicGroupBox, ItemField::TopicGroup);
+    itemSource->bind(answerBox, ItemField::Answer);
+    itemSource->bind(topicKeyBox, ItemField::TopicKey);
 }
 
 void DatabaseScreen::createLayout(QWidget* central)

@@ -4,13 +4,13 @@
 
 #include "toolkit/appcontext.h"
 #include "toolkit/fileproblem.h"
-#include "data/boundsource.h"
+#include "toolkit/boundsource.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/questionstore.h"
 #include "data/recordset.h"
 #include "data/selections.h"
-#include "data/storednames.h"
+#include "data/itemfields.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -55,7 +55,7 @@ void DatabaseScreen::start()
     try {
         if (!itemSource->isOpen())
             itemSource->refresh();
-        itemTable = itemSource->database()->openTable(QString::fromLatin1(stored::questionTable));
+        itemTable = openItemTable(*itemSource->database());
     } catch (const DbError& error) {
         tellOpenFailure(ctx, window(), screenTitle, error, itemSource->databaseName(), MsgStyle::Stop);
         return;
@@ -108,8 +108,8 @@ void DatabaseScreen::showItemControls()
 void DatabaseScreen::showTopicName()
 {
     try {
-        const QString topicGroup = itemSource->field(QString::fromLatin1(stored::topicGroup)).toString();
-        const QString topicKey = itemSource->field(QString::fromLatin1(stored::topicKey)).toString();
+        const QString topicGroup = itemSource->field(ItemField::TopicGroup).toString();
+        const QString topicKey = itemSource->field(ItemField::TopicKey).toString();
         topicLabel->setText(topicLabelText(topicGroup, topicKey, ctx.state.langBase));
     } catch (const DbError&) {
     }
@@ -119,8 +119,8 @@ void DatabaseScreen::restoreOrderIndex()
 {
     if (!itemTable)
         throw DbError(DbError::Kind::NoCurrentRow, QStringLiteral("the item table is not open"));
-    if (itemTable->index().compare(QLatin1String(stored::number), Qt::CaseInsensitive) == 0) {
-        itemTable->setIndex(QLatin1String(stored::orderIndex));
+    if (itemOrderOf(*itemTable) == ItemOrder::ByNumber) {
+        setItemOrder(*itemTable, ItemOrder::ByOrderKey);
         itemSource->refresh();
     }
 }
@@ -191,12 +191,12 @@ void DatabaseScreen::newItem()
         std::shared_ptr<Database> db = itemSource->database();
         if (!db)
             throw DbError(DbError::Kind::Open, QStringLiteral("the bound source is not open"));
-        itemTable = db->openTable(QString::fromLatin1(stored::questionTable));
-        itemTable->setIndex(QLatin1String(stored::number));
+        itemTable = openItemTable(*db);
+        setItemOrder(*itemTable, ItemOrder::ByNumber);
         itemSource->refresh();
-        const int highest = highestRecordNumber(*itemTable);
+        const int highest = highestNumber(*itemTable);
         const std::set<int> keysInUse = orderKeysInUse(*itemTable);
-        itemTable->setIndex(QLatin1String(stored::orderIndex));
+        setItemOrder(*itemTable, ItemOrder::ByOrderKey);
         itemSource->refresh();
         newRecordPending = true;
         itemSource->addNew();
@@ -204,7 +204,7 @@ void DatabaseScreen::newItem()
         numberBox->setModified(true);   // stored with the row, as if typed
         levelBox->setFocus();
         ctx.services.random().reseed();
-        itemSource->setField(QLatin1String(stored::orderKey), drawOrderKey(keysInUse, ctx.services.random().draw()));
+        itemSource->setField(ItemField::OrderKey, drawOrderKey(keysInUse, ctx.services.random().draw()));
     });
 }
 
@@ -239,9 +239,9 @@ void DatabaseScreen::chooseTopic(int k)
         }
         const TopicRow& row = topicTable()[static_cast<size_t>(k)];
         itemSource->edit();
-        itemSource->setField(QLatin1String(stored::topicGroup), row.topicGroup);
+        itemSource->setField(ItemField::TopicGroup, row.topicGroup);
         if (!row.topicKey.isEmpty())
-            itemSource->setField(QLatin1String(stored::topicKey), row.topicKey);
+            itemSource->setField(ItemField::TopicKey, row.topicKey);
         itemSource->update();
         showTopicName();
     });

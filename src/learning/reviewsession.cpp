@@ -4,7 +4,6 @@
 #include "data/dberror.h"
 #include "data/itemlookup.h"
 #include "data/recordset.h"
-#include "data/storednames.h"
 
 namespace tq {
 
@@ -36,7 +35,7 @@ void ReviewSession::open(const QString& path)
     item_.reset();
     log_.reset();
     auto db = Database::open(path);
-    log_ = db->openDynaset(QLatin1String(stored::failedTable), false);
+    log_ = openFailedItemsLog(*db);
 }
 
 // Reads the log anew: the replay lists every failed item written before
@@ -45,7 +44,7 @@ int ReviewSession::list()
 {
     log_.reset();
     auto db = Database::open(path_);
-    log_ = db->openDynaset(QLatin1String(stored::failedTable), false);
+    log_ = openFailedItemsLog(*db);
     Recordset& rs = *log_;
     rs.moveLast();
     rowCount_ = rs.recordCount();

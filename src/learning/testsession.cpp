@@ -6,7 +6,6 @@
 #include "data/dberror.h"
 #include "data/recordset.h"
 #include "data/selections.h"
-#include "data/storednames.h"
 
 #include <QFileInfo>
 
@@ -63,7 +62,7 @@ bool TestSession::ready()
         }
     }
     if (!log_)
-        log_ = database().openDynaset(QLatin1String(stored::failedTable), false);
+        log_ = openFailedItemsLog(database());
     // A file gone bad since the screen opened is neither tested on nor written.
     database().recheck();
     return !empty && items_ && !(items_->bof() && items_->eof());

@@ -1,7 +1,7 @@
 // Damaged, locked and hostile question database files through the engine and
 // the bank tool: each is refused or read whole, never read in part, never
 // changed, and never waited on for long.
-#include "data/boundsource.h"
+#include "toolkit/boundsource.h"
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/filecheck.h"

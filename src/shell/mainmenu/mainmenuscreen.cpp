@@ -6,7 +6,7 @@
 #include "toolkit/appcontext.h"
 #include "toolkit/fileproblem.h"
 #include "toolkit/windowutil.h"
-#include "data/boundsource.h"
+#include "toolkit/boundsource.h"
 #include "data/dberror.h"
 #include "data/questionstore.h"
 #include "data/shuffle.h"

@@ -6,9 +6,8 @@
 #include "toolkit/clicklabel.h"
 #include "shell/common/looks.h"
 #include "toolkit/windowutil.h"
-#include "data/boundsource.h"
+#include "toolkit/boundsource.h"
 #include "data/questionstore.h"
-#include "data/storednames.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -56,7 +55,7 @@ QWidget* MainMenuScreen::build()
 
     auto* itemSource = new BoundSource(window);
     itemSource->setObjectName(QStringLiteral("itemSource"));
-    itemSource->setRecordSource(QString::fromLatin1(stored::questionTable));
+    itemSource->useItemTable();
     itemSource->setReadOnly(false);
 
     buildMenus(window);

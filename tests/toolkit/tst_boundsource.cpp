@@ -1,4 +1,4 @@
-#include "data/boundsource.h"
+#include "toolkit/boundsource.h"
 #include "data/dberror.h"
 #include "data/questionstore.h"
 #include "data/recordset.h"

@@ -1,8 +1,9 @@
 #include "boundsource.h"
 
-#include "database.h"
-#include "dberror.h"
-#include "questionstore.h"
+#include "data/database.h"
+#include "data/dberror.h"
+#include "data/itemfields.h"
+#include "data/questionstore.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -70,6 +71,7 @@ void BoundSource::setDatabaseName(const QString& path) { databaseName_ = path; }
 QString BoundSource::databaseName() const { return databaseName_; }
 void BoundSource::setRecordSource(const QString& table) { recordSource_ = table; }
 QString BoundSource::recordSource() const { return recordSource_; }
+void BoundSource::useItemTable() { recordSource_ = itemTableName(); }
 void BoundSource::setReadOnly(bool readOnly) { readOnly_ = readOnly; }
 bool BoundSource::isReadOnly() const { return readOnly_ || (db_ && db_->isReadOnly()); }
 

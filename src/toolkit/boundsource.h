@@ -1,6 +1,7 @@
 #pragma once
 
-#include "recordset.h"
+#include "data/itemfields.h"
+#include "data/recordset.h"
 
 #include <QObject>
 #include <QPointer>
@@ -32,6 +33,8 @@ public:
     QString databaseName() const;
     void setRecordSource(const QString& table);
     QString recordSource() const;
+    // The record source is the item table, whose fields the ItemField calls name.
+    void useItemTable();
     void setReadOnly(bool readOnly);
     bool isReadOnly() const;
 
@@ -45,6 +48,9 @@ public:
     void bind(QLabel* label, const QString& field);
     void bind(QLineEdit* box, const QString& field);
     void bind(QPlainTextEdit* box, const QString& field);
+    void bind(QLabel* label, ItemField field) { bind(label, storedName(field)); }
+    void bind(QLineEdit* box, ItemField field) { bind(box, storedName(field)); }
+    void bind(QPlainTextEdit* box, ItemField field) { bind(box, storedName(field)); }
 
     // Navigation and searches store pending typed changes first, then move and
     // show the new row. They throw like the record set's own steps.
@@ -62,6 +68,8 @@ public:
     void addNew();          // bound boxes go empty for the new row
     void setField(const QString& name, const QVariant& value);
     QVariant field(const QString& name) const;
+    void setField(ItemField field, const QVariant& value) { setField(storedName(field), value); }
+    QVariant field(ItemField field) const { return this->field(storedName(field)); }
     void update();          // stores typed text and assigned fields
     void deleteRecord();
     // Stores pending typed changes; the screen calls it when it closes.
