@@ -63,7 +63,8 @@ void checkItem(const QuestionRecord& r, std::vector<Problem>& out)
     } else {
         for (int i = 0; i < 4; ++i)
             if (!fillers.at(i).trimmed().isEmpty() && fillGaps(r.sentence, fillers.at(i)).isEmpty())
-                problem(QStringLiteral("filler %1 does not have one part per gap").arg(letters.at(i)));
+                problem(QStringLiteral("filler %1 does not have one part per gap: %2 for the %3 gaps found")
+                            .arg(letters.at(i)).arg(fillerParts(r.sentence, fillers.at(i))).arg(gapCount(r.sentence)));
         if (answer >= 0) {
             const QString filled = fillGaps(r.sentence, fillers.at(answer));
             if (!filled.isEmpty() && filled.simplified() != r.solution.simplified())

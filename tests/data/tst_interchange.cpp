@@ -4,6 +4,7 @@
 #include "interchangecases.h"
 #include "interchange/itemexport.h"
 #include "interchange/itemimport.h"
+#include "interchange/csvformat.h"
 #include "interchange/itemrows.h"
 
 #include <QSet>
@@ -18,6 +19,8 @@ class TestInterchange : public QObject {
 private slots:
     void refusesMalformedInput_data();
     void refusesMalformedInput();
+    void gapBeforePunctuation_data();
+    void gapBeforePunctuation();
     void skipInvalidWritesTheValidItems();
     void readOnlyDatabaseStaysAsItWas();
     void unreadableSources_data();
@@ -63,7 +66,9 @@ void TestInterchange::refusesMalformedInput_data()
     QTest::addRow("aiken: same options") << Format::Aiken << aiken + "Q ...?\nA) a\nB) b\nC) a\nD) d\nANSWER: A" << 8
                                          << "options A and C are the same";
     QTest::addRow("aiken: parts do not fit the gaps") << Format::Aiken << aiken + "Q ... and ...?\nA) a / b\nB) b\nC) c / d\nD) d / e\nANSWER: A"
-                                                      << 8 << "option B does not have one part per gap";
+                                                      << 8 << "option B does not have one part per gap: 1 part for the 2 gaps found";
+    QTest::addRow("gift: a second gap before the stop") << Format::Gift << gift + "He was from ___ or {=a ~b ~c ~d}."
+                                                        << 4 << "option A does not have one part per gap: 1 part for the 2 gaps found";
     QTest::addRow("aiken: unknown topic") << Format::Aiken << aiken + "Q ...?\nA) a\nB) b\nC) c\nD) d\nANSWER: A\nTOPIC: zz" << 8
                                           << "unknown topic 'zz'";
     const QByteArray csv = "sentence,a,b,c,d,answer\r\n\"She ...,\nthen\",go,goes,gone,going,B\r\n";
@@ -107,6 +112,72 @@ void TestInterchange::refusesMalformedInput()
              qPrintable(notes.join("\n")));
     db.reset();
     QCOMPARE(fixture::fileBytes(path), before);
+}
+
+// Every punctuation mark that may follow a gap, the gap written in each of a
+// format's notations: the gap is stored "..." right before the mark.
+void TestInterchange::gapBeforePunctuation_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QString>("gap");   // the gap as the file writes it; "{}" for GIFT's answer block
+    const std::vector<std::pair<Format, QStringList>> notations = {
+        {Format::Gift, {"{}", "___", "...", QStringLiteral("\u2026")}},
+        {Format::Aiken, {"...", "____", QStringLiteral("\u2026")}},
+        {Format::Csv, {"...", "__"}},
+        {Format::Bank, {"..."}},
+    };
+    for (const auto& [format, gaps] : notations)
+        for (const QString& gap : gaps)
+            QTest::addRow("%s: %s", qPrintable(formatName(format)), qPrintable(gap)) << format << gap;
+}
+
+void TestInterchange::gapBeforePunctuation()
+{
+    QFETCH(Format, format);
+    QFETCH(QString, gap);
+    const QStringList marks = {".", ",", "?", "!", ";", ":", ")", "\"", "'", QStringLiteral("\u201D")};
+    const QStringList fillers = {"Rome", "Paris", "Oslo", "Nazareth"};
+    QString text = format == Format::Csv ? QStringLiteral("sentence,a,b,c,d,answer\n") : QString();
+    int number = 0;
+    for (const QString& mark : marks) {
+        // A mark in the middle of the sentence, and one at its end.
+        for (const QString& rest : {QStringLiteral(" he said."), QString()}) {
+            ++number;
+            const QString before = QStringLiteral("He was from ");
+            const QString after = mark + rest;
+            const QString written = before + gap + after;
+            switch (format) {
+            case Format::Gift:
+                text += gap == QLatin1String("{}")
+                            ? before + "{~Rome ~Paris ~Oslo =Nazareth}" + QString(after).replace(":", "\\:") + "\n\n"
+                            : QString(written).replace(":", "\\:") + " {~Rome ~Paris ~Oslo =Nazareth}\n\n";
+                break;
+            case Format::Aiken: text += written + "\nA) Rome\nB) Paris\nC) Oslo\nD) Nazareth\nANSWER: D\n\n"; break;
+            case Format::Csv: text += csvRecord({written, "Rome", "Paris", "Oslo", "Nazareth", "D"}); break;
+            case Format::Bank:
+                text += QStringLiteral("sorszam: %1\nszint: 2\nkulcs1: 1\nkulcs2: a\nsorrend2: %1\nmondat: %2\n"
+                                       "a: Rome\nb: Paris\nc: Oslo\nd: Nazareth\nfelelet2: D\nfelelet1: x\n\n")
+                            .arg(number).arg(written);
+                break;
+            }
+        }
+    }
+    fixture::Fixture fx;
+    const QString source = writeFile(fx, QStringLiteral("items.") + extension(format), text.toUtf8());
+    auto db = Database::open(fx.questionDb("bank.mdb", {}));
+    const ImportReport report = importFile(*db, source, formatOnly(format), middleDraw);
+    QStringList notes;
+    for (const Note& note : report.refused)
+        notes << noteText("items", note);
+    QVERIFY2(report.outcome == ImportReport::Outcome::Imported, qPrintable(notes.join("\n")));
+    const std::vector<QuestionRecord> items = readQuestions(*db);
+    QCOMPARE(int(items.size()), 2 * int(marks.size()));
+    for (size_t i = 0; i < items.size(); ++i) {
+        const QString after = marks.at(int(i / 2)) + (i % 2 == 0 ? QStringLiteral(" he said.") : QString());
+        QCOMPARE(items[i].sentence, "He was from ..." + after);
+        QCOMPARE(items[i].solution, "He was from Nazareth" + after);
+        QCOMPARE(gapCount(items[i].sentence), 1);
+    }
 }
 
 void TestInterchange::skipInvalidWritesTheValidItems()

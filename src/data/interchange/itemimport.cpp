@@ -18,6 +18,11 @@ namespace {
 
 const QString kLetters = QStringLiteral("ABCD");
 
+QString parts(int count)
+{
+    return QStringLiteral("%1 part%2").arg(count).arg(count == 1 ? "" : "s");
+}
+
 ReadResult readBankItems(const QString& text)
 {
     const bank::ParsedBank bank = bank::parseBank(text);
@@ -64,8 +69,9 @@ void checkFillers(const QStringList& fillers, const QString& sentence, QStringLi
             problems << QStringLiteral("option %1 has %2 characters; its field holds %3")
                             .arg(letter).arg(characterCount(filler)).arg(kLongestFiller);
         else if (hasGap && fillGaps(sentence, filler).isEmpty())
-            problems << QStringLiteral("option %1 does not have one part per gap (parts are joined by \" / \")")
-                            .arg(letter);
+            problems << QStringLiteral("option %1 does not have one part per gap: %2 for the %3 gaps found in the "
+                                       "sentence (parts are joined by \" / \")")
+                            .arg(letter).arg(parts(fillerParts(sentence, filler))).arg(gapCount(sentence));
         for (int j = 0; j < i; ++j)
             if (!filler.isEmpty() && filler.simplified() == fillers.at(j).simplified())
                 problems << QStringLiteral("options %1 and %2 are the same").arg(kLetters.at(j), letter);
