@@ -31,7 +31,7 @@ std::optional<Format> chosenFormat(const Arguments& parsed, const QString& fileN
     if (parsed.values.contains(QStringLiteral("--format"))) {
         const std::optional<Format> format = formatNamed(parsed.values.value(QStringLiteral("--format")));
         if (!format)
-            error = QStringLiteral("--format is one of gift, aiken, csv, bank");
+            error = QStringLiteral("--format is one of %1").arg(formatNames(QStringLiteral(", ")));
         return format;
     }
     const std::optional<Format> format = guessFormat(fileName, text);

@@ -124,6 +124,7 @@ void TestInterchange::gapBeforePunctuation_data()
         {Format::Gift, {"{}", "___", "...", QStringLiteral("\u2026")}},
         {Format::Aiken, {"...", "____", QStringLiteral("\u2026")}},
         {Format::Csv, {"...", "__"}},
+        {Format::MoodleXml, {"...", "___", "[[4]]"}},
         {Format::Bank, {"..."}},
     };
     for (const auto& [format, gaps] : notations)
@@ -154,6 +155,19 @@ void TestInterchange::gapBeforePunctuation()
                 break;
             case Format::Aiken: text += written + "\nA) Rome\nB) Paris\nC) Oslo\nD) Nazareth\nANSWER: D\n\n"; break;
             case Format::Csv: text += csvRecord({written, "Rome", "Paris", "Oslo", "Nazareth", "D"}); break;
+            case Format::MoodleXml:
+                text += gap.startsWith("[[")
+                            ? "<question type=\"gapselect\"><questiontext format=\"html\"><text><![CDATA[<p>" + written
+                                  + "</p>]]></text></questiontext><selectoption><text>Rome</text><group>1</group>"
+                                    "</selectoption><selectoption><text>Paris</text><group>1</group></selectoption>"
+                                    "<selectoption><text>Oslo</text><group>1</group></selectoption><selectoption>"
+                                    "<text>Nazareth</text><group>1</group></selectoption></question>\n"
+                            : "<question type=\"multichoice\"><questiontext format=\"html\"><text><![CDATA[" + written
+                                  + "]]></text></questiontext><answer fraction=\"0\"><text>Rome</text></answer>"
+                                    "<answer fraction=\"0\"><text>Paris</text></answer><answer fraction=\"0\"><text>"
+                                    "Oslo</text></answer><answer fraction=\"100\"><text>Nazareth</text></answer>"
+                                    "</question>\n";
+                break;
             case Format::Bank:
                 text += QStringLiteral("sorszam: %1\nszint: 2\nkulcs1: 1\nkulcs2: a\nsorrend2: %1\nmondat: %2\n"
                                        "a: Rome\nb: Paris\nc: Oslo\nd: Nazareth\nfelelet2: D\nfelelet1: x\n\n")
@@ -162,6 +176,8 @@ void TestInterchange::gapBeforePunctuation()
             }
         }
     }
+    if (format == Format::MoodleXml)
+        text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n" + text + "</quiz>\n";
     fixture::Fixture fx;
     const QString source = writeFile(fx, QStringLiteral("items.") + extension(format), text.toUtf8());
     auto db = Database::open(fx.questionDb("bank.mdb", {}));

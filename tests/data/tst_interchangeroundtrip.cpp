@@ -80,15 +80,17 @@ void TestInterchangeRoundTrip::roundTrip_data()
           item("Four ... here.", {"a4", "b4", "c4", "d4"}, "D", 3),
           item("Five ... here.", {"=a5", "-b5", "+c5", "@d5"}, "B", 2, "1", "0")}},
     };
-    for (const Format format : {Format::Gift, Format::Aiken, Format::Csv, Format::Bank})
+    for (const FormatRow& row : formatTable()) {
+        const char* format = row.name;
         for (const auto& [name, items] : cases)
-            QTest::addRow("%s: %s", qPrintable(formatName(format)), name) << format << numbered(items);
-    for (const Format format : {Format::Gift, Format::Csv, Format::Bank})
-        QTest::addRow("%s: explanations", qPrintable(formatName(format))) << format << numbered(explainedItems());
-    for (const Format format : {Format::Gift, Format::Csv})
-        QTest::addRow("%s: line breaks", qPrintable(formatName(format)))
-            << format << numbered({explained(item("First line,\nsecond ... line.", {"a\nb", "c", "d", "e"}, "A", 2, "4"),
-                                             "Why:\nthe first line\nand the second.")});
+            QTest::addRow("%s: %s", format, name) << row.format << numbered(items);
+        if (row.holdsExplanations)
+            QTest::addRow("%s: explanations", format) << row.format << numbered(explainedItems());
+        if (row.holdsLineBreaks)
+            QTest::addRow("%s: line breaks", format)
+                << row.format << numbered({explained(item("First line,\nsecond ... line.", {"a\nb", "c", "d", "e"}, "A", 2, "4"),
+                                                     "Why:\nthe first line\nand the second.")});
+    }
 }
 
 void TestInterchangeRoundTrip::roundTrip()
@@ -144,8 +146,9 @@ void TestInterchangeRoundTrip::aikenLeavesExplanationsOutAndSaysSoOnce()
 void TestInterchangeRoundTrip::lineBreaksBecomeBlanksWhereTheFormatHasNone_data()
 {
     QTest::addColumn<Format>("format");
-    QTest::addRow("aiken") << Format::Aiken;
-    QTest::addRow("bank") << Format::Bank;
+    for (const FormatRow& row : formatTable())
+        if (!row.holdsLineBreaks)
+            QTest::addRow("%s", row.name) << row.format;
 }
 
 void TestInterchangeRoundTrip::lineBreaksBecomeBlanksWhereTheFormatHasNone()

@@ -79,7 +79,7 @@ void MainMenuInterchangeTest::importAddsTheItems()
     QCOMPARE(h.services.fileRequests.size(), size_t(1));
     QCOMPARE(h.services.fileRequests[0].save, false);
     QCOMPARE(h.services.fileRequests[0].title, QString("Import items"));
-    QCOMPARE(h.services.fileRequests[0].fileTypes.front(), QString("All supported files (*.gift *.txt *.csv)"));
+    QCOMPARE(h.services.fileRequests[0].fileTypes.front(), QString("All supported files (*.gift *.txt *.csv *.xml)"));
     // The right answer's feedback came in as the explanation; the weight was read past.
     QCOMPARE(onlyMessage(h).prompt, QString("Items imported: 2.\n\nPlease note:\nitems.gift:4: answer weights are ignored"));
     QCOMPARE(onlyMessage(h).style, 64);
@@ -158,6 +158,7 @@ void MainMenuInterchangeTest::exportWritesTheChosenFormat()
     QCOMPARE(h.services.fileRequests[0].title, QString("Export items"));
     QCOMPARE(h.services.fileRequests[0].suggestedName, QString("en_data1.gift"));
     QCOMPARE(h.services.fileRequests[0].fileTypes[2], QString("CSV (*.csv)"));
+    QCOMPARE(h.services.fileRequests[0].fileTypes[3], QString("Moodle XML (*.xml)"));
     QCOMPARE(onlyMessage(h).prompt, QString("Items exported: 3."));
     QCOMPARE(onlyMessage(h).style, 64);
     QFile written(target);

@@ -4,7 +4,6 @@
 #include "sourcetext.h"
 #include "topicnames.h"
 
-#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cstring>
@@ -177,24 +176,12 @@ struct Category {
     QString topic;
 };
 
-// "$CATEGORY: $course$/tetraquiz/level 2/topic 1d": the path parts that
-// Tetraquiz knows; a topic name may hold "/" itself, so "topic" takes the rest.
+// "$CATEGORY: $course$/tetraquiz/level 2/topic 1d", or a path whose deepest
+// known part is a topic caption: "$course$/top/Grammar/Modals".
 Category readCategory(const QString& line)
 {
-    static const QRegularExpression level(QStringLiteral("^level\\s+(.+)$"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression topic(QStringLiteral("^topic\\s+(.+)$"), QRegularExpression::CaseInsensitiveOption);
-    Category out;
     const QStringList parts = line.mid(kCategory.size()).split(QLatin1Char('/'));
-    for (int i = 0; i < parts.size(); ++i) {
-        const QString part = parts.at(i).trimmed();
-        if (const auto match = level.match(part); match.hasMatch())
-            out.level = match.captured(1).trimmed();
-        if (const auto match = topic.match(part); match.hasMatch()) {
-            out.topic = (QStringList{match.captured(1)} + parts.mid(i + 1)).join(QLatin1Char('/')).trimmed();
-            break;
-        }
-    }
-    return out;
+    return {levelInPath(parts), topicInPath(parts)};
 }
 
 // Moodle writes the text format before a question's text: "[html]",
@@ -212,38 +199,6 @@ bool skipTextFormat(const Marked& m, size_t& start)
         }
     }
     return false;
-}
-
-// The text of HTML as Moodle's editor writes it: a break or paragraph becomes
-// a blank, other tags go, entities are decoded, runs of blanks become one.
-QString htmlText(const QString& html)
-{
-    static const QRegularExpression breakTag(QStringLiteral("<(br|/?p|/?div|/?li)\\b[^>]*>"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
-    static const QRegularExpression entity(QStringLiteral("&(#[0-9]+|#[xX][0-9a-fA-F]+|[a-zA-Z]+);"));
-    static const QRegularExpression blanks(QStringLiteral("[ \\t\\n\\r\u00A0]+"));
-    static const QHash<QString, QString> named = {{"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""},
-                                                  {"apos", "'"}, {"nbsp", " "}};
-    QString text = html;
-    text.replace(breakTag, QStringLiteral(" ")).replace(tag, QString());
-    QString out;
-    qsizetype from = 0;
-    for (auto it = entity.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        const QString name = match.captured(1);
-        bool ok = false;
-        const char32_t code = name.startsWith(QLatin1String("#x"), Qt::CaseInsensitive) ? name.mid(2).toUInt(&ok, 16)
-                              : name.startsWith(QLatin1Char('#'))                         ? name.mid(1).toUInt(&ok, 10)
-                                                                                          : 0;
-        // A number that names no character (NUL, a surrogate) stays as written.
-        ok = ok && code > 0 && code <= 0x10FFFF && !QChar::isSurrogate(code);
-        out += text.mid(from, match.capturedStart() - from);
-        out += ok ? QString::fromUcs4(&code, 1) : named.value(name, match.captured());
-        from = match.capturedEnd();
-    }
-    out += text.mid(from);
-    return out.replace(blanks, QStringLiteral(" "));
 }
 
 struct Question {

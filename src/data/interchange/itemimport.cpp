@@ -1,10 +1,6 @@
 #include "itemimport.h"
 
-#include "aikenformat.h"
-#include "bankformat.h"
-#include "csvformat.h"
 #include "gaps.h"
-#include "giftformat.h"
 #include "itemrows.h"
 #include "sourcetext.h"
 
@@ -21,34 +17,6 @@ const QString kLetters = QStringLiteral("ABCD");
 QString parts(int count)
 {
     return QStringLiteral("%1 part%2").arg(count).arg(count == 1 ? "" : "s");
-}
-
-ReadResult readBankItems(const QString& text)
-{
-    const bank::ParsedBank bank = bank::parseBank(text);
-    ReadResult out;
-    for (const bank::SourceError& e : bank.errors)
-        out.refused.push_back({e.line, e.message});
-    const int lastLine = int(sourceLines(text).size());
-    for (size_t i = 0; i < bank.items.size(); ++i) {
-        const QuestionRecord& r = bank.items[i];
-        // An item reaches to the next one: comments may stand between its lines.
-        const int next = i + 1 < bank.items.size() ? bank.itemLines[i + 1] - 1 : lastLine;
-        out.items.push_back({bank.itemLines[i], next, r.sentence, {r.a, r.b, r.c, r.d}, r.answer,
-                             QString::number(r.level), topicPairText(r.topicGroup, r.topicKey), r.explanation});
-    }
-    return out;
-}
-
-ReadResult readSource(Format format, const QString& text)
-{
-    switch (format) {
-    case Format::Gift: return readGiftItems(text);
-    case Format::Aiken: return readAikenItems(text);
-    case Format::Csv: return readCsvItems(text);
-    case Format::Bank: return readBankItems(text);
-    }
-    return {};
 }
 
 bool spansBadLine(const SourceItem& item, const std::vector<Note>& badLines)
@@ -163,7 +131,7 @@ ImportReport importBytes(Database& db, const QByteArray& bytes, const QString& f
         report.refused.push_back({0, QStringLiteral("the format cannot be told from the name or the content")});
         return report;
     }
-    ReadResult read = readSource(*format, decoded.text);
+    ReadResult read = formatRow(*format).read(decoded.text);
     report.refused = decoded.badLines;
     report.refused.insert(report.refused.end(), read.refused.begin(), read.refused.end());
     report.warnings = std::move(read.warnings);

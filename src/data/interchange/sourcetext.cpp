@@ -1,6 +1,7 @@
 #include "sourcetext.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -51,21 +52,81 @@ int characterCount(const QString& text)
 
 std::optional<Format> guessFormat(const QString& fileName, const QString& text)
 {
+    // A name tells the format when no other format uses its extension.
     const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == QLatin1String("gift"))
-        return Format::Gift;
-    if (suffix == QLatin1String("csv"))
-        return Format::Csv;
-    static const QRegularExpression bankLine(QStringLiteral("^\\s*sorszam\\s*:"),
-                                             QRegularExpression::MultilineOption);
-    static const QRegularExpression aikenLine(QStringLiteral("^\\s*ANSWER\\s*:"), QRegularExpression::MultilineOption);
-    if (bankLine.match(text).hasMatch())
-        return Format::Bank;
-    if (aikenLine.match(text).hasMatch())
-        return Format::Aiken;
-    if (text.contains(QLatin1Char('{')))
-        return Format::Gift;
-    return std::nullopt;
+    std::optional<Format> named;
+    int naming = 0;
+    for (const FormatRow& row : formatTable()) {
+        if (QString::fromLatin1(row.extensions).split(QLatin1Char(' ')).contains(suffix)) {
+            named = row.format;
+            ++naming;
+        }
+    }
+    if (naming == 1)
+        return named;
+    std::optional<Format> likeliest;
+    int strongest = 0;
+    for (const FormatRow& row : formatTable()) {
+        const int evidence = row.evidence(text);
+        if (evidence > strongest) {
+            likeliest = row.format;
+            strongest = evidence;
+        }
+    }
+    return likeliest;
+}
+
+QString htmlText(const QString& html)
+{
+    static const QRegularExpression breakTag(QStringLiteral("<(br|/?p|/?div|/?li)\\b[^>]*>"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression entity(QStringLiteral("&(#[0-9]+|#[xX][0-9a-fA-F]+|[a-zA-Z]+);"));
+    static const QRegularExpression blanks(QStringLiteral("[ \\t\\n\\r\u00A0]+"));
+    static const QHash<QString, QString> named = {{"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""},
+                                                  {"apos", "'"}, {"nbsp", " "}};
+    // Blanks as written collapse as a browser shows them; a blank written as
+    // an entity (&#32;, &#10;) is meant and stays.
+    QString text = html;
+    text.replace(breakTag, QStringLiteral(" ")).replace(tag, QString()).replace(blanks, QStringLiteral(" "));
+    QString out;
+    qsizetype from = 0;
+    for (auto it = entity.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString name = match.captured(1);
+        bool ok = false;
+        const char32_t code = name.startsWith(QLatin1String("#x"), Qt::CaseInsensitive) ? name.mid(2).toUInt(&ok, 16)
+                              : name.startsWith(QLatin1Char('#'))                         ? name.mid(1).toUInt(&ok, 10)
+                                                                                          : 0;
+        // A number that names no character (NUL, a surrogate) stays as written.
+        ok = ok && code > 0 && code <= 0x10FFFF && !QChar::isSurrogate(code);
+        out += text.mid(from, match.capturedStart() - from);
+        out += ok ? QString::fromUcs4(&code, 1) : named.value(name, match.captured());
+        from = match.capturedEnd();
+    }
+    out += text.mid(from);
+    return out;
+}
+
+QString escapedHtml(const QString& text)
+{
+    QString out;
+    const QList<uint> codes = text.toUcs4();
+    for (qsizetype i = 0; i < codes.size(); ++i) {
+        const uint c = codes.at(i);
+        const bool blankRun = c == ' ' && (i == 0 || i + 1 == codes.size() || codes.at(i - 1) == ' ');
+        if (c == '&')
+            out += QLatin1String("&amp;");
+        else if (c == '<')
+            out += QLatin1String("&lt;");
+        else if (c == '>')
+            out += QLatin1String("&gt;");
+        else if (c < 0x20 || c == 0x7F || c == 0xA0 || c == 0xFFFE || c == 0xFFFF || blankRun)
+            out += QStringLiteral("&#%1;").arg(c);
+        else
+            out += QString::fromUcs4(reinterpret_cast<const char32_t*>(&codes.at(i)), 1);
+    }
+    return out;
 }
 
 } // namespace tq::interchange

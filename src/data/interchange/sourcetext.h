@@ -24,9 +24,21 @@ QStringList sourceLines(const QString& text);
 // Plane counts once.
 int characterCount(const QString& text);
 
-// The format a file is in: ".gift" and ".csv" by name; any other name by its
-// content (bank text has "sorszam:" lines, Aiken "ANSWER:" lines, GIFT answer
-// blocks in braces). None when neither tells it.
+// The format a file is in: by name when no other format uses its extension
+// (".gift", ".csv", ".xml"); else by the format whose content it resembles
+// most (Moodle XML starts with "<?xml" or "<quiz", bank text has "sorszam:"
+// lines, Aiken "ANSWER:" lines, GIFT answer blocks in braces). None when
+// neither tells it.
 std::optional<Format> guessFormat(const QString& fileName, const QString& text);
+
+// The text of HTML as Moodle's editor writes it: a break or paragraph becomes
+// a blank, other tags go, runs of blanks as written become one, and entities
+// are decoded (a blank written as an entity stays).
+QString htmlText(const QString& html);
+
+// Text as HTML that htmlText reads back the same: the markup characters,
+// controls, no-break blanks and the blanks that HTML would fold are written
+// as entities.
+QString escapedHtml(const QString& text);
 
 } // namespace tq::interchange

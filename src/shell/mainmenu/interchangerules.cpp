@@ -35,16 +35,26 @@ QStringList noteLines(const QString& fileName, const std::vector<Note>& notes)
 
 QStringList importFileTypes(int langBase)
 {
-    return {loadText(228, langBase) + QStringLiteral(" (*.gift *.txt *.csv)"), QStringLiteral("GIFT (*.gift *.txt)"),
-            QStringLiteral("Aiken (*.txt)"), QStringLiteral("CSV (*.csv)"),
-            loadText(229, langBase) + QStringLiteral(" (*.txt)")};
+    QStringList patterns;
+    QStringList types;
+    for (const FormatRow& row : formatTable()) {
+        QStringList own;
+        for (const QString& extension : QString::fromLatin1(row.extensions).split(QLatin1Char(' ')))
+            own << QStringLiteral("*.") + extension;
+        for (const QString& pattern : own)
+            if (!patterns.contains(pattern))
+                patterns << pattern;
+        const QString label = row.labelText ? loadText(row.labelText, langBase) : QString::fromLatin1(row.label);
+        types << QStringLiteral("%1 (%2)").arg(label, own.join(QLatin1Char(' ')));
+    }
+    return QStringList{loadText(228, langBase) + QStringLiteral(" (%1)").arg(patterns.join(QLatin1Char(' ')))} + types;
 }
 
 std::optional<Format> importFormat(int fileType)
 {
-    if (fileType < 1 || fileType > 4)
+    if (fileType < 1 || fileType > int(formatTable().size()))
         return std::nullopt;
-    return Format(fileType - 1);
+    return formatTable()[size_t(fileType - 1)].format;
 }
 
 QStringList exportFileTypes(int langBase)
