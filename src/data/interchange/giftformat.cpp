@@ -13,6 +13,12 @@ namespace tq::interchange {
 namespace {
 
 const QString kSpecial = QStringLiteral("\\~=#{}:");
+// Marks that mean something only in one place: "%" opening an answer (a
+// weight) and ">" after "-" (a matching answer). Export writes them with a
+// backslash there, and import reads such a backslash anywhere.
+const QString kPlaceSpecial = QStringLiteral("%>");
+const QStringList kTextFormats = {QStringLiteral("[html]"), QStringLiteral("[moodle]"), QStringLiteral("[plain]"),
+                                  QStringLiteral("[markdown]")};
 const QString kCategory = QStringLiteral("$CATEGORY:");
 
 // A character of a question with whether it was written with a backslash, so
@@ -30,7 +36,7 @@ Marked marked(const QString& text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         const QChar next = i + 1 < text.size() ? text.at(i + 1) : QChar();
-        if (c == QLatin1Char('\\') && (kSpecial.contains(next) || next == QLatin1Char('n'))) {
+        if (c == QLatin1Char('\\') && (kSpecial.contains(next) || kPlaceSpecial.contains(next) || next == QLatin1Char('n'))) {
             out.push_back({next == QLatin1Char('n') ? QChar(QLatin1Char('\n')) : next, true});
             ++i;
         } else {
@@ -160,8 +166,11 @@ std::vector<Answer> readAnswers(const Marked& m, size_t from, size_t to, QString
                 feedback.wrongAnswers = feedback.wrongAnswers || !said.isEmpty();
         }
         QString text = plain(m, i + 1, textEnd).trimmed();
+        size_t first = i + 1;
+        while (first < textEnd && !m[first].escaped && m[first].c.isSpace())
+            ++first;
         const QRegularExpressionMatch weighted = weight.match(text);
-        if (weighted.hasMatch()) {
+        if (weighted.hasMatch() && !(first < textEnd && m[first].escaped)) {
             feedback.weight = true;
             text = text.mid(weighted.capturedLength()).trimmed();
         }
@@ -272,13 +281,35 @@ void readQuestion(const Question& q, const Category& category, ReadResult& out)
 QString escaped(const QString& text)
 {
     QString out;
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
         if (c == QLatin1Char('\n'))
             out += QLatin1String("\\n");
-        else if (c != QLatin1Char('\r'))
-            out += kSpecial.contains(c) ? QString(QLatin1Char('\\')) + c : QString(c);
+        else if (c == QLatin1Char('\r'))
+            continue;   // a line end is "\n" alone
+        else if (kSpecial.contains(c) || (c == QLatin1Char('>') && i > 0 && text.at(i - 1) == QLatin1Char('-')))
+            out += QString(QLatin1Char('\\')) + c;
+        else
+            out += c;
     }
     return out;
+}
+
+// An answer's text; a "%" that opens it would read as a weight.
+QString escapedAnswer(const QString& text)
+{
+    const QString out = escaped(text);
+    return out.startsWith(QLatin1Char('%')) ? QLatin1Char('\\') + out : out;
+}
+
+// The text before the block; one that starts as a comment or a text format
+// would be read as one, so it gets the plain format in front.
+QString escapedOpening(const QString& text)
+{
+    const bool misread = text.startsWith(QLatin1String("//"))
+                         || std::any_of(kTextFormats.begin(), kTextFormats.end(),
+                                        [&](const QString& format) { return text.startsWith(format); });
+    return (misread ? QStringLiteral("[plain]") : QString()) + escaped(text);
 }
 
 } // namespace
@@ -333,10 +364,10 @@ QString writeGiftItems(const std::vector<QuestionRecord>& items)
         const QStringList fillers = {r.a, r.b, r.c, r.d};
         for (int i = 0; i < 4; ++i)
             answers << (r.answer == QChar(QLatin1Char('A' + char(i))) ? QStringLiteral("=") : QStringLiteral("~"))
-                           + escaped(fillers.at(i));
+                           + escapedAnswer(fillers.at(i));
         if (!r.explanation.isEmpty())
             answers << QStringLiteral("####") + escaped(r.explanation);
-        out += QStringLiteral("\n%1{%2}%3\n").arg(escaped(before), answers.join(QLatin1Char(' ')), escaped(after));
+        out += QStringLiteral("\n%1{%2}%3\n").arg(escapedOpening(before), answers.join(QLatin1Char(' ')), escaped(after));
     }
     return out;
 }
