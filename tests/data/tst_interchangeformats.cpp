@@ -340,7 +340,10 @@ void TestInterchangeFormats::formatFromNameOrContent()
 void TestInterchangeFormats::badBytesAreRefusedByLine()
 {
     const DecodedText decoded = decodeSource(QByteArray("\xEF\xBB\xBFok\nbad \xC3\x28\nok\r\nnul \0 here\n\xF0\x9F\x98\x80", 32));
-    QCOMPARE(messages(decoded.badLines), (QStringList{"2: the line is not valid UTF-8 text", "4: the line holds a NUL character"}));
+    QStringList notes;
+    for (const Note& note : decoded.badLines)
+        notes << noteText("f", note);
+    QCOMPARE(notes, (QStringList{"f:2:5: byte 0xc3 is no UTF-8 text; save the file as UTF-8", "f:4:5: a NUL character"}));
     QCOMPARE(sourceLines(decoded.text).size(), 5);
     QCOMPARE(sourceLines(decoded.text).front(), QString("ok"));
     QCOMPARE(sourceLines(decoded.text).back(), QString::fromUtf8("\xF0\x9F\x98\x80"));

@@ -23,7 +23,16 @@ QString sameAs(const QuestionRecord& x, const QuestionRecord& y)
     return a == b ? QString() : a.join(QLatin1Char('|')) + QStringLiteral("\n  came back as\n") + b.join(QLatin1Char('|'));
 }
 
-const QString kLongSentence = QStringLiteral("Long ") + QString(389, QLatin1Char('x')) + QStringLiteral(" ... .");
+// Text of `length` characters in words of nine letters, as long as a field holds.
+QString longText(int length, QChar letter)
+{
+    QString out;
+    while (out.size() < length)
+        out += out.size() % 10 == 9 ? QChar(QLatin1Char(' ')) : letter;
+    return out.trimmed().size() == length ? out : out.left(length - 1) + letter;
+}
+
+const QString kLongSentence = QStringLiteral("Long ") + longText(389, QLatin1Char('x')) + QStringLiteral(" ... .");
 
 QuestionRecord explained(QuestionRecord r, const QString& why)
 {
@@ -40,7 +49,7 @@ std::vector<QuestionRecord> explainedItems()
             explained(plain, "=SUM(A1) and +1, -1, @home are no formulas here."),
             explained(plain, "'She' starts with a quote, and so does the end: 'goes'"),
             explained(plain, "Zoë's café in Łódź: 'está' and 東京, 😀 too."),
-            explained(plain, QString(kLongestExplanation - 1, QLatin1Char('w')) + QLatin1Char('.')),
+            explained(plain, longText(kLongestExplanation - 1, QLatin1Char('w')) + QLatin1Char('.')),
             plain};
 }
 
@@ -156,8 +165,8 @@ void TestInterchangeRoundTrip::roundTrip_data()
          {item("... is the capital of France.", {"Paris", "Lyon", "Nice", "Lille"}, "A", 1, "1", "0"),
           item("I look forward to ...", {"it", "them", "seeing you", "see you"}, "C", 1, "2", "x")}},
         {"longest fields",
-         {item(kLongSentence, {QString(100, QLatin1Char('a')), QString(100, QLatin1Char('b')),
-                               QString(99, QLatin1Char('c')) + QStringLiteral("😀"), QString(100, QLatin1Char('d'))}, "D", 3)}},
+         {item(kLongSentence, {longText(100, QLatin1Char('a')), longText(100, QLatin1Char('b')),
+                               longText(99, QLatin1Char('c')) + QStringLiteral("😀"), longText(100, QLatin1Char('d'))}, "D", 3)}},
         {"marks where a line, an option or a field starts",
          {item("// is no comment here, ... is a gap.", {"%50%half", "a->b", "ANSWER: B", "A) one"}, "A", 1, "1", "a"),
           item("[html]<b>...</b> &amp; more", {"=x", "%-10%y", "{z}", "#w"}, "B", 2),

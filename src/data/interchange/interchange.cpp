@@ -114,6 +114,8 @@ QString noteText(const QString& fileName, const Note& note)
 {
     if (note.line <= 0)
         return QStringLiteral("%1: %2").arg(fileName, note.message);
+    if (note.column > 0)
+        return QStringLiteral("%1:%2:%3: %4").arg(fileName).arg(note.line).arg(note.column).arg(note.message);
     return QStringLiteral("%1:%2: %3").arg(fileName).arg(note.line).arg(note.message);
 }
 

@@ -57,9 +57,11 @@ inline constexpr qint64 kLargestSource = 32 * 1024 * 1024;
 struct Note {
     int line = 0;
     QString message;
+    int column = 0;   // in characters, from 1; 0 when the whole line is meant
 };
 
-// "name:12: message", or "name: message" for the file as a whole.
+// "name:12: message", "name:12:5: message" with a column, or "name: message"
+// for the file as a whole.
 QString noteText(const QString& fileName, const Note& note);
 
 // One item as a file gives it, before it is checked.

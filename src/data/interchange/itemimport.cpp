@@ -119,6 +119,35 @@ std::optional<QuestionRecord> checkedItem(const SourceItem& item, const ImportOp
     return r;
 }
 
+// Where `needle` stands in the item's lines of the file: its line and column;
+// the item's first line alone when the file writes it otherwise (escaped).
+Note located(const SourceItem& item, const QStringList& lines, const QString& needle, const QString& message)
+{
+    for (int line = std::max(item.line, 1); line <= item.lastLine && line <= lines.size(); ++line) {
+        const qsizetype at = lines.at(line - 1).indexOf(needle);
+        if (at >= 0)
+            return {line, message, characterCount(lines.at(line - 1).left(at)) + 1};
+    }
+    return {item.line, message};
+}
+
+// The text rule (sourcetext.h) for the values an item brings: escapes and
+// entities can make characters that the file's bytes do not show.
+std::optional<Note> textFault(const SourceItem& item, const QStringList& lines)
+{
+    std::vector<std::pair<QString, QString>> values = {{QStringLiteral("the sentence"), item.sentence}};
+    for (int i = 0; i < item.fillers.size() && i < kLetters.size(); ++i)
+        values.push_back({QStringLiteral("option ") + kLetters.at(i), item.fillers.at(i)});
+    values.push_back({QStringLiteral("the explanation"), item.explanation});
+    for (const auto& [name, value] : values) {
+        if (const std::optional<TextFault> fault = characterFault(value))
+            return Note{item.line, name + QStringLiteral(" has ") + fault->message};
+        if (const std::optional<TextFault> fault = longRunFault(value))
+            return located(item, lines, value.mid(fault->at, kLongestRun + 1), name + QStringLiteral(" has ") + fault->message);
+    }
+    return std::nullopt;
+}
+
 // importFile on a file's bytes; `fileName` helps tell the format.
 ImportReport importBytes(Database& db, const QByteArray& bytes, const QString& fileName,
                          const ImportOptions& options, const std::function<double()>& draw)
@@ -136,9 +165,14 @@ ImportReport importBytes(Database& db, const QByteArray& bytes, const QString& f
     report.refused.insert(report.refused.end(), read.refused.begin(), read.refused.end());
     report.warnings = std::move(read.warnings);
     std::vector<QuestionRecord> valid;
+    const QStringList lines = sourceLines(decoded.text);
     for (const SourceItem& item : read.items) {
         if (spansBadLine(item, decoded.badLines))
             continue;   // refused by its bad line already
+        if (const std::optional<Note> fault = textFault(item, lines)) {
+            report.refused.push_back(*fault);
+            continue;
+        }
         QString reasons;
         if (const auto record = checkedItem(item, options, reasons))
             valid.push_back(*record);

@@ -1,11 +1,61 @@
 #include "sourcetext.h"
 
+#include "bankformat.h"
+
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
 namespace tq::interchange {
+
+std::optional<TextFault> characterFault(const QString& text)
+{
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char16_t c = text.at(at).unicode();
+        if (c == 0)
+            return TextFault{at, QStringLiteral("a NUL character")};
+        if (c == QChar::ReplacementCharacter)
+            return TextFault{at, QStringLiteral("a replacement character U+FFFD: some text was lost before the file "
+                                                "was saved")};
+        if (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r')
+            return TextFault{at, QStringLiteral("a control character U+%1").arg(uint(c), 4, 16, QLatin1Char('0'))};
+    }
+    return std::nullopt;
+}
+
+std::optional<TextFault> longRunFault(const QString& text)
+{
+    qsizetype start = 0;
+    int length = 0;
+    for (qsizetype at = 0; at <= text.size(); ++at) {
+        if (at < text.size() && !text.at(at).isSpace()) {
+            if (length == 0)
+                start = at;
+            length += text.at(at).isLowSurrogate() ? 0 : 1;
+            continue;
+        }
+        if (length > kLongestRun)
+            return TextFault{start, QStringLiteral("an unbroken run of %1 characters (\"%2...\"); no screen can wrap "
+                                                   "more than %3: break it with a blank")
+                                        .arg(length).arg(text.mid(start, 12)).arg(kLongestRun)};
+        length = 0;
+    }
+    return std::nullopt;
+}
+
+std::optional<Note> lineFault(const QByteArray& line, int number)
+{
+    const qsizetype invalid = bank::firstInvalidUtf8(line);
+    if (invalid >= 0)
+        return Note{number, QStringLiteral("byte 0x%1 is no UTF-8 text; save the file as UTF-8")
+                                .arg(uchar(line.at(invalid)), 2, 16, QLatin1Char('0')),
+                    characterCount(QString::fromUtf8(line.left(invalid))) + 1};
+    const QString text = QString::fromUtf8(line);
+    if (const std::optional<TextFault> fault = characterFault(text))
+        return Note{number, fault->message, characterCount(text.left(fault->at)) + 1};
+    return std::nullopt;
+}
 
 DecodedText decodeSource(const QByteArray& bytes)
 {
@@ -14,21 +64,18 @@ DecodedText decodeSource(const QByteArray& bytes)
     const QByteArray body = bytes.startsWith(bom) ? bytes.mid(bom.size()) : bytes;
     QStringDecoder decoder(QStringDecoder::Utf8);
     out.text = decoder.decode(body);
-    if (!decoder.hasError() && !body.contains('\0'))
+    if (!decoder.hasError() && !characterFault(out.text))
         return out;
     // Something is wrong: find the lines, so that the rest still reads.
     out.text.clear();
     const QList<QByteArray> lines = body.split('\n');
     for (int i = 0; i < lines.size(); ++i) {
+        if (std::optional<Note> fault = lineFault(lines.at(i), i + 1))
+            out.badLines.push_back(*fault);
         decoder.resetState();
-        const QString line = decoder.decode(lines.at(i));
-        if (decoder.hasError())
-            out.badLines.push_back({i + 1, QStringLiteral("the line is not valid UTF-8 text")});
-        else if (lines.at(i).contains('\0'))
-            out.badLines.push_back({i + 1, QStringLiteral("the line holds a NUL character")});
         if (i > 0)
             out.text += QLatin1Char('\n');
-        out.text += line;
+        out.text += decoder.decode(lines.at(i));
     }
     return out;
 }

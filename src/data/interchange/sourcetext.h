@@ -4,13 +4,32 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace tq::interchange {
 
-// A file's bytes as text. Lines that are no valid UTF-8 or hold a NUL byte
-// are refused by line; their text is kept with replacement characters so that
-// the other lines keep their numbers. A leading byte-order mark is dropped.
+// The one rule for the text of items, in every format and in the bank
+// source: no invalid UTF-8, no NUL, no replacement character U+FFFD (text was
+// lost before), no control character but tab and line ends, and no unbroken
+// run of more than kLongestRun non-blank characters, which no screen can wrap.
+inline constexpr int kLongestRun = 40;
+struct TextFault {
+    qsizetype at = 0;   // where in the text
+    QString message;
+};
+// The first NUL, U+FFFD or control character other than tab and line ends.
+std::optional<TextFault> characterFault(const QString& text);
+// The first run of non-blank characters longer than kLongestRun.
+std::optional<TextFault> longRunFault(const QString& text);
+// The first fault of one line of a file: bytes that are no UTF-8, or a
+// characterFault; `column` counts characters from 1.
+std::optional<Note> lineFault(const QByteArray& line, int number);
+
+// A file's bytes as text. Lines that break the character rules above are
+// refused by line and column; their text is kept with replacement characters
+// so that the other lines keep their numbers. A leading byte-order mark is
+// dropped.
 struct DecodedText {
     QString text;
     std::vector<Note> badLines;
