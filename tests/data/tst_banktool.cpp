@@ -59,6 +59,7 @@ private slots:
     void validateReportsUnusableFiles();
     void validateReportsLetterRuns();
     void shippedBankBuildsAndValidates();
+    void importKeepsTheShippedBankValid();
     void historyPrintsTestsAndTopics();
     void historyExportsCsv();
     void historyRefuses_data();
@@ -291,6 +292,33 @@ void TestBankTool::shippedBankBuildsAndValidates()
     QVERIFY2(built.status == 0, qPrintable(built.err));
     const Run checked = tool({"validate", fx.path("en_data1.mdb")});
     QVERIFY2(checked.status == 0, qPrintable(checked.err));
+}
+
+// A teacher's items, most of them with the right answer A and some without
+// a topic, imported into the shipped bank: validate still passes and notes
+// the items without a topic.
+void TestBankTool::importKeepsTheShippedBankValid()
+{
+    if (!QFile::exists(TQ_BANK_SOURCE))
+        QSKIP("no question bank source in this tree");
+    fixture::Fixture fx;
+    QVERIFY(tool({"build", TQ_BANK_SOURCE, fx.path("en_data1.mdb")}).status == 0);
+    QByteArray csv = "sentence,a,b,c,d,answer,level,topic\n";
+    for (int i = 0; i < 60; ++i)
+        csv += QStringLiteral("Item %1 ... here.,w,x,y,z,%2,%3,%4\n")
+                   .arg(i)
+                   .arg(QStringLiteral("AAAB").at(i % 4))
+                   .arg(i % 3 + 1)
+                   .arg(i % 2 ? QStringLiteral("Modals") : QString())
+                   .toUtf8();
+    QFile file(fx.path("items.csv"));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(csv) > 0);
+    file.close();
+    const Run imported = tool({"import", fx.path("items.csv"), fx.path("en_data1.mdb")});
+    QVERIFY2(imported.status == 0, qPrintable(imported.err));
+    const Run checked = tool({"validate", fx.path("en_data1.mdb")});
+    QVERIFY2(checked.status == 0, qPrintable(checked.err));
+    QVERIFY2(checked.out.contains("note: 30 items have no topic"), qPrintable(checked.out));
 }
 
 void TestBankTool::historyPrintsTestsAndTopics()

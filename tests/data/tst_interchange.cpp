@@ -1,12 +1,14 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/orderkey.h"
+#include "data/selections.h"
 #include "interchangecases.h"
 #include "interchange/itemexport.h"
 #include "interchange/itemimport.h"
 #include "interchange/csvformat.h"
 #include "interchange/itemrows.h"
 
+#include <QRandomGenerator>
 #include <QSet>
 #include <QtTest>
 
@@ -27,6 +29,8 @@ private slots:
     void unreadableSources();
     void orderKeysRunOutAboveTheHighest();
     void newItemsGetFreeNumbersAndOrderKeys();
+    void newOrderKeysKeepLetterRuns_data();
+    void newOrderKeysKeepLetterRuns();
     void optionsSetLevelAndTopic();
     void exportSelectsWithCriteria();
 };
@@ -49,7 +53,7 @@ void TestInterchange::refusesMalformedInput_data()
     QTest::addRow("gift: no block") << Format::Gift << gift + "She goes home." << 4 << "no answer block";
     QTest::addRow("gift: block not closed") << Format::Gift << gift + "She {=a ~b ~c ~d home.\nYes." << 4 << "not closed";
     QTest::addRow("gift: two blocks") << Format::Gift << gift + "She {=a ~b ~c ~d} and {=a ~b ~c ~d}." << 4 << "more than one";
-    QTest::addRow("gift: filler too long") << Format::Gift << gift + "She {=a ~" + QByteArray(101, 'b') + " ~c ~d}." << 4
+    QTest::addRow("gift: filler too long") << Format::Gift << gift + "She {=a ~" + QByteArray("bbbbbbbbb ").repeated(10) + "b ~c ~d}." << 4
                                            << "option B has 101 characters; its field holds 100";
     QTest::addRow("gift: unknown topic") << Format::Gift << gift + "$CATEGORY: tetraquiz/topic Astrology\n\nShe {=a ~b ~c ~d}."
                                          << 6 << "unknown topic 'Astrology'";
@@ -77,11 +81,24 @@ void TestInterchange::refusesMalformedInput_data()
     QTest::addRow("csv: too few fields") << Format::Csv << csv + "She ...,a,b,c,A\r\n" << 4 << "5 fields, but the header has 6";
     QTest::addRow("csv: quote not closed") << Format::Csv << csv + "\"She ...,a,b,c,d,A\r\n" << 4 << "not closed";
     QTest::addRow("csv: text after a quote") << Format::Csv << csv + "\"She\" ...,a,b,c,d,A\r\n" << 4 << "follows the closing quote";
-    QTest::addRow("csv: sentence too long") << Format::Csv << csv + "Long " + QByteArray(392, 'x') + " ...,a,b,c,d,A\r\n" << 4
+    QTest::addRow("csv: sentence too long") << Format::Csv << csv + "Long x" + QByteArray("xxxxxxx ").repeated(49).chopped(1) + " ...,a,b,c,d,A\r\n" << 4
                                             << "the sentence has 401 characters; its field holds 400";
     QTest::addRow("csv: no right answer") << Format::Csv << csv + "She ...,a,b,c,d,\r\n" << 4 << "no right answer";
-    QTest::addRow("csv: bad UTF-8") << Format::Csv << csv + "She \xff ...,a,b,c,d,A\r\n" << 4 << "not valid UTF-8";
+    QTest::addRow("csv: bad UTF-8") << Format::Csv << csv + "She \xff ...,a,b,c,d,A\r\n" << 4 << "byte 0xff is no UTF-8 text";
     QTest::addRow("csv: NUL byte") << Format::Csv << csv + QByteArray("She \0 ...,a,b,c,d,A\r\n", 21) << 4 << "NUL";
+    QTest::addRow("aiken: word too long to wrap") << Format::Aiken << aiken + "Q ... " + QByteArray(41, 'q') + "\nA) a\nB) b\nC) c\nD) d\nANSWER: A"
+                                                  << 8 << "the sentence has an unbroken run of 41 characters";
+    QTest::addRow("gift: replacement character") << Format::Gift << gift + "She {=a ~b \xEF\xBF\xBD ~c ~d}." << 4
+                                                 << "a replacement character U+FFFD";
+    QTest::addRow("csv: control character") << Format::Csv << csv + "She ... \x01,a,b,c,d,A\r\n" << 4
+                                            << "a control character U+0001";
+    QTest::addRow("moodlexml: control character from an entity")
+        << Format::MoodleXml
+        << QByteArray("<?xml version=\"1.0\"?>\n<quiz>\n<question type=\"multichoice\"><questiontext><text>She ... "
+                      "&amp;#7;home</text></questiontext><answer fraction=\"100\"><text>a</text></answer><answer "
+                      "fraction=\"0\"><text>b</text></answer><answer fraction=\"0\"><text>c</text></answer><answer "
+                      "fraction=\"0\"><text>d</text></answer></question>\n</quiz>\n")
+        << 3 << "the sentence has a control character U+0007";
     QTest::addRow("csv: empty file") << Format::Csv << QByteArray("\xEF\xBB\xBF") << 0 << "holds no items";
     const QByteArray bank = "sorszam: 1\nszint: 2\nkulcs1: 1\nkulcs2: a\nsorrend2: 5\nmondat: She ... home.\na: go\nb: goes\n"
                             "c: gone\nd: going\nfelelet2: B\nfelelet1: She goes home.\n\n";
@@ -310,6 +327,67 @@ void TestInterchange::newItemsGetFreeNumbersAndOrderKeys()
     for (const QuestionRecord& r : old)
         orderKeys.insert(r.orderKey);
     QCOMPARE(orderKeys.size(), int(items.size()));
+}
+
+// The longest run of one right letter in sorrend2 order among the items
+// `holds` takes.
+int longestRun(std::vector<QuestionRecord> items, const std::function<bool(const QuestionRecord&)>& holds)
+{
+    std::sort(items.begin(), items.end(), [](const auto& x, const auto& y) { return x.orderKey < y.orderKey; });
+    int longest = 0;
+    int run = 0;
+    QString letter;
+    for (const QuestionRecord& r : items) {
+        if (!holds(r))
+            continue;
+        run = r.answer == letter ? run + 1 : 1;
+        letter = r.answer;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+void TestInterchange::newOrderKeysKeepLetterRuns_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<bool>("sameDraw");   // the draw always 0.5, as a test's random source may give
+    QTest::addRow("random draws") << 7u << false;
+    QTest::addRow("the same draw every time") << 11u << true;
+}
+
+// A teacher's file where most right answers are A, some items without a
+// topic: every order the screens show keeps runs of at most three.
+void TestInterchange::newOrderKeysKeepLetterRuns()
+{
+    QFETCH(quint32, seed);
+    QFETCH(bool, sameDraw);
+    QRandomGenerator random(seed);
+    fixture::Fixture fx;
+    std::vector<QuestionRecord> valid = fixture::items(12);
+    for (size_t i = 0; i < valid.size(); ++i)
+        valid[i].answer = QString(QStringLiteral("ABCD").at(int(i % 4)));
+    const QString path = fx.questionDb("bank.mdb", valid);
+    QString csv = "sentence,a,b,c,d,answer,level,topic\n";
+    const QStringList topics = {"1a", "1d", "2", "a1", ""};
+    for (int i = 0; i < 80; ++i)
+        csv += QStringLiteral("Item %1 ... here.,a,b,c,d,%2,%3,%4\n")
+                   .arg(i)
+                   .arg(QStringLiteral("AAABCD").at(int(random.bounded(6))))
+                   .arg(1 + random.bounded(3))
+                   .arg(topics.at(int(random.bounded(int(topics.size())))));
+    auto db = Database::open(path);
+    QRandomGenerator draws(seed);
+    const ImportReport report = importFile(*db, writeFile(fx, "items.csv", csv.toUtf8()), {},
+                                           [&] { return sameDraw ? 0.5 : draws.generateDouble(); });
+    QCOMPARE(report.imported, 80);
+    const std::vector<QuestionRecord> items = readQuestions(*db);
+    QCOMPARE(longestRun(items, [](const QuestionRecord&) { return true; }) <= 3, true);
+    for (int level = 1; level <= 3; ++level)
+        QVERIFY2(longestRun(items, [&](const QuestionRecord& r) { return r.level == level; }) <= 3,
+                 qPrintable(QStringLiteral("level %1").arg(level)));
+    for (int row = 0; row < int(topicTable().size()); ++row)
+        QVERIFY2(longestRun(items, [&](const QuestionRecord& r) { return topicRowHolds(row, r.topicGroup, r.topicKey); }) <= 3,
+                 qPrintable(QStringLiteral("topic row %1").arg(row)));
 }
 
 void TestInterchange::optionsSetLevelAndTopic()
