@@ -139,6 +139,11 @@ ParsedArguments parseArguments(const CommandHelp& command, const QStringList& ar
     ParsedArguments parsed;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments.at(i);
+        // "--" ends the options: a file may be named "--level" or "-h".
+        if (arg == QLatin1String("--")) {
+            parsed.positional << arguments.mid(i + 1);
+            break;
+        }
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             parsed.help = true;
             continue;

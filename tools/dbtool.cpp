@@ -184,7 +184,8 @@ int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err)
             return select(files.at(0), files.at(1), out, err);
         return runInterchangeCommand(command, parsed, out, err);
     } catch (const DbError& e) {
-        err << "error: " << describe(e, files.value(0)) << "\n";
+        // import names the database second, every other command first.
+        err << "error: " << describe(e, files.value(command == QLatin1String("import") ? 1 : 0)) << "\n";
         return 2;
     }
 }

@@ -350,12 +350,13 @@ void TestBankTool::historyExportsCsv()
     const Run run = tool({"history", path, "--csv", csv});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, csv + ": 2 tests\n");
-    const QStringList lines = QString::fromUtf8(fixture::fileBytes(csv)).split("\r\n");
+    // The convention of every CSV of the tool: a byte-order mark, CRLF, local date-times a spreadsheet reads.
+    const QByteArray bytes = fixture::fileBytes(csv);
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split("\r\n");
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[0], QString("started,database,order,starting point,delay s,items,right,percent,duration s,ending"));
-    const QDateTime started(QDate(2024, 5, 2), QTime(17, 30));
-    const QString withOffset = started.toOffsetFromUtc(started.offsetFromUtc()).toString(Qt::ISODate);
-    QCOMPARE(lines[2], withOffset + ",\"tests, \"\"B\"\".mdb\",sequential,101,20,3,2,66.7,30,left");
+    QCOMPARE(lines[2], QString("2024-05-02 17:30:00,\"tests, \"\"B\"\".mdb\",sequential,101,20,3,2,66.7,30,left"));
     QCOMPARE(lines[3], QString());
 }
 

@@ -354,12 +354,13 @@ void TestInterchangeFormats::failedItemsForATeacher()
 {
     fixture::Fixture fx;
     const QString path = fx.questionDb("bank.mdb", fixture::items(2),
-                                       {placeholderFailedItem(), fixture::failedItem("B", "She ... home, \"then\"."),
+                                       {placeholderFailedItem(), fixture::failedItem("B", " She ... home, \"then\"."),
                                         fixture::failedItem("0", "Time ran out ...")});
     auto db = Database::openReadOnly(path);
     const QStringList lines = failedItemsText(*db).split("\r\n", Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0], QChar(0xFEFF) + QString("guess,sentence,a,b,c,d,answer,solution"));
+    // A row of a random-order test of an earlier version loses the blank it carries in front.
     QVERIFY2(lines[1].startsWith("B,\"She ... home, \"\"then\"\".\","), qPrintable(lines[1]));
     QVERIFY2(lines[2].startsWith(",Time ran out ...,"), qPrintable(lines[2]));
 }

@@ -87,6 +87,10 @@ void TestInterchangeTool::importStatuses_data()
     QTest::addRow("no database") << QStringList{"import", "{dir}/good.csv", "{dir}/none.mdb"} << 2 << "error: " << 2;
     QTest::addRow("no source") << QStringList{"import", "{dir}/none.csv", "{bank}"} << 2 << "none.csv: the file cannot be read" << 2;
     QTest::addRow("format unknown") << QStringList{"import", "{dir}/notes.txt", "{bank}"} << 2 << "give --format" << 2;
+    QTest::addRow("the database itself") << QStringList{"import", "{bank}", "{bank}"} << 2
+                                         << "bank.mdb: a database file, not an item file" << 2;
+    QTest::addRow("options ended") << QStringList{"import", "--level", "3", "--", "{dir}/good.csv", "{bank}"} << 0
+                                   << "2 items imported" << 4;
     QTest::addRow("bad level") << QStringList{"import", "--level", "4", "{dir}/good.csv", "{bank}"} << 2 << "--level is 1, 2 or 3" << 2;
     QTest::addRow("bad topic") << QStringList{"import", "--topic", "Astrology", "{dir}/good.csv", "{bank}"} << 2 << "unknown topic" << 2;
     QTest::addRow("bad format") << QStringList{"import", "--format", "xml", "{dir}/good.csv", "{bank}"} << 2

@@ -208,7 +208,12 @@ ImportReport importFile(Database& db, const QString& path, const ImportOptions& 
         report.refused.push_back({0, QStringLiteral("the file is larger than %1 MB").arg(kLargestSource >> 20)});
         return report;
     }
-    return importBytes(db, file.readAll(), QFileInfo(path).fileName(), options, draw);
+    const QByteArray bytes = file.readAll();
+    if (bytes.startsWith(QByteArray("SQLite format 3\0", 16))) {
+        report.refused.push_back({0, QStringLiteral("a database file, not an item file")});
+        return report;
+    }
+    return importBytes(db, bytes, QFileInfo(path).fileName(), options, draw);
 }
 
 } // namespace tq::interchange
