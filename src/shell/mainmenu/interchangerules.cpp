@@ -1,5 +1,6 @@
 #include "interchangerules.h"
 
+#include "data/selections.h"
 #include "text/accesskey.h"
 #include "text/texttable.h"
 #include "toolkit/services.h"
@@ -65,6 +66,22 @@ QStringList exportFileTypes(int langBase)
 Format exportFormat(int fileType)
 {
     return importFormat(fileType + 1).value_or(Format::Csv);
+}
+
+QStringList importTopicChoices(int langBase)
+{
+    QStringList choices = {loadText(381, langBase)};
+    for (const TopicRow& row : topicTable())
+        choices << withoutAccessKey(loadText(row.textNumber, langBase));
+    return choices;
+}
+
+std::optional<TopicKeys> importTopic(int choice)
+{
+    if (choice < 1 || choice > int(topicTable().size()))
+        return std::nullopt;
+    const TopicRow& row = topicTable()[size_t(choice - 1)];
+    return TopicKeys{row.topicGroup, row.topicKey};
 }
 
 QString dialogTitle(const QString& caption)

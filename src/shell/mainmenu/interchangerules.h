@@ -19,6 +19,12 @@ std::optional<interchange::Format> importFormat(int fileType);
 QStringList exportFileTypes(int langBase);
 interchange::Format exportFormat(int fileType);
 
+// The topics an import offers its items: first the one the file gives, then
+// every topic row's caption; importTopic gives the chosen one's keys (none
+// for the first, where the file decides).
+QStringList importTopicChoices(int langBase);
+std::optional<interchange::TopicKeys> importTopic(int choice);
+
 // A menu caption as a dialog's title: "Import items" for "&Import items...".
 QString dialogTitle(const QString& caption);
 
