@@ -7,14 +7,15 @@ namespace tq {
 
 namespace {
 
-// The run of `letter` that the key would stand in.
+// The run of `letter` that the key would stand in, counted no further than
+// one past the longest allowed, so that a bank of one letter costs no more.
 int runAt(const std::map<int, QString>& order, int key, const QString& letter)
 {
     int run = 1;
     const auto at = order.lower_bound(key);
-    for (auto it = at; it != order.end() && it->second == letter; ++it)
+    for (auto it = at; it != order.end() && it->second == letter && run <= kLongestLetterRun; ++it)
         ++run;
-    for (auto it = at; it != order.begin() && std::prev(it)->second == letter; --it)
+    for (auto it = at; it != order.begin() && std::prev(it)->second == letter && run <= kLongestLetterRun; --it)
         ++run;
     return run;
 }
@@ -42,16 +43,23 @@ std::vector<const LetterRuns::Order*> LetterRuns::ordersOf(const Item& item) con
     return out;
 }
 
-bool LetterRuns::fits(const Item& item) const
+bool LetterRuns::fitsIn(const std::vector<const Order*>& orders, int key, const QString& letter)
 {
-    for (const Order* order : ordersOf(item))
-        if (runAt(*order, item.orderKey, item.answer) > kLongestLetterRun)
+    for (const Order* order : orders)
+        if (runAt(*order, key, letter) > kLongestLetterRun)
             return false;
     return true;
 }
 
+bool LetterRuns::fits(const Item& item) const
+{
+    return fitsIn(ordersOf(item), item.orderKey, item.answer);
+}
+
 void LetterRuns::add(const Item& item)
 {
+    for (auto it = hopeless_.begin(); it != hopeless_.end();)
+        it = it->first == item.answer ? std::next(it) : hopeless_.erase(it);
     bank_[item.orderKey] = item.answer;
     levels_[item.level][item.orderKey] = item.answer;
     if (item.topicGroup.isEmpty())
@@ -63,6 +71,8 @@ void LetterRuns::add(const Item& item)
 
 int LetterRuns::chooseKey(Item item, OrderKeyPool& pool, const std::function<double()>& draw)
 {
+    const std::vector<const Order*> orders = ordersOf(item);
+    const auto signature = std::make_pair(item.answer, orders);
     std::vector<int> refused;
     auto settle = [&](int key) {
         for (const int other : refused)
@@ -72,18 +82,19 @@ int LetterRuns::chooseKey(Item item, OrderKeyPool& pool, const std::function<dou
         add(item);
         return key;
     };
+    if (hopeless_.count(signature))
+        return settle(pool.draw(draw()));
     for (int i = 0; i < kRandomTries && pool.hasFreeKey(); ++i) {
-        item.orderKey = pool.draw(draw());
-        if (fits(item))
-            return settle(item.orderKey);
-        refused.push_back(item.orderKey);
+        const int key = pool.draw(draw());
+        if (fitsIn(orders, key, item.answer))
+            return settle(key);
+        refused.push_back(key);
     }
-    const std::optional<int> found = pool.takeFirst([&](int key) {
-        item.orderKey = key;
-        return fits(item);
-    });
+    const std::optional<int> found =
+        pool.takeFirst([&](int key) { return fitsIn(orders, key, item.answer); });
     if (found)
         return settle(*found);
+    hopeless_.insert(signature);
     return settle(refused.empty() ? pool.draw(draw()) : refused.front());
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace tq {
@@ -41,10 +42,15 @@ public:
 private:
     using Order = std::map<int, QString>;   // order key -> right letter
     std::vector<const Order*> ordersOf(const Item& item) const;
+    static bool fitsIn(const std::vector<const Order*>& orders, int key, const QString& letter);
 
     Order bank_;
     std::map<int, Order> levels_;
     std::vector<Order> topicRows_;
+    // A letter in a set of orders where no free key kept the rule; it stays
+    // so until an item of another letter comes in (same letters only make
+    // runs longer), which spares a bank full of one letter a search per item.
+    std::set<std::pair<QString, std::vector<const Order*>>> hopeless_;
 };
 
 } // namespace tq
