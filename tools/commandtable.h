@@ -11,7 +11,7 @@ namespace tq::bank {
 // One option of a command: "--format FORMAT", or a flag without a value.
 struct OptionHelp {
     const char* name;    // "--format"
-    const char* value;   // "gift|aiken|csv|bank"; nullptr for a flag
+    const char* value;   // "N", "TOPIC"; nullptr for a flag
     const char* text;    // what it does
 };
 
