@@ -1,7 +1,9 @@
 #include "bankcheck.h"
 
+#include "data/bankedition.h"
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/questionstore.h"
 #include "data/recordset.h"
 #include "data/selections.h"
 #include "data/storednames.h"
@@ -12,6 +14,7 @@
 #include <QSet>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace tq::bank {
 
@@ -104,14 +107,17 @@ constexpr int kLongestLetterRun = 3;
 // no letter is a good guess for the topic. Rows smaller than kSmallestSharedRow
 // are left out of this rule: there one item moves a share by five points or
 // more, and a row of seven items or fewer cannot meet it for all four letters.
+// The rule is the bank's: items imported later (numbered above the bank's
+// shipped items) keep the letters their teacher gave them and are not counted.
 constexpr int kLeastLetterShare = 15;
 constexpr int kMostLetterShare = 35;
 constexpr int kSmallestSharedRow = 20;
 
 // Walks one shown order: reports every run longer than kLongestLetterRun at
 // its first item too many, and, when asked, each letter whose share of the
-// order's items is out of bounds. `set` is null for an order with no items.
-void checkShownOrder(Recordset* set, const QString& order, bool checkShares, std::vector<Problem>& out)
+// order's items up to number `sharedUpTo` is out of bounds. `set` is null for
+// an order with no items.
+void checkShownOrder(Recordset* set, const QString& order, std::optional<int> sharedUpTo, std::vector<Problem>& out)
 {
     static const QStringList letters = {"A", "B", "C", "D"};
     int count = 0;
@@ -120,18 +126,21 @@ void checkShownOrder(Recordset* set, const QString& order, bool checkShares, std
     int run = 0;
     for (; set && !set->eof(); set->moveNext()) {
         const QString answer = set->field(QLatin1String(stored::answer)).toString();
-        ++count;
-        if (const int k = letters.indexOf(answer); k >= 0)
-            ++perLetter[k];
+        const int number = set->field(QLatin1String(stored::number)).toInt();
+        if (sharedUpTo && number <= *sharedUpTo) {
+            ++count;
+            if (const int k = letters.indexOf(answer); k >= 0)
+                ++perLetter[k];
+        }
         run = answer == letter ? run + 1 : 1;
         letter = answer;
         if (run == kLongestLetterRun + 1)
-            out.push_back({set->field(QLatin1String(stored::number)).toInt(),
+            out.push_back({number,
                            QStringLiteral("%1: %2 is the right letter more than %3 times in a row in sorrend2 order")
                                .arg(order, answer)
                                .arg(kLongestLetterRun)});
     }
-    if (!checkShares || count < kSmallestSharedRow)
+    if (!sharedUpTo || count < kSmallestSharedRow)
         return;
     for (int k = 0; k < 4; ++k) {
         const int share = perLetter[k] * 100;
@@ -164,23 +173,25 @@ std::unique_ptr<Recordset> shownItems(const std::function<std::unique_ptr<Record
 // in-order Test).
 void checkLetterOrders(Database& db, std::vector<Problem>& out)
 {
+    const BankEdition edition = readBankEdition(db);
+    const int sharedUpTo = edition.recorded && edition.shippedUpTo > 0 ? edition.shippedUpTo : kLargestStoredNumber;
     const auto& topics = topicTable();
     for (std::size_t row = 0; row < topics.size(); ++row) {
         const QString name = QStringLiteral("topic row %1 (%2)")
                                  .arg(row)
                                  .arg(withoutAccessKey(loadText(topics[row].textNumber, English)));
         auto set = shownItems([&] { return applySelection(db, topics[row].filter); });
-        checkShownOrder(set.get(), name, true, out);
+        checkShownOrder(set.get(), name, sharedUpTo, out);
     }
     const auto& levels = levelTable();
     for (const LevelRow& level : levels) {
         if (level.filter.isEmpty())
             continue;
         auto set = shownItems([&] { return applySelection(db, level.filter); });
-        checkShownOrder(set.get(), QStringLiteral("level %1").arg(level.label), false, out);
+        checkShownOrder(set.get(), QStringLiteral("level %1").arg(level.label), std::nullopt, out);
     }
     auto all = shownItems([&] { return itemsInOrder(db); });
-    checkShownOrder(all.get(), QStringLiteral("the whole bank"), false, out);
+    checkShownOrder(all.get(), QStringLiteral("the whole bank"), std::nullopt, out);
 }
 
 } // namespace
