@@ -41,10 +41,12 @@ std::vector<CommandHelp> makeTable()
          "check a database file and print its edition and item count",
          "Checks a database file without changing it: every item's fields (level,\n"
          "right letter, four different fillers that fit the gap, the solution), the\n"
-         "topic keys, repeated numbers and order keys, runs of more than three of the\n"
-         "same right letter within a topic, and the failed-items list. Prints one line\n"
-         "per problem, with the item's number, then the edition, the number of items\n"
-         "and the number of problems.",
+         "topic keys, repeated numbers and order keys, the failed-items list, and that\n"
+         "the right letter cannot be guessed: no run of more than three of one letter\n"
+         "within a topic, a level or the whole bank, and in each topic of 20 items or\n"
+         "more every letter right for 15 to 35 per cent of them. Prints one line per\n"
+         "problem, with the item's number or the topic, then the edition, the number\n"
+         "of items and the number of problems.",
          {},
          "0 no problem found; 1 problems found; 2 a usage error, or a file that is\n"
          "missing, no question database, damaged or locked by another program.",
