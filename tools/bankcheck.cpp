@@ -68,7 +68,8 @@ void checkItem(const QuestionRecord& r, std::vector<Problem>& out)
     } else {
         for (int i = 0; i < 4; ++i)
             if (!fillers.at(i).trimmed().isEmpty() && fillGaps(r.sentence, fillers.at(i)).isEmpty())
-                problem(QStringLiteral("filler %1 does not have one part per gap").arg(letters.at(i)));
+                problem(QStringLiteral("filler %1 does not have one part per gap: %2 for the %3 gaps found")
+                            .arg(letters.at(i)).arg(fillerParts(r.sentence, fillers.at(i))).arg(gapCount(r.sentence)));
         if (answer >= 0) {
             const QString filled = fillGaps(r.sentence, fillers.at(answer));
             if (!filled.isEmpty() && filled.simplified() != r.solution.simplified())
@@ -76,18 +77,20 @@ void checkItem(const QuestionRecord& r, std::vector<Problem>& out)
                             .arg(r.answer, filled.simplified()));
         }
     }
-    if (!topicRowForKeys(r.topicGroup, r.topicKey))
+    // An item without a topic is sound: validate notes it (dbtool.cpp).
+    if (!(r.topicGroup.isEmpty() && r.topicKey.isEmpty()) && !topicRowForKeys(r.topicGroup, r.topicKey))
         problem(QStringLiteral("topic keys '%1', '%2' belong to no topic").arg(r.topicGroup, r.topicKey));
 }
 
 // An explanation says why, in room the screens keep for it; one that only
 // repeats the solution says nothing. A bank without any explanation (made
 // before they existed) is sound; one that has them should have them all.
-void checkExplanation(const QuestionRecord& r, int explainedItems, std::vector<Problem>& out)
+void checkExplanation(const QuestionRecord& r, int explainedItems, bool shipped, std::vector<Problem>& out)
 {
     const QString text = r.explanation.simplified();
     if (text.isEmpty()) {
-        if (explainedItems > 0)
+        // A teacher's imported item may come without one.
+        if (explainedItems > 0 && shipped)
             out.push_back({r.number, QStringLiteral("explanation is empty, while %1 other items of the bank have one")
                                          .arg(explainedItems)});
         return;
@@ -196,7 +199,7 @@ void checkLetterOrders(Database& db, std::vector<Problem>& out)
 
 } // namespace
 
-std::vector<Problem> checkItems(const std::vector<QuestionRecord>& items)
+std::vector<Problem> checkItems(const std::vector<QuestionRecord>& items, int shippedUpTo)
 {
     std::vector<Problem> out;
     QSet<int> numbers;
@@ -206,7 +209,7 @@ std::vector<Problem> checkItems(const std::vector<QuestionRecord>& items)
     }));
     for (const QuestionRecord& r : items) {
         checkItem(r, out);
-        checkExplanation(r, explained, out);
+        checkExplanation(r, explained, r.number <= shippedUpTo, out);
         if (numbers.contains(r.number))
             out.push_back({r.number, QStringLiteral("sorszam %1 is used twice").arg(r.number)});
         if (orders.contains(r.orderKey))
@@ -228,8 +231,9 @@ std::vector<Problem> checkDatabase(const QString& path, int* itemCount)
     const std::vector<QuestionRecord> items = readItems(path);
     if (itemCount)
         *itemCount = int(items.size());
-    std::vector<Problem> out = checkItems(items);
     auto db = Database::openReadOnly(path);
+    const BankEdition edition = readBankEdition(*db);
+    std::vector<Problem> out = checkItems(items, edition.recorded ? edition.shippedUpTo : kEveryItemShipped);
     for (const QString& code : db->storedCode())
         out.push_back({0, QStringLiteral("the file carries a %1; a question database holds no code").arg(code)});
     auto failed = db->createSnapshot(QLatin1String(stored::failedTable));

@@ -252,6 +252,9 @@ const TextEntry texts[] = {
     // About: the information behind the disc, with the licences and where to report problems (%1).
     {378, u"What is this?"},
     {379, u"Tetraquiz English is free software: you may copy it, change it and pass it on under the terms of the GNU General Public License, version 3 or (at your choice) any later version. The question bank and the pictures may be copied, changed and passed on under the Creative Commons Attribution-ShareAlike 4.0 licence. The program comes without any warranty; the licences give the details.\n\nInstalled, the program works on your own copy of the question bank in your data folder, which this window shows; started from a folder that holds the database files and can be written, it works there.\n\nPlease report problems, and send your remarks on the program and the language material, to the project's issue tracker:\n%1"},
+    // Import: the topic the new items get, chosen after the file.
+    {380, u"Topic of the imported items:"},
+    {381, u"The topic the file gives (none where it gives none)"},
 };
 
 } // namespace

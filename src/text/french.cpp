@@ -265,6 +265,9 @@ const TextEntry texts[] = {
     // About: the information behind the disc, with the licences and where to report problems (%1).
     {378, u"Qu'est-ce que c'est\u00a0?"},
     {379, u"Tetraquiz English est un logiciel libre\u00a0: vous pouvez le copier, le modifier et le redistribuer selon les termes de la Licence publique générale GNU, version 3 ou (à votre choix) toute version ultérieure. La banque de questions et les images peuvent être copiées, modifiées et redistribuées selon la licence Creative Commons Attribution - Partage dans les mêmes conditions 4.0. Le programme est fourni sans aucune garantie\u00a0; les licences en donnent le détail.\n\nInstallé, le programme travaille sur votre propre copie de la banque de questions, dans votre dossier des données, que cette fenêtre indique\u00a0; lancé depuis un dossier qui contient les fichiers de données et où l'on peut écrire, il travaille là.\n\nSignalez les problèmes, et vos remarques sur le programme et le contenu linguistique, dans le gestionnaire de tickets du projet\u00a0:\n%1"},
+    // Import: the topic the new items get, chosen after the file.
+    {380, u"Thème des phrases importées\u00a0:"},
+    {381, u"Le thème indiqué par le fichier (aucun là où il n'en indique pas)"},
 };
 
 } // namespace

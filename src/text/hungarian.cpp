@@ -262,6 +262,9 @@ const TextEntry texts[] = {
     // About: the information behind the disc, with the licences and where to report problems (%1).
     {378, u"Mi ez?"},
     {379, u"A Tetraquiz English szabad szoftver: a GNU General Public License 3. vagy (választása szerint) bármely későbbi változatának feltételei szerint szabadon másolható, módosítható és továbbadható. A kérdésbank és a képek a Creative Commons Nevezd meg! – Így add tovább! 4.0 licenc szerint másolhatók, módosíthatók és adhatók tovább. A programra semmilyen garancia nem vonatkozik; a részleteket a licencek tartalmazzák.\n\nTelepítve a program a kérdésbank saját példányán dolgozik az Ön adatmappájában, amelyet ez az ablak mutat; ha olyan mappából indítja, amely tartalmazza az adatfájlokat és írható, akkor ott.\n\nA hibákat, valamint a programmal és a nyelvi anyaggal kapcsolatos észrevételeit a projekt hibakövetőjében jelezheti:\n%1"},
+    // Import: the topic the new items get, chosen after the file.
+    {380, u"Az importált mondatok témája:"},
+    {381, u"A fájlban megadott téma (ahol nincs megadva, ott nincs téma)"},
 };
 
 } // namespace

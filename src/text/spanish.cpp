@@ -262,6 +262,9 @@ const TextEntry texts[] = {
     // About: the information behind the disc, with the licences and where to report problems (%1).
     {378, u"¿Qué es esto?"},
     {379, u"Tetraquiz English es software libre: puede copiarlo, modificarlo y distribuirlo según los términos de la Licencia Pública General de GNU, versión 3 o (a su elección) cualquier versión posterior. El banco de preguntas y las imágenes pueden copiarse, modificarse y distribuirse según la licencia Creative Commons Atribución-CompartirIgual 4.0. El programa se ofrece sin ninguna garantía; las licencias dan los detalles.\n\nUna vez instalado, el programa trabaja con su propia copia del banco de preguntas en su carpeta de datos, que muestra esta ventana; si se inicia desde una carpeta que contiene los archivos de datos y en la que se puede escribir, trabaja allí.\n\nComunique los problemas, y sus observaciones sobre el programa y el material lingüístico, en el gestor de incidencias del proyecto:\n%1"},
+    // Import: the topic the new items get, chosen after the file.
+    {380, u"Tema de las oraciones importadas:"},
+    {381, u"El tema que indica el archivo (ninguno donde no indica ninguno)"},
 };
 
 } // namespace

@@ -83,6 +83,7 @@ private slots:
     void validateChecksEveryShownOrder_data();
     void validateChecksEveryShownOrder();
     void shippedBankBuildsAndValidates();
+    void importKeepsTheShippedBankValid();
     void historyPrintsTestsAndTopics();
     void historyExportsCsv();
     void historyRefuses_data();
@@ -363,6 +364,33 @@ void TestBankTool::shippedBankBuildsAndValidates()
     QVERIFY2(checked.status == 0, qPrintable(checked.err));
 }
 
+// A teacher's items, most of them with the right answer A and some without
+// a topic, imported into the shipped bank: validate still passes and notes
+// the items without a topic.
+void TestBankTool::importKeepsTheShippedBankValid()
+{
+    if (!QFile::exists(TQ_BANK_SOURCE))
+        QSKIP("no question bank source in this tree");
+    fixture::Fixture fx;
+    QVERIFY(tool({"build", TQ_BANK_SOURCE, fx.path("en_data1.mdb")}).status == 0);
+    QByteArray csv = "sentence,a,b,c,d,answer,level,topic\n";
+    for (int i = 0; i < 60; ++i)
+        csv += QStringLiteral("Item %1 ... here.,w,x,y,z,%2,%3,%4\n")
+                   .arg(i)
+                   .arg(QStringLiteral("AAAB").at(i % 4))
+                   .arg(i % 3 + 1)
+                   .arg(i % 2 ? QStringLiteral("Modals") : QString())
+                   .toUtf8();
+    QFile file(fx.path("items.csv"));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(csv) > 0);
+    file.close();
+    const Run imported = tool({"import", fx.path("items.csv"), fx.path("en_data1.mdb")});
+    QVERIFY2(imported.status == 0, qPrintable(imported.err));
+    const Run checked = tool({"validate", fx.path("en_data1.mdb")});
+    QVERIFY2(checked.status == 0, qPrintable(checked.err));
+    QVERIFY2(checked.out.contains("note: 30 items have no topic"), qPrintable(checked.out));
+}
+
 void TestBankTool::historyPrintsTestsAndTopics()
 {
     fixture::Fixture fx;
@@ -392,12 +420,13 @@ void TestBankTool::historyExportsCsv()
     const Run run = tool({"history", path, "--csv", csv});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, csv + ": 2 tests\n");
-    const QStringList lines = QString::fromUtf8(fixture::fileBytes(csv)).split("\r\n");
+    // The convention of every CSV of the tool: a byte-order mark, CRLF, local date-times a spreadsheet reads.
+    const QByteArray bytes = fixture::fileBytes(csv);
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split("\r\n");
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[0], QString("started,database,order,starting point,delay s,items,right,percent,duration s,ending"));
-    const QDateTime started(QDate(2024, 5, 2), QTime(17, 30));
-    const QString withOffset = started.toOffsetFromUtc(started.offsetFromUtc()).toString(Qt::ISODate);
-    QCOMPARE(lines[2], withOffset + ",\"tests, \"\"B\"\".mdb\",sequential,101,20,3,2,66.7,30,left");
+    QCOMPARE(lines[2], QString("2024-05-02 17:30:00,\"tests, \"\"B\"\".mdb\",sequential,101,20,3,2,66.7,30,left"));
     QCOMPARE(lines[3], QString());
 }
 
