@@ -1,15 +1,20 @@
 #include "bankcheck.h"
 
+#include "data/bankedition.h"
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/questionstore.h"
 #include "data/recordset.h"
 #include "data/selections.h"
 #include "data/storednames.h"
 #include "data/interchange/itemrows.h"
+#include "text/accesskey.h"
+#include "text/texttable.h"
 
 #include <QSet>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace tq::bank {
 
@@ -63,7 +68,8 @@ void checkItem(const QuestionRecord& r, std::vector<Problem>& out)
     } else {
         for (int i = 0; i < 4; ++i)
             if (!fillers.at(i).trimmed().isEmpty() && fillGaps(r.sentence, fillers.at(i)).isEmpty())
-                problem(QStringLiteral("filler %1 does not have one part per gap").arg(letters.at(i)));
+                problem(QStringLiteral("filler %1 does not have one part per gap: %2 for the %3 gaps found")
+                            .arg(letters.at(i)).arg(fillerParts(r.sentence, fillers.at(i))).arg(gapCount(r.sentence)));
         if (answer >= 0) {
             const QString filled = fillGaps(r.sentence, fillers.at(answer));
             if (!filled.isEmpty() && filled.simplified() != r.solution.simplified())
@@ -71,18 +77,20 @@ void checkItem(const QuestionRecord& r, std::vector<Problem>& out)
                             .arg(r.answer, filled.simplified()));
         }
     }
-    if (!topicRowForKeys(r.topicGroup, r.topicKey))
+    // An item without a topic is sound: validate notes it (dbtool.cpp).
+    if (!(r.topicGroup.isEmpty() && r.topicKey.isEmpty()) && !topicRowForKeys(r.topicGroup, r.topicKey))
         problem(QStringLiteral("topic keys '%1', '%2' belong to no topic").arg(r.topicGroup, r.topicKey));
 }
 
 // An explanation says why, in room the screens keep for it; one that only
 // repeats the solution says nothing. A bank without any explanation (made
 // before they existed) is sound; one that has them should have them all.
-void checkExplanation(const QuestionRecord& r, int explainedItems, std::vector<Problem>& out)
+void checkExplanation(const QuestionRecord& r, int explainedItems, bool shipped, std::vector<Problem>& out)
 {
     const QString text = r.explanation.simplified();
     if (text.isEmpty()) {
-        if (explainedItems > 0)
+        // A teacher's imported item may come without one.
+        if (explainedItems > 0 && shipped)
             out.push_back({r.number, QStringLiteral("explanation is empty, while %1 other items of the bank have one")
                                          .arg(explainedItems)});
         return;
@@ -94,40 +102,104 @@ void checkExplanation(const QuestionRecord& r, int explainedItems, std::vector<P
         out.push_back({r.number, QStringLiteral("explanation only repeats felelet1, the solution sentence")});
 }
 
-// A learner who works through one topic in the shown order should never meet
-// the same right letter more than three times in a row.
+// A learner who works through items in an order the program shows should
+// never meet the same right letter more than three times in a row.
 constexpr int kLongestLetterRun = 3;
 
-void checkLetterRuns(Database& db, std::vector<Problem>& out)
+// Within a topic row each letter is right in 15 % to 35 % of the items, so that
+// no letter is a good guess for the topic. Rows smaller than kSmallestSharedRow
+// are left out of this rule: there one item moves a share by five points or
+// more, and a row of seven items or fewer cannot meet it for all four letters.
+// The rule is the bank's: items imported later (numbered above the bank's
+// shipped items) keep the letters their teacher gave them and are not counted.
+constexpr int kLeastLetterShare = 15;
+constexpr int kMostLetterShare = 35;
+constexpr int kSmallestSharedRow = 20;
+
+// Walks one shown order: reports every run longer than kLongestLetterRun at
+// its first item too many, and, when asked, each letter whose share of the
+// order's items up to number `sharedUpTo` is out of bounds. `set` is null for
+// an order with no items.
+void checkShownOrder(Recordset* set, const QString& order, std::optional<int> sharedUpTo, std::vector<Problem>& out)
 {
-    const auto& rows = topicTable();
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        std::unique_ptr<Recordset> set;
-        try {
-            set = applySelection(db, rows[row].filter);
-        } catch (const DbError&) {
-            continue; // an empty topic has no runs
+    static const QStringList letters = {"A", "B", "C", "D"};
+    int count = 0;
+    int perLetter[4] = {0, 0, 0, 0};
+    QString letter;
+    int run = 0;
+    for (; set && !set->eof(); set->moveNext()) {
+        const QString answer = set->field(QLatin1String(stored::answer)).toString();
+        const int number = set->field(QLatin1String(stored::number)).toInt();
+        if (sharedUpTo && number <= *sharedUpTo) {
+            ++count;
+            if (const int k = letters.indexOf(answer); k >= 0)
+                ++perLetter[k];
         }
-        QString letter;
-        int run = 0;
-        for (; !set->eof(); set->moveNext()) {
-            const QString answer = set->field(QLatin1String(stored::answer)).toString();
-            run = answer == letter ? run + 1 : 1;
-            letter = answer;
-            if (run == kLongestLetterRun + 1)
-                out.push_back({set->field(QLatin1String(stored::number)).toInt(),
-                               QStringLiteral("topic row %1: %2 is the right letter more than %3 times in a row "
-                                              "in sorrend2 order")
-                                   .arg(row)
-                                   .arg(answer)
-                                   .arg(kLongestLetterRun)});
-        }
+        run = answer == letter ? run + 1 : 1;
+        letter = answer;
+        if (run == kLongestLetterRun + 1)
+            out.push_back({number,
+                           QStringLiteral("%1: %2 is the right letter more than %3 times in a row in sorrend2 order")
+                               .arg(order, answer)
+                               .arg(kLongestLetterRun)});
     }
+    if (!sharedUpTo || count < kSmallestSharedRow)
+        return;
+    for (int k = 0; k < 4; ++k) {
+        const int share = perLetter[k] * 100;
+        if (share < kLeastLetterShare * count || share > kMostLetterShare * count)
+            out.push_back({0, QStringLiteral("%1: %2 is the right letter of %3 of %4 items (%5 %); each letter "
+                                             "should be right in %6 % to %7 % of a topic's items")
+                                  .arg(order, letters.at(k))
+                                  .arg(perLetter[k])
+                                  .arg(count)
+                                  .arg(qRound(double(share) / count))
+                                  .arg(kLeastLetterShare)
+                                  .arg(kMostLetterShare)});
+    }
+}
+
+// The selection exactly as the program opens it; null when it has no items.
+std::unique_ptr<Recordset> shownItems(const std::function<std::unique_ptr<Recordset>()>& open)
+{
+    try {
+        return open();
+    } catch (const DbError& e) {
+        if (e.kind() == DbError::Kind::NoCurrentRow)
+            return nullptr;
+        throw;
+    }
+}
+
+// Every order a learner meets: each topic row and each level as Practice
+// selects them, and the whole bank in order-key order (Practice's start and an
+// in-order Test).
+void checkLetterOrders(Database& db, std::vector<Problem>& out)
+{
+    const BankEdition edition = readBankEdition(db);
+    const int sharedUpTo = edition.recorded && edition.shippedUpTo > 0 ? edition.shippedUpTo : kLargestStoredNumber;
+    const auto& topics = topicTable();
+    for (std::size_t row = 0; row < topics.size(); ++row) {
+        const QString name = QStringLiteral("topic row %1 (%2)")
+                                 .arg(row)
+                                 .arg(withoutAccessKey(loadText(topics[row].textNumber, English)));
+        auto set = shownItems([&] { return applySelection(db, topics[row].filter); });
+        checkShownOrder(set.get(), name, sharedUpTo, out);
+    }
+    const auto& levels = levelTable();
+    for (const LevelRow& level : levels) {
+        if (level.filter.isEmpty())
+            continue;
+        auto set = shownItems([&] { return applySelection(db, level.filter); });
+        checkShownOrder(set.get(), QStringLiteral("level %1").arg(level.label), std::nullopt, out);
+    }
+    auto all = shownItems([&] { return itemsInOrder(db); });
+    checkShownOrder(all.get(), QStringLiteral("the whole bank"), std::nullopt, out);
 }
 
 } // namespace
 
-std::vector<Problem> checkItems(const std::vector<QuestionRecord>& items)
+std::vector<Problem> checkItems(const std::vector<QuestionRecord>& items, int shippedUpTo)
 {
     std::vector<Problem> out;
     QSet<int> numbers;
@@ -137,7 +209,7 @@ std::vector<Problem> checkItems(const std::vector<QuestionRecord>& items)
     }));
     for (const QuestionRecord& r : items) {
         checkItem(r, out);
-        checkExplanation(r, explained, out);
+        checkExplanation(r, explained, r.number <= shippedUpTo, out);
         if (numbers.contains(r.number))
             out.push_back({r.number, QStringLiteral("sorszam %1 is used twice").arg(r.number)});
         if (orders.contains(r.orderKey))
@@ -159,8 +231,9 @@ std::vector<Problem> checkDatabase(const QString& path, int* itemCount)
     const std::vector<QuestionRecord> items = readItems(path);
     if (itemCount)
         *itemCount = int(items.size());
-    std::vector<Problem> out = checkItems(items);
     auto db = Database::openReadOnly(path);
+    const BankEdition edition = readBankEdition(*db);
+    std::vector<Problem> out = checkItems(items, edition.recorded ? edition.shippedUpTo : kEveryItemShipped);
     for (const QString& code : db->storedCode())
         out.push_back({0, QStringLiteral("the file carries a %1; a question database holds no code").arg(code)});
     auto failed = db->createSnapshot(QLatin1String(stored::failedTable));
@@ -173,7 +246,7 @@ std::vector<Problem> checkDatabase(const QString& path, int* itemCount)
     for (; !failed->eof(); failed->moveNext())
         for (const QString& field : failed->fieldNames())
             checkText(field, failed->field(field).toString(), failedProblem);
-    checkLetterRuns(*db, out);
+    checkLetterOrders(*db, out);
     return out;
 }
 

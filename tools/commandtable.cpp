@@ -1,6 +1,9 @@
 #include "commandtable.h"
 
+#include "data/interchange/interchange.h"
+
 #include <algorithm>
+#include <deque>
 
 namespace tq::bank {
 
@@ -8,8 +11,18 @@ namespace {
 
 const char* const kProgram = "tetraquiz-db";
 
+// Texts made from the table of interchange formats, kept for the whole run
+// since the command table points into them.
+const char* kept(const QString& text)
+{
+    static std::deque<QByteArray> texts;
+    texts.push_back(text.toUtf8());
+    return texts.back().constData();
+}
+
 std::vector<CommandHelp> makeTable()
 {
+    const char* const formatChoices = kept(interchange::formatNames(QStringLiteral("|")));
     return {
         {"build", "SOURCE.txt OUT.mdb", 2, 2,
          "turn a question bank's text form into a database file",
@@ -28,10 +41,12 @@ std::vector<CommandHelp> makeTable()
          "check a database file and print its edition and item count",
          "Checks a database file without changing it: every item's fields (level,\n"
          "right letter, four different fillers that fit the gap, the solution), the\n"
-         "topic keys, repeated numbers and order keys, runs of more than three of the\n"
-         "same right letter within a topic, and the failed-items list. Prints one line\n"
-         "per problem, with the item's number, then the edition, the number of items\n"
-         "and the number of problems.",
+         "topic keys, repeated numbers and order keys, the failed-items list, and that\n"
+         "the right letter cannot be guessed: no run of more than three of one letter\n"
+         "within a topic, a level or the whole bank, and in each topic of 20 items or\n"
+         "more every letter right for 15 to 35 per cent of them. Prints one line per\n"
+         "problem, with the item's number or the topic, then the edition, the number\n"
+         "of items and the number of problems.",
          {},
          "0 no problem found; 1 problems found; 2 a usage error, or a file that is\n"
          "missing, no question database, damaged or locked by another program.",
@@ -67,12 +82,12 @@ std::vector<CommandHelp> makeTable()
          "file, or a CSV file that cannot be written.",
          "reads RESULTS.db and en_data1.mdb beside it; writes OUT.csv with --csv."},
         {"import", "FILE DB.mdb", 2, 2,
-         "add the items of a GIFT, Aiken, CSV or bank text file to a database file",
+         kept(QStringLiteral("add the items of a %1 file to a database file").arg(interchange::formatLabels())),
          "Checks every item of FILE and adds them to DB.mdb with new numbers and order\n"
          "keys, all in one step: when one item is refused, none is written (unless\n"
          "--skip-invalid). The format is told from the file's name or content unless\n"
          "given. Formats and examples: docs/item-formats.md.",
-         {{"--format", "gift|aiken|csv|bank", "the format of FILE"},
+         {{"--format", formatChoices, "the format of FILE"},
           {"--level", "N", "give every item level N (1, 2 or 3)"},
           {"--topic", "TOPIC", "give every item this topic: a topic menu name or a key pair such as 1a"},
           {"--skip-invalid", nullptr, "write the valid items and list the refused ones"}},
@@ -81,10 +96,11 @@ std::vector<CommandHelp> makeTable()
          "the refused ones listed.",
          "reads FILE; writes DB.mdb."},
         {"export", "DB.mdb FILE", 2, 2,
-         "write a database file's items as GIFT, Aiken, CSV or bank text",
+         kept(QStringLiteral("write a database file's items as %1").arg(interchange::formatLabels())),
          "Writes the items of DB.mdb (or those --where selects) to FILE in the format\n"
-         "its name tells (.gift, .txt with --format aiken, .csv) or --format gives.",
-         {{"--format", "gift|aiken|csv|bank", "the format of FILE"},
+         "its name tells (.gift, .csv, .xml; .txt with --format aiken or bank) or\n"
+         "--format gives.",
+         {{"--format", formatChoices, "the format of FILE"},
           {"--where", "'CRITERIA'", "only the items these criteria select"}},
          "0 done; 2 a usage error, malformed criteria, or a file that cannot be read\n"
          "or written.",
@@ -125,6 +141,11 @@ ParsedArguments parseArguments(const CommandHelp& command, const QStringList& ar
     ParsedArguments parsed;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments.at(i);
+        // "--" ends the options: a file may be named "--level" or "-h".
+        if (arg == QLatin1String("--")) {
+            parsed.positional << arguments.mid(i + 1);
+            break;
+        }
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             parsed.help = true;
             continue;

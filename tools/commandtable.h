@@ -11,7 +11,7 @@ namespace tq::bank {
 // One option of a command: "--format FORMAT", or a flag without a value.
 struct OptionHelp {
     const char* name;    // "--format"
-    const char* value;   // "gift|aiken|csv|bank"; nullptr for a flag
+    const char* value;   // "N", "TOPIC"; nullptr for a flag
     const char* text;    // what it does
 };
 
@@ -34,7 +34,8 @@ const std::vector<CommandHelp>& commandTable();
 const CommandHelp* findCommand(const QString& name);
 
 // The arguments after the command. Options may stand anywhere, as
-// "--name value" or "--name=value"; -h or --help anywhere asks for help.
+// "--name value" or "--name=value"; -h or --help anywhere asks for help;
+// after "--" every argument is a file.
 struct ParsedArguments {
     QStringList positional;
     QHash<QString, QString> values;   // "--format" -> "csv"

@@ -16,6 +16,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace tq::bank {
@@ -101,6 +102,13 @@ int validate(const QString& path, QTextStream& out, QTextStream& err)
         else
             err << path << ": " << p.message << "\n";
     }
+    const std::vector<QuestionRecord> items = readItems(path);
+    const auto topicless = std::count_if(items.begin(), items.end(), [](const QuestionRecord& r) {
+        return r.topicGroup.isEmpty() && r.topicKey.isEmpty();
+    });
+    if (topicless > 0)
+        out << path << ": note: " << topicless << (topicless == 1 ? " item has" : " items have")
+            << " no topic; they take part in random practice, tests and levels, not in a topic row\n";
     // A file made before editions were recorded counts as the first.
     out << path << ": edition " << edition.edition << (edition.recorded ? "" : " (not recorded)") << ", " << count
         << " items, " << problems.size() << " problems\n";
@@ -177,7 +185,8 @@ int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err)
             return select(files.at(0), files.at(1), out, err);
         return runInterchangeCommand(command, parsed, out, err);
     } catch (const DbError& e) {
-        err << "error: " << describe(e, files.value(0)) << "\n";
+        // import names the database second, every other command first.
+        err << "error: " << describe(e, files.value(command == QLatin1String("import") ? 1 : 0)) << "\n";
         return 2;
     }
 }

@@ -4,6 +4,7 @@
 #include "results/resultsstore.h"
 #include "data/dberror.h"
 #include "data/selections.h"
+#include "data/interchange/csvformat.h"
 #include "text/accesskey.h"
 #include "text/texttable.h"
 
@@ -20,32 +21,15 @@ const QStringList kTestColumns = {QStringLiteral("started"), QStringLiteral("dat
                                   QStringLiteral("right"), QStringLiteral("percent"),
                                   QStringLiteral("duration s"), QStringLiteral("ending")};
 
-// A teacher reads local time; the CSV keeps the offset so that it stays exact.
+// A teacher reads local time, in the CSV too, where spreadsheets take
+// "2024-05-01 09:05:00" for a date and time.
 QStringList testFields(const TestResult& t, const QString& startedFormat)
 {
     const QDateTime local = t.started.toLocalTime();
-    return {startedFormat.isEmpty() ? local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate)
-                                    : local.toString(startedFormat),
+    return {local.toString(startedFormat),
             t.databaseFile, storedWord(t.order), t.startingPoint, QString::number(t.delaySeconds),
             QString::number(t.itemCount), QString::number(t.rightCount), percentFigure(t.percent),
             QString::number(t.durationSeconds), storedWord(t.ending)};
-}
-
-QString csvField(const QString& field)
-{
-    if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')) && !field.contains(QLatin1Char('\n')))
-        return field;
-    QString quoted = field;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
-QString csvLine(const QStringList& fields)
-{
-    QStringList quoted;
-    for (const QString& f : fields)
-        quoted << csvField(f);
-    return quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
 }
 
 QString topicName(const TopicFigures& f)
@@ -73,9 +57,10 @@ bool writeCsv(const QString& csvPath, const History& history)
     QSaveFile file(csvPath);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    QString text = csvLine(kTestColumns);
+    // The convention of every CSV the tool writes (csvformat.h): a byte-order mark, CRLF.
+    QString text = QChar(0xFEFF) + interchange::csvRecord(kTestColumns);
     for (const TestResult& t : history.tests)
-        text += csvLine(testFields(t, QString()));
+        text += interchange::csvRecord(testFields(t, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     file.write(text.toUtf8());
     return file.commit();
 }

@@ -31,7 +31,7 @@ std::optional<Format> chosenFormat(const Arguments& parsed, const QString& fileN
     if (parsed.values.contains(QStringLiteral("--format"))) {
         const std::optional<Format> format = formatNamed(parsed.values.value(QStringLiteral("--format")));
         if (!format)
-            error = QStringLiteral("--format is one of gift, aiken, csv, bank");
+            error = QStringLiteral("--format is one of %1").arg(formatNames(QStringLiteral(", ")));
         return format;
     }
     const std::optional<Format> format = guessFormat(fileName, text);
@@ -138,16 +138,12 @@ int runFailed(const Arguments& parsed, QTextStream& out, QTextStream& err)
 int runInterchangeCommand(const QString& command, const ParsedArguments& parsed, QTextStream& out,
                           QTextStream& err)
 {
-    try {
-        if (command == QLatin1String("import"))
-            return runImport(parsed, out, err);
-        if (command == QLatin1String("export"))
-            return runExport(parsed, out, err);
-        return runFailed(parsed, out, err);
-    } catch (const DbError& e) {
-        err << "error: " << e.message() << "\n";
-        return Unusable;
-    }
+    // A database that fails throws DbError to runDbTool, which names damage and locks as validate does.
+    if (command == QLatin1String("import"))
+        return runImport(parsed, out, err);
+    if (command == QLatin1String("export"))
+        return runExport(parsed, out, err);
+    return runFailed(parsed, out, err);
 }
 
 } // namespace tq::bank

@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <atomic>
 
 namespace tq {
@@ -44,6 +45,17 @@ void SqliteConnection::reopenReadOnly()
     if (readOnly_)
         return;
     readOnly_ = true;
+    // A read-only connection to a file in WAL mode leaves its -wal and -shm
+    // files behind, since it may not clean up; a writable one that refuses
+    // every change removes them when it closes.
+    QSqlQuery mode(db_);
+    if (mode.exec(QStringLiteral("PRAGMA journal_mode")) && mode.next()
+        && mode.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0) {
+        mode.finish();
+        QSqlQuery(db_).exec(QStringLiteral("PRAGMA query_only = 1"));
+        return;
+    }
+    mode.finish();
     db_.close();
     connect(Access::ReadOnly);
 }

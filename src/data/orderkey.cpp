@@ -35,6 +35,20 @@ void OrderKeyPool::giveBack(int key)
         free_.push_back(key);
 }
 
+std::optional<int> OrderKeyPool::takeFirst(const std::function<bool(int)>& wanted)
+{
+    for (size_t i = 0; i < free_.size(); ++i) {
+        const int key = free_[i];
+        if (!wanted(key))
+            continue;
+        free_[i] = free_.back();
+        free_.pop_back();
+        next_ = std::max(next_, key + 1);
+        return key;
+    }
+    return std::nullopt;
+}
+
 int drawOrderKey(const std::set<int>& used, double r)
 {
     return OrderKeyPool(used).draw(r);

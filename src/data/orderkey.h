@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -18,6 +20,8 @@ public:
     bool hasFreeKey() const { return !free_.empty(); }
     // Puts back a key of 1..3000 that draw() gave and nobody took.
     void giveBack(int key);
+    // Takes the first free key that `wanted` accepts; none when none does.
+    std::optional<int> takeFirst(const std::function<bool(int)>& wanted);
 
 private:
     std::vector<int> free_;

@@ -264,8 +264,9 @@ TestSession::Notices TestSession::judge()
 void TestSession::logFailedItem(Notices& notices)
 {
     const QuestionRecord item = item_.value_or(QuestionRecord{});
-    const FailedItemRecord failed{guessText(), shown(item.sentence), shown(item.a), shown(item.b),
-                                  shown(item.c), shown(item.d), item.solution, shownValue(item.answer),
+    // Stored as the item holds it, without the blank a random-order test shows in front.
+    const FailedItemRecord failed{guessText(), shownValue(item.sentence), shownValue(item.a), shownValue(item.b),
+                                  shownValue(item.c), shownValue(item.d), item.solution, shownValue(item.answer),
                                   shownValue(item.explanation)};
     if (!log_) {
         notices.failedItemNotSaved = !std::exchange(failedItemNotice_, true);

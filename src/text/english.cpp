@@ -269,6 +269,9 @@ const TextEntry texts[] = {
          u"Moodle writes them, CSV for a spreadsheet, or the question bank's own text. If any line of "
          u"a file cannot be read, nothing is imported, and the message names each line to mend. "
          u"Imported items come up in Practice, Test and Review like all the others."},
+    // Import: the topic the new items get, chosen after the file.
+    {380, u"Topic of the imported items:"},
+    {381, u"The topic the file gives (none where it gives none)"},
 };
 
 } // namespace

@@ -286,6 +286,9 @@ const TextEntry texts[] = {
          u"questions. Si une seule ligne du fichier ne peut pas être lue, rien n'est importé, et le "
          u"message indique chaque ligne à corriger. Les phrases importées apparaissent dans "
          u"l'Exercice, le Test et la Révision comme toutes les autres."},
+    // Import: the topic the new items get, chosen after the file.
+    {380, u"Thème des phrases importées\u00a0:"},
+    {381, u"Le thème indiqué par le fichier (aucun là où il n'en indique pas)"},
 };
 
 } // namespace

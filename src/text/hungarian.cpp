@@ -281,6 +281,9 @@ const TextEntry texts[] = {
          u"táblázatkezelőhöz, vagy a kérdésbank saját szövege. Ha egy fájlnak akár csak egy sora sem "
          u"olvasható, semmi sem kerül be, és az üzenet felsorolja a javítandó sorokat. A beimportált "
          u"mondatok ugyanúgy megjelennek a Gyakorlásban, a Tesztben és az Ismétlésben, mint a többi."},
+    // Import: the topic the new items get, chosen after the file.
+    {380, u"Az importált mondatok témája:"},
+    {381, u"A fájlban megadott téma (ahol nincs megadva, ott nincs téma)"},
 };
 
 } // namespace

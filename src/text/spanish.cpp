@@ -281,6 +281,9 @@ const TextEntry texts[] = {
          u"archivo no se puede leer, no se importa nada, y el mensaje indica cada línea que hay que "
          u"corregir. Las oraciones importadas aparecen en el Ejercicio, el Test y el Repaso como todas "
          u"las demás."},
+    // Import: the topic the new items get, chosen after the file.
+    {380, u"Tema de las oraciones importadas:"},
+    {381, u"El tema que indica el archivo (ninguno donde no indica ninguno)"},
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "wrappinglabel.h"
+
 #include <QAction>
 #include <QFont>
 #include <QLabel>
@@ -10,7 +12,8 @@ namespace tq {
 
 QLabel* namedLabel(const QString& name, bool visible, bool wrap)
 {
-    auto* l = named(new QLabel, name, visible);
+    // A wrapped label may show a teacher's text: it breaks a word too long for it.
+    auto* l = named(wrap ? new WrappingLabel : new QLabel, name, visible);
     l->setWordWrap(wrap);
     return l;
 }

@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "controls.h"
+#include "wrappinglabel.h"
 
 #include "data/questionstore.h"
 
@@ -50,7 +51,7 @@ QString trimmed(const QLabel* label) { return label->text().trimmed(); }
 // The explanation's place: as large as the longest explanation needs, three
 // lines of it and one to spare for the way words wrap, whatever it shows,
 // so that the window keeps its size and layout from item to item.
-class ExplanationLabel : public QLabel {
+class ExplanationLabel : public WrappingLabel {
 public:
     ExplanationLabel()
     {

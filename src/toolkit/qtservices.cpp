@@ -75,6 +75,16 @@ std::optional<QFont> QtServices::fontDialog(QWidget* parent, const QFont& initia
     return font;
 }
 
+std::optional<int> QtServices::choiceBox(QWidget* parent, const QString& prompt, const QString& title,
+                                         const QStringList& choices, int current)
+{
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(parent, title, prompt, choices, current, false, &ok);
+    if (!ok)
+        return std::nullopt;
+    return int(choices.indexOf(chosen));
+}
+
 std::optional<FileChoice> QtServices::openFileDialog(QWidget* parent, const QString& title,
                                                      const QStringList& fileTypes)
 {

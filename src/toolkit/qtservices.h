@@ -31,6 +31,8 @@ public:
                                              const QStringList& fileTypes) override;
     std::optional<FileChoice> saveFileDialog(QWidget* parent, const QString& title, const QString& suggestedName,
                                              const QStringList& fileTypes) override;
+    std::optional<int> choiceBox(QWidget* parent, const QString& prompt, const QString& title,
+                                 const QStringList& choices, int current) override;
     void beep() override;
     RandomSource& random() override { return random_; }
 

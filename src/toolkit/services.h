@@ -42,6 +42,9 @@ public:
     virtual std::optional<FileChoice> saveFileDialog(QWidget* parent, const QString& title,
                                                      const QString& suggestedName,
                                                      const QStringList& fileTypes) = 0;
+    // One of `choices` (its index), offered with `current` chosen; none on Cancel.
+    virtual std::optional<int> choiceBox(QWidget* parent, const QString& prompt, const QString& title,
+                                         const QStringList& choices, int current) = 0;
     virtual void beep() = 0;
     virtual RandomSource& random() = 0;
     // The wall clock, behind the seam so that tests can set the time.

@@ -46,7 +46,7 @@ inline std::vector<QuestionRecord> numbered(std::vector<QuestionRecord> items)
 
 inline QString extension(Format format)
 {
-    return format == Format::Gift ? QStringLiteral("gift") : format == Format::Csv ? QStringLiteral("csv") : QStringLiteral("txt");
+    return QString::fromLatin1(formatRow(format).extensions).section(QLatin1Char(' '), 0, 0);
 }
 
 inline QString writeFile(const fixture::Fixture& fx, const QString& name, const QByteArray& bytes)

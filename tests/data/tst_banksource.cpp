@@ -64,8 +64,11 @@ void TestBankSource::refusesWhatItCannotStore_data()
     QTest::addRow("NUL") << withInValue("b", QByteArray("x\0y", 3)) << ":8:10: a NUL character";
     QTest::addRow("replacement character") << withInValue("felelet1", "\xEF\xBF\xBD")
                                            << ":12:40: a replacement character U+FFFD";
-    QTest::addRow("value over the limit") << withInValue("mondat", QByteArray(kLongestValue, 'w'))
-                                          << ":6: the value of mondat has 1026 characters; a value has at most 1000";
+    QTest::addRow("value over the limit") << withInValue("mondat", QByteArray("wwwwwwwww ").repeated(kLongestValue / 10))
+                                          << ":6: the value of mondat has 1025 characters; a value has at most 1000";
+    QTest::addRow("control character") << withInValue("c", "x\x07y") << ":9:11: a control character U+0007";
+    QTest::addRow("word too long to wrap") << withInValue("d", " " + QByteArray(41, 'w'))
+                                           << ":10:11: an unbroken run of 41 characters";
     QTest::addRow("empty file") << QByteArray() << ":1: the source holds no items";
     QTest::addRow("comments only") << QByteArray("# nothing yet\n# still nothing\n") << ":1: the source holds no items";
     QTest::addRow("blank lines only") << QByteArray("\n  \r\n\t\n") << ":1: the source holds no items";

@@ -32,6 +32,28 @@ QuestionRecord goodItem(int sorszam)
     return r;
 }
 
+// Items in order-key order from runs written "TOPIC LEVEL LETTERS": "1a 2 BBC"
+// is three level 2 items of topic 1/a, right letters B, B and C in turn.
+std::vector<QuestionRecord> shownItems(const QStringList& runs)
+{
+    std::vector<QuestionRecord> items;
+    for (const QString& run : runs) {
+        const QStringList parts = run.split(QLatin1Char(' '));
+        for (const QChar letter : parts.at(2)) {
+            QuestionRecord r = goodItem(int(items.size()) + 1);
+            r.topicGroup = parts.at(0).left(1);
+            r.topicKey = parts.at(0).mid(1);
+            r.level = parts.at(1).toInt();
+            const int right = letter.unicode() - 'A';
+            QString* fillers[] = {&r.a, &r.b, &r.c, &r.d};
+            std::swap(*fillers[1], *fillers[right]);   // "goes", the right filler, starts as B
+            r.answer = QString(letter);
+            items.push_back(r);
+        }
+    }
+    return items;
+}
+
 using Run = testing::ToolRun;
 using testing::tool;
 
@@ -58,7 +80,10 @@ private slots:
     void selectRefusesHostileCriteria();
     void validateReportsUnusableFiles();
     void validateReportsLetterRuns();
+    void validateChecksEveryShownOrder_data();
+    void validateChecksEveryShownOrder();
     void shippedBankBuildsAndValidates();
+    void importKeepsTheShippedBankValid();
     void historyPrintsTestsAndTopics();
     void historyExportsCsv();
     void historyRefuses_data();
@@ -282,6 +307,52 @@ void TestBankTool::validateReportsLetterRuns()
     QCOMPARE(tool({"validate", broken}).status, 0);
 }
 
+void TestBankTool::validateChecksEveryShownOrder_data()
+{
+    QTest::addColumn<QStringList>("runs");
+    QTest::addColumn<QStringList>("problems");   // each one problem, in the order validate reports them
+
+    const QStringList interleaved = {"2 1 B", "3 1 C", "2 2 B", "3 2 D", "2 3 B", "3 3 C", "2 1 B"};
+    QTest::addRow("four in a topic row, none in a level or the bank")
+        << interleaved << QStringList{"item 7: topic row 11 (Nouns): B is the right letter more than 3 times"};
+    QTest::addRow("another letter ends a run") << QStringList{"2 1 BBBCB"} << QStringList{};
+    QTest::addRow("the verbs row takes in every verb key")
+        << QStringList{"1a 1 B", "3 1 C", "1b 2 B", "3 2 D", "1c 3 B", "3 3 C", "1d 1 B"}
+        << QStringList{"item 7: topic row 0 (Verbs): B is"};
+    QTest::addRow("but not relative clauses")
+        << QStringList{"1a 1 B", "3 1 C", "1b 2 B", "3 2 D", "1c 3 B", "3 3 C", "1f 1 B"} << QStringList{};
+    QTest::addRow("four in a level across topics")
+        << QStringList{"2 3 B", "3 1 C", "4 3 B", "5 1 D", "6 3 B", "7 1 C", "8 3 B"}
+        << QStringList{"item 7: level 3: B is the right letter more than 3 times"};
+    QTest::addRow("four in the whole bank across topics and levels")
+        << QStringList{"2 1 B", "3 2 B", "4 3 B", "5 1 B"}
+        << QStringList{"item 4: the whole bank: B is the right letter more than 3 times"};
+    QTest::addRow("a letter right in over 35 percent of a topic row")
+        << QStringList{"2 1 ABACADABACADABACADAB"}
+        << QStringList{"topic row 11 (Nouns): A is the right letter of 10 of 20 items (50 %)"};
+    QTest::addRow("a letter right in under 15 percent of a topic row")
+        << QStringList{"9 2 ABCDBCDBCDBCDBCDBCDA"}
+        << QStringList{"topic row 19 (Word order): A is the right letter of 2 of 20 items (10 %)"};
+    QTest::addRow("15 and 35 percent are still in bounds")
+        << QStringList{"9 2 ABCBDBCBDBCADBCBDACD"} << QStringList{};
+    QTest::addRow("a row under 20 items keeps only the run rule")
+        << QStringList{"2 1 ABACADABACADABACADA"} << QStringList{};
+}
+
+void TestBankTool::validateChecksEveryShownOrder()
+{
+    QFETCH(QStringList, runs);
+    QFETCH(QStringList, problems);
+    fixture::Fixture fx;
+    const QString path = fx.questionDb("orders.mdb", shownItems(runs));
+    const Run run = tool({"validate", path});
+    QCOMPARE(run.status, problems.isEmpty() ? 0 : 1);
+    const QStringList lines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), problems.size());
+    for (int k = 0; k < lines.size(); ++k)
+        QVERIFY2(lines.at(k).contains(problems.at(k)), qPrintable(lines.at(k)));
+}
+
 void TestBankTool::shippedBankBuildsAndValidates()
 {
     if (!QFile::exists(TQ_BANK_SOURCE))
@@ -291,6 +362,33 @@ void TestBankTool::shippedBankBuildsAndValidates()
     QVERIFY2(built.status == 0, qPrintable(built.err));
     const Run checked = tool({"validate", fx.path("en_data1.mdb")});
     QVERIFY2(checked.status == 0, qPrintable(checked.err));
+}
+
+// A teacher's items, most of them with the right answer A and some without
+// a topic, imported into the shipped bank: validate still passes and notes
+// the items without a topic.
+void TestBankTool::importKeepsTheShippedBankValid()
+{
+    if (!QFile::exists(TQ_BANK_SOURCE))
+        QSKIP("no question bank source in this tree");
+    fixture::Fixture fx;
+    QVERIFY(tool({"build", TQ_BANK_SOURCE, fx.path("en_data1.mdb")}).status == 0);
+    QByteArray csv = "sentence,a,b,c,d,answer,level,topic\n";
+    for (int i = 0; i < 60; ++i)
+        csv += QStringLiteral("Item %1 ... here.,w,x,y,z,%2,%3,%4\n")
+                   .arg(i)
+                   .arg(QStringLiteral("AAAB").at(i % 4))
+                   .arg(i % 3 + 1)
+                   .arg(i % 2 ? QStringLiteral("Modals") : QString())
+                   .toUtf8();
+    QFile file(fx.path("items.csv"));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(csv) > 0);
+    file.close();
+    const Run imported = tool({"import", fx.path("items.csv"), fx.path("en_data1.mdb")});
+    QVERIFY2(imported.status == 0, qPrintable(imported.err));
+    const Run checked = tool({"validate", fx.path("en_data1.mdb")});
+    QVERIFY2(checked.status == 0, qPrintable(checked.err));
+    QVERIFY2(checked.out.contains("note: 30 items have no topic"), qPrintable(checked.out));
 }
 
 void TestBankTool::historyPrintsTestsAndTopics()
@@ -322,12 +420,13 @@ void TestBankTool::historyExportsCsv()
     const Run run = tool({"history", path, "--csv", csv});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, csv + ": 2 tests\n");
-    const QStringList lines = QString::fromUtf8(fixture::fileBytes(csv)).split("\r\n");
+    // The convention of every CSV of the tool: a byte-order mark, CRLF, local date-times a spreadsheet reads.
+    const QByteArray bytes = fixture::fileBytes(csv);
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split("\r\n");
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[0], QString("started,database,order,starting point,delay s,items,right,percent,duration s,ending"));
-    const QDateTime started(QDate(2024, 5, 2), QTime(17, 30));
-    const QString withOffset = started.toOffsetFromUtc(started.offsetFromUtc()).toString(Qt::ISODate);
-    QCOMPARE(lines[2], withOffset + ",\"tests, \"\"B\"\".mdb\",sequential,101,20,3,2,66.7,30,left");
+    QCOMPARE(lines[2], QString("2024-05-02 17:30:00,\"tests, \"\"B\"\".mdb\",sequential,101,20,3,2,66.7,30,left"));
     QCOMPARE(lines[3], QString());
 }
 

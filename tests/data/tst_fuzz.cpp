@@ -3,6 +3,10 @@
 // Each case must end in a clean result or a clean refusal, and what is
 // accepted must keep the readers' promises.
 #include "data/interchange/bankformat.h"
+#include "data/interchange/itemexport.h"
+#include "data/interchange/itemimport.h"
+#include "data/interchange/itemrows.h"
+#include "data/interchange/sourcetext.h"
 #include "data/criteria.h"
 #include "data/database.h"
 #include "data/recordset.h"
@@ -11,6 +15,8 @@
 #include <QStringDecoder>
 #include <QtTest>
 #include <random>
+
+Q_DECLARE_METATYPE(tq::interchange::Format)
 
 using namespace tq;
 using namespace tq::bank;
@@ -127,6 +133,8 @@ private slots:
     void criteriaParserAndEngineAgree();
     void utf8CheckAgreesWithQt();
     void bankReaderRefusesOrKeepsItsPromises();
+    void everyImportKeepsTheTextRule_data();
+    void everyImportKeepsTheTextRule();
 };
 
 // Whatever the text, the parser returns a tree or a message; a tree names
@@ -219,6 +227,50 @@ void TestFuzz::bankReaderRefusesOrKeepsItsPromises()
             QCOMPARE(valuesOf(again.items[k]), valuesOf(bank.items[k]));
     }
     QVERIFY(refused > 0 && refused < kCases);
+}
+
+void TestFuzz::everyImportKeepsTheTextRule_data()
+{
+    QTest::addColumn<interchange::Format>("format");
+    for (const interchange::FormatRow& row : interchange::formatTable())
+        QTest::addRow("%s", row.name) << row.format;
+}
+
+// Exports of every format with random cuts, copies and stray bytes or marks:
+// whatever an import keeps (--skip-invalid) holds no character the text rule
+// refuses and no word too long to wrap.
+void TestFuzz::everyImportKeepsTheTextRule()
+{
+    QFETCH(interchange::Format, format);
+    std::vector<QuestionRecord> items = {sample(1), sample(2), sample(3)};
+    items[1].explanation = QStringLiteral("Why: {=~#} & <b> ]]> \\ // 50%");
+    QStringList warnings;
+    const QByteArray source = interchange::itemsText(format, items, warnings).toUtf8();
+    static const QList<QByteArray> marks = {"\x07", "&#7;", "&#65533;", "\\", "{", "}", "=", "<", "]]>", "\\n",
+                                            QByteArray(45, 'q'), "\t", "\r"};
+    fixture::Fixture fx;
+    auto db = Database::open(fx.questionDb("bank.mdb", {}));
+    interchange::ImportOptions options;
+    options.format = format;
+    options.skipInvalid = true;
+    Draw draw(7);
+    for (int i = 0; i < kCases / 40; ++i) {
+        QByteArray bytes = mutatedSource(draw, source);
+        bytes.insert(draw.below(int(bytes.size()) + 1), draw.pick(marks));
+        QFile file(fx.path("items"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        const interchange::ImportReport report = interchange::importFile(*db, file.fileName(), options, [] { return 0.5; });
+        for (const interchange::Note& note : report.refused)
+            QVERIFY2(note.line >= 0 && note.column >= 0 && !note.message.isEmpty(), bytes.toHex().constData());
+    }
+    for (const QuestionRecord& r : readQuestions(*db)) {
+        for (const QString& value : {r.sentence, r.a, r.b, r.c, r.d, r.explanation}) {
+            QVERIFY2(!interchange::characterFault(value), qPrintable(value));
+            QVERIFY2(!interchange::longRunFault(value), qPrintable(value));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFuzz)

@@ -12,6 +12,8 @@
 
 #include <QLabel>
 #include <QtTest>
+#include <QSqlQuery>
+#include <QSqlDatabase>
 #include <optional>
 
 using namespace tq;
@@ -60,6 +62,7 @@ private slots:
     void bankToolNamesTheFault();
     void readErrorIsNeverTheEndOfTheRows();
     void lockedFileWorksOnceFree();
+    void walFilesAreNotLeftBehind();
 };
 
 void TestHostileFiles::engineRefusesOrReadsWhole_data()
@@ -148,6 +151,20 @@ void TestHostileFiles::bankToolNamesTheFault()
     QCOMPARE(select.status, selectStatus);
     // Every item or none: a damaged table never passes for a shorter one.
     QCOMPARE(select.out.count(QLatin1Char('\n')), selectStatus == 0 ? fixture::kHostileItems : 0);
+    // Import, export and failed name the file and the fault as validate does.
+    if (validateSays == QLatin1String("is damaged") || validateSays.startsWith(QLatin1String("in use"))) {
+        QFile items(fx.path("items.csv"));
+        QVERIFY(items.open(QIODevice::WriteOnly));
+        items.write("sentence,a,b,c,d,answer\nOne ... here.,a,b,c,d,A\n");
+        items.close();
+        const QString said = path + (validateSays == QLatin1String("is damaged") ? " is damaged" : " is in use by another program");
+        for (const QStringList& args : {QStringList{"import", fx.path("items.csv"), path},
+                                        QStringList{"export", path, fx.path("out.csv")}, QStringList{"failed", path}}) {
+            const testing::ToolRun run = tool(args);
+            QCOMPARE(run.status, 2);
+            QVERIFY2(run.err.contains(said), qPrintable(args.front() + ": " + run.err));
+        }
+    }
     lock.reset();
     QCOMPARE(fixture::fileBytes(path), before);
 }
@@ -212,6 +229,29 @@ void TestHostileFiles::lockedFileWorksOnceFree()
     failed->update();
     QCOMPARE(int(fixture::rows(path, QStringLiteral("hiba1")).size()), 2);
     QVERIFY(Database::open(path));
+}
+
+// A bank in WAL mode: reading it leaves no -wal or -shm file beside it.
+void TestHostileFiles::walFilesAreNotLeftBehind()
+{
+    fixture::Fixture fx;
+    const QString path = fx.hostileDb("bank");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "wal");
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery mode(db);
+        QVERIFY(mode.exec("PRAGMA journal_mode = WAL") && mode.next());
+        QCOMPARE(mode.value(0).toString(), QString("wal"));
+        mode.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("wal");
+    QVERIFY(!QFile::exists(path + "-wal") && !QFile::exists(path + "-shm"));
+    QCOMPARE(tool({"validate", path}).status, 0);
+    QCOMPARE(tool({"select", path, "szint >= 1"}).status, 0);
+    QVERIFY(!QFile::exists(path + "-wal"));
+    QVERIFY(!QFile::exists(path + "-shm"));
 }
 
 QTEST_MAIN(TestHostileFiles)

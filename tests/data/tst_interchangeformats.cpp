@@ -4,6 +4,9 @@
 #include "data/interchange/csvformat.h"
 #include "data/interchange/giftformat.h"
 #include "data/interchange/itemexport.h"
+#include "data/interchange/itemimport.h"
+#include "data/interchange/itemrows.h"
+#include "data/interchange/moodlexmlformat.h"
 #include "data/interchange/sourcetext.h"
 #include "data/interchange/topicnames.h"
 
@@ -42,6 +45,9 @@ private slots:
     void giftGapFromTheBlockOrTheText_data();
     void giftGapFromTheBlockOrTheText();
     void aikenReadsBothOptionStylesAndOwnLines();
+    void moodleXmlFromMoodle();
+    void moodleXmlLeavesOut_data();
+    void moodleXmlLeavesOut();
     void csvQuotingAndDelimiters();
     void csvGuardsAgainstFormulas();
     void topicNames_data();
@@ -160,6 +166,103 @@ void TestInterchangeFormats::aikenReadsBothOptionStylesAndOwnLines()
     QCOMPARE(read.items[1].lastLine, 16);
 }
 
+// A quiz as Moodle exports it: categories, multichoice and gapselect
+// questions with HTML, and one question with a picture.
+void TestInterchangeFormats::moodleXmlFromMoodle()
+{
+    fixture::Fixture fx;
+    auto db = Database::open(fx.questionDb("bank.mdb", {}));
+    ImportOptions options;
+    options.skipInvalid = true;
+    const ImportReport report = importFile(*db, QStringLiteral(TQ_MOODLE_QUIZ), options, [] { return 0.5; });
+    QVERIFY(report.outcome == ImportReport::Outcome::SomeLeftOut);
+    QCOMPARE(messages(report.refused),
+             QStringList{"275: the question holds an image, audio or another file, which the items cannot show"});
+    QCOMPARE(messages(report.warnings), QStringList());
+    const std::vector<QuestionRecord> items = readQuestions(*db);
+    QStringList got;
+    for (const QuestionRecord& r : items)
+        got << (QStringList{r.sentence, r.a, r.b, r.c, r.d, r.answer, QString::number(r.level),
+                            topicPairText(r.topicGroup, r.topicKey), r.explanation})
+                   .join('|');
+    QCOMPARE(got, (QStringList{
+                      "We have lived in this town ... 2015.|for|since|from|ago|B|1|1a|We use since with a point in time "
+                      "(2015) and for with a length of time (ten years).",
+                      "If I had more time, I ... learn to play the guitar.|would|will|am going to|had|A|2|1e|Something "
+                      "unreal now: 'if' + past simple, then would + infinitive.",
+                      "Thank you for your letter. I look forward to ...|hear from you.|hearing from you.|heard from you."
+                      "|have heard from you.|B|2|1i|In 'look forward to' the word 'to' is a preposition, so the -ing "
+                      "form follows it.",
+                      QString::fromUtf8("You ... smoke in the school building: it is against the rules.|mustn't|don't "
+                                        "have to|needn't|haven't to|A|2|1d|'Mustn't' says that something is not "
+                                        "allowed. 'Don't have to' and 'needn't' only say that it is not necessary.")}));
+    QCOMPARE(items[2].solution, QString("Thank you for your letter. I look forward to hearing from you."));
+
+    // Exported as Moodle XML, the items come back the same.
+    const QString file = fx.path("again.xml");
+    QVERIFY(exportItems(*db, file, Format::MoodleXml).fileError.isEmpty());
+    auto again = Database::open(fx.questionDb("again.mdb", {}));
+    QCOMPARE(importFile(*again, file, {}, [] { return 0.5; }).imported, 4);
+    QStringList back;
+    for (const QuestionRecord& r : readQuestions(*again))
+        back << (QStringList{r.sentence, r.a, r.b, r.c, r.d, r.answer, QString::number(r.level),
+                             topicPairText(r.topicGroup, r.topicKey), r.explanation, r.solution})
+                    .join('|');
+    QStringList before;
+    for (const QuestionRecord& r : items)
+        before << (QStringList{r.sentence, r.a, r.b, r.c, r.d, r.answer, QString::number(r.level),
+                               topicPairText(r.topicGroup, r.topicKey), r.explanation, r.solution})
+                      .join('|');
+    QCOMPARE(back, before);
+    const QString written = QString::fromUtf8(fixture::fileBytes(file));
+    for (const char* part : {"<single>true</single>", "<shuffleanswers>0</shuffleanswers>",
+                             "<answernumbering>ABCD</answernumbering>", "<answer fraction=\"100\" format=\"html\">",
+                             "<text>$course$/top/Tetraquiz English/Infinitive//Gerund//Participle</text>"})
+        QVERIFY2(written.contains(QLatin1String(part)), part);
+}
+
+void TestInterchangeFormats::moodleXmlLeavesOut_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("reason");
+    const QString four = "<answer fraction=\"100\"><text>goes</text></answer><answer fraction=\"0\"><text>go</text>"
+                         "</answer><answer fraction=\"0\"><text>gone</text></answer>";
+    const QString text = "<questiontext format=\"html\"><text>She ... home.</text></questiontext>";
+    QTest::addRow("true/false") << "<question type=\"truefalse\">" + text + "</question>"
+                                << "a truefalse question, not four options for one gap";
+    QTest::addRow("three answers") << "<question type=\"multichoice\">" + text + four + "</question>"
+                                   << "3 answers, not four";
+    QTest::addRow("no right answer")
+        << "<question type=\"multichoice\">" + text + QString(four).replace("100", "0")
+               + "<answer fraction=\"0\"><text>went</text></answer></question>"
+        << "no right answer (fraction 100)";
+    QTest::addRow("audio") << "<question type=\"multichoice\"><questiontext format=\"html\"><text><![CDATA[She ... "
+                              "<audio controls src=\"@@PLUGINFILE@@/a.mp3\"></audio>]]></text></questiontext>" + four
+                                  + "<answer fraction=\"0\"><text>went</text></answer></question>"
+                           << "an image, audio or another file";
+    QTest::addRow("two gaps") << "<question type=\"gapselect\"><questiontext><text>[[1]] and [[2]]</text></questiontext>"
+                                 "<selectoption><text>a</text><group>1</group></selectoption></question>"
+                              << "2 gaps [[n]], not one";
+    QTest::addRow("two groups")
+        << "<question type=\"gapselect\"><questiontext><text>She [[1]] home.</text></questiontext>"
+           "<selectoption><text>goes</text><group>1</group></selectoption><selectoption><text>go</text><group>1</group>"
+           "</selectoption><selectoption><text>gone</text><group>2</group></selectoption><selectoption><text>went</text>"
+           "<group>2</group></selectoption></question>"
+        << "4 options in 2 groups, not four in one";
+    QTest::addRow("broken XML") << "<question type=\"multichoice\">" + text + "</answer>" << "the XML breaks off";
+}
+
+void TestInterchangeFormats::moodleXmlLeavesOut()
+{
+    QFETCH(QString, question);
+    QFETCH(QString, reason);
+    const ReadResult read = readMoodleXmlItems("<?xml version=\"1.0\"?>\n<quiz>\n" + question + "\n</quiz>\n");
+    QCOMPARE(read.items.size(), size_t(0));
+    QCOMPARE(read.refused.size(), size_t(1));
+    QVERIFY2(read.refused.front().message.contains(reason), qPrintable(read.refused.front().message));
+    QCOMPARE(read.refused.front().line, 3);
+}
+
 void TestInterchangeFormats::csvQuotingAndDelimiters()
 {
     const CsvTable table = parseCsv(QStringLiteral("a,\"b,\"\"c\"\"\r\nd\",\r\n\r\n,,\n\"e\"\n"), QLatin1Char(','));
@@ -220,6 +323,8 @@ void TestInterchangeFormats::formatFromNameOrContent_data()
     QTest::addRow("bank text") << "bank.txt" << "# c\nsorszam: 1\n" << "bank";
     QTest::addRow("aiken text") << "quiz.txt" << "Q?\nA) a\nANSWER: A\n" << "aiken";
     QTest::addRow("gift text") << "quiz.txt" << "Q {=a ~b}" << "gift";
+    QTest::addRow("moodle xml by name") << "quiz.XML" << "" << "moodlexml";
+    QTest::addRow("moodle xml by content") << "quiz.txt" << "\n<?xml version=\"1.0\"?>\n<quiz>{x}" << "moodlexml";
     QTest::addRow("unknown") << "notes.txt" << "milk\nbread\n" << "none";
 }
 
@@ -235,7 +340,10 @@ void TestInterchangeFormats::formatFromNameOrContent()
 void TestInterchangeFormats::badBytesAreRefusedByLine()
 {
     const DecodedText decoded = decodeSource(QByteArray("\xEF\xBB\xBFok\nbad \xC3\x28\nok\r\nnul \0 here\n\xF0\x9F\x98\x80", 32));
-    QCOMPARE(messages(decoded.badLines), (QStringList{"2: the line is not valid UTF-8 text", "4: the line holds a NUL character"}));
+    QStringList notes;
+    for (const Note& note : decoded.badLines)
+        notes << noteText("f", note);
+    QCOMPARE(notes, (QStringList{"f:2:5: byte 0xc3 is no UTF-8 text; save the file as UTF-8", "f:4:5: a NUL character"}));
     QCOMPARE(sourceLines(decoded.text).size(), 5);
     QCOMPARE(sourceLines(decoded.text).front(), QString("ok"));
     QCOMPARE(sourceLines(decoded.text).back(), QString::fromUtf8("\xF0\x9F\x98\x80"));
@@ -246,12 +354,13 @@ void TestInterchangeFormats::failedItemsForATeacher()
 {
     fixture::Fixture fx;
     const QString path = fx.questionDb("bank.mdb", fixture::items(2),
-                                       {placeholderFailedItem(), fixture::failedItem("B", "She ... home, \"then\"."),
+                                       {placeholderFailedItem(), fixture::failedItem("B", " She ... home, \"then\"."),
                                         fixture::failedItem("0", "Time ran out ...")});
     auto db = Database::openReadOnly(path);
     const QStringList lines = failedItemsText(*db).split("\r\n", Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0], QChar(0xFEFF) + QString("guess,sentence,a,b,c,d,answer,solution"));
+    // A row of a random-order test of an earlier version loses the blank it carries in front.
     QVERIFY2(lines[1].startsWith("B,\"She ... home, \"\"then\"\".\","), qPrintable(lines[1]));
     QVERIFY2(lines[2].startsWith(",Time ran out ...,"), qPrintable(lines[2]));
 }

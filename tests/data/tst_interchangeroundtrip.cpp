@@ -2,6 +2,9 @@
 #include "interchangecases.h"
 #include "data/interchange/itemexport.h"
 #include "data/interchange/itemrows.h"
+#include "data/selections.h"
+
+#include <QRandomGenerator>
 
 #include <QtTest>
 
@@ -20,7 +23,16 @@ QString sameAs(const QuestionRecord& x, const QuestionRecord& y)
     return a == b ? QString() : a.join(QLatin1Char('|')) + QStringLiteral("\n  came back as\n") + b.join(QLatin1Char('|'));
 }
 
-const QString kLongSentence = QStringLiteral("Long ") + QString(389, QLatin1Char('x')) + QStringLiteral(" ... .");
+// Text of `length` characters in words of nine letters, as long as a field holds.
+QString longText(int length, QChar letter)
+{
+    QString out;
+    while (out.size() < length)
+        out += out.size() % 10 == 9 ? QChar(QLatin1Char(' ')) : letter;
+    return out.trimmed().size() == length ? out : out.left(length - 1) + letter;
+}
+
+const QString kLongSentence = QStringLiteral("Long ") + longText(389, QLatin1Char('x')) + QStringLiteral(" ... .");
 
 QuestionRecord explained(QuestionRecord r, const QString& why)
 {
@@ -37,9 +49,89 @@ std::vector<QuestionRecord> explainedItems()
             explained(plain, "=SUM(A1) and +1, -1, @home are no formulas here."),
             explained(plain, "'She' starts with a quote, and so does the end: 'goes'"),
             explained(plain, "Zoë's café in Łódź: 'está' and 東京, 😀 too."),
-            explained(plain, QString(kLongestExplanation - 1, QLatin1Char('w')) + QLatin1Char('.')),
+            explained(plain, longText(kLongestExplanation - 1, QLatin1Char('w')) + QLatin1Char('.')),
             plain};
 }
+
+// Words with every mark that some format gives a meaning to, where it means
+// most: at the start of a line, an option or a field.
+const QStringList kHostileWords = {
+    "//", "%50%", "%-25%", "::", "$CATEGORY:", "{", "}", "=", "~", "#", "####", ":", "\\", "\\n", "\\:", "->",
+    "\"", "\"\"", ",", ";", "'", "'=SUM(A1)", "=1+1", "+1", "-2", "@home", "A)", "B.", "ANSWER:", "ANSWER: C",
+    "LEVEL: 3", "TOPIC: Modals", "sorszam: 9", "edition: 4", "[html]", "[plain]", "<b>", "</p>", "<br>", "&amp;",
+    "&nbsp;", "&#32;", "]]>", "<![CDATA[", "[[1]]", "<quiz>", "&lt;", "x\ty", "Zoë", "café", "Łódź", "東京", "😀",
+    "naïve", "ß", "she", "goes", "home", "to", "the", "we", "went", "¿qué?", "«oui»"};
+
+// A seeded, hostile item that a format can hold: its values trimmed, as
+// every import stores them, and line breaks only where the format keeps them.
+class HostileItems {
+public:
+    HostileItems(quint32 seed, const FormatRow& format) : random_(seed), format_(format) {}
+
+    QuestionRecord next()
+    {
+        const int gaps = 1 + int(random_.bounded(2));
+        QStringList parts;
+        for (int gap = 0; gap < gaps; ++gap) {
+            // A gap at the start, in the middle or at the end, often right before a mark.
+            if (gap > 0 || random_.bounded(3) > 0)
+                parts << words(1, 4);
+            parts << kGap + (random_.bounded(2) ? QString(QStringLiteral(".,?!;:)\"'").at(int(random_.bounded(9))))
+                                                : QString());
+        }
+        if (random_.bounded(3) > 0)
+            parts << words(1, 4);
+        QuestionRecord r;
+        r.sentence = parts.join(separator());
+        QStringList fillers;
+        while (fillers.size() < 4) {
+            QStringList filler;
+            for (int gap = 0; gap < gaps; ++gap)
+                filler << words(1, 3);
+            const QString text = filler.join(QStringLiteral(" / "));
+            if (std::none_of(fillers.begin(), fillers.end(), [&](const QString& f) { return f.simplified() == text.simplified(); }))
+                fillers << text;
+        }
+        r.a = fillers.at(0);
+        r.b = fillers.at(1);
+        r.c = fillers.at(2);
+        r.d = fillers.at(3);
+        const int right = int(random_.bounded(4));
+        r.answer = QString(QChar(QLatin1Char('A' + char(right))));
+        r.solution = fillGaps(r.sentence, fillers.at(right));
+        r.level = 1 + int(random_.bounded(3));
+        const int topic = int(random_.bounded(int(topicTable().size()) + 2));
+        if (topic < int(topicTable().size())) {
+            r.topicGroup = topicTable()[size_t(topic)].topicGroup;
+            r.topicKey = topicTable()[size_t(topic)].topicKey;
+        } else if (topic == int(topicTable().size())) {
+            r.topicGroup = "2";   // a group of one topic keeps any second key
+            r.topicKey = "x";
+        }
+        if (format_.holdsExplanations && random_.bounded(4) > 0)
+            r.explanation = words(3, 12).left(kLongestExplanation).trimmed();
+        return r;
+    }
+
+private:
+    QString separator()
+    {
+        const QStringList blanks = {" ", " ", " ", "  ", "\t", format_.holdsLineBreaks ? "\n" : " "};
+        return blanks.at(int(random_.bounded(int(blanks.size()))));
+    }
+
+    QString words(int fewest, int most)
+    {
+        QString out;
+        const int count = fewest + int(random_.bounded(most - fewest + 1));
+        for (int i = 0; i < count; ++i)
+            out += (i > 0 ? separator() : QString()) + kHostileWords.at(int(random_.bounded(int(kHostileWords.size()))));
+        return out;
+    }
+
+    QRandomGenerator random_;
+    const FormatRow& format_;
+};
 
 } // namespace
 
@@ -49,6 +141,8 @@ class TestInterchangeRoundTrip : public QObject {
 private slots:
     void roundTrip_data();
     void roundTrip();
+    void hostileItemsComeBackTheSame_data();
+    void hostileItemsComeBackTheSame();
     void aikenLeavesExplanationsOutAndSaysSoOnce();
     void lineBreaksBecomeBlanksWhereTheFormatHasNone_data();
     void lineBreaksBecomeBlanksWhereTheFormatHasNone();
@@ -71,8 +165,12 @@ void TestInterchangeRoundTrip::roundTrip_data()
          {item("... is the capital of France.", {"Paris", "Lyon", "Nice", "Lille"}, "A", 1, "1", "0"),
           item("I look forward to ...", {"it", "them", "seeing you", "see you"}, "C", 1, "2", "x")}},
         {"longest fields",
-         {item(kLongSentence, {QString(100, QLatin1Char('a')), QString(100, QLatin1Char('b')),
-                               QString(99, QLatin1Char('c')) + QStringLiteral("😀"), QString(100, QLatin1Char('d'))}, "D", 3)}},
+         {item(kLongSentence, {longText(100, QLatin1Char('a')), longText(100, QLatin1Char('b')),
+                               longText(99, QLatin1Char('c')) + QStringLiteral("😀"), longText(100, QLatin1Char('d'))}, "D", 3)}},
+        {"marks where a line, an option or a field starts",
+         {item("// is no comment here, ... is a gap.", {"%50%half", "a->b", "ANSWER: B", "A) one"}, "A", 1, "1", "a"),
+          item("[html]<b>...</b> &amp; more", {"=x", "%-10%y", "{z}", "#w"}, "B", 2),
+          item("LEVEL: 3 ... TOPIC: Modals", {"LEVEL: 1", "TOPIC: 1a", "B) two", "sorszam: 4"}, "C", 3, "a", "1")}},
         {"every level and kind of topic",
          {item("One ... here.", {"a1", "b1", "c1", "d1"}, "A", 1, "1", "f"),
           item("Two ... here.", {"a2", "b2", "c2", "d2"}, "B", 2, "2"),
@@ -80,15 +178,17 @@ void TestInterchangeRoundTrip::roundTrip_data()
           item("Four ... here.", {"a4", "b4", "c4", "d4"}, "D", 3),
           item("Five ... here.", {"=a5", "-b5", "+c5", "@d5"}, "B", 2, "1", "0")}},
     };
-    for (const Format format : {Format::Gift, Format::Aiken, Format::Csv, Format::Bank})
+    for (const FormatRow& row : formatTable()) {
+        const char* format = row.name;
         for (const auto& [name, items] : cases)
-            QTest::addRow("%s: %s", qPrintable(formatName(format)), name) << format << numbered(items);
-    for (const Format format : {Format::Gift, Format::Csv, Format::Bank})
-        QTest::addRow("%s: explanations", qPrintable(formatName(format))) << format << numbered(explainedItems());
-    for (const Format format : {Format::Gift, Format::Csv})
-        QTest::addRow("%s: line breaks", qPrintable(formatName(format)))
-            << format << numbered({explained(item("First line,\nsecond ... line.", {"a\nb", "c", "d", "e"}, "A", 2, "4"),
-                                             "Why:\nthe first line\nand the second.")});
+            QTest::addRow("%s: %s", format, name) << row.format << numbered(items);
+        if (row.holdsExplanations)
+            QTest::addRow("%s: explanations", format) << row.format << numbered(explainedItems());
+        if (row.holdsLineBreaks)
+            QTest::addRow("%s: line breaks", format)
+                << row.format << numbered({explained(item("First line,\nsecond ... line.", {"a\nb", "c", "d", "e"}, "A", 2, "4"),
+                                                     "Why:\nthe first line\nand the second.")});
+    }
 }
 
 void TestInterchangeRoundTrip::roundTrip()
@@ -125,6 +225,45 @@ void TestInterchangeRoundTrip::roundTrip()
     QCOMPARE(fixture::fileBytes(again), fixture::fileBytes(file));
 }
 
+void TestInterchangeRoundTrip::hostileItemsComeBackTheSame_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<quint32>("seed");
+    for (const FormatRow& row : formatTable())
+        for (const quint32 seed : {1u, 2u, 3u, 20261214u})
+            QTest::addRow("%s, seed %u", row.name, seed) << row.format << seed;
+}
+
+void TestInterchangeRoundTrip::hostileItemsComeBackTheSame()
+{
+    QFETCH(Format, format);
+    QFETCH(quint32, seed);
+    HostileItems generator(seed, formatRow(format));
+    std::vector<QuestionRecord> items;
+    for (int i = 0; i < 60; ++i)
+        items.push_back(generator.next());
+    items = numbered(items);
+    fixture::Fixture fx;
+    auto source = Database::openReadOnly(fx.questionDb("source.mdb", items));
+    const QString file = fx.path(QStringLiteral("items.") + extension(format));
+    const ExportReport exported = exportItems(*source, file, format);
+    QVERIFY2(exported.fileError.isEmpty(), qPrintable(exported.fileError));
+    QVERIFY2(exported.warnings.isEmpty(), qPrintable(exported.warnings.join("\n")));
+    auto target = Database::open(fx.questionDb("target.mdb", {}));
+    const ImportReport imported = importFile(*target, file, formatOnly(format), middleDraw);
+    QStringList refused;
+    for (const Note& note : imported.refused)
+        refused << noteText("items", note);
+    QVERIFY2(imported.outcome == ImportReport::Outcome::Imported, qPrintable(refused.join("\n")));
+    QVERIFY(imported.warnings.empty());
+    const std::vector<QuestionRecord> back = readQuestions(*target);
+    QCOMPARE(back.size(), items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const QString difference = sameAs(items[i], back[i]);
+        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("item %1: ").arg(i + 1) + difference));
+    }
+}
+
 void TestInterchangeRoundTrip::aikenLeavesExplanationsOutAndSaysSoOnce()
 {
     fixture::Fixture fx;
@@ -144,8 +283,9 @@ void TestInterchangeRoundTrip::aikenLeavesExplanationsOutAndSaysSoOnce()
 void TestInterchangeRoundTrip::lineBreaksBecomeBlanksWhereTheFormatHasNone_data()
 {
     QTest::addColumn<Format>("format");
-    QTest::addRow("aiken") << Format::Aiken;
-    QTest::addRow("bank") << Format::Bank;
+    for (const FormatRow& row : formatTable())
+        if (!row.holdsLineBreaks)
+            QTest::addRow("%s", row.name) << row.format;
 }
 
 void TestInterchangeRoundTrip::lineBreaksBecomeBlanksWhereTheFormatHasNone()

@@ -21,6 +21,13 @@ struct Files {
                            "Three ... here.,a,b,c,d,E\nFour ... here.,a,b,c,d,D\n");
         write("quiz.txt", "She {=goes ~go ~gone ~going} home.\n");
         write("notes.txt", "milk\nbread\n");
+        const QByteArray moodle = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n<question type=\"multichoice\">"
+                                  "<questiontext format=\"html\"><text><![CDATA[<p>She ____ home.</p>]]></text>"
+                                  "</questiontext><answer fraction=\"0\"><text>go</text></answer><answer fraction=\"100\">"
+                                  "<text>goes</text></answer><answer fraction=\"0\"><text>gone</text></answer>"
+                                  "<answer fraction=\"0\"><text>going</text></answer></question>\n</quiz>\n";
+        write("quiz.xml", moodle);
+        write("moodle.dat", moodle);
     }
     void write(const QString& name, const QByteArray& bytes) const
     {
@@ -71,15 +78,23 @@ void TestInterchangeTool::importStatuses_data()
     QTest::addRow("format from the content") << QStringList{"import", "{dir}/quiz.txt", "{bank}"} << 0 << "1 item imported" << 3;
     QTest::addRow("format given") << QStringList{"import", "{dir}/quiz.txt", "{bank}", "--format", "aiken"} << 1
                                   << "no \"ANSWER:\" line" << 2;
+    QTest::addRow("moodle xml by name") << QStringList{"import", "{dir}/quiz.xml", "{bank}"} << 0 << "1 item imported" << 3;
+    QTest::addRow("moodle xml given") << QStringList{"import", "--format", "moodlexml", "{dir}/moodle.dat", "{bank}"} << 0
+                                      << "1 item imported" << 3;
     QTest::addRow("level and topic given") << QStringList{"import", "--level=3", "--topic", "Word order", "{dir}/good.csv", "{bank}"}
                                            << 0 << "2 items imported" << 4;
     QTest::addRow("read-only database") << QStringList{"import", "{dir}/good.csv", "{locked}"} << 2 << "cannot be written" << 2;
     QTest::addRow("no database") << QStringList{"import", "{dir}/good.csv", "{dir}/none.mdb"} << 2 << "error: " << 2;
     QTest::addRow("no source") << QStringList{"import", "{dir}/none.csv", "{bank}"} << 2 << "none.csv: the file cannot be read" << 2;
     QTest::addRow("format unknown") << QStringList{"import", "{dir}/notes.txt", "{bank}"} << 2 << "give --format" << 2;
+    QTest::addRow("the database itself") << QStringList{"import", "{bank}", "{bank}"} << 2
+                                         << "bank.mdb: a database file, not an item file" << 2;
+    QTest::addRow("options ended") << QStringList{"import", "--level", "3", "--", "{dir}/good.csv", "{bank}"} << 0
+                                   << "2 items imported" << 4;
     QTest::addRow("bad level") << QStringList{"import", "--level", "4", "{dir}/good.csv", "{bank}"} << 2 << "--level is 1, 2 or 3" << 2;
     QTest::addRow("bad topic") << QStringList{"import", "--topic", "Astrology", "{dir}/good.csv", "{bank}"} << 2 << "unknown topic" << 2;
-    QTest::addRow("bad format") << QStringList{"import", "--format", "xml", "{dir}/good.csv", "{bank}"} << 2 << "--format is one of" << 2;
+    QTest::addRow("bad format") << QStringList{"import", "--format", "xml", "{dir}/good.csv", "{bank}"} << 2
+                                << "--format is one of gift, aiken, csv, moodlexml, bank" << 2;
     QTest::addRow("unknown option") << QStringList{"import", "--force", "{dir}/good.csv", "{bank}"} << 2 << "unknown option --force" << 2;
     QTest::addRow("option without value") << QStringList{"import", "{dir}/good.csv", "{bank}", "--level"} << 2 << "needs a value" << 2;
     QTest::addRow("database missing from the command") << QStringList{"import", "{dir}/good.csv"} << 2 << "import: expected FILE DB.mdb, got 1 argument\nsee tetraquiz-db import --help" << 2;
@@ -112,6 +127,8 @@ void TestInterchangeTool::exportAndFailed_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("written");   // a file that must exist afterwards, or be absent ("-name")
     QTest::addRow("gift by name") << QStringList{"export", "{bank}", "{dir}/out.gift"} << 0 << "2 items exported" << "out.gift";
+    QTest::addRow("moodle xml by name") << QStringList{"export", "{bank}", "{dir}/out.xml"} << 0 << "2 items exported"
+                                        << "out.xml";
     QTest::addRow("aiken given") << QStringList{"export", "{bank}", "{dir}/out.txt", "--format=aiken"} << 0 << "2 items exported"
                                  << "out.txt";
     QTest::addRow("selected") << QStringList{"export", "--where", "szint = 2", "{bank}", "{dir}/out.csv"} << 0

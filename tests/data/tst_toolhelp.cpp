@@ -40,6 +40,7 @@ private slots:
     void usageErrorsSayWhatWasWrong();
     void documentsNameEveryCommand_data();
     void documentsNameEveryCommand();
+    void doubleDashEndsTheOptions();
 };
 
 void ToolHelpTest::everyCommandHasItsHelp_data()
@@ -135,6 +136,17 @@ void ToolHelpTest::documentsNameEveryCommand()
         for (const bank::CommandHelp& c : bank::commandTable())
             for (const bank::OptionHelp& o : c.options)
                 QVERIFY2(text.contains(QString(o.name).replace("-", "\\-")), o.name);
+}
+
+// Files whose names look like options come after "--".
+void ToolHelpTest::doubleDashEndsTheOptions()
+{
+    const bank::ParsedArguments parsed =
+        bank::parseArguments(*bank::findCommand("import"), {"--level", "2", "--", "--topic", "-h"});
+    QCOMPARE(parsed.error, QString());
+    QVERIFY(!parsed.help);
+    QCOMPARE(parsed.positional, (QStringList{"--topic", "-h"}));
+    QCOMPARE(parsed.values.value("--level"), QString("2"));
 }
 
 QTEST_GUILESS_MAIN(ToolHelpTest)

@@ -7,6 +7,8 @@
 #include "data/questionstore.h"
 #include "toolkit/fileproblem.h"
 
+#include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <optional>
 
@@ -23,6 +25,7 @@ private slots:
     void hostileFileAtOpening();
     void lockedFileWorksOnceFree();
     void hugeValueShowsCut();
+    void longWordWrapsWithinTheScreen();
 };
 
 void TestPracticeHostile::hostileFileAtOpening_data()
@@ -92,6 +95,32 @@ void TestPracticeHostile::hugeValueShowsCut()
     b.click("startButton");
     QCOMPARE(b.shownNumber(), QString("3"));
     QCOMPARE(b.text("sentenceLabel").size(), 1 + kLongestValue + 1);
+}
+
+// A word of 380 letters, in the sentence, a filler, the solution and the
+// explanation, is broken inside: the window stays within the screen.
+void TestPracticeHostile::longWordWrapsWithinTheScreen()
+{
+    PracticeBench b;
+    const QString word = QString(380, QLatin1Char('w'));
+    QuestionRecord r = fixture::item(1);
+    r.sentence = QStringLiteral("The word ") + word + QStringLiteral(" is ... long.");
+    r.a = QStringLiteral("very ") + word;
+    r.solution = QStringLiteral("The word ") + word + QStringLiteral(" is very ") + word + QStringLiteral(" long.");
+    r.answer = QStringLiteral("A");
+    r.explanation = QString(200, QLatin1Char('e'));
+    b.open(b.files.questionDb("en_data1.mdb", {r}));
+    b.click("startButton");
+    QVERIFY(b.text("sentenceLabel").contains(word));
+    b.click("solutionButton");
+    const QRect screen = b.window()->screen()->availableGeometry();
+    QVERIFY2(b.window()->frameGeometry().width() <= screen.width(),
+             qPrintable(QStringLiteral("%1 wide on a screen %2 wide").arg(b.window()->frameGeometry().width()).arg(screen.width())));
+    for (const char* name : {"sentenceLabel", "fillerLabelA", "solutionSentenceLabel"}) {
+        auto* label = b.window()->findChild<QLabel*>(name);
+        QVERIFY2(label->minimumSizeHint().width() < screen.width() / 2, name);
+        QVERIFY2(label->heightForWidth(label->width()) > label->fontMetrics().lineSpacing(), name);
+    }
 }
 
 QTEST_MAIN(TestPracticeHostile)

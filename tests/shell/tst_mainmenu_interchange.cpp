@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(std::optional<int>)
+
 using namespace tq;
 using tq::test::ShellHarness;
 
@@ -55,6 +57,8 @@ class MainMenuInterchangeTest : public QObject {
     Q_OBJECT
 private slots:
     void importAddsTheItems();
+    void topicChosenForTheItems_data();
+    void topicChosenForTheItems();
     void refusedLinesAreListed();
     void cancelLeavesEverythingAsItWas();
     void fileTypeChosenInTheDialog_data();
@@ -79,7 +83,7 @@ void MainMenuInterchangeTest::importAddsTheItems()
     QCOMPARE(h.services.fileRequests.size(), size_t(1));
     QCOMPARE(h.services.fileRequests[0].save, false);
     QCOMPARE(h.services.fileRequests[0].title, QString("Import items"));
-    QCOMPARE(h.services.fileRequests[0].fileTypes.front(), QString("All supported files (*.gift *.txt *.csv)"));
+    QCOMPARE(h.services.fileRequests[0].fileTypes.front(), QString("All supported files (*.gift *.txt *.csv *.xml)"));
     // The right answer's feedback came in as the explanation; the weight was read past.
     QCOMPARE(onlyMessage(h).prompt, QString("Items imported: 2.\n\nPlease note:\nitems.gift:4: answer weights are ignored"));
     QCOMPARE(onlyMessage(h).style, 64);
@@ -87,6 +91,42 @@ void MainMenuInterchangeTest::importAddsTheItems()
     QCOMPARE(itemCount(path), 4);
     QCOMPARE(fixture::rows(path, "test1").back().value("explanation").toString(), QString("Past: 'went'."));
     QVERIFY(h.window("MainMenu")->isVisible());
+}
+
+void MainMenuInterchangeTest::topicChosenForTheItems_data()
+{
+    QTest::addColumn<std::optional<int>>("choice");
+    QTest::addColumn<QStringList>("topics");   // the new items' key pairs; empty: nothing imported
+    QTest::addRow("the file's") << std::optional<int>(0) << QStringList{"1d", ""};
+    QTest::addRow("Idioms for all") << std::optional<int>(22) << QStringList{"a1", "a1"};
+    QTest::addRow("cancelled") << std::optional<int>() << QStringList();
+}
+
+// After the file, the topic: the one the file gives, or one for every item.
+void MainMenuInterchangeTest::topicChosenForTheItems()
+{
+    QFETCH(std::optional<int>, choice);
+    QFETCH(QStringList, topics);
+    ShellHarness h;
+    const QString path = h.files.questionDb(kFile, fixture::items(2));
+    h.services.queueFile(FileChoice{writeFile(h, "items.csv", "sentence,a,b,c,d,answer,topic\n"
+                                                              "One ... here.,a,b,c,d,A,Modals\n"
+                                                              "Two ... here.,a,b,c,d,B,\n"),
+                                    0});
+    h.services.queueChoice(choice);
+    QVERIFY(chooseFromDatabaseMenu(h, Qt::Key_I));
+    QCOMPARE(h.services.choiceRequests.size(), size_t(1));
+    const ScriptedServices::ChoiceRequest& asked = h.services.choiceRequests.front();
+    QCOMPARE(asked.prompt, QString("Topic of the imported items:"));
+    QCOMPARE(asked.choices.size(), 24);
+    QCOMPARE(asked.choices.at(22), QString("Idioms"));
+    QCOMPARE(asked.current, 0);
+    const std::vector<QVariantMap> rows = fixture::rows(path, "test1");
+    QCOMPARE(int(rows.size()), 2 + int(topics.size()));
+    QCOMPARE(h.services.messages.size(), topics.isEmpty() ? size_t(0) : size_t(1));
+    for (int i = 0; i < topics.size(); ++i)
+        QCOMPARE(rows[size_t(2 + i)].value("kulcs1").toString() + rows[size_t(2 + i)].value("kulcs2").toString(),
+                 topics.at(i));
 }
 
 void MainMenuInterchangeTest::refusedLinesAreListed()
@@ -158,6 +198,7 @@ void MainMenuInterchangeTest::exportWritesTheChosenFormat()
     QCOMPARE(h.services.fileRequests[0].title, QString("Export items"));
     QCOMPARE(h.services.fileRequests[0].suggestedName, QString("en_data1.gift"));
     QCOMPARE(h.services.fileRequests[0].fileTypes[2], QString("CSV (*.csv)"));
+    QCOMPARE(h.services.fileRequests[0].fileTypes[3], QString("Moodle XML (*.xml)"));
     QCOMPARE(onlyMessage(h).prompt, QString("Items exported: 3."));
     QCOMPARE(onlyMessage(h).style, 64);
     QFile written(target);

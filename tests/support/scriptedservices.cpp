@@ -52,6 +52,17 @@ std::optional<QFont> ScriptedServices::fontDialog(QWidget*, const QFont& initial
     return answer;
 }
 
+std::optional<int> ScriptedServices::choiceBox(QWidget*, const QString& prompt, const QString& title,
+                                               const QStringList& choices, int current)
+{
+    choiceRequests.push_back({prompt, title, choices, current});
+    if (choiceAnswers.empty())
+        return current;
+    const std::optional<int> answer = choiceAnswers.front();
+    choiceAnswers.pop_front();
+    return answer;
+}
+
 std::optional<FileChoice> ScriptedServices::openFileDialog(QWidget*, const QString& title,
                                                            const QStringList& fileTypes)
 {

@@ -57,6 +57,9 @@ public:
                                              const QStringList& fileTypes) override;
     std::optional<FileChoice> saveFileDialog(QWidget* parent, const QString& title, const QString& suggestedName,
                                              const QStringList& fileTypes) override;
+    // Answers from its queue; with nothing queued, the current choice, as Enter gives it.
+    std::optional<int> choiceBox(QWidget* parent, const QString& prompt, const QString& title,
+                                 const QStringList& choices, int current) override;
     void beep() override { ++beeps; }
     RandomSource& random() override { return rng; }
     // The set time while `clock` is valid, the real time otherwise.
@@ -66,6 +69,16 @@ public:
     void queueFont(std::optional<QFont> answer) { fontAnswers.push_back(std::move(answer)); }
     // The next file dialog (open or save) answers this; an empty path is Cancel.
     void queueFile(const FileChoice& answer) { fileAnswers.push_back(answer); }
+    // The next choice box answers this; none is Cancel.
+    void queueChoice(std::optional<int> answer) { choiceAnswers.push_back(answer); }
+    struct ChoiceRequest {
+        QString prompt;
+        QString title;
+        QStringList choices;
+        int current = 0;
+    };
+    std::deque<std::optional<int>> choiceAnswers;
+    std::vector<ChoiceRequest> choiceRequests;
 
     std::vector<Message> messages;
     std::deque<QString> inputAnswers;

@@ -18,10 +18,11 @@ QStringList failedRowTexts(const QVariantMap& row)
     return out;
 }
 
-// The item's texts as a failed-items row holds them.
-QStringList loggedItem(const QString& guess, const QuestionRecord& r, const QString& lead)
+// The item's texts as a failed-items row holds them, in either order without
+// the blank a random-order test shows in front.
+QStringList loggedItem(const QString& guess, const QuestionRecord& r)
 {
-    return {guess, lead + r.sentence, lead + r.a, lead + r.b, lead + r.c, lead + r.d, r.solution, r.answer};
+    return {guess, r.sentence, r.a, r.b, r.c, r.d, r.solution, r.answer};
 }
 
 } // namespace
@@ -63,7 +64,7 @@ void TestTestScreen::evaluationOnFirstItemOfUnlimitedTest()
     QVERIFY(h.find<QAction>("startingPointMenu")->isEnabled());
     const auto rows = fixture::rows(db, "hiba1");
     QCOMPARE(int(rows.size()), 2);
-    QCOMPARE(failedRowTexts(rows[1]), loggedItem("0", fixture::item(1), " "));
+    QCOMPARE(failedRowTexts(rows[1]), loggedItem("0", fixture::item(1)));
 
     QTest::mouseClick(h.find<QLabel>("failedItemsLink"), Qt::LeftButton);
     QVERIFY(!h.shown("scoreFrame") && !h.shown("failedItemsLink"));
@@ -100,8 +101,12 @@ void TestTestScreen::countedTestOfTwenty()
     QVERIFY(!h.shown("sentenceCountLabel") && h.text("sentenceCountLabel").isEmpty());
     const auto rows = fixture::rows(db, "hiba1");
     QCOMPARE(int(rows.size()), 6);
-    for (std::size_t k = 1; k < rows.size(); ++k)
+    for (std::size_t k = 1; k < rows.size(); ++k) {
         QCOMPARE(rows[k].value("hiba").toString(), QString("C"));
+        // Stored as the item holds it, without the blank the random order shows in front.
+        QVERIFY(rows[k].value("mondat").toString().startsWith("Sentence "));
+        QVERIFY(!rows[k].value("a").toString().startsWith(' '));
+    }
 
     // Evaluation after the end judges nothing more.
     h.click("evaluationButton");
@@ -169,8 +174,8 @@ void TestTestScreen::sequentialTestFromStartingPoint()
 
     const auto rows = fixture::rows(db, "hiba1");
     QCOMPARE(int(rows.size()), 3);
-    QCOMPARE(failedRowTexts(rows[1]), loggedItem("B", items[std::size_t(expected[0] - 1)], ""));
-    QCOMPARE(failedRowTexts(rows[2]), loggedItem("0", items[std::size_t(expected[2] - 1)], ""));
+    QCOMPARE(failedRowTexts(rows[1]), loggedItem("B", items[std::size_t(expected[0] - 1)]));
+    QCOMPARE(failedRowTexts(rows[2]), loggedItem("0", items[std::size_t(expected[2] - 1)]));
 }
 
 void TestTestScreen::unsavableFailedItemsAreToldOnce_data()

@@ -175,7 +175,8 @@ void TestTestScreenHostile::lockDuringATestKeepsTheItem()
     QCOMPARE(h.text("itemNumberLabel"), QString("2"));
     const auto failed = fixture::rows(path, "hiba1");
     QCOMPARE(int(failed.size()), 2);
-    QCOMPARE(failed.back().value("mondat").toString(), sentence);
+    // Stored as the item holds it, without the blank the random order shows in front.
+    QCOMPARE(failed.back().value("mondat").toString(), sentence.trimmed());
 }
 
 // A four-megabyte sentence shows at once, cut, in both orders.

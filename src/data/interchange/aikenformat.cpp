@@ -35,7 +35,9 @@ public:
     void line(int number, const QString& text)
     {
         if (text.isEmpty()) {
+            // After a blank line, "LEVEL:" or "TOPIC:" starts a question.
             blankSeen_ = true;
+            finished_ = false;
             return;
         }
         switch (state_) {

@@ -1,6 +1,7 @@
 #include "bankformat.h"
 #include "data/questionstore.h"
 #include "data/storednames.h"
+#include "sourcetext.h"
 
 #include <QHash>
 #include <optional>
@@ -47,29 +48,17 @@ int sequenceLength(const QByteArray& bytes, qsizetype at)
     return length;
 }
 
-// Columns count characters, as an editor shows them.
-int columnAfter(const QString& before)
-{
-    return int(before.toUcs4().size()) + 1;
-}
-
-// The first thing on one line of the source that cannot become stored text.
+// The first thing on one line of the source that cannot become stored text:
+// the text rule of every item source (sourcetext.h).
 std::optional<SourceError> unreadableText(const QByteArray& line, int number)
 {
-    const qsizetype invalid = firstInvalidUtf8(line);
-    if (invalid >= 0)
-        return SourceError{number, QStringLiteral("byte 0x%1 is no UTF-8 text; save the file as UTF-8")
-                                       .arg(uchar(line.at(invalid)), 2, 16, QLatin1Char('0')),
-                           columnAfter(QString::fromUtf8(line.left(invalid)))};
+    if (const std::optional<interchange::Note> fault = interchange::lineFault(line, number))
+        return SourceError{number, fault->message, fault->column};
     const QString text = QString::fromUtf8(line);
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        if (text.at(at) == QChar(0))
-            return SourceError{number, QStringLiteral("a NUL character"), columnAfter(text.left(at))};
-        if (text.at(at) == QChar::ReplacementCharacter)
-            return SourceError{number, QStringLiteral("a replacement character U+FFFD: some text was lost before "
-                                                      "the file was saved"),
-                               columnAfter(text.left(at))};
-    }
+    if (text.startsWith(QLatin1Char('#')))
+        return std::nullopt;   // a comment becomes no item
+    if (const std::optional<interchange::TextFault> fault = interchange::longRunFault(text))
+        return SourceError{number, fault->message, interchange::characterCount(text.left(fault->at)) + 1};
     return std::nullopt;
 }
 

@@ -211,7 +211,15 @@ QString writeCsvFailedItems(const std::vector<FailedItemRecord>& rows)
         if (&r == &rows.front() && isPlaceholder(r))
             continue;
         const QString guess = r.guess == QLatin1String("0") ? QString() : r.guess;
-        out += csvRecord({guess, r.sentence, r.a, r.b, r.c, r.d, r.answer, r.solution});
+        // Rows from random-order tests of earlier versions carry a blank in front.
+        auto shown = [](const QString& value) {
+            qsizetype start = 0;
+            while (start < value.size() && value.at(start) == QLatin1Char(' '))
+                ++start;
+            return value.mid(start);
+        };
+        out += csvRecord({guess, shown(r.sentence), shown(r.a), shown(r.b), shown(r.c), shown(r.d), r.answer,
+                          r.solution});
     }
     return out;
 }

@@ -24,7 +24,10 @@ struct CsvTable {
 CsvTable parseCsv(const QString& text, QChar delimiter);
 
 // One record with its line end (CRLF); a field is quoted when it holds the
-// delimiter, a quote, a line break or blanks at either end.
+// delimiter, a quote or a line break. Every CSV the program and the tool write
+// (items, failed items, the history) keeps one convention: UTF-8 behind a
+// byte-order mark, CRLF, and date-times as "YYYY-MM-DD HH:MM:SS" local time,
+// which spreadsheets read as dates.
 QString csvRecord(const QStringList& fields);
 
 // Items from a table with the header

@@ -5,18 +5,37 @@
 
 namespace tq {
 
+namespace {
+
+const QString kPartSeparator = QStringLiteral(" / ");
+
+} // namespace
+
+int gapCount(const QString& mondat)
+{
+    int count = 0;
+    for (qsizetype at = mondat.indexOf(kGap); at >= 0; at = mondat.indexOf(kGap, at + kGap.size()))
+        ++count;
+    return count;
+}
+
+int fillerParts(const QString& mondat, const QString& filler)
+{
+    return gapCount(mondat) > 1 ? int(filler.split(kPartSeparator).size()) : 1;
+}
+
 QString fillGaps(const QString& mondat, const QString& filler)
 {
-    const int gaps = int(mondat.count(kGap));
-    const QStringList parts = gaps > 1 ? filler.split(QStringLiteral(" / ")) : QStringList{filler};
+    const int gaps = gapCount(mondat);
+    const QStringList parts = gaps > 1 ? filler.split(kPartSeparator) : QStringList{filler};
     if (gaps == 0 || parts.size() != gaps)
         return QString();
     QString out = mondat;
-    int from = 0;
+    qsizetype from = 0;
     for (const QString& part : parts) {
-        const int at = int(out.indexOf(kGap, from));
+        const qsizetype at = out.indexOf(kGap, from);
         out.replace(at, kGap.size(), part.trimmed());
-        from = at + int(part.trimmed().size());
+        from = at + part.trimmed().size();
     }
     return out;
 }

@@ -4,7 +4,6 @@
 #include "sourcetext.h"
 #include "topicnames.h"
 
-#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cstring>
@@ -14,6 +13,12 @@ namespace tq::interchange {
 namespace {
 
 const QString kSpecial = QStringLiteral("\\~=#{}:");
+// Marks that mean something only in one place: "%" opening an answer (a
+// weight) and ">" after "-" (a matching answer). Export writes them with a
+// backslash there, and import reads such a backslash anywhere.
+const QString kPlaceSpecial = QStringLiteral("%>");
+const QStringList kTextFormats = {QStringLiteral("[html]"), QStringLiteral("[moodle]"), QStringLiteral("[plain]"),
+                                  QStringLiteral("[markdown]")};
 const QString kCategory = QStringLiteral("$CATEGORY:");
 
 // A character of a question with whether it was written with a backslash, so
@@ -31,7 +36,7 @@ Marked marked(const QString& text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         const QChar next = i + 1 < text.size() ? text.at(i + 1) : QChar();
-        if (c == QLatin1Char('\\') && (kSpecial.contains(next) || next == QLatin1Char('n'))) {
+        if (c == QLatin1Char('\\') && (kSpecial.contains(next) || kPlaceSpecial.contains(next) || next == QLatin1Char('n'))) {
             out.push_back({next == QLatin1Char('n') ? QChar(QLatin1Char('\n')) : next, true});
             ++i;
         } else {
@@ -161,8 +166,11 @@ std::vector<Answer> readAnswers(const Marked& m, size_t from, size_t to, QString
                 feedback.wrongAnswers = feedback.wrongAnswers || !said.isEmpty();
         }
         QString text = plain(m, i + 1, textEnd).trimmed();
+        size_t first = i + 1;
+        while (first < textEnd && !m[first].escaped && m[first].c.isSpace())
+            ++first;
         const QRegularExpressionMatch weighted = weight.match(text);
-        if (weighted.hasMatch()) {
+        if (weighted.hasMatch() && !(first < textEnd && m[first].escaped)) {
             feedback.weight = true;
             text = text.mid(weighted.capturedLength()).trimmed();
         }
@@ -177,24 +185,12 @@ struct Category {
     QString topic;
 };
 
-// "$CATEGORY: $course$/tetraquiz/level 2/topic 1d": the path parts that
-// Tetraquiz knows; a topic name may hold "/" itself, so "topic" takes the rest.
+// "$CATEGORY: $course$/tetraquiz/level 2/topic 1d", or a path whose deepest
+// known part is a topic caption: "$course$/top/Grammar/Modals".
 Category readCategory(const QString& line)
 {
-    static const QRegularExpression level(QStringLiteral("^level\\s+(.+)$"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression topic(QStringLiteral("^topic\\s+(.+)$"), QRegularExpression::CaseInsensitiveOption);
-    Category out;
     const QStringList parts = line.mid(kCategory.size()).split(QLatin1Char('/'));
-    for (int i = 0; i < parts.size(); ++i) {
-        const QString part = parts.at(i).trimmed();
-        if (const auto match = level.match(part); match.hasMatch())
-            out.level = match.captured(1).trimmed();
-        if (const auto match = topic.match(part); match.hasMatch()) {
-            out.topic = (QStringList{match.captured(1)} + parts.mid(i + 1)).join(QLatin1Char('/')).trimmed();
-            break;
-        }
-    }
-    return out;
+    return {levelInPath(parts), topicInPath(parts)};
 }
 
 // Moodle writes the text format before a question's text: "[html]",
@@ -212,38 +208,6 @@ bool skipTextFormat(const Marked& m, size_t& start)
         }
     }
     return false;
-}
-
-// The text of HTML as Moodle's editor writes it: a break or paragraph becomes
-// a blank, other tags go, entities are decoded, runs of blanks become one.
-QString htmlText(const QString& html)
-{
-    static const QRegularExpression breakTag(QStringLiteral("<(br|/?p|/?div|/?li)\\b[^>]*>"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
-    static const QRegularExpression entity(QStringLiteral("&(#[0-9]+|#[xX][0-9a-fA-F]+|[a-zA-Z]+);"));
-    static const QRegularExpression blanks(QStringLiteral("[ \\t\\n\\r\u00A0]+"));
-    static const QHash<QString, QString> named = {{"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""},
-                                                  {"apos", "'"}, {"nbsp", " "}};
-    QString text = html;
-    text.replace(breakTag, QStringLiteral(" ")).replace(tag, QString());
-    QString out;
-    qsizetype from = 0;
-    for (auto it = entity.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        const QString name = match.captured(1);
-        bool ok = false;
-        const char32_t code = name.startsWith(QLatin1String("#x"), Qt::CaseInsensitive) ? name.mid(2).toUInt(&ok, 16)
-                              : name.startsWith(QLatin1Char('#'))                         ? name.mid(1).toUInt(&ok, 10)
-                                                                                          : 0;
-        // A number that names no character (NUL, a surrogate) stays as written.
-        ok = ok && code > 0 && code <= 0x10FFFF && !QChar::isSurrogate(code);
-        out += text.mid(from, match.capturedStart() - from);
-        out += ok ? QString::fromUcs4(&code, 1) : named.value(name, match.captured());
-        from = match.capturedEnd();
-    }
-    out += text.mid(from);
-    return out.replace(blanks, QStringLiteral(" "));
 }
 
 struct Question {
@@ -317,13 +281,35 @@ void readQuestion(const Question& q, const Category& category, ReadResult& out)
 QString escaped(const QString& text)
 {
     QString out;
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
         if (c == QLatin1Char('\n'))
             out += QLatin1String("\\n");
-        else if (c != QLatin1Char('\r'))
-            out += kSpecial.contains(c) ? QString(QLatin1Char('\\')) + c : QString(c);
+        else if (c == QLatin1Char('\r'))
+            continue;   // a line end is "\n" alone
+        else if (kSpecial.contains(c) || (c == QLatin1Char('>') && i > 0 && text.at(i - 1) == QLatin1Char('-')))
+            out += QString(QLatin1Char('\\')) + c;
+        else
+            out += c;
     }
     return out;
+}
+
+// An answer's text; a "%" that opens it would read as a weight.
+QString escapedAnswer(const QString& text)
+{
+    const QString out = escaped(text);
+    return out.startsWith(QLatin1Char('%')) ? QLatin1Char('\\') + out : out;
+}
+
+// The text before the block; one that starts as a comment or a text format
+// would be read as one, so it gets the plain format in front.
+QString escapedOpening(const QString& text)
+{
+    const bool misread = text.startsWith(QLatin1String("//"))
+                         || std::any_of(kTextFormats.begin(), kTextFormats.end(),
+                                        [&](const QString& format) { return text.startsWith(format); });
+    return (misread ? QStringLiteral("[plain]") : QString()) + escaped(text);
 }
 
 } // namespace
@@ -378,10 +364,10 @@ QString writeGiftItems(const std::vector<QuestionRecord>& items)
         const QStringList fillers = {r.a, r.b, r.c, r.d};
         for (int i = 0; i < 4; ++i)
             answers << (r.answer == QChar(QLatin1Char('A' + char(i))) ? QStringLiteral("=") : QStringLiteral("~"))
-                           + escaped(fillers.at(i));
+                           + escapedAnswer(fillers.at(i));
         if (!r.explanation.isEmpty())
             answers << QStringLiteral("####") + escaped(r.explanation);
-        out += QStringLiteral("\n%1{%2}%3\n").arg(escaped(before), answers.join(QLatin1Char(' ')), escaped(after));
+        out += QStringLiteral("\n%1{%2}%3\n").arg(escapedOpening(before), answers.join(QLatin1Char(' ')), escaped(after));
     }
     return out;
 }

@@ -1,9 +1,6 @@
 #include "itemexport.h"
 
-#include "aikenformat.h"
-#include "bankformat.h"
 #include "csvformat.h"
-#include "giftformat.h"
 #include "itemrows.h"
 #include "data/database.h"
 
@@ -34,7 +31,8 @@ bool foldLineBreaks(QuestionRecord& r)
 
 QString itemsText(Format format, std::vector<QuestionRecord> items, QStringList& warnings)
 {
-    if (format == Format::Aiken || format == Format::Bank) {
+    const FormatRow& row = formatRow(format);
+    if (!row.holdsLineBreaks) {
         for (QuestionRecord& r : items)
             if (foldLineBreaks(r))
                 warnings << QStringLiteral("item %1: a line break is written as a blank, since the %2 format has "
@@ -44,16 +42,11 @@ QString itemsText(Format format, std::vector<QuestionRecord> items, QStringList&
     }
     const auto explained = std::count_if(items.begin(), items.end(),
                                          [](const QuestionRecord& r) { return !r.explanation.isEmpty(); });
-    if (format == Format::Aiken && explained > 0)
-        warnings << QStringLiteral("%1 explanations are left out, since the aiken format has no place for them")
-                        .arg(explained);
-    switch (format) {
-    case Format::Gift: return writeGiftItems(items);
-    case Format::Aiken: return writeAikenItems(items);
-    case Format::Csv: return writeCsvItems(items);
-    case Format::Bank: return bank::formatBank(items);
-    }
-    return QString();
+    if (!row.holdsExplanations && explained > 0)
+        warnings << QStringLiteral("%1 explanations are left out, since the %2 format has no place for them")
+                        .arg(explained)
+                        .arg(formatName(format));
+    return row.write(items);
 }
 
 ExportReport exportItems(Database& db, const QString& path, Format format, const QString& criteria)

@@ -1,10 +1,6 @@
 #include "itemimport.h"
 
-#include "aikenformat.h"
-#include "bankformat.h"
-#include "csvformat.h"
 #include "gaps.h"
-#include "giftformat.h"
 #include "itemrows.h"
 #include "sourcetext.h"
 
@@ -18,32 +14,9 @@ namespace {
 
 const QString kLetters = QStringLiteral("ABCD");
 
-ReadResult readBankItems(const QString& text)
+QString parts(int count)
 {
-    const bank::ParsedBank bank = bank::parseBank(text);
-    ReadResult out;
-    for (const bank::SourceError& e : bank.errors)
-        out.refused.push_back({e.line, e.message});
-    const int lastLine = int(sourceLines(text).size());
-    for (size_t i = 0; i < bank.items.size(); ++i) {
-        const QuestionRecord& r = bank.items[i];
-        // An item reaches to the next one: comments may stand between its lines.
-        const int next = i + 1 < bank.items.size() ? bank.itemLines[i + 1] - 1 : lastLine;
-        out.items.push_back({bank.itemLines[i], next, r.sentence, {r.a, r.b, r.c, r.d}, r.answer,
-                             QString::number(r.level), topicPairText(r.topicGroup, r.topicKey), r.explanation});
-    }
-    return out;
-}
-
-ReadResult readSource(Format format, const QString& text)
-{
-    switch (format) {
-    case Format::Gift: return readGiftItems(text);
-    case Format::Aiken: return readAikenItems(text);
-    case Format::Csv: return readCsvItems(text);
-    case Format::Bank: return readBankItems(text);
-    }
-    return {};
+    return QStringLiteral("%1 part%2").arg(count).arg(count == 1 ? "" : "s");
 }
 
 bool spansBadLine(const SourceItem& item, const std::vector<Note>& badLines)
@@ -64,8 +37,9 @@ void checkFillers(const QStringList& fillers, const QString& sentence, QStringLi
             problems << QStringLiteral("option %1 has %2 characters; its field holds %3")
                             .arg(letter).arg(characterCount(filler)).arg(kLongestFiller);
         else if (hasGap && fillGaps(sentence, filler).isEmpty())
-            problems << QStringLiteral("option %1 does not have one part per gap (parts are joined by \" / \")")
-                            .arg(letter);
+            problems << QStringLiteral("option %1 does not have one part per gap: %2 for the %3 gaps found in the "
+                                       "sentence (parts are joined by \" / \")")
+                            .arg(letter).arg(parts(fillerParts(sentence, filler))).arg(gapCount(sentence));
         for (int j = 0; j < i; ++j)
             if (!filler.isEmpty() && filler.simplified() == fillers.at(j).simplified())
                 problems << QStringLiteral("options %1 and %2 are the same").arg(kLetters.at(j), letter);
@@ -145,6 +119,35 @@ std::optional<QuestionRecord> checkedItem(const SourceItem& item, const ImportOp
     return r;
 }
 
+// Where `needle` stands in the item's lines of the file: its line and column;
+// the item's first line alone when the file writes it otherwise (escaped).
+Note located(const SourceItem& item, const QStringList& lines, const QString& needle, const QString& message)
+{
+    for (int line = std::max(item.line, 1); line <= item.lastLine && line <= lines.size(); ++line) {
+        const qsizetype at = lines.at(line - 1).indexOf(needle);
+        if (at >= 0)
+            return {line, message, characterCount(lines.at(line - 1).left(at)) + 1};
+    }
+    return {item.line, message};
+}
+
+// The text rule (sourcetext.h) for the values an item brings: escapes and
+// entities can make characters that the file's bytes do not show.
+std::optional<Note> textFault(const SourceItem& item, const QStringList& lines)
+{
+    std::vector<std::pair<QString, QString>> values = {{QStringLiteral("the sentence"), item.sentence}};
+    for (int i = 0; i < item.fillers.size() && i < kLetters.size(); ++i)
+        values.push_back({QStringLiteral("option ") + kLetters.at(i), item.fillers.at(i)});
+    values.push_back({QStringLiteral("the explanation"), item.explanation});
+    for (const auto& [name, value] : values) {
+        if (const std::optional<TextFault> fault = characterFault(value))
+            return Note{item.line, name + QStringLiteral(" has ") + fault->message};
+        if (const std::optional<TextFault> fault = longRunFault(value))
+            return located(item, lines, value.mid(fault->at, kLongestRun + 1), name + QStringLiteral(" has ") + fault->message);
+    }
+    return std::nullopt;
+}
+
 // importFile on a file's bytes; `fileName` helps tell the format.
 ImportReport importBytes(Database& db, const QByteArray& bytes, const QString& fileName,
                          const ImportOptions& options, const std::function<double()>& draw)
@@ -157,14 +160,19 @@ ImportReport importBytes(Database& db, const QByteArray& bytes, const QString& f
         report.refused.push_back({0, QStringLiteral("the format cannot be told from the name or the content")});
         return report;
     }
-    ReadResult read = readSource(*format, decoded.text);
+    ReadResult read = formatRow(*format).read(decoded.text);
     report.refused = decoded.badLines;
     report.refused.insert(report.refused.end(), read.refused.begin(), read.refused.end());
     report.warnings = std::move(read.warnings);
     std::vector<QuestionRecord> valid;
+    const QStringList lines = sourceLines(decoded.text);
     for (const SourceItem& item : read.items) {
         if (spansBadLine(item, decoded.badLines))
             continue;   // refused by its bad line already
+        if (const std::optional<Note> fault = textFault(item, lines)) {
+            report.refused.push_back(*fault);
+            continue;
+        }
         QString reasons;
         if (const auto record = checkedItem(item, options, reasons))
             valid.push_back(*record);
@@ -200,7 +208,12 @@ ImportReport importFile(Database& db, const QString& path, const ImportOptions& 
         report.refused.push_back({0, QStringLiteral("the file is larger than %1 MB").arg(kLargestSource >> 20)});
         return report;
     }
-    return importBytes(db, file.readAll(), QFileInfo(path).fileName(), options, draw);
+    const QByteArray bytes = file.readAll();
+    if (bytes.startsWith(QByteArray("SQLite format 3\0", 16))) {
+        report.refused.push_back({0, QStringLiteral("a database file, not an item file")});
+        return report;
+    }
+    return importBytes(db, bytes, QFileInfo(path).fileName(), options, draw);
 }
 
 } // namespace tq::interchange

@@ -3,6 +3,7 @@
 #include "data/criteria.h"
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/letterruns.h"
 #include "data/orderkey.h"
 #include "data/questionstore.h"
 #include "data/sqlutil.h"
@@ -103,18 +104,25 @@ std::vector<QuestionRecord> appendQuestions(Database& db, std::vector<QuestionRe
     db.beginTransaction();
     try {
         // Numbers are read inside the transaction, so nothing can take them meanwhile.
-        QSqlQuery read = sql::prepare(db.connection(), QStringLiteral("SELECT %1 FROM %2")
-                                                           .arg(fieldList({number, orderKey}), table));
+        QSqlQuery read = sql::prepare(db.connection(),
+                                      QStringLiteral("SELECT %1 FROM %2")
+                                          .arg(fieldList({number, orderKey, answer, level, topicGroup, topicKey}), table));
         sql::exec(read);
         int highest = 0;
         std::set<int> orderKeys;
+        std::vector<LetterRuns::Item> shown;
         while (sql::next(read)) {
             highest = std::max(highest, read.value(0).toInt());
-            if (!read.value(1).isNull())
-                orderKeys.insert(read.value(1).toInt());
+            if (read.value(1).isNull())
+                continue;
+            orderKeys.insert(read.value(1).toInt());
+            shown.push_back({read.value(1).toInt(), read.value(2).toString().trimmed().toUpper(), read.value(3).toInt(),
+                             read.value(4).toString(), read.value(5).toString()});
         }
         read.finish();
         OrderKeyPool freeKeys(orderKeys);
+        // New keys keep the letter-run rule in every order the screens show.
+        LetterRuns runs(shown);
         const bool explained = std::any_of(items.begin(), items.end(),
                                            [](const QuestionRecord& r) { return !r.explanation.isEmpty(); });
         if (explained)
@@ -128,7 +136,7 @@ std::vector<QuestionRecord> appendQuestions(Database& db, std::vector<QuestionRe
                                                                   QStringLiteral(", ?").repeated(int(fields.size()) - 1)));
         for (QuestionRecord& r : items) {
             r.number = ++highest;
-            r.orderKey = freeKeys.draw(draw());
+            r.orderKey = runs.chooseKey({0, r.answer, r.level, r.topicGroup, r.topicKey}, freeKeys, draw);
             const QVariantList values = {r.number, r.level, r.sentence, r.a, r.b, r.c, r.d, r.solution,
                                          r.answer, r.topicGroup, r.topicKey, r.orderKey, r.explanation};
             for (int i = 0; i < int(fields.size()); ++i)

@@ -19,7 +19,9 @@ std::vector<QuestionRecord> readQuestions(Database& db, const QString& criteria 
 std::vector<FailedItemRecord> readFailedItems(Database& db);
 
 // Appends the items to test1 in one transaction, each with the next running
-// number (sorszam) and a free order key (OrderKeyPool with `draw`), and returns
+// number (sorszam) and a free order key (OrderKeyPool with `draw`) that keeps
+// the letter-run rule in the whole bank, its level and its topic rows
+// (LetterRuns), and returns
 // them as stored. All are on disk when it returns, or none: DbError(Refused)
 // for a read-only file, a refused row, or no running number left.
 std::vector<QuestionRecord> appendQuestions(Database& db, std::vector<QuestionRecord> items,

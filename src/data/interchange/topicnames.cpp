@@ -54,4 +54,40 @@ QString topicPairText(const QString& group, const QString& key)
     return group.isEmpty() ? QString() : group + key;
 }
 
+QString topicCaption(const QString& group, const QString& key)
+{
+    const std::optional<int> row = topicRowForKeys(group, key);
+    if (!row)
+        return QString();
+    const QString caption = withoutAccessKey(loadText(topicTable()[size_t(*row)].textNumber, English));
+    const std::optional<TopicKeys> back = topicNamed(caption);
+    return back && back->group == group && back->key == key ? caption : QString();
+}
+
+QString topicInPath(const QStringList& parts)
+{
+    static const QRegularExpression topic(QStringLiteral("^topic\\s+(.+)$"), QRegularExpression::CaseInsensitiveOption);
+    for (int i = 0; i < parts.size(); ++i)
+        if (const auto match = topic.match(parts.at(i).trimmed()); match.hasMatch())
+            return (QStringList{match.captured(1)} + parts.mid(i + 1)).join(QLatin1Char('/')).trimmed();
+    for (int end = int(parts.size()); end > 0; --end) {
+        for (int start = 0; start < end; ++start) {
+            const QString name = parts.mid(start, end - start).join(QLatin1Char('/')).simplified();
+            if (topicCaptions().contains(name.toCaseFolded()))
+                return name;
+        }
+    }
+    return QString();
+}
+
+QString levelInPath(const QStringList& parts)
+{
+    static const QRegularExpression level(QStringLiteral("^level\\s+(.+)$"), QRegularExpression::CaseInsensitiveOption);
+    QString out;
+    for (const QString& part : parts)
+        if (const auto match = level.match(part.trimmed()); match.hasMatch())
+            out = match.captured(1).trimmed();
+    return out;
+}
+
 } // namespace tq::interchange

@@ -1,5 +1,6 @@
 #include "interchangerules.h"
 
+#include "data/selections.h"
 #include "text/accesskey.h"
 #include "text/texttable.h"
 #include "toolkit/services.h"
@@ -35,16 +36,26 @@ QStringList noteLines(const QString& fileName, const std::vector<Note>& notes)
 
 QStringList importFileTypes(int langBase)
 {
-    return {loadText(228, langBase) + QStringLiteral(" (*.gift *.txt *.csv)"), QStringLiteral("GIFT (*.gift *.txt)"),
-            QStringLiteral("Aiken (*.txt)"), QStringLiteral("CSV (*.csv)"),
-            loadText(229, langBase) + QStringLiteral(" (*.txt)")};
+    QStringList patterns;
+    QStringList types;
+    for (const FormatRow& row : formatTable()) {
+        QStringList own;
+        for (const QString& extension : QString::fromLatin1(row.extensions).split(QLatin1Char(' ')))
+            own << QStringLiteral("*.") + extension;
+        for (const QString& pattern : own)
+            if (!patterns.contains(pattern))
+                patterns << pattern;
+        const QString label = row.labelText ? loadText(row.labelText, langBase) : QString::fromLatin1(row.label);
+        types << QStringLiteral("%1 (%2)").arg(label, own.join(QLatin1Char(' ')));
+    }
+    return QStringList{loadText(228, langBase) + QStringLiteral(" (%1)").arg(patterns.join(QLatin1Char(' ')))} + types;
 }
 
 std::optional<Format> importFormat(int fileType)
 {
-    if (fileType < 1 || fileType > 4)
+    if (fileType < 1 || fileType > int(formatTable().size()))
         return std::nullopt;
-    return Format(fileType - 1);
+    return formatTable()[size_t(fileType - 1)].format;
 }
 
 QStringList exportFileTypes(int langBase)
@@ -55,6 +66,22 @@ QStringList exportFileTypes(int langBase)
 Format exportFormat(int fileType)
 {
     return importFormat(fileType + 1).value_or(Format::Csv);
+}
+
+QStringList importTopicChoices(int langBase)
+{
+    QStringList choices = {loadText(381, langBase)};
+    for (const TopicRow& row : topicTable())
+        choices << withoutAccessKey(loadText(row.textNumber, langBase));
+    return choices;
+}
+
+std::optional<TopicKeys> importTopic(int choice)
+{
+    if (choice < 1 || choice > int(topicTable().size()))
+        return std::nullopt;
+    const TopicRow& row = topicTable()[size_t(choice - 1)];
+    return TopicKeys{row.topicGroup, row.topicKey};
 }
 
 QString dialogTitle(const QString& caption)

@@ -10,14 +10,20 @@
 namespace tq::shell {
 
 // The file types the import dialog offers: all supported files first (the
-// format then comes from the file), then GIFT, Aiken, CSV and bank text.
+// format then comes from the file), then each format of formatTable().
 QStringList importFileTypes(int langBase);
 // The format a chosen import file type stands for; none for all supported files.
 std::optional<interchange::Format> importFormat(int fileType);
 
-// The file types the export dialog offers: GIFT, Aiken, CSV and bank text.
+// The file types the export dialog offers: each format of formatTable().
 QStringList exportFileTypes(int langBase);
 interchange::Format exportFormat(int fileType);
+
+// The topics an import offers its items: first the one the file gives, then
+// every topic row's caption; importTopic gives the chosen one's keys (none
+// for the first, where the file decides).
+QStringList importTopicChoices(int langBase);
+std::optional<interchange::TopicKeys> importTopic(int choice);
 
 // A menu caption as a dialog's title: "Import items" for "&Import items...".
 QString dialogTitle(const QString& caption);

@@ -41,6 +41,11 @@ void MainMenuScreen::importItems()
         return;
     interchange::ImportOptions options;
     options.format = importFormat(choice->fileType);
+    const std::optional<int> topic = ctx.services.choiceBox(window(), ctx.text(380), dialogTitle(ctx.text(220)),
+                                                            importTopicChoices(ctx.state.langBase), 0);
+    if (!topic)
+        return;
+    options.topic = importTopic(*topic);
     RandomSource& random = ctx.services.random();
     try {
         auto db = Database::open(ctx.state.databasePath);
