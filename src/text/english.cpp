@@ -265,10 +265,11 @@ const TextEntry texts[] = {
     {401, u"Import and export"},
     {402, u"Teachers and learners can share items. On the main menu, Database > Import items... adds "
          u"the items of a file to the database in use, and Database > Export items... writes its items "
-         u"to a file. In the file window, the list of file types chooses the format: GIFT or Aiken, as "
-         u"Moodle writes them, CSV for a spreadsheet, or the question bank's own text. If any line of "
-         u"a file cannot be read, nothing is imported, and the message names each line to mend. "
-         u"Imported items come up in Practice, Test and Review like all the others."},
+         u"to a file. In the file window, the list of file types chooses the format: Moodle XML, GIFT or "
+         u"Aiken, as Moodle writes them, CSV for a spreadsheet, or the question bank's own text. An "
+         u"import asks which topic the new items belong to: the one the file gives, or one you choose. "
+         u"If any line of a file cannot be read, nothing is imported, and the message names each line "
+         u"to mend. Imported items come up in Practice, Test and Review like all the others."},
     // Import: the topic the new items get, chosen after the file.
     {380, u"Topic of the imported items:"},
     {381, u"The topic the file gives (none where it gives none)"},

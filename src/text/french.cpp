@@ -281,9 +281,11 @@ const TextEntry texts[] = {
     {402, u"Professeurs et élèves peuvent partager des phrases. Dans le menu principal, Base de "
          u"données > Importer des phrases... ajoute les phrases d'un fichier à la base de données "
          u"utilisée, et Base de données > Exporter des phrases... écrit ses phrases dans un fichier. "
-         u"Dans la fenêtre des fichiers, la liste des types de fichiers choisit le format\u00a0: GIFT ou "
-         u"Aiken, tels que Moodle les écrit, CSV pour un tableur, ou le texte propre à la banque de "
-         u"questions. Si une seule ligne du fichier ne peut pas être lue, rien n'est importé, et le "
+         u"Dans la fenêtre des fichiers, la liste des types de fichiers choisit le format\u00a0: Moodle "
+         u"XML, GIFT ou Aiken, tels que Moodle les écrit, CSV pour un tableur, ou le texte propre à la "
+         u"banque de questions. À l'importation, le programme demande à quel sujet appartiennent les "
+         u"nouvelles phrases\u00a0: celui que donne le fichier, ou celui que vous choisissez. Si une "
+         u"seule ligne du fichier ne peut pas être lue, rien n'est importé, et le "
          u"message indique chaque ligne à corriger. Les phrases importées apparaissent dans "
          u"l'Exercice, le Test et la Révision comme toutes les autres."},
     // Import: the topic the new items get, chosen after the file.

@@ -277,10 +277,12 @@ const TextEntry texts[] = {
     {402, u"A tanárok és a tanulók megoszthatják egymással a mondatokat. A főmenüben az Adatbázis > "
          u"Mondatok importálása... egy fájl mondatait hozzáadja a használt adatbázishoz, az Adatbázis > "
          u"Mondatok exportálása... pedig fájlba írja az adatbázis mondatait. A fájlablakban a fájltípusok "
-         u"listájában választhatja ki a formátumot: GIFT vagy Aiken, ahogy a Moodle írja őket, CSV "
-         u"táblázatkezelőhöz, vagy a kérdésbank saját szövege. Ha egy fájlnak akár csak egy sora sem "
-         u"olvasható, semmi sem kerül be, és az üzenet felsorolja a javítandó sorokat. A beimportált "
-         u"mondatok ugyanúgy megjelennek a Gyakorlásban, a Tesztben és az Ismétlésben, mint a többi."},
+         u"listájában választhatja ki a formátumot: Moodle XML, GIFT vagy Aiken, ahogy a Moodle írja "
+         u"őket, CSV táblázatkezelőhöz, vagy a kérdésbank saját szövege. Importáláskor a program "
+         u"megkérdezi, melyik témához tartoznak az új mondatok: ahhoz, amelyet a fájl megad, vagy "
+         u"ahhoz, amelyet Ön választ. Ha egy fájlnak akár csak egy sora sem olvasható, semmi sem kerül "
+         u"be, és az üzenet felsorolja a javítandó sorokat. A beimportált mondatok ugyanúgy "
+         u"megjelennek a Gyakorlásban, a Tesztben és az Ismétlésben, mint a többi."},
     // Import: the topic the new items get, chosen after the file.
     {380, u"Az importált mondatok témája:"},
     {381, u"A fájlban megadott téma (ahol nincs megadva, ott nincs téma)"},

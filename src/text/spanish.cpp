@@ -276,8 +276,10 @@ const TextEntry texts[] = {
     {402, u"Profesores y alumnos pueden compartir oraciones. En el menú principal, Base de datos > "
          u"Importar oraciones... añade las oraciones de un archivo a la base de datos en uso, y Base de "
          u"datos > Exportar oraciones... escribe sus oraciones en un archivo. En la ventana de archivos, "
-         u"la lista de tipos de archivo elige el formato: GIFT o Aiken, tal como los escribe Moodle, CSV "
-         u"para una hoja de cálculo, o el texto propio del banco de preguntas. Si alguna línea del "
+         u"la lista de tipos de archivo elige el formato: Moodle XML, GIFT o Aiken, tal como los escribe "
+         u"Moodle, CSV para una hoja de cálculo, o el texto propio del banco de preguntas. Al importar, "
+         u"el programa pregunta a qué tema pertenecen las oraciones nuevas: al que indica el archivo o "
+         u"al que usted elija. Si alguna línea del "
          u"archivo no se puede leer, no se importa nada, y el mensaje indica cada línea que hay que "
          u"corregir. Las oraciones importadas aparecen en el Ejercicio, el Test y el Repaso como todas "
          u"las demás."},
