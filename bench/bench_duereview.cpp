@@ -4,6 +4,7 @@
 // Banks of 550 items (1,000 answers) and 30,000 items (100,000 answers).
 #include "answerfiles.h"
 #include "benchfiles.h"
+#include "benchreport.h"
 #include "review/register.h"
 #include "toolkit/appcontext.h"
 #include "toolkit/qtservices.h"
@@ -60,8 +61,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
         qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tq::bench::runBenchmarks(argc, argv);
 }
