@@ -13,6 +13,8 @@
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tq {
 
@@ -128,20 +130,24 @@ Database::~Database()
 
 std::shared_ptr<Database> Database::open(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists() || !info.isFile())
+    // One file status and one access check: opening is on every screen's way.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat file {};
+    if (path.isEmpty() || ::stat(name.constData(), &file) != 0 || !S_ISREG(file.st_mode))
         throw DbError(DbError::Kind::Open, QStringLiteral("no database file %1").arg(path));
-    if (!info.isReadable())
+    if (::access(name.constData(), R_OK) != 0)
         throw DbError(DbError::Kind::Open, QStringLiteral("%1 is not a question database").arg(path));
 
     std::shared_ptr<Database> db(new Database);
-    db->d->path = info.absoluteFilePath();
+    db->d->path = QFileInfo(path).absoluteFilePath();
     db->d->connection = std::make_unique<SqliteConnection>(db->d->path, SqliteConnection::Access::ReadWrite);
     db->d->readOnly = db->d->connection->readOnly();
     db->d->loadSchema();
     return db;
 }
 
+// Opened for writing first, so that a journal left by a write cut short is
+// rolled back before the file is read; then read-only.
 std::shared_ptr<Database> Database::openReadOnly(const QString& path)
 {
     std::shared_ptr<Database> db = open(path);
@@ -157,8 +163,8 @@ QString Database::path() const { return d->path; }
 bool Database::isReadOnly() const { return d->readOnly; }
 void Database::recheck()
 {
-    filecheck::checkOpened(d->db(), d->path);
-    filecheck::readTables(d->db(), d->path);
+    if (d->connection->recheck())
+        filecheck::readTables(d->db(), d->path);
 }
 
 std::unique_ptr<Recordset> Database::openTable(const QString& table)
@@ -195,6 +201,10 @@ QString Database::indexColumn(const QString& table, const QString& index) const
 void Database::beginTransaction()
 {
     if (d->transactionDepth == 0) {
+        // A file another program changed since its check is checked again
+        // before anything is written to it.
+        if (d->connection->checkBeforeWrite())
+            filecheck::readTables(d->db(), d->path);
         if (!d->db().transaction())
             sql::fail(d->db().lastError(), DbError::Kind::Io);
         d->rollbackPending = false;
@@ -218,6 +228,7 @@ void Database::commit()
         d->db().rollback();
         sql::fail(error, DbError::Kind::Refused);
     }
+    d->connection->keepCheckedAfterCommit();
 }
 
 void Database::rollback()

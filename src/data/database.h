@@ -30,8 +30,9 @@ public:
     bool isReadOnly() const;
     // Checks the file again as opening did, for a step that must not begin on
     // a file gone bad since: Busy while another program holds it locked,
-    // Damaged when it was spoiled, Open when a trigger was added. Costs one
-    // read of the schema unless the file has changed.
+    // Damaged when it was spoiled, Open when a trigger was added. Costs a
+    // file status and a header read while the file is the version checked
+    // last (a commit of this handle's own keeps it so).
     void recheck();
 
     // Table-type set: updatable, takes Index and Seek.

@@ -31,16 +31,26 @@ std::optional<QuestionRecord> ItemDraw::draw(Database& db, RandomSource& random,
             numbers_ = readRunningNumbers(db);
         random.reseed();
         const double r = random.draw();
-        std::vector<int> fresh;
-        if (!drawnBefore.empty()) {
-            for (int n : *numbers_)
-                if (!drawnBefore.count(n))
-                    fresh.push_back(n);
-        }
-        const std::vector<int>& pool = fresh.empty() ? *numbers_ : fresh;
-        if (pool.empty())
+        const std::vector<int>& numbers = *numbers_;
+        if (numbers.empty())
             return std::nullopt;
-        const int number = pool[std::size_t(drawIndex(r, int(pool.size())))];
+        // The places of the numbers drawn before, ascending; the pool is every
+        // other number, or every number once none is left.
+        std::vector<std::size_t> taken;
+        for (int n : drawnBefore) {
+            const auto at = std::lower_bound(numbers.begin(), numbers.end(), n);
+            if (at != numbers.end() && *at == n)
+                taken.push_back(std::size_t(at - numbers.begin()));
+        }
+        if (taken.size() == numbers.size())
+            taken.clear();
+        // The k-th number of the pool, found by stepping over the taken places
+        // at or before it: no pass over the whole bank for each draw.
+        std::size_t place = std::size_t(drawIndex(r, int(numbers.size() - taken.size())));
+        for (std::size_t t : taken)
+            if (t <= place)
+                ++place;
+        const int number = numbers[place];
         if (auto item = questionByNumber(db, number)) {
             lastNumber_ = number;
             return item;
