@@ -24,6 +24,8 @@ private slots:
     void drawOnlyHitsExistingNumbers_data();
     void drawOnlyHitsExistingNumbers();
     void drawOnEmptyTableGivesNothing();
+    void drawLeavesOutItemsDrawnBefore_data();
+    void drawLeavesOutItemsDrawnBefore();
 };
 
 void TestRules::score_data()
@@ -121,6 +123,44 @@ void TestRules::drawOnEmptyTableGivesNothing()
     SeededRandom random;
     ItemDraw draw;
     QVERIFY(!draw.draw(*db, random));
+}
+
+// Items drawn before are left out while any other is left; the draw picks
+// from the rest in number order, each equally likely.
+void TestRules::drawLeavesOutItemsDrawnBefore_data()
+{
+    QTest::addColumn<QList<int>>("drawnBefore");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<int>("number");
+
+    // The bank holds 1, 2, 5 and 9.
+    QTest::addRow("none before, first") << QList<int>{} << 0.0 << 1;
+    QTest::addRow("none before, last") << QList<int>{} << 0.99 << 9;
+    QTest::addRow("the low ones before") << QList<int>{1, 2} << 0.0 << 5;
+    QTest::addRow("every other before, second of the rest") << QList<int>{1, 5} << 0.5 << 9;
+    QTest::addRow("the middle before") << QList<int>{2, 5} << 0.5 << 9;
+    QTest::addRow("the ends before") << QList<int>{1, 9} << 0.5 << 5;
+    QTest::addRow("a number the bank lacks") << QList<int>{3, 5} << 0.7 << 9;
+    QTest::addRow("all before: all again") << QList<int>{1, 2, 5, 9} << 0.5 << 5;
+}
+
+void TestRules::drawLeavesOutItemsDrawnBefore()
+{
+    QFETCH(QList<int>, drawnBefore);
+    QFETCH(double, r);
+    QFETCH(int, number);
+
+    fixture::Fixture fx;
+    std::vector<QuestionRecord> items;
+    for (int n : {1, 2, 5, 9})
+        items.push_back(fixture::item(n, 1, "1", "a", int(items.size()) + 1));
+    auto db = Database::open(fx.questionDb("draw.mdb", items));
+    SeededRandom random;
+    random.queueDraws({r});
+    ItemDraw draw;
+    const auto drawn = draw.draw(*db, random, std::set<int>(drawnBefore.begin(), drawnBefore.end()));
+    QVERIFY(drawn);
+    QCOMPARE(drawn->number, number);
 }
 
 QTEST_GUILESS_MAIN(TestRules)
