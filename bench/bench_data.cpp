@@ -100,7 +100,8 @@ void TopicSelection_Floor(benchmark::State& state)
     RawConnection raw(bench::bankFile(int(state.range(0))));
     QSqlQuery keys(raw.db());
     keys.setForwardOnly(true);
-    keys.prepare(QStringLiteral("SELECT rowid FROM test1 WHERE kulcs1 = ? AND kulcs2 <> ? ORDER BY sorrend2"));
+    // "+": the table read in stored order and the keys sorted, rather than a row fetch per index entry.
+    keys.prepare(QStringLiteral("SELECT rowid FROM test1 WHERE kulcs1 = ? AND kulcs2 <> ? ORDER BY +sorrend2"));
     QSqlQuery row(raw.db());
     row.setForwardOnly(true);
     row.prepare(QStringLiteral("SELECT * FROM test1 WHERE rowid = ?"));

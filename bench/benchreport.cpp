@@ -51,6 +51,20 @@ public:
     {
         ConsoleReporter::Finalize();
         bool header = false;
+        // A _BySize benchmark's smallest size (its first argument), whatever order the runs came in.
+        std::map<std::string, std::string> smallest;
+        for (const std::string& key : order_) {
+            const std::size_t tab = key.find('\t');
+            const std::string name = key.substr(0, tab);
+            const std::string args = key.substr(tab + 1);
+            const std::string suffix = "_BySize";
+            if (name.size() < suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0
+                || args.empty())
+                continue;
+            const auto known = smallest.find(name);
+            if (known == smallest.end() || std::stol(args) < std::stol(known->second))
+                smallest[name] = args;
+        }
         for (const std::string& key : order_) {
             const std::size_t tab = key.find('\t');
             const std::string name = key.substr(0, tab);
@@ -58,7 +72,16 @@ public:
             const std::size_t cut = name.rfind('_');
             if (cut == std::string::npos || name.compare(cut, std::string::npos, "_Floor") == 0)
                 continue;
-            const auto floor = figures_.find(name.substr(0, cut) + "_Floor\t" + args);
+            // Op_BySize: each size beside the first one run; Op_Other: beside Op_Floor.
+            std::string base;
+            if (name.compare(cut, std::string::npos, "_BySize") == 0) {
+                if (smallest[name] == args)
+                    continue;
+                base = name + '\t' + smallest[name];
+            } else {
+                base = name.substr(0, cut) + "_Floor\t" + args;
+            }
+            const auto floor = figures_.find(base);
             if (floor == figures_.end())
                 continue;
             if (!header) {
@@ -67,11 +90,15 @@ public:
                 std::printf("| Operation | Size | Floor | Ours | Ratio |\n|---|---|---|---|---|\n");
                 header = true;
             }
+            const std::string size = base.find("_BySize\t") != std::string::npos
+                                         ? args + " beside " + base.substr(base.find('\t') + 1)
+                                         : args;
             const Figure& ours = figures_[key];
-            const Figure& base = floor->second;
-            std::printf("| %s | %s | %.4g (%.4g) %s | %.4g (%.4g) %s | %.2f (%.2f) |\n", name.c_str(), args.c_str(),
-                        base.real, base.cpu, base.unit.c_str(), ours.real, ours.cpu, ours.unit.c_str(),
-                        base.real > 0 ? ours.real / base.real : 0.0, base.cpu > 0 ? ours.cpu / base.cpu : 0.0);
+            const Figure& floorFigure = floor->second;
+            std::printf("| %s | %s | %.4g (%.4g) %s | %.4g (%.4g) %s | %.2f (%.2f) |\n", name.c_str(), size.c_str(),
+                        floorFigure.real, floorFigure.cpu, floorFigure.unit.c_str(), ours.real, ours.cpu,
+                        ours.unit.c_str(), floorFigure.real > 0 ? ours.real / floorFigure.real : 0.0,
+                        floorFigure.cpu > 0 ? ours.cpu / floorFigure.cpu : 0.0);
         }
         std::fflush(stdout);
     }

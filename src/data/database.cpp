@@ -26,6 +26,7 @@ struct TableInfo {
     QStringList columns;
     QSet<QString> numeric;        // lower-case names of numeric columns
     QHash<QString, QString> indexes;   // lower-case index name -> column
+    QSet<QString> uniqueColumns;       // lower-case names of columns a one-column unique index keeps apart
 };
 
 const QStringList& requiredColumns(const QString& lowerTable)
@@ -76,9 +77,10 @@ struct Database::Impl {
         QSqlQuery q(db());
         q.setForwardOnly(true);
         q.prepare(QStringLiteral(
-            "SELECT 0, p.name, p.type, p.cid FROM pragma_table_info(?) AS p"
+            "SELECT 0, p.name, p.type, p.cid, 0 FROM pragma_table_info(?) AS p"
             " UNION ALL SELECT 1, l.name,"
-            " (SELECT i.name FROM pragma_index_info(l.name) AS i ORDER BY i.seqno LIMIT 1), 0"
+            " (SELECT i.name FROM pragma_index_info(l.name) AS i ORDER BY i.seqno LIMIT 1), 0,"
+            " l.\"unique\" AND NOT l.partial AND (SELECT count(*) FROM pragma_index_info(l.name)) = 1"
             " FROM pragma_index_list(?) AS l ORDER BY 1, 4"));
         q.bindValue(0, info.name);
         q.bindValue(1, info.name);
@@ -95,6 +97,8 @@ struct Database::Impl {
                     read.numeric.insert(col.toLower());
             } else if (!q.value(2).isNull()) {
                 read.indexes.insert(q.value(1).toString().toLower(), q.value(2).toString());
+                if (q.value(4).toInt() != 0)
+                    read.uniqueColumns.insert(q.value(2).toString().toLower());
             }
         }
         if (lower == QLatin1String(stored::questionTable) || lower == QLatin1String(stored::failedTable))
@@ -196,6 +200,11 @@ bool Database::isNumericColumn(const QString& table, const QString& column) cons
 QString Database::indexColumn(const QString& table, const QString& index) const
 {
     return d->table(table).indexes.value(index.toLower());
+}
+
+bool Database::hasUniqueIndexOn(const QString& table, const QString& column) const
+{
+    return d->table(table).uniqueColumns.contains(column.toLower());
 }
 
 void Database::beginTransaction()

@@ -54,6 +54,8 @@ public:
     bool isNumericColumn(const QString& table, const QString& column) const;
     // The column an index of the table orders by, or empty for no such index.
     QString indexColumn(const QString& table, const QString& index) const;
+    // Whether an index of the table on this column alone keeps its values unique.
+    bool hasUniqueIndexOn(const QString& table, const QString& column) const;
 
     // All writes in between commit together or not at all; nests by counting.
     void beginTransaction();

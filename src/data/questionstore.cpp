@@ -149,30 +149,31 @@ void addExplanationColumns(Database& db)
             db.addTextColumn(QLatin1String(table), column);
 }
 
-std::optional<QuestionRecord> questionByNumber(Database& db, int number)
+namespace {
+
+// The fields an item is read with, in the order the statements below name them.
+const char* const kItemFields[] = {stored::number,   stored::answer,     stored::solution, stored::level,
+                                   stored::sentence, stored::fillerA,    stored::fillerB,  stored::fillerC,
+                                   stored::fillerD,  stored::topicGroup, stored::topicKey, stored::orderKey,
+                                   stored::explanation};
+
+// "SELECT <the item's fields> FROM test1 <rest>", with or without the
+// explanation, which files made before it lack.
+QString numberColumn() { return sql::quote(QLatin1String(stored::number)); }
+
+QString itemStatement(bool explained, const QString& rest)
 {
-    // Every draw of Practice and the Test reads one item: one prepared
-    // statement over the running number's index, its fields in a fixed order.
-    using namespace stored;
-    static const char* const fields[] = {stored::number, answer,  solution,   level,    sentence, fillerA,    fillerB,
-                                         fillerC,        fillerD, topicGroup, topicKey, orderKey, explanation};
-    const QString table = QString::fromLatin1(questionTable);
-    if (db.indexColumn(table, QLatin1String(stored::number)).isEmpty())
-        throw DbError(DbError::Kind::BadCriteria,
-                      QStringLiteral("no index '%1' on %2").arg(QLatin1String(stored::number), table));
-    const bool explained = hasExplanationColumn(db);
-    static const auto statement = [](int count) {
-        QStringList names;
-        for (int k = 0; k < count; ++k)
-            names << sql::quote(QLatin1String(fields[k]));
-        return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid LIMIT 1")
-            .arg(names.join(QLatin1String(", ")), sql::quote(QLatin1String(questionTable)),
-                 sql::quote(QLatin1String(stored::number)));
-    };
-    static const QString withExplanation = statement(13);
-    static const QString withoutExplanation = statement(12);
-    QSqlQuery& q = db.cachedQuery(explained ? withExplanation : withoutExplanation);
-    q.bindValue(0, number);
+    QStringList names;
+    for (int k = 0; k < (explained ? 13 : 12); ++k)
+        names << sql::quote(QLatin1String(kItemFields[k]));
+    return QStringLiteral("SELECT %1 FROM %2 %3")
+        .arg(names.join(QLatin1String(", ")), sql::quote(QLatin1String(stored::questionTable)), rest);
+}
+
+// Runs one of those statements; the item of its first row, if any. Shown,
+// an item needs its number, right letter, solution and level.
+std::optional<QuestionRecord> readItem(QSqlQuery& q, bool explained)
+{
     sql::exec(q);
     if (!sql::next(q)) {
         q.finish();
@@ -203,6 +204,75 @@ std::optional<QuestionRecord> questionByNumber(Database& db, int number)
         item.explanation = q.value(12).toString();
     q.finish();
     return item;
+}
+
+void requireNumberIndex(Database& db)
+{
+    const QString table = QString::fromLatin1(stored::questionTable);
+    if (db.indexColumn(table, QLatin1String(stored::number)).isEmpty())
+        throw DbError(DbError::Kind::BadCriteria,
+                      QStringLiteral("no index '%1' on %2").arg(QLatin1String(stored::number), table));
+}
+
+} // namespace
+
+std::optional<QuestionRecord> questionByNumber(Database& db, int number)
+{
+    // Every draw of Practice and the Test reads one item: one prepared
+    // statement over the running number's index.
+    requireNumberIndex(db);
+    const bool explained = hasExplanationColumn(db);
+    static const QString rest = QStringLiteral("WHERE %1 = ? ORDER BY rowid LIMIT 1").arg(numberColumn());
+    static const QString withExplanation = itemStatement(true, rest);
+    static const QString withoutExplanation = itemStatement(false, rest);
+    QSqlQuery& q = db.cachedQuery(explained ? withExplanation : withoutExplanation);
+    q.bindValue(0, number);
+    return readItem(q, explained);
+}
+
+std::optional<RunningNumberSpan> runningNumberSpan(Database& db)
+{
+    if (!db.hasUniqueIndexOn(QString::fromLatin1(stored::questionTable), QLatin1String(stored::number)))
+        return std::nullopt;
+    // Each part is one step along the index or SQLite's count of the table's rows.
+    static const QString text = QStringLiteral("SELECT (SELECT min(%1) FROM %2), (SELECT max(%1) FROM %2),"
+                                               " EXISTS (SELECT 1 FROM %2 WHERE %1 IS NULL), (SELECT count(*) FROM %2)")
+                                    .arg(numberColumn(), sql::quote(QLatin1String(stored::questionTable)));
+    QSqlQuery& q = db.cachedQuery(text);
+    sql::exec(q);
+    std::optional<RunningNumberSpan> span;
+    if (sql::next(q)) {
+        const QVariant lowest = q.value(0);
+        const QVariant highest = q.value(1);
+        const bool allNumbered = !q.value(2).toBool();
+        if (lowest.isNull())
+            span = RunningNumberSpan{};
+        else if (allNumbered && lowest.typeId() == QMetaType::LongLong && highest.typeId() == QMetaType::LongLong
+                 && lowest.toLongLong() >= 1 && highest.toLongLong() <= kLargestStoredNumber)
+            span = RunningNumberSpan{q.value(3).toInt(), lowest.toInt(), highest.toInt()};
+    }
+    q.finish();
+    return span;
+}
+
+std::optional<std::pair<int, int>> runningNumberBounds(Database& db)
+{
+    // Two steps along the number's index, however large the bank.
+    static const QString text = QStringLiteral("SELECT (SELECT min(%1) FROM %2 WHERE %1 >= 1),"
+                                               " (SELECT max(%1) FROM %2 WHERE %1 <= %3)")
+                                    .arg(numberColumn(), sql::quote(QLatin1String(stored::questionTable)))
+                                    .arg(kLargestStoredNumber);
+    QSqlQuery& q = db.cachedQuery(text);
+    sql::exec(q);
+    std::optional<std::pair<int, int>> bounds;
+    if (sql::next(q)) {
+        const QVariant lowest = q.value(0);
+        const QVariant highest = q.value(1);
+        if (lowest.typeId() == QMetaType::LongLong && highest.typeId() == QMetaType::LongLong)
+            bounds = std::make_pair(lowest.toInt(), highest.toInt());
+    }
+    q.finish();
+    return bounds;
 }
 
 void clearFailedItems(Database& db)
