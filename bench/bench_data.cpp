@@ -1,6 +1,6 @@
 // The record-set engine's costs for what a learner waits for, each beside the
-// floor: the same work done with plain prepared SQL on one Qt SQL connection.
-// Floors finish their reads as the engine does, so that no read lock outlives
+// floor: the same work done with plain prepared SQL on one Qt SQL connection,
+// read forward only as the engine reads. Floors finish their reads as the engine does, so that no read lock outlives
 // the step (another handle on the file could not write meanwhile).
 #include "benchfiles.h"
 #include "toolkit/boundsource.h"
@@ -10,6 +10,8 @@
 #include "data/selections.h"
 #include "data/shuffle.h"
 #include "data/storednames.h"
+#include "learning/itemdraw.h"
+#include "learning/randomsource.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -44,6 +46,7 @@ void Open_Floor(benchmark::State& state)
     for (auto _ : state) {
         RawConnection raw(path);
         QSqlQuery q(raw.db());
+        q.setForwardOnly(true);
         q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
         while (q.next())
             benchmark::DoNotOptimize(q.value(0));
@@ -73,6 +76,7 @@ void OpenChecked_Floor(benchmark::State& state)
     for (auto _ : state) {
         RawConnection raw(path);
         QSqlQuery q(raw.db());
+        q.setForwardOnly(true);
         q.exec(QStringLiteral("PRAGMA quick_check"));
         while (q.next())
             benchmark::DoNotOptimize(q.value(0));
@@ -95,8 +99,11 @@ void TopicSelection_Floor(benchmark::State& state)
 {
     RawConnection raw(bench::bankFile(int(state.range(0))));
     QSqlQuery keys(raw.db());
-    keys.prepare(QStringLiteral("SELECT rowid FROM test1 WHERE kulcs1 = ? AND kulcs2 <> ? ORDER BY sorrend2"));
+    keys.setForwardOnly(true);
+    // "+": the table read in stored order and the keys sorted, rather than a row fetch per index entry.
+    keys.prepare(QStringLiteral("SELECT rowid FROM test1 WHERE kulcs1 = ? AND kulcs2 <> ? ORDER BY +sorrend2"));
     QSqlQuery row(raw.db());
+    row.setForwardOnly(true);
     row.prepare(QStringLiteral("SELECT * FROM test1 WHERE rowid = ?"));
     for (auto _ : state) {
         keys.bindValue(0, QStringLiteral("1"));
@@ -114,37 +121,46 @@ void TopicSelection_Floor(benchmark::State& state)
     }
 }
 
+// A random item as Practice and the Test draw it (ItemDraw): the running
+// numbers read once per file, then the item of a number drawn from them.
+class SeededRandom : public RandomSource {
+public:
+    void reseed() override {}
+    double draw() override { return random_.generateDouble(); }
+
+private:
+    QRandomGenerator random_{1};
+};
+
 void RandomPick_Engine(benchmark::State& state)
 {
     auto db = Database::open(bench::bankFile(int(state.range(0))));
-    QRandomGenerator random(1);
-    for (auto _ : state) {
-        auto table = db->openTable(QLatin1String(stored::questionTable));
-        table->setIndex(QLatin1String(stored::number));
-        table->moveLast();
-        const int highest = table->field(QLatin1String(stored::number)).toInt();
-        table->seek(QStringLiteral("="), random.bounded(highest) + 1);
-        benchmark::DoNotOptimize(table->field(QLatin1String(stored::sentence)));
-    }
+    SeededRandom random;
+    ItemDraw draw;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(draw.draw(*db, random));
 }
 
 void RandomPick_Floor(benchmark::State& state)
 {
     RawConnection raw(bench::bankFile(int(state.range(0))));
-    QSqlQuery last(raw.db());
-    last.prepare(QStringLiteral("SELECT sorszam FROM test1 ORDER BY sorszam DESC LIMIT 1"));
+    QSqlQuery numbers(raw.db());
+    numbers.setForwardOnly(true);
+    numbers.exec(QStringLiteral("SELECT sorszam FROM test1 ORDER BY sorszam"));
+    std::vector<int> drawable;
+    while (numbers.next())
+        drawable.push_back(numbers.value(0).toInt());
+    numbers.finish();
     QSqlQuery pick(raw.db());
+    pick.setForwardOnly(true);
     pick.prepare(QStringLiteral("SELECT * FROM test1 WHERE sorszam = ?"));
     QRandomGenerator random(1);
     for (auto _ : state) {
-        last.exec();
-        last.next();
-        const int highest = last.value(0).toInt();
-        last.finish();
-        pick.bindValue(0, random.bounded(highest) + 1);
+        pick.bindValue(0, drawable[random.bounded(quint32(drawable.size()))]);
         pick.exec();
         pick.next();
-        benchmark::DoNotOptimize(pick.value(2));
+        for (int k = 0; k < 13; ++k)
+            benchmark::DoNotOptimize(pick.value(k));
         pick.finish();
     }
 }
@@ -234,6 +250,7 @@ void ClearFailed_FloorRowByRow(benchmark::State& state)
 {
     RawConnection raw(bench::freshCopy(int(state.range(0))));
     QSqlQuery ids(raw.db());
+    ids.setForwardOnly(true);
     QSqlQuery del(raw.db());
     del.prepare(QStringLiteral("DELETE FROM hiba1 WHERE rowid = ?"));
     for (auto _ : state) {

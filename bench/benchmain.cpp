@@ -1,13 +1,11 @@
-// The one main of every benchmark program: the engine needs a Qt application
-// object for its SQL drivers.
+// The one main of the engine's benchmark programs: the engine needs a Qt
+// application object for its SQL drivers.
+#include "benchreport.h"
+
 #include <QCoreApplication>
-#include <benchmark/benchmark.h>
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tq::bench::runBenchmarks(argc, argv);
 }

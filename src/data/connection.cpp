@@ -1,13 +1,15 @@
 #include "connection.h"
 
 #include "dberror.h"
-#include "filecheck.h"
 #include "sqlutil.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <atomic>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tq {
 
@@ -15,14 +17,13 @@ SqliteConnection::SqliteConnection(const QString& path, Access access)
 {
     static std::atomic<int> counter{0};
     name_ = QStringLiteral("tq-sqlite-%1").arg(++counter);
-    const QFileInfo info(path);
-    path_ = info.absoluteFilePath();
-    readOnly_ = access == Access::ReadOnly
-                || (access == Access::ReadWrite && info.exists() && markedReadOnly(info));
+    path_ = QFileInfo(path).absoluteFilePath();
+    const bool exists = QFile::exists(path_);
+    readOnly_ = access == Access::ReadOnly || (access == Access::ReadWrite && exists && markedReadOnly(path_));
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
     db_.setDatabaseName(path_);
     // A file that does not exist yet is made by the first write: nothing to check.
-    const Access opening = info.exists() ? access : Access::Create;
+    const Access opening = exists ? access : Access::Create;
     try {
         connect(opening);
     } catch (const DbError&) {
@@ -60,10 +61,43 @@ void SqliteConnection::reopenReadOnly()
     connect(Access::ReadOnly);
 }
 
-bool SqliteConnection::markedReadOnly(const QFileInfo& file)
+bool SqliteConnection::markedReadOnly(const QString& path)
 {
-    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return !file.isWritable() || !(file.permissions() & writeBits);
+    const QByteArray name = QFile::encodeName(path);
+    struct stat file {};
+    if (::stat(name.constData(), &file) != 0)
+        return false;
+    return ::access(name.constData(), W_OK) != 0 || !(file.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH));
+}
+
+bool SqliteConnection::unchangedSinceCheck() const
+{
+    return !checked_.isEmpty() && filecheck::versionOf(path_) == checked_;
+}
+
+bool SqliteConnection::recheck()
+{
+    if (unchangedSinceCheck())
+        return false;
+    checked_ = filecheck::checkOpened(db_, path_);
+    return true;
+}
+
+bool SqliteConnection::checkBeforeWrite()
+{
+    // A file this connection made has no check to keep.
+    return !checked_.isEmpty() && recheck();
+}
+
+void SqliteConnection::keepCheckedAfterCommit()
+{
+    if (checked_.isEmpty())
+        return;
+    const filecheck::FileVersion now = filecheck::versionOf(path_);
+    if (now.oneCommitAfter(checked_)) {
+        checked_ = now;
+        filecheck::rememberChecked(now);
+    }
 }
 
 void SqliteConnection::connect(Access access)
@@ -74,10 +108,12 @@ void SqliteConnection::connect(Access access)
     db_.setConnectOptions(options);
     if (!db_.open())
         sql::fail(db_.lastError(), DbError::Kind::Open);
-    if (access == Access::Create)
+    if (access == Access::Create) {
         filecheck::distrustSchema(db_);
-    else
-        filecheck::checkOpened(db_, path_);
+        checked_ = {};
+    } else {
+        checked_ = filecheck::checkOpened(db_, path_);
+    }
 }
 
 } // namespace tq

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "filecheck.h"
+
 #include <QSqlDatabase>
 #include <QString>
-
-class QFileInfo;
 
 namespace tq {
 
@@ -33,9 +33,25 @@ public:
     // Opens again read-only; the check is not repeated for an unchanged file.
     void reopenReadOnly();
 
+    // Whether the file is still the version this connection last found sound:
+    // a file status and a header read, no statement.
+    bool unchangedSinceCheck() const;
+    // Checks the file again, as opening did, unless it is unchanged since;
+    // true when it was checked again.
+    bool recheck();
+
+    // Around a write of our own: before it begins (no lock held), a file
+    // changed since its check is checked again, so that a damaged file is
+    // never written; after its commit, our own change keeps the file checked
+    // when nothing else changed it meanwhile, so that the next step need not
+    // read every page again.
+    // checkBeforeWrite is true when it checked the file again.
+    bool checkBeforeWrite();
+    void keepCheckedAfterCommit();
+
     // A file without any write permission bit was marked read-only by its
     // owner; that holds for the superuser too, whom access checks let write.
-    static bool markedReadOnly(const QFileInfo& file);
+    static bool markedReadOnly(const QString& path);
 
 private:
     void connect(Access access);
@@ -44,6 +60,7 @@ private:
     QString path_;
     bool readOnly_ = false;
     QSqlDatabase db_;
+    filecheck::FileVersion checked_;   // empty for a file made by this connection
 };
 
 } // namespace tq

@@ -13,6 +13,8 @@
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tq {
 
@@ -24,6 +26,7 @@ struct TableInfo {
     QStringList columns;
     QSet<QString> numeric;        // lower-case names of numeric columns
     QHash<QString, QString> indexes;   // lower-case index name -> column
+    QSet<QString> uniqueColumns;       // lower-case names of columns a one-column unique index keeps apart
 };
 
 const QStringList& requiredColumns(const QString& lowerTable)
@@ -74,9 +77,10 @@ struct Database::Impl {
         QSqlQuery q(db());
         q.setForwardOnly(true);
         q.prepare(QStringLiteral(
-            "SELECT 0, p.name, p.type, p.cid FROM pragma_table_info(?) AS p"
+            "SELECT 0, p.name, p.type, p.cid, 0 FROM pragma_table_info(?) AS p"
             " UNION ALL SELECT 1, l.name,"
-            " (SELECT i.name FROM pragma_index_info(l.name) AS i ORDER BY i.seqno LIMIT 1), 0"
+            " (SELECT i.name FROM pragma_index_info(l.name) AS i ORDER BY i.seqno LIMIT 1), 0,"
+            " l.\"unique\" AND NOT l.partial AND (SELECT count(*) FROM pragma_index_info(l.name)) = 1"
             " FROM pragma_index_list(?) AS l ORDER BY 1, 4"));
         q.bindValue(0, info.name);
         q.bindValue(1, info.name);
@@ -93,6 +97,8 @@ struct Database::Impl {
                     read.numeric.insert(col.toLower());
             } else if (!q.value(2).isNull()) {
                 read.indexes.insert(q.value(1).toString().toLower(), q.value(2).toString());
+                if (q.value(4).toInt() != 0)
+                    read.uniqueColumns.insert(q.value(2).toString().toLower());
             }
         }
         if (lower == QLatin1String(stored::questionTable) || lower == QLatin1String(stored::failedTable))
@@ -128,20 +134,24 @@ Database::~Database()
 
 std::shared_ptr<Database> Database::open(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists() || !info.isFile())
+    // One file status and one access check: opening is on every screen's way.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat file {};
+    if (path.isEmpty() || ::stat(name.constData(), &file) != 0 || !S_ISREG(file.st_mode))
         throw DbError(DbError::Kind::Open, QStringLiteral("no database file %1").arg(path));
-    if (!info.isReadable())
+    if (::access(name.constData(), R_OK) != 0)
         throw DbError(DbError::Kind::Open, QStringLiteral("%1 is not a question database").arg(path));
 
     std::shared_ptr<Database> db(new Database);
-    db->d->path = info.absoluteFilePath();
+    db->d->path = QFileInfo(path).absoluteFilePath();
     db->d->connection = std::make_unique<SqliteConnection>(db->d->path, SqliteConnection::Access::ReadWrite);
     db->d->readOnly = db->d->connection->readOnly();
     db->d->loadSchema();
     return db;
 }
 
+// Opened for writing first, so that a journal left by a write cut short is
+// rolled back before the file is read; then read-only.
 std::shared_ptr<Database> Database::openReadOnly(const QString& path)
 {
     std::shared_ptr<Database> db = open(path);
@@ -157,8 +167,8 @@ QString Database::path() const { return d->path; }
 bool Database::isReadOnly() const { return d->readOnly; }
 void Database::recheck()
 {
-    filecheck::checkOpened(d->db(), d->path);
-    filecheck::readTables(d->db(), d->path);
+    if (d->connection->recheck())
+        filecheck::readTables(d->db(), d->path);
 }
 
 std::unique_ptr<Recordset> Database::openTable(const QString& table)
@@ -192,9 +202,18 @@ QString Database::indexColumn(const QString& table, const QString& index) const
     return d->table(table).indexes.value(index.toLower());
 }
 
+bool Database::hasUniqueIndexOn(const QString& table, const QString& column) const
+{
+    return d->table(table).uniqueColumns.contains(column.toLower());
+}
+
 void Database::beginTransaction()
 {
     if (d->transactionDepth == 0) {
+        // A file another program changed since its check is checked again
+        // before anything is written to it.
+        if (d->connection->checkBeforeWrite())
+            filecheck::readTables(d->db(), d->path);
         if (!d->db().transaction())
             sql::fail(d->db().lastError(), DbError::Kind::Io);
         d->rollbackPending = false;
@@ -218,6 +237,7 @@ void Database::commit()
         d->db().rollback();
         sql::fail(error, DbError::Kind::Refused);
     }
+    d->connection->keepCheckedAfterCommit();
 }
 
 void Database::rollback()

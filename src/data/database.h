@@ -30,8 +30,9 @@ public:
     bool isReadOnly() const;
     // Checks the file again as opening did, for a step that must not begin on
     // a file gone bad since: Busy while another program holds it locked,
-    // Damaged when it was spoiled, Open when a trigger was added. Costs one
-    // read of the schema unless the file has changed.
+    // Damaged when it was spoiled, Open when a trigger was added. Costs a
+    // file status and a header read while the file is the version checked
+    // last (a commit of this handle's own keeps it so).
     void recheck();
 
     // Table-type set: updatable, takes Index and Seek.
@@ -53,6 +54,8 @@ public:
     bool isNumericColumn(const QString& table, const QString& column) const;
     // The column an index of the table orders by, or empty for no such index.
     QString indexColumn(const QString& table, const QString& index) const;
+    // Whether an index of the table on this column alone keeps its values unique.
+    bool hasUniqueIndexOn(const QString& table, const QString& column) const;
 
     // All writes in between commit together or not at all; nests by counting.
     void beginTransaction();

@@ -7,10 +7,13 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <atomic>
+#include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <mutex>
 #include <sys/stat.h>
 #include <tuple>
+#include <unistd.h>
 
 namespace tq::filecheck {
 
@@ -18,62 +21,27 @@ namespace {
 
 std::atomic<int> lockWait{2000};
 
-// What tells one version of a file from another without reading it.
-struct Version {
-    qint64 size = -1;
-    qint64 modifiedNs = 0;
-    QByteArray changeCounter;   // header bytes 24..27, counted up by every commit
-    qint64 logSize = -1;        // the write-ahead log beside it, -1 for none
-    qint64 logModifiedNs = 0;
-
-    bool operator==(const Version& o) const
-    {
-        return std::tie(size, modifiedNs, changeCounter, logSize, logModifiedNs)
-               == std::tie(o.size, o.modifiedNs, o.changeCounter, o.logSize, o.logModifiedNs);
-    }
-};
-
 using FileKey = std::pair<quint64, quint64>;   // device and inode: one key through every link
 
 qint64 nanoseconds(const struct timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; }
 
-// Reads what tells this version of the file; false when it is no SQLite file.
-bool versionOf(const QString& path, FileKey& key, Version& version)
+quint32 counterValue(const QByteArray& bytes)
 {
-    struct stat file {};
-    QFile header(path);
-    if (::stat(QFile::encodeName(path).constData(), &file) != 0 || !header.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray start = header.read(28);
-    if (!start.startsWith(QByteArray("SQLite format 3\0", 16)) || start.size() < 28)
-        return false;
-    key = {quint64(file.st_dev), quint64(file.st_ino)};
-    version.size = file.st_size;
-    version.modifiedNs = nanoseconds(file.st_mtim);
-    version.changeCounter = start.mid(24, 4);
-    struct stat log {};
-    if (::stat(QFile::encodeName(path + QStringLiteral("-wal")).constData(), &log) == 0) {
-        version.logSize = log.st_size;
-        version.logModifiedNs = nanoseconds(log.st_mtim);
-    }
-    return true;
+    if (bytes.size() != 4)
+        return 0;
+    const auto byte = [&bytes](int k) { return quint32(quint8(bytes.at(k))); };
+    return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
 }
 
 // The versions of files found sound in this run.
 std::mutex checkedLock;
-std::map<FileKey, Version> checked;
+std::map<FileKey, FileVersion> checked;
 
-bool alreadyChecked(const FileKey& key, const Version& version)
+bool alreadyChecked(const FileVersion& version)
 {
     const std::lock_guard<std::mutex> guard(checkedLock);
-    const auto it = checked.find(key);
+    const auto it = checked.find({version.device, version.inode});
     return it != checked.end() && it->second == version;
-}
-
-void rememberChecked(const FileKey& key, const Version& version)
-{
-    const std::lock_guard<std::mutex> guard(checkedLock);
-    checked[key] = version;
 }
 
 QStringList rowsOf(QSqlQuery& q)
@@ -97,6 +65,53 @@ void quickCheck(QSqlDatabase& db)
 
 } // namespace
 
+bool FileVersion::operator==(const FileVersion& o) const
+{
+    return std::tie(device, inode, size, modifiedNs, changeCounter, logSize, logModifiedNs)
+           == std::tie(o.device, o.inode, o.size, o.modifiedNs, o.changeCounter, o.logSize, o.logModifiedNs);
+}
+
+bool FileVersion::oneCommitAfter(const FileVersion& before) const
+{
+    return !isEmpty() && !before.isEmpty() && device == before.device && inode == before.inode && logSize < 0
+           && before.logSize < 0 && counterValue(changeCounter) == counterValue(before.changeCounter) + 1;
+}
+
+FileVersion versionOf(const QString& path)
+{
+    // Plain system calls: a buffered file would read far more than the header.
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat file {};
+    char header[28];
+    const bool read = ::fstat(fd, &file) == 0 && ::pread(fd, header, sizeof header, 0) == ssize_t(sizeof header);
+    ::close(fd);
+    if (!read || !S_ISREG(file.st_mode) || std::memcmp(header, "SQLite format 3", 16) != 0)
+        return {};
+    FileVersion version;
+    version.device = quint64(file.st_dev);
+    version.inode = quint64(file.st_ino);
+    version.size = file.st_size;
+    version.modifiedNs = nanoseconds(file.st_mtim);
+    version.changeCounter = QByteArray(header + 24, 4);
+    struct stat log {};
+    if (::stat((name + "-wal").constData(), &log) == 0) {
+        version.logSize = log.st_size;
+        version.logModifiedNs = nanoseconds(log.st_mtim);
+    }
+    return version;
+}
+
+void rememberChecked(const FileVersion& version)
+{
+    if (version.isEmpty())
+        return;
+    const std::lock_guard<std::mutex> guard(checkedLock);
+    checked[{version.device, version.inode}] = version;
+}
+
 int lockWaitMs() { return lockWait; }
 void setLockWaitMs(int ms) { lockWait = ms; }
 
@@ -106,22 +121,22 @@ void distrustSchema(QSqlDatabase& db)
     sql::exec(off, DbError::Kind::Open);
 }
 
-void checkOpened(QSqlDatabase& db, const QString& path)
+FileVersion checkOpened(QSqlDatabase& db, const QString& path)
 {
     // Off before the first read: a view or trigger of a foreign file may not
     // call functions that act outside the statement that reads it.
     distrustSchema(db);
-    FileKey key;
-    Version before;
-    if (!versionOf(path, key, before))
+    const FileVersion before = versionOf(path);
+    if (before.isEmpty())
         throw DbError(DbError::Kind::Open, QStringLiteral("%1 is not a question database").arg(path));
-    if (!alreadyChecked(key, before)) {
-        quickCheck(db);
-        // Remembered only when nothing changed the file while it was read.
-        Version after;
-        if (versionOf(path, key, after) && after == before)
-            rememberChecked(key, after);
-    }
+    if (alreadyChecked(before))
+        return before;
+    quickCheck(db);
+    // Remembered only when nothing changed the file while it was read.
+    const FileVersion after = versionOf(path);
+    if (after == before)
+        rememberChecked(after);
+    return before;
 }
 
 QStringList readTables(QSqlDatabase& db, const QString& path)

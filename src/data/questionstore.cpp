@@ -5,6 +5,8 @@
 #include "recordset.h"
 #include "sqlutil.h"
 
+#include <algorithm>
+
 namespace tq {
 
 const std::array<DatabaseSlot, 4>& databaseList()
@@ -99,29 +101,39 @@ QuestionRecord questionOf(const Recordset& row, QuestionFields fields)
 
 std::vector<int> readRunningNumbers(Database& db)
 {
-    // One fixed statement: the 16-bit limit is the only value that varies.
+    // One row that joins the numbers with commas: Qt's cost per row would make
+    // reading thirty thousand numbers most of the first draw's time. One fixed
+    // statement: the 16-bit limit is the only value that varies.
     QSqlQuery query = sql::prepare(
-        db.connection(), QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 >= 1 AND %1 <= :highest ORDER BY %1")
-                             .arg(QLatin1String(stored::number), QLatin1String(stored::questionTable)));
+        db.connection(),
+        QStringLiteral("SELECT group_concat(%1) FROM (SELECT DISTINCT %1 FROM %2 WHERE %1 >= 1 AND %1 <= :highest)")
+            .arg(QLatin1String(stored::number), QLatin1String(stored::questionTable)));
     query.bindValue(QStringLiteral(":highest"), kLargestStoredNumber);
     sql::exec(query);
     std::vector<int> numbers;
-    while (sql::next(query))
-        numbers.push_back(query.value(0).toInt());
+    if (sql::next(query)) {
+        const QString joined = query.value(0).toString();
+        for (const QStringView text : QStringView(joined).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            bool whole = false;
+            const int number = text.toInt(&whole);
+            // A number stored as a real reads as the engine reads any real.
+            numbers.push_back(whole ? number : QVariant(text.toDouble()).toInt());
+        }
+    }
+    query.finish();
+    if (!std::is_sorted(numbers.begin(), numbers.end()))
+        std::sort(numbers.begin(), numbers.end());
     return numbers;
 }
 
 bool hasAnyItem(Database& db)
 {
-    auto all = db.createSnapshot(QLatin1String(stored::questionTable));
-    try {
-        all->moveFirst();
-        return true;
-    } catch (const DbError& error) {
-        if (error.kind() == DbError::Kind::NoCurrentRow)
-            return false;
-        throw;
-    }
+    const QString table = sql::quote(db.tableName(QString::fromLatin1(stored::questionTable)));
+    QSqlQuery& q = db.cachedQuery(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(table));
+    sql::exec(q);
+    const bool any = sql::next(q);
+    q.finish();
+    return any;
 }
 
 bool hasExplanationColumn(Database& db)
@@ -137,14 +149,130 @@ void addExplanationColumns(Database& db)
             db.addTextColumn(QLatin1String(table), column);
 }
 
+namespace {
+
+// The fields an item is read with, in the order the statements below name them.
+const char* const kItemFields[] = {stored::number,   stored::answer,     stored::solution, stored::level,
+                                   stored::sentence, stored::fillerA,    stored::fillerB,  stored::fillerC,
+                                   stored::fillerD,  stored::topicGroup, stored::topicKey, stored::orderKey,
+                                   stored::explanation};
+
+// "SELECT <the item's fields> FROM test1 <rest>", with or without the
+// explanation, which files made before it lack.
+QString numberColumn() { return sql::quote(QLatin1String(stored::number)); }
+
+QString itemStatement(bool explained, const QString& rest)
+{
+    QStringList names;
+    for (int k = 0; k < (explained ? 13 : 12); ++k)
+        names << sql::quote(QLatin1String(kItemFields[k]));
+    return QStringLiteral("SELECT %1 FROM %2 %3")
+        .arg(names.join(QLatin1String(", ")), sql::quote(QLatin1String(stored::questionTable)), rest);
+}
+
+// Runs one of those statements; the item of its first row, if any. Shown,
+// an item needs its number, right letter, solution and level.
+std::optional<QuestionRecord> readItem(QSqlQuery& q, bool explained)
+{
+    sql::exec(q);
+    if (!sql::next(q)) {
+        q.finish();
+        return std::nullopt;
+    }
+    const auto required = [&q](int k) {
+        const QVariant v = q.value(k);
+        if (v.isNull()) {
+            q.finish();
+            throw DbError(DbError::Kind::Io, QStringLiteral("missing value"));
+        }
+        return v;
+    };
+    QuestionRecord item;
+    item.number = required(0).toInt();
+    item.answer = required(1).toString();
+    item.solution = required(2).toString();
+    item.level = required(3).toInt();
+    item.sentence = q.value(4).toString();
+    item.a = q.value(5).toString();
+    item.b = q.value(6).toString();
+    item.c = q.value(7).toString();
+    item.d = q.value(8).toString();
+    item.topicGroup = q.value(9).toString();
+    item.topicKey = q.value(10).toString();
+    item.orderKey = q.value(11).toInt();
+    if (explained)
+        item.explanation = q.value(12).toString();
+    q.finish();
+    return item;
+}
+
+void requireNumberIndex(Database& db)
+{
+    const QString table = QString::fromLatin1(stored::questionTable);
+    if (db.indexColumn(table, QLatin1String(stored::number)).isEmpty())
+        throw DbError(DbError::Kind::BadCriteria,
+                      QStringLiteral("no index '%1' on %2").arg(QLatin1String(stored::number), table));
+}
+
+} // namespace
+
 std::optional<QuestionRecord> questionByNumber(Database& db, int number)
 {
-    auto table = db.openTable(QLatin1String(stored::questionTable));
-    table->setIndex(QLatin1String(stored::number));
-    table->seek(QStringLiteral("="), number);
-    if (table->noMatch())
+    // Every draw of Practice and the Test reads one item: one prepared
+    // statement over the running number's index.
+    requireNumberIndex(db);
+    const bool explained = hasExplanationColumn(db);
+    static const QString rest = QStringLiteral("WHERE %1 = ? ORDER BY rowid LIMIT 1").arg(numberColumn());
+    static const QString withExplanation = itemStatement(true, rest);
+    static const QString withoutExplanation = itemStatement(false, rest);
+    QSqlQuery& q = db.cachedQuery(explained ? withExplanation : withoutExplanation);
+    q.bindValue(0, number);
+    return readItem(q, explained);
+}
+
+std::optional<RunningNumberSpan> runningNumberSpan(Database& db)
+{
+    if (!db.hasUniqueIndexOn(QString::fromLatin1(stored::questionTable), QLatin1String(stored::number)))
         return std::nullopt;
-    return questionOf(*table);
+    // Each part is one step along the index or SQLite's count of the table's rows.
+    static const QString text = QStringLiteral("SELECT (SELECT min(%1) FROM %2), (SELECT max(%1) FROM %2),"
+                                               " EXISTS (SELECT 1 FROM %2 WHERE %1 IS NULL), (SELECT count(*) FROM %2)")
+                                    .arg(numberColumn(), sql::quote(QLatin1String(stored::questionTable)));
+    QSqlQuery& q = db.cachedQuery(text);
+    sql::exec(q);
+    std::optional<RunningNumberSpan> span;
+    if (sql::next(q)) {
+        const QVariant lowest = q.value(0);
+        const QVariant highest = q.value(1);
+        const bool allNumbered = !q.value(2).toBool();
+        if (lowest.isNull())
+            span = RunningNumberSpan{};
+        else if (allNumbered && lowest.typeId() == QMetaType::LongLong && highest.typeId() == QMetaType::LongLong
+                 && lowest.toLongLong() >= 1 && highest.toLongLong() <= kLargestStoredNumber)
+            span = RunningNumberSpan{q.value(3).toInt(), lowest.toInt(), highest.toInt()};
+    }
+    q.finish();
+    return span;
+}
+
+std::optional<std::pair<int, int>> runningNumberBounds(Database& db)
+{
+    // Two steps along the number's index, however large the bank.
+    static const QString text = QStringLiteral("SELECT (SELECT min(%1) FROM %2 WHERE %1 >= 1),"
+                                               " (SELECT max(%1) FROM %2 WHERE %1 <= %3)")
+                                    .arg(numberColumn(), sql::quote(QLatin1String(stored::questionTable)))
+                                    .arg(kLargestStoredNumber);
+    QSqlQuery& q = db.cachedQuery(text);
+    sql::exec(q);
+    std::optional<std::pair<int, int>> bounds;
+    if (sql::next(q)) {
+        const QVariant lowest = q.value(0);
+        const QVariant highest = q.value(1);
+        if (lowest.typeId() == QMetaType::LongLong && highest.typeId() == QMetaType::LongLong)
+            bounds = std::make_pair(lowest.toInt(), highest.toInt());
+    }
+    q.finish();
+    return bounds;
 }
 
 void clearFailedItems(Database& db)

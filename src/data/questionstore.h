@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tq {
@@ -61,6 +62,22 @@ QuestionRecord questionOf(const Recordset& row, QuestionFields fields = Question
 std::vector<int> readRunningNumbers(Database& db);
 // The item with running number `number`, or none when there is no such item.
 std::optional<QuestionRecord> questionByNumber(Database& db, int number);
+// What readRunningNumbers() would give, told without reading the numbers:
+// how many, the lowest and the highest. Known when a unique index keeps the
+// numbers apart and every one lies in 1..32767 (as in every file the program
+// and the bank tool make); none when the file cannot promise that. With no
+// gap (count == highest - lowest + 1) the numbers are lowest..highest.
+struct RunningNumberSpan {
+    int count = 0;
+    int lowest = 0;
+    int highest = 0;
+    bool gapless() const { return count > 0 && highest - lowest + 1 == count; }
+};
+std::optional<RunningNumberSpan> runningNumberSpan(Database& db);
+// The lowest and the highest running number in 1..32767, read in two steps
+// along the index; none when the table has no such number, or they are not
+// whole numbers. Every number readRunningNumbers() gives lies between them.
+std::optional<std::pair<int, int>> runningNumberBounds(Database& db);
 
 // Whether test1 holds any item at all; throws DbError when it cannot be read.
 bool hasAnyItem(Database& db);

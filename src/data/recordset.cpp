@@ -47,10 +47,16 @@ std::unique_ptr<Recordset> Recordset::Impl::makeKeyset(std::shared_ptr<Database>
     impl->readOnly = readOnly;
     impl->where = where;
     impl->order = order;
+    sql::Where filter = sql::where(where, *impl->db, table);
+    // A filtered set reads the table in its stored order and sorts what it
+    // keeps ("+" keeps SQLite off the order key's index): walking the index
+    // would fetch each row on its own, and a large bank's rows would come
+    // from the disk cache one page at a time, again and again.
+    const QString unindexed = filter.sql.isEmpty() ? QString() : QStringLiteral("+");
     QStringList terms;
     for (const QString& col : order)
-        terms << orderTerm(*impl->db, table, col);
-    impl->cursor = std::make_unique<KeysetCursor>(impl->queries, table, sql::where(where, *impl->db, table),
+        terms << unindexed + orderTerm(*impl->db, table, col);
+    impl->cursor = std::make_unique<KeysetCursor>(impl->queries, table, std::move(filter),
                                                   terms.join(QLatin1String(", ")));
     return std::unique_ptr<Recordset>(new Recordset(std::move(impl)));
 }

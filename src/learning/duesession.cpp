@@ -32,10 +32,17 @@ int DueSession::open(const QString& bankPath, const QString& resultsPath)
     resultsUnreadable_ = false;
     // The review only reads the bank, so a bank that cannot be written serves as well.
     db_ = Database::openReadOnly(bankPath);
-    // Items deleted from the bank since they were answered are not due any more.
-    const std::vector<int> held = readRunningNumbers(*db_);
+    // Items deleted from the bank since they were answered are not due any
+    // more; a bank without gaps in its numbers tells which it holds at once.
+    const std::optional<RunningNumberSpan> span = runningNumberSpan(*db_);
+    const std::vector<int> held = span && span->gapless() ? std::vector<int>() : readRunningNumbers(*db_);
+    const auto holds = [&](int number) {
+        if (span && span->gapless())
+            return number >= span->lowest && number <= span->highest;
+        return std::binary_search(held.begin(), held.end(), number);
+    };
     for (const ItemMemory& m : due)
-        if (std::binary_search(held.begin(), held.end(), m.number))
+        if (holds(m.number))
             due_.push_back(m.number);
     return count();
 }

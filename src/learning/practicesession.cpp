@@ -68,6 +68,10 @@ void PracticeSession::start()
     started_ = true;
     itemCount_ = 1;
     next_ = inOrder_ ? Next::InOrder : Next::Random;
+    // A file gone bad since the screen opened is not practised on; the check
+    // costs a file status while the file is the version checked at opening.
+    if (db_)
+        db_->recheck();
     if (!inOrder_) {
         itemCount_ = 0;
         drawNext();
@@ -78,9 +82,9 @@ void PracticeSession::start()
 
 bool PracticeSession::drawNext()
 {
-    // Opened afresh for every draw, so that a file changed meanwhile is checked again.
-    db_ = Database::open(path_);
-    const std::optional<QuestionRecord> drawn = draw_.draw(*db_, *random_);
+    // The file stays open from the screen's opening (or Start) on: a draw is
+    // one indexed read, and SQLite itself refuses pages it finds damaged.
+    const std::optional<QuestionRecord> drawn = draw_.draw(database(), *random_);
     if (!drawn)
         return false;
     ++itemCount_;

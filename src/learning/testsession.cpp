@@ -50,9 +50,13 @@ Database& TestSession::database()
 // makes no step wait twice.
 bool TestSession::ready()
 {
-    bool empty = false;
-    if (!items_) {
+    const bool inOrder = order_ == Order::InOrder;
+    if (!items_ && !log_)
         db_.reset();
+    bool empty = false;
+    // Only a test in order walks the items by their order keys; a random one
+    // draws by running number, so its Start never reads the whole bank.
+    if (inOrder && !items_) {
         try {
             items_ = itemsInOrder(database());
         } catch (const DbError& error) {
@@ -65,6 +69,8 @@ bool TestSession::ready()
         log_ = openFailedItemsLog(database());
     // A file gone bad since the screen opened is neither tested on nor written.
     database().recheck();
+    if (!inOrder)
+        return hasAnyItem(database());
     return !empty && items_ && !(items_->bof() && items_->eof());
 }
 

@@ -10,7 +10,9 @@ namespace tq {
 
 void AnswerRecorder::setFiles(const QString& resultsPath, const QString& bankPath)
 {
-    resultsPath_ = resultsPath;
+    writer_.reset();
+    if (!resultsPath.isEmpty())
+        writer_.emplace(resultsPath);
     bankFile_ = QFileInfo(bankPath).fileName();
     stopped_ = false;
 }
@@ -18,13 +20,14 @@ void AnswerRecorder::setFiles(const QString& resultsPath, const QString& bankPat
 bool AnswerRecorder::record(AnswerTask task, int number, int option, bool right, const QDateTime& now)
 {
     // An item without a running number cannot be scheduled; nothing is wrong with the file.
-    if (stopped_ || resultsPath_.isEmpty() || number <= 0)
+    if (stopped_ || !writer_ || number <= 0)
         return false;
     try {
-        saveAnswer(resultsPath_, {now, bankFile_, task, number, QString(QLatin1Char(char('A' + option))), right});
+        writer_->saveAnswer({now, bankFile_, task, number, QString(QLatin1Char(char('A' + option))), right});
         return false;
     } catch (const DbError&) {
         stopped_ = true;
+        writer_.reset();
         return true;
     }
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "answers.h"
+#include "resultsstore.h"
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 namespace tq {
 
@@ -24,7 +26,7 @@ public:
     bool stopped() const { return stopped_; }
 
 private:
-    QString resultsPath_;
+    std::optional<ResultsWriter> writer_;   // one connection for the opening
     QString bankFile_;
     bool stopped_ = false;
 };

@@ -58,12 +58,50 @@ qint64 Calendar::startOfDay(qint64 day) const
     return day * kDayMs - qint64(utcOffsetSeconds) * 1000;
 }
 
+namespace {
+
+// The answers by running number, each item's in time order; answers of one
+// moment keep the order they were read in. Running numbers are 16-bit in
+// every file, so they are counted into place (a hundred thousand answers
+// would spend a tenth of the replay in a general sort); each item's few
+// answers are then sorted by time.
+std::vector<ItemAnswer> byItemInTime(const std::vector<ItemAnswer>& answers)
+{
+    const auto byMoment = [](const ItemAnswer& x, const ItemAnswer& y) { return x.moment < y.moment; };
+    if (answers.empty())
+        return {};
+    const auto byNumber = [](const ItemAnswer& x, const ItemAnswer& y) { return x.number < y.number; };
+    const auto [lowest, highest] = std::minmax_element(answers.begin(), answers.end(), byNumber);
+    const qint64 span = qint64(highest->number) - lowest->number + 1;
+    std::vector<ItemAnswer> sorted = answers;
+    if (span > 4 * qint64(answers.size()) + 65536) {
+        std::stable_sort(sorted.begin(), sorted.end(), [](const ItemAnswer& x, const ItemAnswer& y) {
+            return x.number != y.number ? x.number < y.number : x.moment < y.moment;
+        });
+        return sorted;
+    }
+    std::vector<std::size_t> start(std::size_t(span) + 1, 0);
+    for (const ItemAnswer& a : answers)
+        ++start[std::size_t(a.number - lowest->number) + 1];
+    for (std::size_t k = 1; k < start.size(); ++k)
+        start[k] += start[k - 1];
+    std::vector<std::size_t> next(start.begin(), start.end() - 1);
+    for (const ItemAnswer& a : answers)
+        sorted[next[std::size_t(a.number - lowest->number)]++] = a;
+    for (std::size_t k = 0; k + 1 < start.size(); ++k) {
+        const auto from = sorted.begin() + std::ptrdiff_t(start[k]);
+        const auto to = sorted.begin() + std::ptrdiff_t(start[k + 1]);
+        if (!std::is_sorted(from, to, byMoment))
+            std::stable_sort(from, to, byMoment);
+    }
+    return sorted;
+}
+
+} // namespace
+
 std::vector<ItemMemory> itemMemories(std::vector<ItemAnswer> answers, const Calendar& calendar)
 {
-    // Answers of one moment keep the order they were read in.
-    std::stable_sort(answers.begin(), answers.end(), [](const ItemAnswer& x, const ItemAnswer& y) {
-        return x.number != y.number ? x.number < y.number : x.moment < y.moment;
-    });
+    answers = byItemInTime(answers);
     std::vector<ItemMemory> memories;
     for (const ItemAnswer& a : answers) {
         if (memories.empty() || memories.back().number != a.number) {

@@ -94,6 +94,8 @@ public:
         QSqlQuery q = run(QStringLiteral("PRAGMA %1").arg(QLatin1String(name)), DbError::Kind::Open);
         return sql::next(q) ? q.value(0).toInt() : 0;
     }
+    bool unchangedSinceCheck() const { return connection_->unchangedSinceCheck(); }
+    void keepCheckedAfterCommit() { connection_->keepCheckedAfterCommit(); }
     // A file that holds tables but not our mark belongs to something else.
     void requireOurs() const
     {
@@ -171,47 +173,89 @@ bool resultsStoreWritable(const QString& path)
     return !file.exists() || (file.isFile() && file.isWritable() && hasWriteBit(file));
 }
 
-namespace {
+// The connection a writer keeps: opened and checked at its first write.
+struct ResultsWriter::Impl {
+    std::unique_ptr<Connection> connection;
+    bool tablesMade = false;   // the format and the tables are in place for this connection
+};
+
+ResultsWriter::ResultsWriter(QString path) : path_(std::move(path)), d(std::make_unique<Impl>()) {}
+ResultsWriter::~ResultsWriter() = default;
+ResultsWriter::ResultsWriter(ResultsWriter&&) noexcept = default;
+ResultsWriter& ResultsWriter::operator=(ResultsWriter&&) noexcept = default;
 
 // Runs `write` in one transaction on a results file of ours, which it
 // creates or brings to the present format first. Nothing is written to a
-// file that cannot be written or is not ours.
-template <class Write> auto inTransaction(const QString& path, Write write)
+// file that cannot be written or is not ours. A failure closes the
+// connection, so that the next write opens and checks the file afresh.
+template <class Write> auto ResultsWriter::inTransaction(Write write)
 {
-    if (!resultsStoreWritable(path))
-        throw DbError(DbError::Kind::Refused, QStringLiteral("%1 cannot be written").arg(path));
-    const Connection c(path, false);
-    c.requireOurs();
-    QSqlDatabase db = c.db();
-    if (!db.transaction())
-        throw DbError(DbError::Kind::Refused, db.lastError().text());
+    if (!resultsStoreWritable(path_))
+        throw DbError(DbError::Kind::Refused, QStringLiteral("%1 cannot be written").arg(path_));
     try {
-        c.run(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId), DbError::Kind::Refused);
-        // A file from a later version keeps its number.
-        if (c.pragma("user_version") < kFormatVersion)
-            c.run(QStringLiteral("PRAGMA user_version = %1").arg(kFormatVersion), DbError::Kind::Refused);
-        for (const char* statement : kSchema)
-            c.run(QLatin1String(statement), DbError::Kind::Refused);
-        const auto result = write(c);
-        if (!db.commit())
+        // A file changed by anything but this writer, or gone, is opened and
+        // checked afresh, as at the first write.
+        if (d->connection && !d->connection->unchangedSinceCheck())
+            d->connection.reset();
+        if (!d->connection) {
+            d->connection = std::make_unique<Connection>(path_, false);
+            d->connection->requireOurs();
+            d->tablesMade = false;
+        }
+        const Connection& c = *d->connection;
+        QSqlDatabase db = c.db();
+        if (!db.transaction())
             throw DbError(DbError::Kind::Refused, db.lastError().text());
-        return result;
+        try {
+            if (!d->tablesMade) {
+                c.run(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId), DbError::Kind::Refused);
+                // A file from a later version keeps its number.
+                if (c.pragma("user_version") < kFormatVersion)
+                    c.run(QStringLiteral("PRAGMA user_version = %1").arg(kFormatVersion), DbError::Kind::Refused);
+                for (const char* statement : kSchema)
+                    c.run(QLatin1String(statement), DbError::Kind::Refused);
+            }
+            const auto result = write(c);
+            if (!db.commit())
+                throw DbError(DbError::Kind::Refused, db.lastError().text());
+            d->tablesMade = true;
+            d->connection->keepCheckedAfterCommit();
+            return result;
+        } catch (const DbError&) {
+            db.rollback();
+            throw;
+        }
     } catch (const DbError&) {
-        db.rollback();
+        d->connection.reset();
         throw;
     }
 }
 
-} // namespace
-
-qint64 saveTest(const QString& path, const TestResult& test, const std::vector<ItemResult>& newItems)
+qint64 ResultsWriter::saveTest(const TestResult& test, const std::vector<ItemResult>& newItems)
 {
-    return inTransaction(path, [&](const Connection& c) {
+    return inTransaction([&](const Connection& c) {
         const qint64 id = writeTest(c, test);
         for (const ItemResult& item : newItems)
             writeItem(c, id, item);
         return id;
     });
+}
+
+void ResultsWriter::saveAnswer(const AnswerRecord& answer)
+{
+    inTransaction([&answer](const Connection& c) {
+        c.run(QStringLiteral("INSERT INTO answers (answered, database_file, task, number, guess, correct)"
+                             " VALUES (?, ?, ?, ?, ?, ?)"),
+              DbError::Kind::Refused,
+              {answer.answered.toUTC().toString(Qt::ISODateWithMs), textValue(answer.databaseFile),
+               storedWord(answer.task), answer.number, textValue(answer.guess), answer.right ? 1 : 0});
+        return 0;
+    });
+}
+
+qint64 saveTest(const QString& path, const TestResult& test, const std::vector<ItemResult>& newItems)
+{
+    return ResultsWriter(path).saveTest(test, newItems);
 }
 
 History readHistory(const QString& path)
@@ -311,14 +355,7 @@ QString storedWord(AnswerTask task)
 
 void saveAnswer(const QString& path, const AnswerRecord& answer)
 {
-    inTransaction(path, [&answer](const Connection& c) {
-        c.run(QStringLiteral("INSERT INTO answers (answered, database_file, task, number, guess, correct)"
-                             " VALUES (?, ?, ?, ?, ?, ?)"),
-              DbError::Kind::Refused,
-              {answer.answered.toUTC().toString(Qt::ISODateWithMs), textValue(answer.databaseFile),
-               storedWord(answer.task), answer.number, textValue(answer.guess), answer.right ? 1 : 0});
-        return 0;
-    });
+    ResultsWriter(path).saveAnswer(answer);
 }
 
 // A test's items are answered one after another from its start: each at the

@@ -5,6 +5,7 @@
 #include "results.h"
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace tq {
@@ -24,6 +25,30 @@ bool resultsStoreWritable(const QString& path);
 // ending ("count", "evaluation", "left"; empty while it runs).
 QString storedWord(TestOrder order);
 QString storedWord(TestEnding ending);
+
+// Writes to the results file at `path` through one connection kept while it
+// lives, as long as a task's opening: the file is checked at the first write
+// and after that only when something else has changed it (our own commits
+// keep it checked), and its format and tables are set up once. Each write
+// is one transaction, as saveTest and saveAnswer below describe; a write
+// that fails closes the connection, so the next one starts afresh.
+class ResultsWriter {
+public:
+    explicit ResultsWriter(QString path);
+    ~ResultsWriter();
+    ResultsWriter(ResultsWriter&&) noexcept;
+    ResultsWriter& operator=(ResultsWriter&&) noexcept;
+
+    const QString& path() const { return path_; }
+    qint64 saveTest(const TestResult& test, const std::vector<ItemResult>& newItems);
+    void saveAnswer(const AnswerRecord& answer);
+
+private:
+    template <class Write> auto inTransaction(Write write);
+    QString path_;
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
 
 // Writes `test` (inserted when its id is 0, updated otherwise) and `newItems`
 // in one transaction, creating the file at its first write. Returns the

@@ -17,7 +17,7 @@ double secondsBetween(const QDateTime& from, const QDateTime& to)
 
 void TestRecorder::begin(const QString& storePath, const TestResult& setup, const QDateTime& now)
 {
-    path_ = storePath;
+    writer_.emplace(storePath);
     test_ = setup;
     test_.id = 0;
     test_.started = now;
@@ -50,7 +50,10 @@ TestRecorder::Outcome TestRecorder::finish(TestEnding ending, const QDateTime& n
     if (test_.itemCount == 0)
         return Outcome::Idle;
     test_.ending = ending;
-    return write(now);
+    const Outcome outcome = write(now);
+    // The test is over: its connection is not kept.
+    writer_.reset();
+    return outcome;
 }
 
 TestRecorder::Outcome TestRecorder::write(const QDateTime& now)
@@ -58,7 +61,7 @@ TestRecorder::Outcome TestRecorder::write(const QDateTime& now)
     test_.percent = test_.rightCount * 100.0 / test_.itemCount;
     test_.durationSeconds = secondsBetween(test_.started, now);
     try {
-        test_.id = saveTest(path_, test_, unwritten_);
+        test_.id = writer_->saveTest(test_, unwritten_);
         unwritten_.clear();
         return Outcome::Stored;
     } catch (const DbError&) {

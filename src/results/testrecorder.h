@@ -1,9 +1,11 @@
 #pragma once
 
 #include "results.h"
+#include "resultsstore.h"
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace tq {
@@ -30,7 +32,7 @@ public:
 private:
     Outcome write(const QDateTime& now);
 
-    QString path_;
+    std::optional<ResultsWriter> writer_;   // one connection for the test
     bool running_ = false;
     TestResult test_;
     std::vector<ItemResult> unwritten_;

@@ -81,6 +81,7 @@ private slots:
     void reviewKeepsTheFirstNewTry();
     void reviewTellsATimedOutGuess();
     void dueReviewMostOverdueFirst();
+    void dueReviewLeavesOutItemsDeletedBetween();
     void dueReviewReschedulesAtOnce();
     void dueReviewOnAnUnreadableResultsFile();
     void unwritableResultsAreToldOnce();
@@ -157,6 +158,23 @@ void TestRememberedAnswers::dueReviewMostOverdueFirst()
     QCOMPARE(order, (QList<int>{2, 1, 3}));
     QVERIFY(!due.item() && !due.position());
     QVERIFY(!due.next());
+}
+
+// A bank whose numbers have a gap: an item deleted from the middle is not
+// due any more either.
+void TestRememberedAnswers::dueReviewLeavesOutItemsDeletedBetween()
+{
+    Files f(0);
+    QFile::remove(f.bank);
+    std::vector<QuestionRecord> items;
+    for (int number : {1, 2, 4, 5})
+        items.push_back(fixture::item(number));
+    f.bank = f.fx.questionDb("en_data1.mdb", items, {placeholderFailedItem()});
+    f.test(kMorning.addDays(-1), {{3, false}, {4, false}, {2, true}});
+    DueSession due(f.clock());
+    QCOMPARE(due.open(f.bank, f.results), 1);
+    due.showFirst();
+    QCOMPARE(due.item()->number, 4);
 }
 
 void TestRememberedAnswers::dueReviewReschedulesAtOnce()

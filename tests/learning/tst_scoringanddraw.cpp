@@ -24,6 +24,8 @@ private slots:
     void drawOnlyHitsExistingNumbers_data();
     void drawOnlyHitsExistingNumbers();
     void drawOnEmptyTableGivesNothing();
+    void drawLeavesOutItemsDrawnBefore_data();
+    void drawLeavesOutItemsDrawnBefore();
 };
 
 void TestRules::score_data()
@@ -121,6 +123,50 @@ void TestRules::drawOnEmptyTableGivesNothing()
     SeededRandom random;
     ItemDraw draw;
     QVERIFY(!draw.draw(*db, random));
+}
+
+// Items drawn before are left out while any other is left; the draw picks
+// from the rest in number order, each equally likely. The first draw on a
+// file, which reads no list of numbers, picks as a list would.
+void TestRules::drawLeavesOutItemsDrawnBefore_data()
+{
+    QTest::addColumn<QList<int>>("bank");
+    QTest::addColumn<QList<int>>("drawnBefore");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<int>("number");
+
+    const QList<int> bank{1, 2, 5, 9};
+    QTest::addRow("none before, first") << bank << QList<int>{} << 0.0 << 1;
+    QTest::addRow("none before, last") << bank << QList<int>{} << 0.99 << 9;
+    QTest::addRow("the low ones before") << bank << QList<int>{1, 2} << 0.0 << 5;
+    QTest::addRow("every other before, second of the rest") << bank << QList<int>{1, 5} << 0.5 << 9;
+    QTest::addRow("the middle before") << bank << QList<int>{2, 5} << 0.5 << 9;
+    QTest::addRow("the ends before") << bank << QList<int>{1, 9} << 0.5 << 5;
+    QTest::addRow("a number the bank lacks") << bank << QList<int>{3, 5} << 0.7 << 9;
+    QTest::addRow("all before: all again") << bank << QList<int>{1, 2, 5, 9} << 0.5 << 5;
+    QTest::addRow("no gap, none before") << QList<int>{3, 4, 5, 6} << QList<int>{} << 0.6 << 5;
+    // Numbers below 1 are never drawn, the first draw of a file included.
+    QTest::addRow("a zero and a negative number") << QList<int>{-4, 0, 3, 8} << QList<int>{} << 0.0 << 3;
+}
+
+void TestRules::drawLeavesOutItemsDrawnBefore()
+{
+    QFETCH(QList<int>, bank);
+    QFETCH(QList<int>, drawnBefore);
+    QFETCH(double, r);
+    QFETCH(int, number);
+
+    fixture::Fixture fx;
+    std::vector<QuestionRecord> items;
+    for (int n : bank)
+        items.push_back(fixture::item(n, 1, "1", "a", int(items.size()) + 1));
+    auto db = Database::open(fx.questionDb("draw.mdb", items));
+    SeededRandom random;
+    random.queueDraws({r});
+    ItemDraw draw;
+    const auto drawn = draw.draw(*db, random, std::set<int>(drawnBefore.begin(), drawnBefore.end()));
+    QVERIFY(drawn);
+    QCOMPARE(drawn->number, number);
 }
 
 QTEST_GUILESS_MAIN(TestRules)

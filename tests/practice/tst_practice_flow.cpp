@@ -159,7 +159,9 @@ void TestPracticeFlow::randomPick_data()
     QTest::addColumn<double>("draw");
     QTest::addColumn<QString>("shown");   // empty: the pick ends without an item
     QTest::addRow("gaps are never drawn: lowest") << QList<int>{2, 5, 9} << 0.0 << "2";
-    QTest::addRow("gaps are never drawn: middle") << QList<int>{2, 5, 9} << 0.5 << "5";
+    QTest::addRow("gaps are never drawn: middle") << QList<int>{2, 5, 9} << 0.375 << "5";
+    // 0.5 falls on 6, a gap: the rest of the draw (0) picks from 2, 5 and 9.
+    QTest::addRow("a draw on a gap goes on among the items") << QList<int>{2, 5, 9} << 0.5 << "2";
     QTest::addRow("gaps are never drawn: highest") << QList<int>{2, 5, 9} << 0.9 << "9";
     QTest::addRow("numbers below 1 are not drawn") << QList<int>{-3, 0, 4} << 0.1 << "4";
     QTest::addRow("no number to draw ends the pick") << QList<int>{-3, 0} << 0.5 << "";

@@ -24,6 +24,7 @@ private slots:
     void hostileFileAtOpening_data();
     void hostileFileAtOpening();
     void lockedFileWorksOnceFree();
+    void fileDamagedAfterOpeningIsNotPractised();
     void hugeValueShowsCut();
     void longWordWrapsWithinTheScreen();
 };
@@ -85,6 +86,21 @@ void TestPracticeHostile::lockedFileWorksOnceFree()
     QVERIFY(b.text("sentenceLabel").startsWith(" Sentence "));
     b.click("sequentialNextButton");
     QVERIFY(b.text("sentenceLabel").startsWith(" Sentence "));
+}
+
+// The bank stays open from the screen's opening; Start checks it again, so a
+// file spoilt meanwhile shows no item, even one on pages still sound.
+void TestPracticeHostile::fileDamagedAfterOpeningIsNotPractised()
+{
+    PracticeBench b;
+    const QString path = b.files.hostileDb("bank");
+    b.open(path);
+    QCOMPARE(b.messageTexts(), QList<int>());
+    fixture::damage(path, "test1", fixture::Damage::DataPageZeroed);
+    b.services.rng.queueDraws({0.0});
+    b.click("startButton");
+    QCOMPARE(b.messageTexts(), QList<int>{kFileDamagedText});
+    QVERIFY(!b.text("sentenceLabel").contains("Sentence"));
 }
 
 void TestPracticeHostile::hugeValueShowsCut()

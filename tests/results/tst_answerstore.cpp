@@ -99,6 +99,8 @@ private slots:
     void unusableFileTakesNothing_data();
     void unusableFileTakesNothing();
     void recorderTellsOnceAndStops();
+    void fileChangedBetweenAnswersIsCheckedAgain_data();
+    void fileChangedBetweenAnswersIsCheckedAgain();
     void lockedFileIsToldOnceAndNotWaitedOnAgain();
     void dueCountFromTheStore();
 };
@@ -192,6 +194,44 @@ void TestAnswerStore::recorderTellsOnceAndStops()
     recorder.setFiles(path, fx.path("en_data1.mdb"));
     QVERIFY(!recorder.record(AnswerTask::Due, 4, 0, true, kStart.addSecs(5)));
     QCOMPARE(describe(readAnswers(path, "en_data1.mdb")).size(), 2);
+}
+
+// The recorder keeps its connection for the opening; whatever else changes
+// the file between two answers is seen before the next one is written.
+void TestAnswerStore::fileChangedBetweenAnswersIsCheckedAgain_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("told");
+    QTest::addColumn<int>("answersAfter");   // -1: the file is left as the change left it
+    QTest::addRow("damaged pages of another table") << "damaged" << true << -1;
+    QTest::addRow("another program's answer") << "written" << false << 4;
+    QTest::addRow("deleted") << "deleted" << false << 1;
+}
+
+void TestAnswerStore::fileChangedBetweenAnswersIsCheckedAgain()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, told);
+    QFETCH(int, answersAfter);
+    fixture::Fixture fx;
+    const QString path = resultsIn(fx);
+    AnswerRecorder recorder;
+    recorder.setFiles(path, fx.path("en_data1.mdb"));
+    QVERIFY(!recorder.record(AnswerTask::Practice, 1, 0, true, kStart));
+    QVERIFY(!recorder.record(AnswerTask::Practice, 2, 0, true, kStart.addSecs(1)));
+    if (change == "damaged")
+        fixture::damage(path, "items", fixture::Damage::RootPageScrambled);
+    else if (change == "written")
+        fixture::alter(path, {"INSERT INTO answers (answered, database_file, task, number, guess, correct)"
+                              " VALUES ('2026-03-02T09:00:05.000Z', 'en_data1.mdb', 'practice', 3, 'B', 1)"});
+    else
+        QVERIFY(QFile::remove(path));
+    const QByteArray before = fixture::fileBytes(path);
+    QCOMPARE(recorder.record(AnswerTask::Practice, 4, 0, true, kStart.addSecs(10)), told);
+    if (answersAfter < 0)
+        QCOMPARE(fixture::fileBytes(path), before);
+    else
+        QCOMPARE(describe(readAnswers(path, "en_data1.mdb")).size(), answersAfter);
 }
 
 // Another program's lock: the first answer waits its bounded time and fails,

@@ -29,6 +29,7 @@ private slots:
     void wrongIsDueAtOnce();
     void rightIsDueOnTheMorningOfItsInterval();
     void sameDayRepeatFollowsTheShortTermRule();
+    void answersInAnyOrder_data();
     void answersInAnyOrder();
     void daysFollowTheLearnersCalendar();
     void mostOverdueFirst();
@@ -75,20 +76,33 @@ void TestItemMemory::sameDayRepeatFollowsTheShortTermRule()
     QCOMPARE(m.lapses, 1);
 }
 
+// Numbers close together are counted into place, numbers far apart sorted:
+// the same memories either way.
+void TestItemMemory::answersInAnyOrder_data()
+{
+    QTest::addColumn<int>("other");
+    QTest::addRow("next number") << 2;
+    QTest::addRow("far apart") << 40000000;
+    QTest::addRow("below zero") << -3;
+}
+
 void TestItemMemory::answersInAnyOrder()
 {
-    const std::vector<ItemAnswer> inOrder = {at(1, kNoon, true), at(2, kNoon, false), at(1, kNoon + 3 * kDay, true)};
+    QFETCH(int, other);
+    const std::vector<ItemAnswer> inOrder = {at(1, kNoon, true), at(other, kNoon, false),
+                                             at(1, kNoon + 3 * kDay, true)};
     const std::vector<ItemAnswer> mixed = {inOrder[2], inOrder[1], inOrder[0]};
     const auto a = itemMemories(inOrder, kUtc);
     const auto b = itemMemories(mixed, kUtc);
     QCOMPARE(int(b.size()), 2);
+    QCOMPARE(b[0].number, std::min(1, other));
     for (std::size_t k = 0; k < a.size(); ++k) {
         QCOMPARE(b[k].number, a[k].number);
         QCOMPARE(b[k].due, a[k].due);
         QCOMPARE(b[k].memory.stability, a[k].memory.stability);
     }
     // On time, three days on: 10.738926 days of stability.
-    QCOMPARE(a[0].intervalDays, 11);
+    QCOMPARE(a[other < 1 ? 1 : 0].intervalDays, 11);
 }
 
 // Half past eleven at night in UTC is half past one the next morning two
