@@ -3,6 +3,7 @@
 #include "data/bankedition.h"
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/letterruns.h"
 #include "data/questionstore.h"
 #include "data/recordset.h"
 #include "data/selections.h"
@@ -101,10 +102,6 @@ void checkExplanation(const QuestionRecord& r, int explainedItems, bool shipped,
     if (text.compare(r.solution.simplified(), Qt::CaseInsensitive) == 0)
         out.push_back({r.number, QStringLiteral("explanation only repeats felelet1, the solution sentence")});
 }
-
-// A learner who works through items in an order the program shows should
-// never meet the same right letter more than three times in a row.
-constexpr int kLongestLetterRun = 3;
 
 // Within a topic row each letter is right in 15 % to 35 % of the items, so that
 // no letter is a good guess for the topic. Rows smaller than kSmallestSharedRow

@@ -4,6 +4,7 @@
 #include "database.h"
 #include "dberror.h"
 #include "interchange/itemrows.h"
+#include "letterruns.h"
 #include "orderkey.h"
 #include "questionstore.h"
 #include "selections.h"
@@ -22,12 +23,6 @@ namespace tq {
 namespace {
 
 using Outcome = BankUpdateReport::Outcome;
-
-// A learner working through one topic in order should never meet the same
-// right letter more than this many times in a row (the bank tool's rule).
-constexpr int kLongestLetterRun = 3;
-// How many free order keys a new item tries before it takes the first one.
-constexpr int kOrderKeyTries = 64;
 
 bool sameText(const QuestionRecord& x, const QuestionRecord& y)
 {
@@ -55,44 +50,11 @@ int unrecordedShippedUpTo(const std::vector<QuestionRecord>& copy, const std::ma
     return upTo;
 }
 
-// The right letters of every topic row in order-key order, to place new
-// items where they make no long run of one letter.
-class TopicRuns {
-public:
-    explicit TopicRuns(const std::vector<QuestionRecord>& items)
-    {
-        for (const QuestionRecord& r : items)
-            add(r);
-    }
-
-    void add(const QuestionRecord& r)
-    {
-        for (std::size_t row = 0; row < rows_.size(); ++row)
-            if (topicRowHolds(int(row), r.topicGroup, r.topicKey))
-                rows_[row][r.orderKey] = r.answer;
-    }
-
-    // Whether `r` at order key `key` keeps every run of its rows short enough.
-    bool fits(const QuestionRecord& r, int key) const
-    {
-        for (std::size_t row = 0; row < rows_.size(); ++row) {
-            if (!topicRowHolds(int(row), r.topicGroup, r.topicKey))
-                continue;
-            const std::map<int, QString>& letters = rows_[row];
-            int run = 1;
-            for (auto it = letters.lower_bound(key); it != letters.begin() && (--it)->second == r.answer;)
-                ++run;
-            for (auto it = letters.upper_bound(key); it != letters.end() && it->second == r.answer; ++it)
-                ++run;
-            if (run > kLongestLetterRun)
-                return false;
-        }
-        return true;
-    }
-
-private:
-    std::vector<std::map<int, QString>> rows_ = std::vector<std::map<int, QString>>(topicTable().size());
-};
+// An item as the letter-run rule sees it: where it stands in each order.
+LetterRuns::Item shownAt(const QuestionRecord& r)
+{
+    return {r.orderKey, r.answer.trimmed().toUpper(), r.level, r.topicGroup, r.topicKey};
+}
 
 QSqlQuery prepared(Database& db, const QString& text)
 {
@@ -217,26 +179,16 @@ void bringUpToDate(Database& copy, const BankEdition& copyEdition, const std::ve
     for (const QuestionRecord& r : items)
         keys.insert(r.orderKey);
     OrderKeyPool pool(keys);
-    TopicRuns runs(items);
+    // New items keep the letter-run rule in the whole bank, each level and
+    // each topic row, as an import does.
+    std::vector<LetterRuns::Item> shown;
+    for (const QuestionRecord& r : items)
+        shown.push_back(shownAt(r));
+    LetterRuns runs(shown);
     for (const QuestionRecord* source : fresh) {
         QuestionRecord r = *source;
-        r.orderKey = pool.draw(draw());
-        // Past the free keys every draw only counts up: another try changes
-        // nothing. The keys tried and not taken stay free for the next items.
-        std::vector<int> refused;
-        for (int tries = 1; tries < kOrderKeyTries && pool.hasFreeKey() && !runs.fits(r, r.orderKey); ++tries) {
-            const int other = pool.draw(draw());
-            if (runs.fits(r, other)) {
-                refused.push_back(r.orderKey);
-                r.orderKey = other;
-            } else {
-                refused.push_back(other);
-            }
-        }
-        for (int key : refused)
-            pool.giveBack(key);
+        r.orderKey = runs.chooseKey(shownAt(r), pool, draw);
         insertItem(copy, r, explained);
-        runs.add(r);
         ++report.added;
     }
     writeBankEdition(copy.connection(), shippedEdition, shippedUpTo);

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QtTest>
 #include <csignal>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -76,14 +77,20 @@ bool sameFailed(const std::vector<FailedItemRecord>& x, const std::vector<Failed
     return true;
 }
 
-// The longest run of one right letter in any topic row, in order-key order.
+// The longest run of one right letter in any order the screens show: the
+// whole bank, each level and each topic row, in order-key order.
 int longestLetterRun(const std::vector<QuestionRecord>& items)
 {
+    std::vector<std::function<bool(const QuestionRecord&)>> orders = {[](const QuestionRecord&) { return true; }};
+    for (int level = 1; level <= 3; ++level)
+        orders.push_back([level](const QuestionRecord& r) { return r.level == level; });
+    for (std::size_t row = 0; row < topicTable().size(); ++row)
+        orders.push_back([row](const QuestionRecord& r) { return topicRowHolds(int(row), r.topicGroup, r.topicKey); });
     int longest = 0;
-    for (std::size_t row = 0; row < topicTable().size(); ++row) {
+    for (const auto& holds : orders) {
         std::map<int, QString> letters;
         for (const QuestionRecord& r : items)
-            if (topicRowHolds(int(row), r.topicGroup, r.topicKey))
+            if (holds(r))
                 letters[r.orderKey] = r.answer;
         int run = 0;
         QString last;
@@ -137,6 +144,7 @@ private slots:
     void interruptedUpdateLeavesTheCopyAsItWas_data();
     void interruptedUpdateLeavesTheCopyAsItWas();
     void newItemsMakeNoLongRunOfOneLetter();
+    void newItemsMakeNoLongRunInTheBankOrALevel();
     void newItemsFitWhenEveryShuffleKeyIsTaken();
     void explanationsReachACopyMadeBeforeThem();
 };
@@ -322,6 +330,31 @@ void BankUpdateTest::newItemsMakeNoLongRunOfOneLetter()
 
     const std::vector<QuestionRecord> now = contents(copy).items;
     QCOMPARE(now.size(), std::size_t(24));
+    QVERIFY(longestLetterRun(now) <= 3);
+}
+
+// New items of one letter, two in each of eight topics of their own: each
+// topic row alone is never at risk, the whole bank and the level are.
+void BankUpdateTest::newItemsMakeNoLongRunInTheBankOrALevel()
+{
+    fixture::Fixture fx;
+    std::vector<QuestionRecord> items;
+    for (int n = 1; n <= 12; ++n) {
+        QuestionRecord r = fixture::item(n, 1, "1", "a", 100 * n);
+        r.answer = n % 2 ? "B" : "C";
+        items.push_back(r);
+    }
+    const QString copy = fx.path("copy.mdb");
+    createQuestionDatabase(copy, items, {placeholderFailedItem()}, 1);
+    for (int n = 13; n <= 28; ++n)
+        items.push_back(fixture::item(n, 1, QString::number(2 + (n - 13) / 2), "", n));
+    const QString shipped = fx.path("shipped.mdb");
+    createQuestionDatabase(shipped, items, {placeholderFailedItem()}, 2);
+
+    QCOMPARE(updateLearnerCopy(shipped, copy, fixedDraw).outcome, Outcome::Updated);
+
+    const std::vector<QuestionRecord> now = contents(copy).items;
+    QCOMPARE(now.size(), std::size_t(28));
     QVERIFY(longestLetterRun(now) <= 3);
 }
 
