@@ -3,12 +3,15 @@
 // line and ends the process:
 //   first-window <ms>   from TQ_STARTUP_T0 (microseconds since the epoch,
 //                       taken just before the program was started) to the end
-//                       of the first paint of the first window shown;
+//                       of the first paint of the last of the windows shown
+//                       at start (a window and a backdrop behind it, say);
 //   rss-kib <KiB>       VmRSS one second after TQ_STARTUP_T0;
-//   window <title>      the first window's title, to tell which one it was.
+//   windows <names>     the names of those windows, in the order painted.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QList>
+#include <QStringList>
 #include <QTimer>
 #include <QVariant>
 #include <algorithm>
@@ -49,29 +52,32 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (firstWindowMs_ >= 0 || event->type() != QEvent::Expose || !watched->isWindowType())
+        if (event->type() != QEvent::Expose || !watched->isWindowType() || painted_.contains(watched))
             return false;
         // The window paints while it handles its expose; the figure counts that paint.
-        firstWindowMs_ = 0;
+        painted_ << watched;
         watched->event(event);
-        firstWindowMs_ = double(nowMicroseconds() - start_) / 1000.0;
-        firstWindowTitle_ = watched->property("title").toString();
+        lastPaintMs_ = double(nowMicroseconds() - start_) / 1000.0;
+        // A widget's window is named after the widget; a bare one has its title only.
+        const QString name = watched->objectName();
+        titles_ << QLatin1Char('"') + (name.isEmpty() ? watched->property("title").toString() : name) + QLatin1Char('"');
         return true;
     }
 
 public:
     void report()
     {
-        std::printf("first-window %.1f rss-kib %ld window %s\n", firstWindowMs_, residentKiB(),
-                    qPrintable(firstWindowTitle_));
+        std::printf("first-window %.1f rss-kib %ld windows %s\n", lastPaintMs_, residentKiB(),
+                    qPrintable(titles_.join(QLatin1Char(' '))));
         std::fflush(stdout);
-        _exit(firstWindowMs_ > 0 ? 0 : 3);
+        _exit(painted_.isEmpty() ? 3 : 0);
     }
 
 private:
     long long start_;
-    double firstWindowMs_ = -1;
-    QString firstWindowTitle_;
+    QList<QObject*> painted_;
+    double lastPaintMs_ = -1;
+    QStringList titles_;
 };
 
 void installProbe()
