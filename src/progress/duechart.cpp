@@ -85,12 +85,13 @@ QSize DueChart::minimumSizeHint() const
     // Every day's name whole under its bar.
     const int days = labelAreaWidth() + int(bars_.size()) * (widestDay() + gap) + gap;
     const int title = QFontMetrics(titleFont()).horizontalAdvance(title_) + 2 * gap;
-    return {std::max(days, title), heightAround() + metrics.lineSpacing() * 4};
+    // Room for a label at each of the five ticks.
+    return {std::max(days, title), heightAround() + metrics.lineSpacing() * 5};
 }
 
 QSize DueChart::sizeHint() const
 {
-    return {minimumSizeHint().width(), heightAround() + fontMetrics().lineSpacing() * 6};
+    return {minimumSizeHint().width(), heightAround() + fontMetrics().lineSpacing() * 7};
 }
 
 void DueChart::paintEvent(QPaintEvent*)
