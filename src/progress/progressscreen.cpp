@@ -2,6 +2,7 @@
 // opening, and its handlers.
 #include "progressscreen.h"
 
+#include "scorechart.h"
 #include "toolkit/appcontext.h"
 #include "toolkit/windowutil.h"
 #include "results/progressfigures.h"
@@ -11,11 +12,8 @@
 #include "text/accesskey.h"
 
 #include <QLabel>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QValueAxis>
-#include <algorithm>
 
 namespace tq {
 
@@ -91,19 +89,16 @@ void ProgressScreen::showTotals(const Totals& totals)
 
 void ProgressScreen::showChart(const std::vector<double>& percents, const std::vector<double>& averages)
 {
-    QList<QPointF> score;
-    QList<QPointF> average;
-    for (std::size_t k = 0; k < percents.size(); ++k) {
-        score << QPointF(double(k + 1), percents[k]);
-        average << QPointF(double(k + 1), averages[k]);
-    }
-    scoreSeries->replace(score);
-    averageSeries->replace(average);
-    // Half a test of room at either end keeps the first and last points whole;
-    // about ten labels at most along the axis.
-    const int count = int(percents.size());
-    testAxis->setRange(0.5, count + 0.5);
-    testAxis->setTickInterval(std::max(1, (count + 9) / 10));
+    scoreChart->setLines(progress::scoreLines(percents, averages));
+    // The chart's figures in words too, for a learner who cannot see it.
+    const auto spoken = [this](int name, const std::vector<double>& figures) {
+        QStringList words;
+        for (double figure : figures)
+            words << percentFigure(figure);
+        return ctx.text(name) + QStringLiteral(": ") + words.join(QStringLiteral(", "));
+    };
+    scoreChart->setAccessibleDescription(ctx.text(256) + QLatin1Char('\n') + spoken(244, percents) + QLatin1Char('\n')
+                                         + spoken(245, averages));
 }
 
 void ProgressScreen::showTests(const std::vector<TestResult>& tests, const std::vector<double>& percents,

@@ -7,18 +7,18 @@
 #include <vector>
 
 class QAction;
-class QBarCategoryAxis;
-class QBarSet;
-class QChartView;
 class QLabel;
-class QLineSeries;
 class QMainWindow;
 class QMenu;
 class QPushButton;
 class QTableWidget;
-class QValueAxis;
 
 namespace tq {
+
+namespace progress {
+class DueChart;
+class ScoreChart;
+} // namespace progress
 
 struct History;
 struct TestResult;
@@ -71,11 +71,7 @@ private:
     QLabel* testsTakenLabel = nullptr;
     QLabel* itemsAnsweredLabel = nullptr;
     QLabel* daysInARowLabel = nullptr;
-    QChartView* scoreChartView = nullptr;
-    QLineSeries* scoreSeries = nullptr;
-    QLineSeries* averageSeries = nullptr;
-    QValueAxis* testAxis = nullptr;
-    QValueAxis* percentAxis = nullptr;
+    progress::ScoreChart* scoreChart = nullptr;
     QLabel* testsHeadingLabel = nullptr;
     QTableWidget* testsTable = nullptr;
     QLabel* topicsHeadingLabel = nullptr;
@@ -88,10 +84,7 @@ private:
     QLabel* dueWeekLabel = nullptr;
     QLabel* learntLabel = nullptr;
     QLabel* inLearningLabel = nullptr;
-    QChartView* dueChartView = nullptr;
-    QBarSet* dueDaySet = nullptr;
-    QBarCategoryAxis* dueDayAxis = nullptr;
-    QValueAxis* dueCountAxis = nullptr;
+    progress::DueChart* dueChart = nullptr;
 
     QMenu* tasksMenu = nullptr;
     QAction* mainMenuAction = nullptr;

@@ -2,23 +2,19 @@
 #include "progressscreen.h"
 
 #include "progresslooks.h"
+#include "scorechart.h"
 #include "toolkit/appcontext.h"
 #include "toolkit/controls.h"
 #include "toolkit/windowutil.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineSeries>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QPen>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -100,14 +96,6 @@ QWidget* headedTable(QLabel* heading, QTableWidget* table)
     return area;
 }
 
-QValueAxis* namedAxis(const QString& name)
-{
-    auto* axis = new QValueAxis;
-    axis->setObjectName(name);
-    axis->setLabelFormat(QStringLiteral("%d"));
-    return axis;
-}
-
 } // namespace
 
 QWidget* ProgressScreen::build()
@@ -155,47 +143,10 @@ QWidget* ProgressScreen::buildTotals()
 
 QWidget* ProgressScreen::buildChart()
 {
-    auto* chart = new QChart;
-    scoreSeries = new QLineSeries(chart);
-    scoreSeries->setObjectName(QStringLiteral("scoreSeries"));
-    scoreSeries->setPointsVisible(true);
-    averageSeries = new QLineSeries(chart);
-    averageSeries->setObjectName(QStringLiteral("averageSeries"));
-    testAxis = namedAxis(QStringLiteral("testAxis"));
-    testAxis->setTickType(QValueAxis::TicksDynamic);
-    testAxis->setTickAnchor(1);
-    // A little room below 0 and above 100 keeps the points at either end whole.
-    percentAxis = namedAxis(QStringLiteral("percentAxis"));
-    percentAxis->setRange(-3, 103);
-    percentAxis->setTickType(QValueAxis::TicksDynamic);
-    percentAxis->setTickAnchor(0);
-    percentAxis->setTickInterval(20);
-    chart->addAxis(testAxis, Qt::AlignBottom);
-    chart->addAxis(percentAxis, Qt::AlignLeft);
-    for (QLineSeries* series : {scoreSeries, averageSeries}) {
-        chart->addSeries(series);
-        series->attachAxis(testAxis);
-        series->attachAxis(percentAxis);
-    }
-    // Pens after addSeries, which gives each series the theme's colours. The
-    // two lines differ in pattern too, not by colour alone.
-    QPen solid = scoreSeries->pen();
-    solid.setColor(progress::scoreColour);
-    solid.setWidth(2);
-    scoreSeries->setPen(solid);
-    QPen dashed = averageSeries->pen();
-    dashed.setStyle(Qt::DashLine);
-    dashed.setColor(progress::averageColour);
-    dashed.setWidth(2);
-    averageSeries->setPen(dashed);
-    chart->setBackgroundBrush(Qt::white);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    scoreChartView = named(new QChartView(chart), QStringLiteral("scoreChartView"), true);
-    scoreChartView->setRenderHint(QPainter::Antialiasing);
-    scoreChartView->setMinimumHeight(220);
+    scoreChart = named(new progress::ScoreChart, QStringLiteral("scoreChart"), true);
     // The keyboard goes to the table of tests, which holds the same figures.
-    scoreChartView->setFocusPolicy(Qt::NoFocus);
-    return scoreChartView;
+    scoreChart->setFocusPolicy(Qt::NoFocus);
+    return scoreChart;
 }
 
 QWidget* ProgressScreen::buildTestsArea()
@@ -280,12 +231,9 @@ void ProgressScreen::applyProgressTexts()
     topicsTable->horizontalHeaderItem(3)->setToolTip(ctx.text(257));
     fitHeadingHeight(testsTable);
     fitHeadingHeight(topicsTable);
-    scoreSeries->setName(ctx.text(244));
-    averageSeries->setName(ctx.text(245));
-    testAxis->setTitleText(ctx.text(246));
-    percentAxis->setTitleText(QStringLiteral("%"));
-    scoreChartView->setAccessibleName(screenTitle);
-    scoreChartView->setAccessibleDescription(ctx.text(256));
+    scoreChart->setTexts(ctx.text(244), ctx.text(245), ctx.text(246), QStringLiteral("%"));
+    scoreChart->setAccessibleName(screenTitle);
+    scoreChart->setAccessibleDescription(ctx.text(256));
 }
 
 } // namespace tq

@@ -2,24 +2,17 @@
 // in each of the next seven days, and how many items are learnt.
 #include "progressscreen.h"
 
-#include "progresslooks.h"
+#include "duechart.h"
 #include "toolkit/appcontext.h"
 #include "toolkit/controls.h"
 #include "results/resultsstore.h"
 #include "results/schedule.h"
 #include "data/dberror.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QValueAxis>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace tq {
 
@@ -61,28 +54,10 @@ QWidget* ProgressScreen::buildMemoryArea()
     figures->addStretch(1);
     row->addLayout(figures);
 
-    auto* chart = new QChart;
-    dueDaySet = new QBarSet(QString(), chart);
-    dueDaySet->setObjectName(QStringLiteral("dueDaySet"));
-    auto* series = new QBarSeries(chart);
-    series->append(dueDaySet);
-    chart->addSeries(series);
-    dueDaySet->setColor(progress::scoreColour);   // after the theme has coloured it
-    chart->setBackgroundBrush(Qt::white);
-    dueDayAxis = new QBarCategoryAxis(chart);
-    dueCountAxis = new QValueAxis(chart);
-    dueCountAxis->setLabelFormat(QStringLiteral("%d"));
-    chart->addAxis(dueDayAxis, Qt::AlignBottom);
-    chart->addAxis(dueCountAxis, Qt::AlignLeft);
-    series->attachAxis(dueDayAxis);
-    series->attachAxis(dueCountAxis);
-    chart->legend()->hide();
-    dueChartView = named(new QChartView(chart), QStringLiteral("dueChartView"), true);
-    dueChartView->setRenderHint(QPainter::Antialiasing);
-    dueChartView->setMinimumHeight(150);
+    dueChart = named(new progress::DueChart, QStringLiteral("dueChart"), true);
     // The figures beside it and its description say the same in words.
-    dueChartView->setFocusPolicy(Qt::NoFocus);
-    row->addWidget(dueChartView, 1);
+    dueChart->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(dueChart, 1);
     return memoryArea;
 }
 
@@ -111,27 +86,18 @@ void ProgressScreen::showMemory()
 
     const QLocale locale = localeOf(ctx.state.langBase);
     const QDate today = now.toLocalTime().date();
-    QStringList days;
+    std::vector<progress::DueBar> bars;
     QStringList spoken;
-    QList<qreal> values;
     for (int k = 0; k < int(f.dueByDay.size()); ++k) {
         const QString day = k == 0 ? ctx.text(kTodayText) : locale.toString(today.addDays(k), QStringLiteral("ddd d"));
-        days << day;
+        bars.push_back({day, f.dueByDay[std::size_t(k)]});
         spoken << day + QStringLiteral(": ") + QString::number(f.dueByDay[std::size_t(k)]);
-        values << f.dueByDay[std::size_t(k)];
     }
-    dueDayAxis->clear();
-    dueDayAxis->append(days);
-    dueDaySet->append(values);
-    dueDaySet->setLabel(ctx.text(kDueChartText));
-    // Four steps of whole items up the axis.
-    const int highest = *std::max_element(f.dueByDay.begin(), f.dueByDay.end());
-    dueCountAxis->setRange(0, std::max(4, (highest + 3) / 4 * 4));
-    dueCountAxis->setTickCount(5);
-    dueChartView->chart()->setTitle(ctx.text(kDueChartText));
-    dueChartView->setAccessibleName(ctx.text(kDueChartText));
-    dueChartView->setAccessibleDescription(ctx.text(kDueChartDescriptionText) + QLatin1Char('\n')
-                                           + spoken.join(QStringLiteral(", ")));
+    dueChart->setBars(std::move(bars));
+    dueChart->setTitle(ctx.text(kDueChartText));
+    dueChart->setAccessibleName(ctx.text(kDueChartText));
+    dueChart->setAccessibleDescription(ctx.text(kDueChartDescriptionText) + QLatin1Char('\n')
+                                       + spoken.join(QStringLiteral(", ")));
 }
 
 } // namespace tq

@@ -1,6 +1,7 @@
 // The Progress window's figures of the learner's memory: due now, due on
 // each of the next seven days (the bar chart and its words), learnt and in
 // learning; shown also before any test, left out when the file is unreadable.
+#include "progress/duechart.h"
 #include "progress/register.h"
 
 #include "toolkit/appcontext.h"
@@ -11,9 +12,6 @@
 #include "scriptedservices.h"
 #include "standinscreen.h"
 
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QLabel>
 #include <QtTest>
 
@@ -52,12 +50,11 @@ struct Harness {
         return ctx.screens.find(QStringLiteral("Progress"))->window()->findChild<T*>(QLatin1String(name));
     }
     QString text(const char* name) { return find<QLabel>(name)->text(); }
-    QList<qreal> bars()
+    QList<int> bars()
     {
-        QBarSet* set = find<QChartView>("dueChartView")->chart()->findChild<QBarSet*>("dueDaySet");
-        QList<qreal> out;
-        for (int k = 0; k < set->count(); ++k)
-            out << set->at(k);
+        QList<int> out;
+        for (const progress::DueBar& bar : find<progress::DueChart>("dueChart")->bars())
+            out << bar.count;
         return out;
     }
 };
@@ -87,9 +84,9 @@ void TestProgressMemory::figuresOfTheLearnersMemory()
     QCOMPARE(h.text("dueWeekLabel"), QString("Due in the next 7 days: 2"));
     QCOMPARE(h.text("learntLabel"), QString("Items learnt: 1"));
     QCOMPARE(h.text("inLearningLabel"), QString("Items in learning: 3"));
-    QCOMPARE(h.bars(), (QList<qreal>{0, 0, 1, 1, 0, 0, 0}));
+    QCOMPARE(h.bars(), (QList<int>{0, 0, 1, 1, 0, 0, 0}));
     // The chart's words: each day with its count, today first.
-    const QString words = h.find<QChartView>("dueChartView")->accessibleDescription();
+    const QString words = h.find("dueChart")->accessibleDescription();
     QVERIFY2(words.startsWith(h.ctx.text(333) + "\nToday: 0, Tue 3: 0, Wed 4: 1, Thu 5: 1,"), qPrintable(words));
 }
 

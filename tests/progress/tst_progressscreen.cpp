@@ -1,4 +1,6 @@
+#include "progress/duechart.h"
 #include "progress/register.h"
+#include "progress/scorechart.h"
 #include "practice/register.h"
 
 #include "toolkit/appcontext.h"
@@ -12,10 +14,7 @@
 #include "standinscreen.h"
 
 #include <QAction>
-#include <QChart>
-#include <QChartView>
 #include <QLabel>
-#include <QLineSeries>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
@@ -60,10 +59,10 @@ struct ProgressHarness {
         return found;
     }
     QString text(const char* label) const { return find<QLabel>(label)->text(); }
-    // A series lives in the chart, not among the window's widgets.
-    QList<QPointF> seriesPoints(const char* name) const
+    // What the chart plots: a point per test, x the test's number.
+    QList<QPointF> chartPoints(progress::ScoreChart::Line line) const
     {
-        return find<QChartView>("scoreChartView")->chart()->findChild<QLineSeries*>(QLatin1String(name))->points();
+        return find<progress::ScoreChart>("scoreChart")->points(line);
     }
 };
 
@@ -168,8 +167,12 @@ void TestProgressScreen::figuresOfAFixtureHistory()
     QCOMPARE(h.text("itemsAnsweredLabel"), QString("Items answered: 20"));
     QCOMPARE(h.text("daysInARowLabel"), QString("Days practised in a row: 3"));
 
-    QCOMPARE(h.seriesPoints("scoreSeries"), points({50, 25, 75, 100, 0, 100}));
-    QCOMPARE(h.seriesPoints("averageSeries"), points({50, 37.5, 50, 62.5, 50, 60}));
+    QCOMPARE(h.chartPoints(progress::ScoreChart::Score), points({50, 25, 75, 100, 0, 100}));
+    QCOMPARE(h.chartPoints(progress::ScoreChart::Average), points({50, 37.5, 50, 62.5, 50, 60}));
+    // The same figures in words for a screen reader.
+    QCOMPARE(h.find("scoreChart")->accessibleDescription(),
+             h.ctx.text(256) + "\nScore (%): 50, 25, 75, 100, 0, 100"
+                               "\nAverage of the last five (%): 50, 37.5, 50, 62.5, 50, 60");
 
     const auto* tests = h.find<QTableWidget>("testsTable");
     QCOMPARE(tests->rowCount(), 6);
@@ -270,13 +273,15 @@ void TestProgressScreen::marksAndSelectionReadWell()
     ProgressHarness h;
     fixture::storeHistory(h.storePath(), sixTests());
     h.open();
-    QChart* chart = h.find<QChartView>("scoreChartView")->chart();
-    const QColor plot = chart->backgroundBrush().color();
-    for (const char* name : {"scoreSeries", "averageSeries"}) {
-        auto* series = chart->findChild<QLineSeries*>(QLatin1String(name));
-        QVERIFY2(contrastRatio(series->pen().color(), plot) >= 3.0,
-                 qPrintable(QStringLiteral("%1 %2 on %3").arg(name, series->pen().color().name(), plot.name())));
-    }
+    using progress::ScoreChart;
+    const QColor plot = ScoreChart::plotColour();
+    QCOMPARE(progress::DueChart::plotColour(), plot);
+    for (const QColor& mark :
+         {ScoreChart::pen(ScoreChart::Score).color(), ScoreChart::pen(ScoreChart::Average).color(),
+          progress::DueChart::barColour()})
+        QVERIFY2(contrastRatio(mark, plot) >= 3.0, qPrintable(QStringLiteral("%1 on %2").arg(mark.name(), plot.name())));
+    // The lines differ in pattern too, not by colour alone.
+    QVERIFY(ScoreChart::pen(ScoreChart::Score).style() != ScoreChart::pen(ScoreChart::Average).style());
     for (const char* name : {"testsTable", "topicsTable"}) {
         const QPalette palette = h.find<QTableWidget>(name)->palette();
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
