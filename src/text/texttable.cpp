@@ -9,10 +9,10 @@ namespace {
 
 // Text numbers of a block run from 0 to 93; those with no entry give an empty text.
 constexpr int lastTextNumber = 93;
-// Texts added later sit at 200..399, well clear of 0..93, so that an entry
+// Texts added later sit at 200..999, well clear of 0..93, so that an entry
 // number (k + langBase) still names exactly one classic text.
 constexpr int firstLaterText = 200;
-constexpr int lastLaterText = 399;
+constexpr int lastLaterText = 999;
 
 bool isTextNumber(int k)
 {

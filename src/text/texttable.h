@@ -11,8 +11,8 @@ enum LangBase : int { English = 16, Hungarian = 116, Spanish = 216, French = 316
 QString textEntry(int entry);
 
 // Text k of the working language: entry k + langBase. Empty when k lies outside
-// 0..93 and 200..399 (never another block's entry) or langBase is none of the
-// four bases. Texts 200..399 are reached only through loadText.
+// 0..93 and 200..999 (never another block's entry) or langBase is none of the
+// four bases. Texts 200..999 are reached only through loadText.
 QString loadText(int k, int langBase);
 
 } // namespace tq

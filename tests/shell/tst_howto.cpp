@@ -131,7 +131,8 @@ void HowToTest::followsTheWorkingLanguage()
 
     const QString text = shownText(h);
     for (int k : {261, 262, 263, 264, 265, 266, 267, 335, 400, 401, 402})
-        QVERIFY2(text.contains(plain(loadText(k, shownBase))), qPrintable(QString::number(k)));
+        QVERIFY2(!loadText(k, shownBase).isEmpty() && text.contains(plain(loadText(k, shownBase))),
+                 qPrintable(QString::number(k)));
     for (int heading : {31, 32, 66, 321, 236})
         QVERIFY(text.contains(withoutAccessKey(loadText(heading, shownBase))));
     for (const KeyRow& row : sharedKeyRows(shownBase))

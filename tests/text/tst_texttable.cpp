@@ -1,3 +1,4 @@
+#include "text/textblocks.h"
 #include "text/texttable.h"
 
 #include <QtTest>
@@ -25,6 +26,7 @@ private slots:
     void blocksHoldTheSameNumbers();
     void loadTextAddsLangBase();
     void laterTextsInEveryLanguage();
+    void everyTextInTheTablesLoads();
     void outsideTheTableIsEmpty_data();
     void outsideTheTableIsEmpty();
     void frenchHasNoCodePageLookAlikes();
@@ -137,14 +139,27 @@ void TstTextTable::loadTextAddsLangBase()
 void TstTextTable::laterTextsInEveryLanguage()
 {
     // A text added later must be there in all four languages, or in none.
-    for (int k = 200; k <= 399; ++k) {
+    for (int k = 200; k <= 999; ++k) {
         const bool inEnglish = !loadText(k, English).isEmpty();
         for (int base : bases)
             QVERIFY2(loadText(k, base).isEmpty() != inEnglish,
                      qPrintable(QStringLiteral("text %1, base %2").arg(k).arg(base)));
     }
-    QVERIFY(loadText(400, English).isEmpty());
     QVERIFY(loadText(199, English).isEmpty());
+    QVERIFY(loadText(1000, English).isEmpty());
+}
+
+void TstTextTable::everyTextInTheTablesLoads()
+{
+    // A text written into a table but out of loadText's reach shows as nothing.
+    const std::pair<int, textblocks::TextBlock> blocks[] = {{English, textblocks::englishBlock()},
+                                                             {Hungarian, textblocks::hungarianBlock()},
+                                                             {Spanish, textblocks::spanishBlock()},
+                                                             {French, textblocks::frenchBlock()}};
+    for (const auto& [base, block] : blocks)
+        for (const textblocks::TextEntry* e = block.first; e != block.last; ++e)
+            QVERIFY2(loadText(e->k, base) == QString::fromUtf16(e->text),
+                     qPrintable(QStringLiteral("text %1, base %2").arg(e->k).arg(base)));
 }
 
 void TstTextTable::outsideTheTableIsEmpty_data()
