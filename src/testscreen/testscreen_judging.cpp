@@ -34,7 +34,7 @@ bool TestScreen::step(const std::function<void()>& steps)
 // under it, nor fire a second Next into this one.
 void TestScreen::tell(int text, int style)
 {
-    const bool timed = countdownTimer->isActive();
+    const bool timed = ui->countdownTimer->isActive();
     stopCountdown();
     ctx.services.messageBox(window(), ctx.text(text), style, screenTitle);
     if (timed)
@@ -43,44 +43,45 @@ void TestScreen::tell(int text, int style)
 
 void TestScreen::showScore()
 {
-    answerFrame->hide();
-    scoreFrame->show();
-    startButton->show();
-    setShown({sequentialNextButton, randomNextButton, sentenceLabel, itemDotLabel, itemNumberLabel,
-              sentenceCountCaptionLabel, delayCaptionLabel, delayLabel, sentenceCountLabel}, false);
-    for (std::size_t k = 0; k < fillerLabels.size(); ++k) {
-        fillerLabels[k]->hide();
-        letterLabels[k]->hide();
+    ui->answerFrame->hide();
+    ui->scoreFrame->show();
+    ui->startButton->show();
+    setShown({ui->sequentialNextButton, ui->randomNextButton, ui->sentenceLabel, ui->itemDotLabel, ui->itemNumberLabel,
+              ui->sentenceCountCaptionLabel, ui->delayCaptionLabel, ui->delayLabel, ui->sentenceCountLabel}, false);
+    for (std::size_t k = 0; k < ui->fillerLabels.size(); ++k) {
+        ui->fillerLabels[k]->hide();
+        ui->letterLabels[k]->hide();
     }
     // The choices last for one test.
     session.clearSettings();
     showCheckMarks();
-    delayLabel->clear();
-    sentenceCountLabel->clear();
+    ui->delayLabel->clear();
+    ui->sentenceCountLabel->clear();
     const Score score = session.score();
-    scoreLabel->setText(score.fraction);
-    percentLabel->setText(score.percentText);
-    itemView->announce(ctx.text(274) + QStringLiteral(": ") + score.fraction + QLatin1Char(' ') + score.percentText);
+    ui->scoreLabel->setText(score.fraction);
+    ui->percentLabel->setText(score.percentText);
+    ui->itemView->announce(ctx.text(274) + QStringLiteral(": ") + score.fraction + QLatin1Char(' ')
+                           + score.percentText);
     // A test none of whose failed items could be saved leaves nothing to review.
-    failedItemsLink->setVisible(session.failedItemsToReview());
-    progressLink->show();
+    ui->failedItemsLink->setVisible(session.failedItemsToReview());
+    ui->progressLink->show();
 }
 
 void TestScreen::evaluation()
 {
     stopCountdown();
-    countdownGauge->hide();
+    ui->countdownGauge->hide();
     // An item that cannot be logged still counts in the score.
     step([this] { tellNotices(session.evaluate()); });
-    startingPointMenu->menuAction()->setEnabled(true);
-    evaluationButton->hide();
+    ui->startingPointMenu->menuAction()->setEnabled(true);
+    ui->evaluationButton->hide();
     showScore();
 }
 
 void TestScreen::openFailedItems()
 {
     // The links go with the score they stand beside, while the review is open.
-    setShown({scoreFrame, failedItemsLink, progressLink}, false);
+    setShown({ui->scoreFrame, ui->failedItemsLink, ui->progressLink}, false);
     ctx.screens.show(QStringLiteral("Review"));
     keepOnTop(window(), false);
     if (Screen* review = ctx.screens.find(QStringLiteral("Review")); review && review->window()) {
@@ -95,8 +96,8 @@ void TestScreen::showScoreAgain()
     // A test started meanwhile has its own screen.
     if (session.running() || !session.ended())
         return;
-    setShown({scoreFrame, progressLink}, true);
-    failedItemsLink->setVisible(session.failedItemsToReview());
+    setShown({ui->scoreFrame, ui->progressLink}, true);
+    ui->failedItemsLink->setVisible(session.failedItemsToReview());
 }
 
 } // namespace tq
