@@ -196,8 +196,7 @@ void ReviewScreen::close()
     // What cannot be deleted stays for the next review.
     runStep(ctx, window(), screenTitle, [this] { session.close(); });
     setShown({rightBox, wrongBox, solutionLetterLabel, solutionSentenceLabel, explanationLabel}, false);
-    if (Screen* test = ctx.screens.find(QStringLiteral("Test")); test && test->window())
-        keepOnTop(test->window(), true);
+    ctx.screens.keepOnTop(QStringLiteral("Test"), true);
     ctx.screens.unload(name());
 }
 

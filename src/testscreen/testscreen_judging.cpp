@@ -4,7 +4,6 @@
 #include "toolkit/clicklabel.h"
 #include "toolkit/fileproblem.h"
 #include "toolkit/windowutil.h"
-#include "toolkit/windowwatch.h"
 #include "data/dberror.h"
 
 #include <QAction>
@@ -84,17 +83,15 @@ void TestScreen::openFailedItems()
     setShown({ui->scoreFrame, ui->failedItemsLink, ui->progressLink}, false);
     ctx.screens.show(QStringLiteral("Review"));
     keepOnTop(window(), false);
-    if (Screen* review = ctx.screens.find(QStringLiteral("Review")); review && review->window()) {
-        keepOnTop(review->window(), true);
-        // Back from the review, the learner finds the score and both links again.
-        whenHidden(review->window(), window(), [this] { showScoreAgain(); });
-    }
+    ctx.screens.keepOnTop(QStringLiteral("Review"), true);
+    // Back from the review, the learner finds the score and both links again.
+    ctx.screens.whenHidden(QStringLiteral("Review"), window(), [this] { showScoreAgain(); });
 }
 
 void TestScreen::showScoreAgain()
 {
-    // A test started meanwhile has its own screen.
-    if (session.running() || !session.ended())
+    // A test started meanwhile has its own screen; a window on its way out has no score to show.
+    if (!ui || session.running() || !session.ended())
         return;
     setShown({ui->scoreFrame, ui->progressLink}, true);
     ui->failedItemsLink->setVisible(session.failedItemsToReview());
