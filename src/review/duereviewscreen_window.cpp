@@ -4,15 +4,11 @@
 #include "toolkit/appcontext.h"
 #include "toolkit/controls.h"
 #include "toolkit/windowutil.h"
+#include "reviewwindow.h"
 
-#include <QColor>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace tq {
 
@@ -24,27 +20,9 @@ constexpr int kReviewText = 321;
 
 QWidget* DueReviewScreen::build()
 {
-    // No close box: the screen is left through Close.
-    auto* window = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    window->setObjectName(name());
-    QPalette grey = window->palette();
-    grey.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
-    window->setPalette(grey);
-    window->setAutoFillBackground(true);
-    auto* layout = new QVBoxLayout(window);
-    layout->addWidget(buildTopStrip());
-    layout->addWidget(buildItemArea());
-    layout->addStretch(1);
-    layout->addWidget(buildButtonRow());
-
-    installKeyPreview(window, [this](QKeyEvent* event) {
-        const auto option = answerForKey(event->text(), event->modifiers());
-        if (option)
-            answerButtons[std::size_t(*option)]->click();
-        return option.has_value();
-    });
-    sizeForReading(window);
-    return window;
+    QWidget* topStrip = buildTopStrip();
+    QWidget* itemArea = buildItemArea();
+    return reviewWindow(name(), topStrip, itemArea, buildButtonRow(), *this);
 }
 
 QWidget* DueReviewScreen::buildTopStrip()
@@ -52,19 +30,17 @@ QWidget* DueReviewScreen::buildTopStrip()
     auto* area = new QWidget;
     auto* row = new QHBoxLayout(area);
     row->addStretch(1);
-    positionLabel = namedLabel(QStringLiteral("positionLabel"));
-    positionSeparatorLabel = namedLabel(QStringLiteral("positionSeparatorLabel"));
-    positionSeparatorLabel->setText(QStringLiteral("/"));
-    dueCountLabel = namedLabel(QStringLiteral("dueCountLabel"));
-    row->addWidget(new LabelRow({positionLabel, positionSeparatorLabel, dueCountLabel}));
+    PlaceLabels place;
+    row->addWidget(placeRow(QStringLiteral("dueCountLabel"), place));
+    positionLabel = place.position;
+    positionSeparatorLabel = place.separator;
+    dueCountLabel = place.count;
     return area;
 }
 
 QWidget* DueReviewScreen::buildItemArea()
 {
-    itemView = named(new ItemView(ItemView::Feedback::Included), QStringLiteral("itemView"), true);
-    static_cast<ItemControls&>(*this) = *itemView;
-    QObject::connect(itemView, &ItemView::answerClicked, itemView, [this](int k) { answer(k); });
+    itemView = reviewItemView(*this, [this](int k) { answer(k); });
     // The place reads with the item ("3 / 9").
     itemView->announceAlso({positionLabel, positionSeparatorLabel, dueCountLabel});
     return itemView;

@@ -4,41 +4,19 @@
 #include "toolkit/appcontext.h"
 #include "toolkit/controls.h"
 #include "toolkit/windowutil.h"
+#include "reviewwindow.h"
 
-#include <QColor>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace tq {
 
 QWidget* ReviewScreen::build()
 {
-    // No close box: the screen is left through Close.
-    auto* window = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    window->setObjectName(name());
-    QPalette grey = window->palette();
-    grey.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
-    window->setPalette(grey);
-    window->setAutoFillBackground(true);
-    auto* layout = new QVBoxLayout(window);
-    layout->addWidget(buildTopStrip());
-    layout->addWidget(buildItemArea());
-    layout->addStretch(1);
-    layout->addWidget(buildButtonRow());
-
-    installKeyPreview(window, [this](QKeyEvent* event) {
-        const auto option = answerForKey(event->text(), event->modifiers());
-        if (option)
-            answerButtons[std::size_t(*option)]->click();
-        return option.has_value();
-    });
-    sizeForReading(window);
-    return window;
+    QWidget* topStrip = buildTopStrip();
+    QWidget* itemArea = buildItemArea();
+    return reviewWindow(name(), topStrip, itemArea, buildButtonRow(), *this);
 }
 
 QWidget* ReviewScreen::buildTopStrip()
@@ -52,11 +30,11 @@ QWidget* ReviewScreen::buildTopStrip()
     for (QPushButton* b : {firstButton, previousButton, browseNextButton, lastButton})
         row->addWidget(b);
     row->addStretch(1);
-    positionLabel = namedLabel(QStringLiteral("positionLabel"));
-    positionSeparatorLabel = namedLabel(QStringLiteral("positionSeparatorLabel"));
-    positionSeparatorLabel->setText(QStringLiteral("/"));
-    failedCountLabel = namedLabel(QStringLiteral("failedCountLabel"));
-    row->addWidget(new LabelRow({positionLabel, positionSeparatorLabel, failedCountLabel}));
+    PlaceLabels place;
+    row->addWidget(placeRow(QStringLiteral("failedCountLabel"), place));
+    positionLabel = place.position;
+    positionSeparatorLabel = place.separator;
+    failedCountLabel = place.count;
     const std::pair<QPushButton*, ReviewSession::Browse> browsing[] = {
         {firstButton, ReviewSession::Browse::First},
         {previousButton, ReviewSession::Browse::Previous},
@@ -69,9 +47,7 @@ QWidget* ReviewScreen::buildTopStrip()
 
 QWidget* ReviewScreen::buildItemArea()
 {
-    itemView = named(new ItemView(ItemView::Feedback::Included), QStringLiteral("itemView"), true);
-    static_cast<ItemControls&>(*this) = *itemView;
-    QObject::connect(itemView, &ItemView::answerClicked, itemView, [this](int k) { answer(k); });
+    itemView = reviewItemView(*this, [this](int k) { answer(k); });
 
     // The old letter beside its caption, ahead of the box that judges the new one.
     auto* guess = new QWidget;
