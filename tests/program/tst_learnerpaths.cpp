@@ -22,8 +22,8 @@ std::vector<FailedItemRecord> twoEarlierFailures()
 QStringList failedSentences(const QString& db)
 {
     QStringList out;
-    for (const QVariantMap& row : fixture::rows(db, stored::failedTable))
-        out << row.value(stored::sentence).toString();
+    for (const FailedItemRecord& row : fixture::storedFailedItems(db))
+        out << row.sentence;
     return out;
 }
 
