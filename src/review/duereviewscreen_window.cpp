@@ -20,9 +20,10 @@ constexpr int kReviewText = 321;
 
 QWidget* DueReviewScreen::build()
 {
+    ui = std::make_unique<Ui>();
     QWidget* topStrip = buildTopStrip();
     QWidget* itemArea = buildItemArea();
-    return reviewWindow(name(), topStrip, itemArea, buildButtonRow(), *this);
+    return reviewWindow(name(), topStrip, itemArea, buildButtonRow(), *ui);
 }
 
 QWidget* DueReviewScreen::buildTopStrip()
@@ -32,43 +33,43 @@ QWidget* DueReviewScreen::buildTopStrip()
     row->addStretch(1);
     PlaceLabels place;
     row->addWidget(placeRow(QStringLiteral("dueCountLabel"), place));
-    positionLabel = place.position;
-    positionSeparatorLabel = place.separator;
-    dueCountLabel = place.count;
+    ui->positionLabel = place.position;
+    ui->positionSeparatorLabel = place.separator;
+    ui->dueCountLabel = place.count;
     return area;
 }
 
 QWidget* DueReviewScreen::buildItemArea()
 {
-    itemView = reviewItemView(*this, [this](int k) { answer(k); });
+    ui->itemView = reviewItemView(*ui, [this](int k) { answer(k); });
     // The place reads with the item ("3 / 9").
-    itemView->announceAlso({positionLabel, positionSeparatorLabel, dueCountLabel});
-    return itemView;
+    ui->itemView->announceAlso({ui->positionLabel, ui->positionSeparatorLabel, ui->dueCountLabel});
+    return ui->itemView;
 }
 
 QWidget* DueReviewScreen::buildButtonRow()
 {
     auto* area = new QWidget;
     auto* row = new QHBoxLayout(area);
-    nextButton = namedButton(QStringLiteral("nextButton"), true);
-    solutionButton = namedButton(QStringLiteral("solutionButton"), true);
-    closeButton = namedButton(QStringLiteral("closeButton"), true);
-    nextButton->setMinimumHeight(48);
-    row->addWidget(nextButton, 2);
-    row->addWidget(solutionButton, 1);
-    row->addWidget(closeButton, 1);
-    QObject::connect(nextButton, &QPushButton::clicked, area, [this] { next(); });
-    QObject::connect(solutionButton, &QPushButton::clicked, area, [this] { solution(); });
-    QObject::connect(closeButton, &QPushButton::clicked, area, [this] { close(); });
+    ui->nextButton = namedButton(QStringLiteral("nextButton"), true);
+    ui->solutionButton = namedButton(QStringLiteral("solutionButton"), true);
+    ui->closeButton = namedButton(QStringLiteral("closeButton"), true);
+    ui->nextButton->setMinimumHeight(48);
+    row->addWidget(ui->nextButton, 2);
+    row->addWidget(ui->solutionButton, 1);
+    row->addWidget(ui->closeButton, 1);
+    QObject::connect(ui->nextButton, &QPushButton::clicked, area, [this] { next(); });
+    QObject::connect(ui->solutionButton, &QPushButton::clicked, area, [this] { solution(); });
+    QObject::connect(ui->closeButton, &QPushButton::clicked, area, [this] { close(); });
     return area;
 }
 
 void DueReviewScreen::applyDueReviewTexts()
 {
-    nextButton->setText(ctx.text(5));
-    solutionButton->setText(ctx.text(6));
-    closeButton->setText(ctx.text(4));
-    itemView->applyTexts([this](int k) { return ctx.text(k); });
+    ui->nextButton->setText(ctx.text(5));
+    ui->solutionButton->setText(ctx.text(6));
+    ui->closeButton->setText(ctx.text(4));
+    ui->itemView->applyTexts([this](int k) { return ctx.text(k); });
     window()->setWindowTitle(taskWindowCaption(ctx.text(kReviewText)));
     screenTitle = ctx.text(kReviewText);
 }
