@@ -46,35 +46,35 @@ PracticeScreen::~PracticeScreen() = default;
 void PracticeScreen::connectHandlers()
 {
     const std::pair<QPushButton*, void (PracticeScreen::*)()> buttons[] = {
-        {startButton, &PracticeScreen::start},
-        {randomNextButton, &PracticeScreen::randomPick},
-        {sequentialNextButton, &PracticeScreen::sequentialNext},
-        {solutionButton, &PracticeScreen::solution}};
+        {ui->startButton, &PracticeScreen::start},
+        {ui->randomNextButton, &PracticeScreen::randomPick},
+        {ui->sequentialNextButton, &PracticeScreen::sequentialNext},
+        {ui->solutionButton, &PracticeScreen::solution}};
     for (const auto& [b, handler] : buttons)
         QObject::connect(b, &QPushButton::clicked, b, [this, handler = handler] { (this->*handler)(); });
     const std::pair<QPushButton*, PracticeSession::Browse> browsing[] = {
-        {firstButton, PracticeSession::Browse::First},
-        {previousButton, PracticeSession::Browse::Previous},
-        {browseNextButton, PracticeSession::Browse::Next},
-        {lastButton, PracticeSession::Browse::Last}};
+        {ui->firstButton, PracticeSession::Browse::First},
+        {ui->previousButton, PracticeSession::Browse::Previous},
+        {ui->browseNextButton, PracticeSession::Browse::Next},
+        {ui->lastButton, PracticeSession::Browse::Last}};
     for (const auto& [b, step] : browsing)
         QObject::connect(b, &QPushButton::clicked, b, [this, step = step] { browse(step); });
-    QObject::connect(closeButton, &QPushButton::clicked, closeButton,
+    QObject::connect(ui->closeButton, &QPushButton::clicked, ui->closeButton,
                      [this] { leaveTo(QStringLiteral("MainMenu")); });
-    QObject::connect(itemView, &ItemView::answerClicked, itemView, [this](int option) { answer(option); });
-    QObject::connect(recordNumberLink, &ClickLabel::clicked, recordNumberLink,
+    QObject::connect(ui->itemView, &ItemView::answerClicked, ui->itemView, [this](int option) { answer(option); });
+    QObject::connect(ui->recordNumberLink, &ClickLabel::clicked, ui->recordNumberLink,
                      [this] { showRecordNumber(); });
-    QObject::connect(levelCaptionLabel, &ClickLabel::clicked, levelCaptionLabel,
+    QObject::connect(ui->levelCaptionLabel, &ClickLabel::clicked, ui->levelCaptionLabel,
                      [this] { openDeveloperSelection(); });
 
-    QObject::connect(mainMenuAction, &QAction::triggered, mainMenuAction,
+    QObject::connect(ui->mainMenuAction, &QAction::triggered, ui->mainMenuAction,
                      [this] { leaveTo(QStringLiteral("MainMenu")); });
-    QObject::connect(testAction, &QAction::triggered, testAction, [this] { leaveToTest(); });
+    QObject::connect(ui->testAction, &QAction::triggered, ui->testAction, [this] { leaveToTest(); });
     for (int k = 0; k < 3; ++k)
-        QObject::connect(levelActions[k], &QAction::triggered, levelActions[k],
+        QObject::connect(ui->levelActions[k], &QAction::triggered, ui->levelActions[k],
                          [this, k] { chooseLevel(k); });
-    for (int k = 0; k < int(topicActions.size()); ++k)
-        QObject::connect(topicActions[k], &QAction::triggered, topicActions[k],
+    for (int k = 0; k < int(ui->topicActions.size()); ++k)
+        QObject::connect(ui->topicActions[k], &QAction::triggered, ui->topicActions[k],
                          [this, k] { chooseTopic(k); });
 }
 
@@ -116,6 +116,8 @@ void PracticeScreen::load()
         chooseTopic(*requestedTopic);
 }
 
+void PracticeScreen::unload() { ui.reset(); }
+
 int PracticeScreen::emptySelectionText() const
 {
     switch (session.whyEmpty()) {
@@ -128,20 +130,21 @@ int PracticeScreen::emptySelectionText() const
 
 void PracticeScreen::start()
 {
-    setShown({solutionButton, answerFrame}, true);
-    startButton->hide();
-    setShown({sentenceLabel, fillerLabels[0], fillerLabels[1], fillerLabels[2], fillerLabels[3],
-              letterLabels[0], letterLabels[1], letterLabels[2], letterLabels[3], itemNumberLabel,
-              itemDotLabel, browseCaptionLabel, recordNumberLink},
+    setShown({ui->solutionButton, ui->answerFrame}, true);
+    ui->startButton->hide();
+    setShown({ui->sentenceLabel, ui->fillerLabels[0], ui->fillerLabels[1], ui->fillerLabels[2], ui->fillerLabels[3],
+              ui->letterLabels[0], ui->letterLabels[1], ui->letterLabels[2], ui->letterLabels[3], ui->itemNumberLabel,
+              ui->itemDotLabel, ui->browseCaptionLabel, ui->recordNumberLink},
              true);
     const bool shown = guarded([this] { session.start(); });
     const bool random = session.next() == PracticeSession::Next::Random;
-    setShown({firstButton, previousButton, browseNextButton, lastButton, browseCaptionLabel}, !random);
-    sequentialNextButton->setVisible(!random);
-    randomNextButton->setVisible(random);
+    setShown({ui->firstButton, ui->previousButton, ui->browseNextButton, ui->lastButton, ui->browseCaptionLabel},
+             !random);
+    ui->sequentialNextButton->setVisible(!random);
+    ui->randomNextButton->setVisible(random);
     if (random) {
-        startingPointMenu->menuAction()->setEnabled(false);
-        topicLabel->hide();
+        ui->startingPointMenu->menuAction()->setEnabled(false);
+        ui->topicLabel->hide();
     }
     refresh();
     if (!shown && !random)
@@ -149,13 +152,13 @@ void PracticeScreen::start()
     // Start's focus would fall on Solution, and a first Enter would give the answer away.
     focusNextButton();
     if (!random)
-        setDefaultButton(window(), sequentialNextButton);
+        setDefaultButton(window(), ui->sequentialNextButton);
 }
 
 void PracticeScreen::randomPick()
 {
     if (guarded([this] { session.drawNext(); }))
-        topicLabel->hide();
+        ui->topicLabel->hide();
     refresh();
 }
 
@@ -166,19 +169,19 @@ void PracticeScreen::sequentialNext()
             return;
         message(80, Stop);
         session.restartInOrder();
-        setShown({positionLabel, totalLabel, positionSeparatorLabel}, true);
+        setShown({ui->positionLabel, ui->totalLabel, ui->positionSeparatorLabel}, true);
     });
     refresh();
 }
 
 void PracticeScreen::answer(int option)
 {
-    answerButtons[std::size_t(option)]->setChecked(true);
+    ui->answerButtons[std::size_t(option)]->setChecked(true);
     const bool right = session.answer(option);
-    itemView->showVerdict(right);
+    ui->itemView->showVerdict(right);
     // The right letter brings the explanation, spoken after the box.
     if (right && session.explanationShown())
-        itemView->showExplanation();
+        ui->itemView->showExplanation();
     refresh();
     focusNextButton();
     if (session.takeAnswersNotRemembered())
@@ -188,50 +191,50 @@ void PracticeScreen::answer(int option)
 void PracticeScreen::solution()
 {
     session.showSolution();
-    itemView->showSolution(session.explanationShown());
+    ui->itemView->showSolution(session.explanationShown());
     focusNextButton();
 }
 
 void PracticeScreen::focusNextButton()
 {
     switch (session.next()) {
-    case PracticeSession::Next::InOrder: sequentialNextButton->setFocus(); break;
-    case PracticeSession::Next::Random: randomNextButton->setFocus(); break;
+    case PracticeSession::Next::InOrder: ui->sequentialNextButton->setFocus(); break;
+    case PracticeSession::Next::Random: ui->randomNextButton->setFocus(); break;
     case PracticeSession::Next::None: break;
     }
 }
 
 void PracticeScreen::refresh()
 {
-    itemNumberLabel->setNum(session.itemCount());
-    positionLabel->setNum(session.position());
-    totalLabel->setNum(session.total());
-    levelLabel->setText(session.levelText());
+    ui->itemNumberLabel->setNum(session.itemCount());
+    ui->positionLabel->setNum(session.position());
+    ui->totalLabel->setNum(session.total());
+    ui->levelLabel->setText(session.levelText());
     const auto guess = session.guess();
-    guessLabel->setText(guess ? QString(QLatin1Char(char('A' + *guess))) : QString());
+    ui->guessLabel->setText(guess ? QString(QLatin1Char(char('A' + *guess))) : QString());
     if (!guess)
-        itemView->clearAnswer();
+        ui->itemView->clearAnswer();
     const std::optional<bool> verdict = session.verdict();
     if (!verdict)
-        setShown({rightBox, wrongBox}, false);
+        setShown({ui->rightBox, ui->wrongBox}, false);
     if (!session.solutionShown())
-        setShown({solutionSentenceLabel, solutionLetterLabel}, false);
-    explanationLabel->setVisible(session.explanationShown());
+        setShown({ui->solutionSentenceLabel, ui->solutionLetterLabel}, false);
+    ui->explanationLabel->setVisible(session.explanationShown());
     const auto& item = session.item();
     if (!item)
         return;
-    sentenceLabel->setText(blankAnd(item->sentence));
+    ui->sentenceLabel->setText(blankAnd(item->sentence));
     for (int k = 0; k < 4; ++k)
-        fillerLabels[std::size_t(k)]->setText(blankAnd(item->filler(k)));
-    rightLetterLabel->setText(shownValue(item->answer));
-    solutionLetterLabel->setText(shownValue(item->answer));
-    solutionSentenceLabel->setText(shownValue(item->solution));
-    itemView->setExplanation(item->explanation);
-    recordNumberLabel->setNum(item->number);
+        ui->fillerLabels[std::size_t(k)]->setText(blankAnd(item->filler(k)));
+    ui->rightLetterLabel->setText(shownValue(item->answer));
+    ui->solutionLetterLabel->setText(shownValue(item->answer));
+    ui->solutionSentenceLabel->setText(shownValue(item->solution));
+    ui->itemView->setExplanation(item->explanation);
+    ui->recordNumberLabel->setNum(item->number);
     // A new item is spoken once, however often the window is redrawn.
     if (session.itemSerial() != shownItemSerial) {
         shownItemSerial = session.itemSerial();
-        itemView->itemChanged();
+        ui->itemView->itemChanged();
     }
 }
 

@@ -22,7 +22,7 @@ class ClickLabel;
 // The Practice screen: one item at a time, answered with a to d or a click,
 // lit green or red at once, in random or shuffled (sequential) order, with a
 // browsing bar and level, topic and starting-point menus.
-class PracticeScreen : public Screen, private ItemControls {
+class PracticeScreen : public Screen {
 public:
     explicit PracticeScreen(AppContext& ctx);
     ~PracticeScreen() override;
@@ -30,6 +30,7 @@ public:
 protected:
     QWidget* build() override;
     void load() override;
+    void unload() override;
 
 private:
     // Window construction (practicescreen_build.cpp).
@@ -81,46 +82,50 @@ private:
     QString screenTitle;
     int shownItemSerial = 0;
 
-    // Controls, made afresh at every load.
-    QPushButton* startButton = nullptr;
-    QPushButton* closeButton = nullptr;
-    QPushButton* solutionButton = nullptr;
-    QPushButton* sequentialNextButton = nullptr;
-    QPushButton* randomNextButton = nullptr;   // lies over the sequential one
-    QPushButton* firstButton = nullptr;
-    QPushButton* previousButton = nullptr;
-    QPushButton* browseNextButton = nullptr;   // the browsing bar's Next, which keeps the item number
-    QPushButton* lastButton = nullptr;
-    ItemView* itemView = nullptr;              // its controls are the ItemControls
-    QLabel* guessLabel = nullptr;              // hidden: the letter chosen, as the session holds it
-    QLabel* rightLetterLabel = nullptr;        // hidden: the item's right letter
-    QLabel* levelLabel = nullptr;
-    ClickLabel* levelCaptionLabel = nullptr;   // a click opens the developer's selection
-    QLabel* topicLabel = nullptr;
-    QLabel* topicCaptionLabel = nullptr;
-    QLabel* positionLabel = nullptr;
-    QLabel* positionSeparatorLabel = nullptr;
-    QLabel* totalLabel = nullptr;
-    QLabel* browseCaptionLabel = nullptr;
-    ClickLabel* recordNumberLink = nullptr;
-    QLabel* recordNumberCaptionLabel = nullptr;
-    QLabel* recordNumberLabel = nullptr;
+    // Controls, made afresh by build() and gone at unload: no pointer to
+    // one outlives its window.
+    struct Ui : ItemControls {
+        QPushButton* startButton = nullptr;
+        QPushButton* closeButton = nullptr;
+        QPushButton* solutionButton = nullptr;
+        QPushButton* sequentialNextButton = nullptr;
+        QPushButton* randomNextButton = nullptr;   // lies over the sequential one
+        QPushButton* firstButton = nullptr;
+        QPushButton* previousButton = nullptr;
+        QPushButton* browseNextButton = nullptr;   // the browsing bar's Next, which keeps the item number
+        QPushButton* lastButton = nullptr;
+        ItemView* itemView = nullptr;              // its controls are the ItemControls
+        QLabel* guessLabel = nullptr;              // hidden: the letter chosen, as the session holds it
+        QLabel* rightLetterLabel = nullptr;        // hidden: the item's right letter
+        QLabel* levelLabel = nullptr;
+        ClickLabel* levelCaptionLabel = nullptr;   // a click opens the developer's selection
+        QLabel* topicLabel = nullptr;
+        QLabel* topicCaptionLabel = nullptr;
+        QLabel* positionLabel = nullptr;
+        QLabel* positionSeparatorLabel = nullptr;
+        QLabel* totalLabel = nullptr;
+        QLabel* browseCaptionLabel = nullptr;
+        ClickLabel* recordNumberLink = nullptr;
+        QLabel* recordNumberCaptionLabel = nullptr;
+        QLabel* recordNumberLabel = nullptr;
 
-    QMenu* tasksMenu = nullptr;
-    QMenu* settingsMenu = nullptr;
-    QMenu* parametersMenu = nullptr;
-    QMenu* sentenceCountMenu = nullptr;
-    QMenu* delayMenu = nullptr;
-    QMenu* levelMenu = nullptr;
-    QMenu* topicMenu = nullptr;
-    QMenu* startingPointMenu = nullptr;
-    QAction* mainMenuAction = nullptr;
-    QAction* databaseAction = nullptr;
-    QAction* practiceAction = nullptr;
-    QAction* testAction = nullptr;
-    std::array<QAction*, 4> levelActions {};
-    std::array<QAction*, 23> topicActions {};
-    std::vector<QAction*> startingPointActions;
+        QMenu* tasksMenu = nullptr;
+        QMenu* settingsMenu = nullptr;
+        QMenu* parametersMenu = nullptr;
+        QMenu* sentenceCountMenu = nullptr;
+        QMenu* delayMenu = nullptr;
+        QMenu* levelMenu = nullptr;
+        QMenu* topicMenu = nullptr;
+        QMenu* startingPointMenu = nullptr;
+        QAction* mainMenuAction = nullptr;
+        QAction* databaseAction = nullptr;
+        QAction* practiceAction = nullptr;
+        QAction* testAction = nullptr;
+        std::array<QAction*, 4> levelActions {};
+        std::array<QAction*, 23> topicActions {};
+        std::vector<QAction*> startingPointActions;
+    };
+    std::unique_ptr<Ui> ui;
 };
 
 } // namespace tq

@@ -17,7 +17,7 @@ void PracticeScreen::browse(PracticeSession::Browse step)
     const PracticeSession::BrowseOutcome outcome = session.browse(step);
     refresh();
     if (outcome.shown)
-        sequentialNextButton->setFocus();
+        ui->sequentialNextButton->setFocus();
     if (outcome.error && tellFileProblem(ctx, window(), screenTitle, *outcome.error))
         return;
     if (outcome.pastEnd)
@@ -28,10 +28,10 @@ void PracticeScreen::browse(PracticeSession::Browse step)
 
 void PracticeScreen::showRecordNumber()
 {
-    recordNumberLink->hide();
-    recordNumberCaptionLabel->setText(ctx.text(81));
-    recordNumberCaptionLabel->show();
-    recordNumberLabel->show();
+    ui->recordNumberLink->hide();
+    ui->recordNumberCaptionLabel->setText(ctx.text(81));
+    ui->recordNumberCaptionLabel->show();
+    ui->recordNumberLabel->show();
 }
 
 } // namespace tq

@@ -39,6 +39,7 @@ QAction* markable(QMenu* menu, const QString& name, int k, const QString& captio
 
 QWidget* PracticeScreen::build()
 {
+    ui = std::make_unique<Ui>();
     auto* win = new QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* central = new QWidget(win);
     auto* column = new QVBoxLayout(central);
@@ -50,13 +51,13 @@ QWidget* PracticeScreen::build()
     column->addWidget(buildBrowseBar());
     win->setCentralWidget(central);
 
-    tasksMenu = win->menuBar()->addMenu(QString());
-    tasksMenu->setObjectName(QStringLiteral("tasksMenu"));
-    tasksMenu->menuAction()->setObjectName(QStringLiteral("tasksMenu"));
-    settingsMenu = win->menuBar()->addMenu(QString());
-    settingsMenu->setObjectName(QStringLiteral("settingsMenu"));
-    settingsMenu->menuAction()->setObjectName(QStringLiteral("settingsMenu"));
-    buildMenus(tasksMenu, settingsMenu);
+    ui->tasksMenu = win->menuBar()->addMenu(QString());
+    ui->tasksMenu->setObjectName(QStringLiteral("tasksMenu"));
+    ui->tasksMenu->menuAction()->setObjectName(QStringLiteral("tasksMenu"));
+    ui->settingsMenu = win->menuBar()->addMenu(QString());
+    ui->settingsMenu->setObjectName(QStringLiteral("settingsMenu"));
+    ui->settingsMenu->menuAction()->setObjectName(QStringLiteral("settingsMenu"));
+    buildMenus(ui->tasksMenu, ui->settingsMenu);
     connectHandlers();
     sizeForReading(win);
     return win;
@@ -64,14 +65,14 @@ QWidget* PracticeScreen::build()
 
 void PracticeScreen::fillStartingPoints()
 {
-    startingPointMenu->clear();
-    startingPointActions.clear();
+    ui->startingPointMenu->clear();
+    ui->startingPointActions.clear();
     const std::vector<int>& points = session.startingPoints();
     for (int k = 0; k < int(points.size()); ++k) {
-        QAction* action = markable(startingPointMenu, QStringLiteral("startingPointAction"), k,
+        QAction* action = markable(ui->startingPointMenu, QStringLiteral("startingPointAction"), k,
                                    startingPointCaption(points[std::size_t(k)], k == 0));
         QObject::connect(action, &QAction::triggered, action, [this, k] { chooseStartingPoint(k); });
-        startingPointActions.push_back(action);
+        ui->startingPointActions.push_back(action);
     }
 }
 
@@ -80,31 +81,31 @@ QWidget* PracticeScreen::buildTopRow()
     auto* area = new QWidget;
     auto* top = new QHBoxLayout(area);
     top->setContentsMargins(0, 0, 0, 0);
-    topicCaptionLabel = label(QStringLiteral("topicCaptionLabel"));
-    topicLabel = label(QStringLiteral("topicLabel"));
-    levelCaptionLabel = named(new ClickLabel, QStringLiteral("levelCaptionLabel"));
-    levelLabel = label(QStringLiteral("levelLabel"));
-    positionLabel = label(QStringLiteral("positionLabel"));
-    positionSeparatorLabel = label(QStringLiteral("positionSeparatorLabel"), QStringLiteral("/"));
-    totalLabel = label(QStringLiteral("totalLabel"));
-    for (QWidget* w : {static_cast<QWidget*>(topicCaptionLabel), static_cast<QWidget*>(topicLabel),
-                       static_cast<QWidget*>(levelCaptionLabel), static_cast<QWidget*>(levelLabel)})
+    ui->topicCaptionLabel = label(QStringLiteral("topicCaptionLabel"));
+    ui->topicLabel = label(QStringLiteral("topicLabel"));
+    ui->levelCaptionLabel = named(new ClickLabel, QStringLiteral("levelCaptionLabel"));
+    ui->levelLabel = label(QStringLiteral("levelLabel"));
+    ui->positionLabel = label(QStringLiteral("positionLabel"));
+    ui->positionSeparatorLabel = label(QStringLiteral("positionSeparatorLabel"), QStringLiteral("/"));
+    ui->totalLabel = label(QStringLiteral("totalLabel"));
+    for (QWidget* w : {static_cast<QWidget*>(ui->topicCaptionLabel), static_cast<QWidget*>(ui->topicLabel),
+                       static_cast<QWidget*>(ui->levelCaptionLabel), static_cast<QWidget*>(ui->levelLabel)})
         top->addWidget(w);
     top->addStretch(1);
-    top->addWidget(new LabelRow({positionLabel, positionSeparatorLabel, totalLabel}));
+    top->addWidget(new LabelRow({ui->positionLabel, ui->positionSeparatorLabel, ui->totalLabel}));
     return area;
 }
 
 QWidget* PracticeScreen::buildItemArea()
 {
-    itemView = named(new ItemView(ItemView::Feedback::Included), QStringLiteral("itemView"), true);
-    static_cast<ItemControls&>(*this) = *itemView;
+    ui->itemView = named(new ItemView(ItemView::Feedback::Included), QStringLiteral("itemView"), true);
+    static_cast<ItemControls&>(*ui) = *ui->itemView;
     // Never shown: the guess and the correct letter that the check compares.
-    guessLabel = label(QStringLiteral("guessLabel"));
-    rightLetterLabel = label(QStringLiteral("rightLetterLabel"));
-    guessLabel->setParent(itemView);
-    rightLetterLabel->setParent(itemView);
-    return itemView;
+    ui->guessLabel = label(QStringLiteral("guessLabel"));
+    ui->rightLetterLabel = label(QStringLiteral("rightLetterLabel"));
+    ui->guessLabel->setParent(ui->itemView);
+    ui->rightLetterLabel->setParent(ui->itemView);
+    return ui->itemView;
 }
 
 // The record number appears where its link was.
@@ -113,18 +114,18 @@ QWidget* PracticeScreen::buildRecordNumberRow()
     auto* area = new QWidget;
     auto* cell = new QGridLayout(area);
     cell->setContentsMargins(0, 0, 0, 0);
-    recordNumberLink = named(new ClickLabel, QStringLiteral("recordNumberLink"));
-    recordNumberLink->setWordWrap(true);
-    recordNumberLink->setCursor(Qt::PointingHandCursor);
-    recordNumberCaptionLabel = label(QStringLiteral("recordNumberCaptionLabel"));
-    recordNumberLabel = label(QStringLiteral("recordNumberLabel"));
+    ui->recordNumberLink = named(new ClickLabel, QStringLiteral("recordNumberLink"));
+    ui->recordNumberLink->setWordWrap(true);
+    ui->recordNumberLink->setCursor(Qt::PointingHandCursor);
+    ui->recordNumberCaptionLabel = label(QStringLiteral("recordNumberCaptionLabel"));
+    ui->recordNumberLabel = label(QStringLiteral("recordNumberLabel"));
     auto* number = new QHBoxLayout;
-    number->addWidget(recordNumberCaptionLabel);
-    number->addWidget(recordNumberLabel);
+    number->addWidget(ui->recordNumberCaptionLabel);
+    number->addWidget(ui->recordNumberLabel);
     number->addStretch(1);
-    cell->addWidget(recordNumberLink, 0, 0);
+    cell->addWidget(ui->recordNumberLink, 0, 0);
     cell->addLayout(number, 0, 0);
-    keepPlaceWhenHidden({recordNumberLink, recordNumberCaptionLabel, recordNumberLabel});
+    keepPlaceWhenHidden({ui->recordNumberLink, ui->recordNumberCaptionLabel, ui->recordNumberLabel});
     return area;
 }
 
@@ -132,17 +133,17 @@ QWidget* PracticeScreen::buildButtonArea()
 {
     auto* area = new QWidget;
     auto* grid = new QGridLayout(area);
-    startButton = namedButton(QStringLiteral("startButton"), true);
-    solutionButton = namedButton(QStringLiteral("solutionButton"));
-    sequentialNextButton = namedButton(QStringLiteral("sequentialNextButton"));
-    randomNextButton = namedButton(QStringLiteral("randomNextButton"));
-    closeButton = namedButton(QStringLiteral("closeButton"), true);
-    grid->addWidget(startButton, 0, 0);
-    grid->addWidget(solutionButton, 0, 1);
+    ui->startButton = namedButton(QStringLiteral("startButton"), true);
+    ui->solutionButton = namedButton(QStringLiteral("solutionButton"));
+    ui->sequentialNextButton = namedButton(QStringLiteral("sequentialNextButton"));
+    ui->randomNextButton = namedButton(QStringLiteral("randomNextButton"));
+    ui->closeButton = namedButton(QStringLiteral("closeButton"), true);
+    grid->addWidget(ui->startButton, 0, 0);
+    grid->addWidget(ui->solutionButton, 0, 1);
     // The random-mode Next lies over the sequential one.
-    grid->addWidget(sequentialNextButton, 0, 2);
-    grid->addWidget(randomNextButton, 0, 2);
-    grid->addWidget(closeButton, 0, 3);
+    grid->addWidget(ui->sequentialNextButton, 0, 2);
+    grid->addWidget(ui->randomNextButton, 0, 2);
+    grid->addWidget(ui->closeButton, 0, 3);
     return area;
 }
 
@@ -150,77 +151,77 @@ QWidget* PracticeScreen::buildBrowseBar()
 {
     auto* bar = new QWidget;
     auto* row = new QHBoxLayout(bar);
-    browseCaptionLabel = label(QStringLiteral("browseCaptionLabel"));
-    browseCaptionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    firstButton = namedButton(QStringLiteral("firstButton"));
-    previousButton = namedButton(QStringLiteral("previousButton"));
-    browseNextButton = namedButton(QStringLiteral("browseNextButton"));
-    lastButton = namedButton(QStringLiteral("lastButton"));
-    row->addWidget(browseCaptionLabel, 1);
-    for (QPushButton* b : {firstButton, previousButton, browseNextButton, lastButton})
+    ui->browseCaptionLabel = label(QStringLiteral("browseCaptionLabel"));
+    ui->browseCaptionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ui->firstButton = namedButton(QStringLiteral("firstButton"));
+    ui->previousButton = namedButton(QStringLiteral("previousButton"));
+    ui->browseNextButton = namedButton(QStringLiteral("browseNextButton"));
+    ui->lastButton = namedButton(QStringLiteral("lastButton"));
+    row->addWidget(ui->browseCaptionLabel, 1);
+    for (QPushButton* b : {ui->firstButton, ui->previousButton, ui->browseNextButton, ui->lastButton})
         row->addWidget(b);
     return bar;
 }
 
 void PracticeScreen::buildMenus(QMenu* tasks, QMenu* settings)
 {
-    mainMenuAction = namedItem(tasks, QStringLiteral("mainMenuAction"), mainMenuItemCaption());
-    databaseAction = namedItem(tasks, QStringLiteral("databaseAction"), QString());
-    databaseAction->setEnabled(false);
-    practiceAction = namedItem(tasks, QStringLiteral("practiceAction"), QString());
-    practiceAction->setEnabled(false);
-    testAction = namedItem(tasks, QStringLiteral("testAction"), QString());
+    ui->mainMenuAction = namedItem(tasks, QStringLiteral("mainMenuAction"), mainMenuItemCaption());
+    ui->databaseAction = namedItem(tasks, QStringLiteral("databaseAction"), QString());
+    ui->databaseAction->setEnabled(false);
+    ui->practiceAction = namedItem(tasks, QStringLiteral("practiceAction"), QString());
+    ui->practiceAction->setEnabled(false);
+    ui->testAction = namedItem(tasks, QStringLiteral("testAction"), QString());
 
     // Number and delay belong to the Test screen: unreachable here.
-    parametersMenu = namedSubmenu(settings, QStringLiteral("parametersMenu"));
-    parametersMenu->menuAction()->setEnabled(false);
-    sentenceCountMenu = namedSubmenu(parametersMenu, QStringLiteral("sentenceCountMenu"));
+    ui->parametersMenu = namedSubmenu(settings, QStringLiteral("parametersMenu"));
+    ui->parametersMenu->menuAction()->setEnabled(false);
+    ui->sentenceCountMenu = namedSubmenu(ui->parametersMenu, QStringLiteral("sentenceCountMenu"));
     const QStringList counts {QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40"),
                               QStringLiteral("50")};
     for (int k = 0; k < counts.size(); ++k)
-        markable(sentenceCountMenu, QStringLiteral("sentenceCountAction"), k, counts[k])->setChecked(k == 0);
-    delayMenu = namedSubmenu(parametersMenu, QStringLiteral("delayMenu"));
+        markable(ui->sentenceCountMenu, QStringLiteral("sentenceCountAction"), k, counts[k])->setChecked(k == 0);
+    ui->delayMenu = namedSubmenu(ui->parametersMenu, QStringLiteral("delayMenu"));
     const QStringList delays {QStringLiteral("&10 s"), QStringLiteral("&20 s"),
                               QStringLiteral("&30 s")};
     for (int k = 0; k < delays.size(); ++k)
-        markable(delayMenu, QStringLiteral("delayAction"), k, delays[k])->setChecked(k == 0);
+        markable(ui->delayMenu, QStringLiteral("delayAction"), k, delays[k])->setChecked(k == 0);
 
-    levelMenu = namedSubmenu(settings, QStringLiteral("levelMenu"));
-    for (int k = 0; k < int(levelActions.size()); ++k)
-        levelActions[k] = markable(levelMenu, QStringLiteral("levelAction"), k, levelTable()[k].caption);
-    levelActions[3]->setVisible(false);
-    levelActions[3]->setEnabled(false);
+    ui->levelMenu = namedSubmenu(settings, QStringLiteral("levelMenu"));
+    for (int k = 0; k < int(ui->levelActions.size()); ++k)
+        ui->levelActions[k] = markable(ui->levelMenu, QStringLiteral("levelAction"), k, levelTable()[k].caption);
+    ui->levelActions[3]->setVisible(false);
+    ui->levelActions[3]->setEnabled(false);
 
-    topicMenu = namedSubmenu(settings, QStringLiteral("topicMenu"));
-    for (int k = 0; k < int(topicActions.size()); ++k)
-        topicActions[k] = markable(topicMenu, QStringLiteral("topicAction"), k, QString());
+    ui->topicMenu = namedSubmenu(settings, QStringLiteral("topicMenu"));
+    for (int k = 0; k < int(ui->topicActions.size()); ++k)
+        ui->topicActions[k] = markable(ui->topicMenu, QStringLiteral("topicAction"), k, QString());
 
-    startingPointMenu = namedSubmenu(settings, QStringLiteral("startingPointMenu"));
+    ui->startingPointMenu = namedSubmenu(settings, QStringLiteral("startingPointMenu"));
 }
 
 void PracticeScreen::applyPracticeTexts()
 {
     const std::pair<QPushButton*, int> buttons[] = {
-        {solutionButton, 6}, {sequentialNextButton, 5}, {randomNextButton, 5},
-        {startButton, 2},    {firstButton, 7},          {closeButton, 4},
-        {previousButton, 8}, {browseNextButton, 9},     {lastButton, 10}};
+        {ui->solutionButton, 6}, {ui->sequentialNextButton, 5}, {ui->randomNextButton, 5},
+        {ui->startButton, 2},    {ui->firstButton, 7},          {ui->closeButton, 4},
+        {ui->previousButton, 8}, {ui->browseNextButton, 9},     {ui->lastButton, 10}};
     for (const auto& [b, k] : buttons)
         b->setText(ctx.text(k));
     const std::pair<QMenu*, int> menus[] = {
-        {tasksMenu, 26}, {settingsMenu, 27}, {parametersMenu, 34}, {sentenceCountMenu, 35},
-        {delayMenu, 36}, {levelMenu, 37}, {startingPointMenu, 38}, {topicMenu, 41}};
+        {ui->tasksMenu, 26}, {ui->settingsMenu, 27}, {ui->parametersMenu, 34}, {ui->sentenceCountMenu, 35},
+        {ui->delayMenu, 36}, {ui->levelMenu, 37}, {ui->startingPointMenu, 38}, {ui->topicMenu, 41}};
     for (const auto& [m, k] : menus)
         m->setTitle(ctx.text(k));
-    practiceAction->setText(ctx.text(31));
-    testAction->setText(ctx.text(32));
-    databaseAction->setText(ctx.text(33));
-    for (int k = 0; k < int(topicActions.size()); ++k)
-        topicActions[k]->setText(ctx.text(topicTable()[k].textNumber));
-    levelCaptionLabel->setText(ctx.text(61));
-    topicCaptionLabel->setText(ctx.text(62));
-    browseCaptionLabel->setText(ctx.text(68));
-    recordNumberLink->setText(ctx.text(76));
-    itemView->applyTexts([this](int k) { return ctx.text(k); });
+    ui->practiceAction->setText(ctx.text(31));
+    ui->testAction->setText(ctx.text(32));
+    ui->databaseAction->setText(ctx.text(33));
+    for (int k = 0; k < int(ui->topicActions.size()); ++k)
+        ui->topicActions[k]->setText(ctx.text(topicTable()[k].textNumber));
+    ui->levelCaptionLabel->setText(ctx.text(61));
+    ui->topicCaptionLabel->setText(ctx.text(62));
+    ui->browseCaptionLabel->setText(ctx.text(68));
+    ui->recordNumberLink->setText(ctx.text(76));
+    ui->itemView->applyTexts([this](int k) { return ctx.text(k); });
 
     screenTitle = ctx.text(275);
     // The program title comes from the English block in every language.

@@ -31,10 +31,10 @@ void markOnly(const Actions& items, int chosen)
 
 void PracticeScreen::chooseLevel(int k)
 {
-    levelLabel->show();
-    levelCaptionLabel->show();
-    topicLabel->hide();
-    topicCaptionLabel->hide();
+    ui->levelLabel->show();
+    ui->levelCaptionLabel->show();
+    ui->topicLabel->hide();
+    ui->topicCaptionLabel->hide();
     showSequentialControls();
     const bool selected = guarded([this, k] { session.chooseLevel(k); });
     if (!selected && !fileProblemTold && !session.hasSelection())
@@ -42,22 +42,22 @@ void PracticeScreen::chooseLevel(int k)
     showMarks();
     refresh();
     if (selected)
-        setShown({positionLabel, totalLabel, positionSeparatorLabel}, true);
+        setShown({ui->positionLabel, ui->totalLabel, ui->positionSeparatorLabel}, true);
 }
 
 void PracticeScreen::chooseTopic(int k)
 {
-    levelLabel->hide();
-    levelCaptionLabel->hide();
-    topicLabel->show();
-    topicCaptionLabel->show();
+    ui->levelLabel->hide();
+    ui->levelCaptionLabel->hide();
+    ui->topicLabel->show();
+    ui->topicCaptionLabel->show();
     showSequentialControls();
     const bool shown = guarded([this, k] { session.chooseTopic(k); });
     showMarks();
     refresh();
     if (shown) {
-        topicLabel->setText(withoutAccessKey(ctx.text(topicTable()[std::size_t(k)].textNumber)));
-        setShown({positionLabel, totalLabel, positionSeparatorLabel}, true);
+        ui->topicLabel->setText(withoutAccessKey(ctx.text(topicTable()[std::size_t(k)].textNumber)));
+        setShown({ui->positionLabel, ui->totalLabel, ui->positionSeparatorLabel}, true);
     }
     else if (!fileProblemTold)
         message(82, Exclamation);
@@ -69,13 +69,14 @@ void PracticeScreen::chooseStartingPoint(int k)
     guarded([this, k] { session.chooseStartingPoint(k); });
     showMarks();
     refresh();
-    setShown({positionLabel, totalLabel, positionSeparatorLabel}, false);
+    setShown({ui->positionLabel, ui->totalLabel, ui->positionSeparatorLabel}, false);
 }
 
 void PracticeScreen::showSequentialControls()
 {
-    randomNextButton->hide();
-    setShown({sequentialNextButton, firstButton, previousButton, browseNextButton, lastButton, browseCaptionLabel},
+    ui->randomNextButton->hide();
+    setShown({ui->sequentialNextButton, ui->firstButton, ui->previousButton, ui->browseNextButton, ui->lastButton,
+              ui->browseCaptionLabel},
              true);
 }
 
@@ -83,9 +84,9 @@ void PracticeScreen::showSequentialControls()
 // the choices in force after every choice.
 void PracticeScreen::showMarks()
 {
-    markOnly(levelActions, session.markedLevel());
-    markOnly(topicActions, session.markedTopic());
-    markOnly(startingPointActions, session.markedStart());
+    markOnly(ui->levelActions, session.markedLevel());
+    markOnly(ui->topicActions, session.markedTopic());
+    markOnly(ui->startingPointActions, session.markedStart());
     // After Start the focus belongs on Next: the random Next, hidden here,
     // would pass it on, and a first Enter could give the answer away.
     if (session.started())

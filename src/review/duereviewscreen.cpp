@@ -47,15 +47,17 @@ void DueReviewScreen::load()
         ctx.screens.unload(name());
         return;
     }
-    setShown({answerFrame, sentenceLabel, itemDotLabel, itemNumberLabel, positionLabel, positionSeparatorLabel,
-              dueCountLabel},
+    setShown({ui->answerFrame, ui->sentenceLabel, ui->itemDotLabel, ui->itemNumberLabel, ui->positionLabel,
+              ui->positionSeparatorLabel, ui->dueCountLabel},
              true);
-    setShown(fillerLabels, true);
-    setShown(letterLabels, true);
-    nextButton->setFocus();
-    setDefaultButton(window(), nextButton);
+    setShown(ui->fillerLabels, true);
+    setShown(ui->letterLabels, true);
+    ui->nextButton->setFocus();
+    setDefaultButton(window(), ui->nextButton);
     guarded([this] { session.showFirst(); });
 }
+
+void DueReviewScreen::unload() { ui.reset(); }
 
 bool DueReviewScreen::openSession()
 {
@@ -77,8 +79,8 @@ void DueReviewScreen::answer(int k)
     const std::optional<bool> right = session.answer(k);
     if (!right)
         return;
-    itemView->showVerdict(*right);
-    nextButton->setFocus();
+    ui->itemView->showVerdict(*right);
+    ui->nextButton->setFocus();
     if (session.takeAnswersNotRemembered())
         ctx.services.messageBox(window(), ctx.text(kAnswersNotRememberedText), Exclamation, screenTitle);
 }
@@ -88,8 +90,8 @@ void DueReviewScreen::solution()
     if (!session.item())
         return;
     session.showSolution();
-    itemView->showSolution();
-    nextButton->setFocus();
+    ui->itemView->showSolution();
+    ui->nextButton->setFocus();
 }
 
 void DueReviewScreen::next()
@@ -105,14 +107,14 @@ void DueReviewScreen::next()
 void DueReviewScreen::endOfReview()
 {
     ctx.services.messageBox(window(), ctx.text(kLastItemText), Information, screenTitle);
-    setShown({answerFrame, sentenceLabel, itemDotLabel, itemNumberLabel, rightBox, wrongBox, solutionLetterLabel,
-              solutionSentenceLabel, positionLabel, positionSeparatorLabel, dueCountLabel, nextButton,
-              solutionButton},
+    setShown({ui->answerFrame, ui->sentenceLabel, ui->itemDotLabel, ui->itemNumberLabel, ui->rightBox, ui->wrongBox,
+              ui->solutionLetterLabel, ui->solutionSentenceLabel, ui->positionLabel, ui->positionSeparatorLabel,
+              ui->dueCountLabel, ui->nextButton, ui->solutionButton},
              false);
-    setShown(fillerLabels, false);
-    setShown(letterLabels, false);
-    closeButton->setFocus();
-    setDefaultButton(window(), closeButton);
+    setShown(ui->fillerLabels, false);
+    setShown(ui->letterLabels, false);
+    ui->closeButton->setFocus();
+    setDefaultButton(window(), ui->closeButton);
 }
 
 // A failing step ends the handler there; a damaged or locked bank says why.
@@ -128,27 +130,27 @@ void DueReviewScreen::guarded(const std::function<void()>& steps)
 
 void DueReviewScreen::refresh()
 {
-    dueCountLabel->setText(QString::number(session.count()));
+    ui->dueCountLabel->setText(QString::number(session.count()));
     const std::optional<int> place = session.position();
-    positionLabel->setText(place ? QString::number(*place) : QString());
-    itemNumberLabel->setText(place ? QString::number(*place) : QString());
+    ui->positionLabel->setText(place ? QString::number(*place) : QString());
+    ui->itemNumberLabel->setText(place ? QString::number(*place) : QString());
     if (!session.guess()) {
-        itemView->clearAnswer();
-        setShown({rightBox, wrongBox}, false);
+        ui->itemView->clearAnswer();
+        setShown({ui->rightBox, ui->wrongBox}, false);
     }
     if (!session.solutionShown())
-        setShown({solutionLetterLabel, solutionSentenceLabel}, false);
+        setShown({ui->solutionLetterLabel, ui->solutionSentenceLabel}, false);
     if (session.itemSerial() == shownItemSerial)
         return;
     // A new item is shown and spoken once, however often the window is redrawn.
     shownItemSerial = session.itemSerial();
     const QuestionRecord item = session.item().value_or(QuestionRecord{});
-    sentenceLabel->setText(shownValue(item.sentence));
+    ui->sentenceLabel->setText(shownValue(item.sentence));
     for (int k = 0; k < 4; ++k)
-        fillerLabels[std::size_t(k)]->setText(shownValue(item.filler(k)));
-    solutionLetterLabel->setText(shownValue(item.answer));
-    solutionSentenceLabel->setText(shownValue(item.solution));
-    itemView->itemChanged();
+        ui->fillerLabels[std::size_t(k)]->setText(shownValue(item.filler(k)));
+    ui->solutionLetterLabel->setText(shownValue(item.answer));
+    ui->solutionSentenceLabel->setText(shownValue(item.solution));
+    ui->itemView->itemChanged();
 }
 
 void DueReviewScreen::close()

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -18,7 +19,7 @@ class DbError;
 // most overdue first, each with its four letters, a try lit green or red at
 // once, and the solution. Every first try is remembered at once. Opened with
 // nothing due, it says so and closes again.
-class DueReviewScreen : public Screen, private ItemControls {
+class DueReviewScreen : public Screen {
 public:
     explicit DueReviewScreen(AppContext& ctx);
     ~DueReviewScreen() override;
@@ -26,6 +27,7 @@ public:
 protected:
     QWidget* build() override;
     void load() override;
+    void unload() override;
 
 private:
     // Window (duereviewscreen_window.cpp).
@@ -50,14 +52,18 @@ private:
     QString screenTitle;
     int shownItemSerial = 0;
 
-    // Controls, made afresh at every opening.
-    QPushButton* nextButton = nullptr;
-    QPushButton* solutionButton = nullptr;
-    QPushButton* closeButton = nullptr;
-    ItemView* itemView = nullptr;              // its controls are the ItemControls
-    QLabel* positionLabel = nullptr;
-    QLabel* positionSeparatorLabel = nullptr;
-    QLabel* dueCountLabel = nullptr;
+    // Controls, made afresh by build() and gone at unload: no pointer to
+    // one outlives its window.
+    struct Ui : ItemControls {
+        QPushButton* nextButton = nullptr;
+        QPushButton* solutionButton = nullptr;
+        QPushButton* closeButton = nullptr;
+        ItemView* itemView = nullptr;              // its controls are the ItemControls
+        QLabel* positionLabel = nullptr;
+        QLabel* positionSeparatorLabel = nullptr;
+        QLabel* dueCountLabel = nullptr;
+    };
+    std::unique_ptr<Ui> ui;
 };
 
 } // namespace tq

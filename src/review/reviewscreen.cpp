@@ -54,6 +54,7 @@ void ReviewScreen::unload()
     } catch (const DbError&) {
         // What could not be deleted stays for the next review.
     }
+    ui.reset();
 }
 
 void ReviewScreen::start()
@@ -71,17 +72,20 @@ void ReviewScreen::start()
         ctx.services.messageBox(window(), ctx.text(200), Information, screenTitle);
         return;
     }
-    startButton->hide();
-    setShown({firstButton, previousButton, nextButton, browseNextButton, closeButton, lastButton, solutionButton},
+    ui->startButton->hide();
+    setShown({ui->firstButton, ui->previousButton, ui->nextButton, ui->browseNextButton, ui->closeButton,
+              ui->lastButton, ui->solutionButton},
              true);
-    nextButton->setFocus();
-    setDefaultButton(window(), nextButton);
-    setShown({answerFrame, sentenceLabel, itemDotLabel, guessCaptionLabel, itemNumberLabel, guessLabel}, true);
-    setShown(fillerLabels, true);
-    setShown(letterLabels, true);
+    ui->nextButton->setFocus();
+    setDefaultButton(window(), ui->nextButton);
+    setShown({ui->answerFrame, ui->sentenceLabel, ui->itemDotLabel, ui->guessCaptionLabel, ui->itemNumberLabel,
+              ui->guessLabel},
+             true);
+    setShown(ui->fillerLabels, true);
+    setShown(ui->letterLabels, true);
     guarded([this] {
         session.showFirst();
-        setShown({positionLabel, failedCountLabel, positionSeparatorLabel}, true);
+        setShown({ui->positionLabel, ui->failedCountLabel, ui->positionSeparatorLabel}, true);
     });
 }
 
@@ -90,11 +94,11 @@ void ReviewScreen::answer(int k)
     const std::optional<bool> right = session.answer(k);
     if (!right)
         return;
-    newAnswerLabel->setText(QString(QLatin1Char(char('A' + k))));
-    itemView->showVerdict(*right);
+    ui->newAnswerLabel->setText(QString(QLatin1Char(char('A' + k))));
+    ui->itemView->showVerdict(*right);
     // The right letter brings the explanation, spoken after the box.
     if (*right && session.explanationShown())
-        itemView->showExplanation();
+        ui->itemView->showExplanation();
     if (session.takeAnswersNotRemembered())
         ctx.services.messageBox(window(), ctx.text(kAnswersNotRememberedText), Exclamation, screenTitle);
 }
@@ -102,8 +106,8 @@ void ReviewScreen::answer(int k)
 void ReviewScreen::solution()
 {
     session.showSolution();
-    itemView->showSolution(session.explanationShown());
-    nextButton->setFocus();
+    ui->itemView->showSolution(session.explanationShown());
+    ui->nextButton->setFocus();
 }
 
 void ReviewScreen::replayNext()
@@ -118,18 +122,20 @@ void ReviewScreen::endOfReplay()
 {
     ctx.services.messageBox(window(), ctx.text(84), Information, screenTitle);
     session.endReplay();
-    answerFrame->hide();
-    startButton->setText(ctx.text(3));
-    startButton->show();
+    ui->answerFrame->hide();
+    ui->startButton->setText(ctx.text(3));
+    ui->startButton->show();
     // The focus leaves the hidden Next for Restart, so that a further Enter never reaches Close.
-    startButton->setFocus();
+    ui->startButton->setFocus();
     setDefaultButton(window(), nullptr);
-    setShown({firstButton, previousButton, nextButton, browseNextButton, lastButton, solutionButton}, false);
-    setShown({sentenceLabel, rightBox, wrongBox, solutionLetterLabel, solutionSentenceLabel, guessCaptionLabel,
-              guessLabel, itemDotLabel, itemNumberLabel},
+    setShown({ui->firstButton, ui->previousButton, ui->nextButton, ui->browseNextButton, ui->lastButton,
+              ui->solutionButton},
              false);
-    setShown(fillerLabels, false);
-    setShown(letterLabels, false);
+    setShown({ui->sentenceLabel, ui->rightBox, ui->wrongBox, ui->solutionLetterLabel, ui->solutionSentenceLabel,
+              ui->guessCaptionLabel, ui->guessLabel, ui->itemDotLabel, ui->itemNumberLabel},
+             false);
+    setShown(ui->fillerLabels, false);
+    setShown(ui->letterLabels, false);
     refresh();
 }
 
@@ -146,38 +152,38 @@ void ReviewScreen::browse(ReviewSession::Browse step)
         const int before = session.itemSerial();
         session.browse(step);
         if (session.itemSerial() != before)
-            nextButton->setFocus();
+            ui->nextButton->setFocus();
     });
 }
 
 void ReviewScreen::refresh()
 {
-    itemNumberLabel->setText(QString::number(session.itemNumber()));
-    failedCountLabel->setText(QString::number(session.count()));
+    ui->itemNumberLabel->setText(QString::number(session.itemNumber()));
+    ui->failedCountLabel->setText(QString::number(session.count()));
     const std::optional<int> place = session.position();
-    positionLabel->setText(place ? QString::number(*place) : QString());
+    ui->positionLabel->setText(place ? QString::number(*place) : QString());
     if (!session.guess()) {
-        itemView->clearAnswer();
-        setShown({rightBox, wrongBox}, false);
+        ui->itemView->clearAnswer();
+        setShown({ui->rightBox, ui->wrongBox}, false);
     }
     if (!session.solutionShown())
-        setShown({solutionLetterLabel, solutionSentenceLabel}, false);
-    explanationLabel->setVisible(session.explanationShown());
+        setShown({ui->solutionLetterLabel, ui->solutionSentenceLabel}, false);
+    ui->explanationLabel->setVisible(session.explanationShown());
     if (session.itemSerial() == shownItemSerial)
         return;
     // A new item is shown and spoken once, however often the window is redrawn.
     shownItemSerial = session.itemSerial();
     const FailedItemRecord item = session.item().value_or(FailedItemRecord{});
-    sentenceLabel->setText(shownValue(item.sentence));
-    for (std::size_t k = 0; k < fillerLabels.size(); ++k)
-        fillerLabels[k]->setText(shownValue(k == 0 ? item.a : k == 1 ? item.b : k == 2 ? item.c : item.d));
+    ui->sentenceLabel->setText(shownValue(item.sentence));
+    for (std::size_t k = 0; k < ui->fillerLabels.size(); ++k)
+        ui->fillerLabels[k]->setText(shownValue(k == 0 ? item.a : k == 1 ? item.b : k == 2 ? item.c : item.d));
     // "0" is how the log keeps a guess without a letter; the learner reads a word.
-    guessLabel->setText(session.noLetterInTest() ? ctx.text(kNoLetterText) : shownValue(item.guess));
-    rightLetterLabel->setText(shownValue(item.answer));
-    solutionLetterLabel->setText(shownValue(item.answer));
-    solutionSentenceLabel->setText(shownValue(item.solution));
-    itemView->setExplanation(item.explanation);
-    itemView->itemChanged();
+    ui->guessLabel->setText(session.noLetterInTest() ? ctx.text(kNoLetterText) : shownValue(item.guess));
+    ui->rightLetterLabel->setText(shownValue(item.answer));
+    ui->solutionLetterLabel->setText(shownValue(item.answer));
+    ui->solutionSentenceLabel->setText(shownValue(item.solution));
+    ui->itemView->setExplanation(item.explanation);
+    ui->itemView->itemChanged();
 }
 
 // A table that does not open is named and one that opens but cannot be read
@@ -192,12 +198,12 @@ bool ReviewScreen::tellUnreadable(const DbError& error)
 
 void ReviewScreen::close()
 {
-    startButton->setText(ctx.text(2));
+    ui->startButton->setText(ctx.text(2));
     // What cannot be deleted stays for the next review.
     runStep(ctx, window(), screenTitle, [this] { session.close(); });
-    setShown({rightBox, wrongBox, solutionLetterLabel, solutionSentenceLabel, explanationLabel}, false);
-    if (Screen* test = ctx.screens.find(QStringLiteral("Test")); test && test->window())
-        keepOnTop(test->window(), true);
+    setShown({ui->rightBox, ui->wrongBox, ui->solutionLetterLabel, ui->solutionSentenceLabel, ui->explanationLabel},
+             false);
+    ctx.screens.keepOnTop(QStringLiteral("Test"), true);
     ctx.screens.unload(name());
 }
 

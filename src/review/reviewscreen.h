@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -19,7 +20,7 @@ class DbError;
 // that Start listed to the learner, and nothing else. Only a first row that
 // looks like the placeholder is one: a hiba1 made elsewhere may begin with a
 // failed item.
-class ReviewScreen : public Screen, private ItemControls {
+class ReviewScreen : public Screen {
 public:
     explicit ReviewScreen(AppContext& ctx);
     ~ReviewScreen() override;
@@ -54,23 +55,27 @@ private:
     QString screenTitle;
     int shownItemSerial = 0;
 
-    // Controls, made afresh at every opening.
-    QPushButton* startButton = nullptr;        // Start, and Restart after the end message
-    QPushButton* firstButton = nullptr;
-    QPushButton* previousButton = nullptr;
-    QPushButton* nextButton = nullptr;         // the replay's Next, which counts the items
-    QPushButton* browseNextButton = nullptr;   // the browsing strip's Next, which does not
-    QPushButton* lastButton = nullptr;
-    QPushButton* closeButton = nullptr;
-    QPushButton* solutionButton = nullptr;
-    ItemView* itemView = nullptr;              // its controls are the ItemControls
-    QLabel* guessCaptionLabel = nullptr;
-    QLabel* guessLabel = nullptr;              // the letter chosen in the test, "0" when none
-    QLabel* newAnswerLabel = nullptr;          // hidden: the letter of the new try, as the session holds it
-    QLabel* rightLetterLabel = nullptr;        // hidden: the item's right letter
-    QLabel* positionLabel = nullptr;
-    QLabel* positionSeparatorLabel = nullptr;
-    QLabel* failedCountLabel = nullptr;
+    // Controls, made afresh by build() and gone at unload: no pointer to
+    // one outlives its window.
+    struct Ui : ItemControls {
+        QPushButton* startButton = nullptr;        // Start, and Restart after the end message
+        QPushButton* firstButton = nullptr;
+        QPushButton* previousButton = nullptr;
+        QPushButton* nextButton = nullptr;         // the replay's Next, which counts the items
+        QPushButton* browseNextButton = nullptr;   // the browsing strip's Next, which does not
+        QPushButton* lastButton = nullptr;
+        QPushButton* closeButton = nullptr;
+        QPushButton* solutionButton = nullptr;
+        ItemView* itemView = nullptr;              // its controls are the ItemControls
+        QLabel* guessCaptionLabel = nullptr;
+        QLabel* guessLabel = nullptr;              // the letter chosen in the test, "0" when none
+        QLabel* newAnswerLabel = nullptr;          // hidden: the letter of the new try, as the session holds it
+        QLabel* rightLetterLabel = nullptr;        // hidden: the item's right letter
+        QLabel* positionLabel = nullptr;
+        QLabel* positionSeparatorLabel = nullptr;
+        QLabel* failedCountLabel = nullptr;
+    };
+    std::unique_ptr<Ui> ui;
 };
 
 } // namespace tq

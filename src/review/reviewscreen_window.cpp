@@ -4,64 +4,43 @@
 #include "toolkit/appcontext.h"
 #include "toolkit/controls.h"
 #include "toolkit/windowutil.h"
+#include "reviewwindow.h"
 
-#include <QColor>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace tq {
 
 QWidget* ReviewScreen::build()
 {
-    // No close box: the screen is left through Close.
-    auto* window = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    window->setObjectName(name());
-    QPalette grey = window->palette();
-    grey.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
-    window->setPalette(grey);
-    window->setAutoFillBackground(true);
-    auto* layout = new QVBoxLayout(window);
-    layout->addWidget(buildTopStrip());
-    layout->addWidget(buildItemArea());
-    layout->addStretch(1);
-    layout->addWidget(buildButtonRow());
-
-    installKeyPreview(window, [this](QKeyEvent* event) {
-        const auto option = answerForKey(event->text(), event->modifiers());
-        if (option)
-            answerButtons[std::size_t(*option)]->click();
-        return option.has_value();
-    });
-    sizeForReading(window);
-    return window;
+    ui = std::make_unique<Ui>();
+    QWidget* topStrip = buildTopStrip();
+    QWidget* itemArea = buildItemArea();
+    return reviewWindow(name(), topStrip, itemArea, buildButtonRow(), *ui);
 }
 
 QWidget* ReviewScreen::buildTopStrip()
 {
     auto* area = new QWidget;
     auto* row = new QHBoxLayout(area);
-    firstButton = namedButton(QStringLiteral("firstButton"));
-    previousButton = namedButton(QStringLiteral("previousButton"));
-    browseNextButton = namedButton(QStringLiteral("browseNextButton"));
-    lastButton = namedButton(QStringLiteral("lastButton"));
-    for (QPushButton* b : {firstButton, previousButton, browseNextButton, lastButton})
+    ui->firstButton = namedButton(QStringLiteral("firstButton"));
+    ui->previousButton = namedButton(QStringLiteral("previousButton"));
+    ui->browseNextButton = namedButton(QStringLiteral("browseNextButton"));
+    ui->lastButton = namedButton(QStringLiteral("lastButton"));
+    for (QPushButton* b : {ui->firstButton, ui->previousButton, ui->browseNextButton, ui->lastButton})
         row->addWidget(b);
     row->addStretch(1);
-    positionLabel = namedLabel(QStringLiteral("positionLabel"));
-    positionSeparatorLabel = namedLabel(QStringLiteral("positionSeparatorLabel"));
-    positionSeparatorLabel->setText(QStringLiteral("/"));
-    failedCountLabel = namedLabel(QStringLiteral("failedCountLabel"));
-    row->addWidget(new LabelRow({positionLabel, positionSeparatorLabel, failedCountLabel}));
+    PlaceLabels place;
+    row->addWidget(placeRow(QStringLiteral("failedCountLabel"), place));
+    ui->positionLabel = place.position;
+    ui->positionSeparatorLabel = place.separator;
+    ui->failedCountLabel = place.count;
     const std::pair<QPushButton*, ReviewSession::Browse> browsing[] = {
-        {firstButton, ReviewSession::Browse::First},
-        {previousButton, ReviewSession::Browse::Previous},
-        {browseNextButton, ReviewSession::Browse::Next},
-        {lastButton, ReviewSession::Browse::Last}};
+        {ui->firstButton, ReviewSession::Browse::First},
+        {ui->previousButton, ReviewSession::Browse::Previous},
+        {ui->browseNextButton, ReviewSession::Browse::Next},
+        {ui->lastButton, ReviewSession::Browse::Last}};
     for (const auto& [b, step] : browsing)
         QObject::connect(b, &QPushButton::clicked, area, [this, step = step] { browse(step); });
     return area;
@@ -69,62 +48,61 @@ QWidget* ReviewScreen::buildTopStrip()
 
 QWidget* ReviewScreen::buildItemArea()
 {
-    itemView = named(new ItemView(ItemView::Feedback::Included), QStringLiteral("itemView"), true);
-    static_cast<ItemControls&>(*this) = *itemView;
-    QObject::connect(itemView, &ItemView::answerClicked, itemView, [this](int k) { answer(k); });
+    ui->itemView = reviewItemView(*ui, [this](int k) { answer(k); });
 
     // The old letter beside its caption, ahead of the box that judges the new one.
     auto* guess = new QWidget;
     auto* guessRow = new QHBoxLayout(guess);
     guessRow->setContentsMargins(0, 0, 0, 0);
-    guessCaptionLabel = namedLabel(QStringLiteral("guessCaptionLabel"));
-    guessLabel = namedLabel(QStringLiteral("guessLabel"));
-    useItemFont({guessLabel});
-    guessRow->addWidget(guessCaptionLabel);
-    guessRow->addWidget(guessLabel);
-    itemView->prependToFeedbackRow(guess);
+    ui->guessCaptionLabel = namedLabel(QStringLiteral("guessCaptionLabel"));
+    ui->guessLabel = namedLabel(QStringLiteral("guessLabel"));
+    useItemFont({ui->guessLabel});
+    guessRow->addWidget(ui->guessCaptionLabel);
+    guessRow->addWidget(ui->guessLabel);
+    ui->itemView->prependToFeedbackRow(guess);
     // The place reads with the item ("3 / 9"), then the old letter.
-    itemView->announceAlso({positionLabel, positionSeparatorLabel, failedCountLabel, guessCaptionLabel, guessLabel});
+    ui->itemView->announceAlso(
+        {ui->positionLabel, ui->positionSeparatorLabel, ui->failedCountLabel, ui->guessCaptionLabel, ui->guessLabel});
 
     // Never shown: the new letter and the correct one it is compared with.
-    newAnswerLabel = namedLabel(QStringLiteral("newAnswerLabel"));
-    rightLetterLabel = namedLabel(QStringLiteral("rightLetterLabel"));
-    newAnswerLabel->setParent(itemView);
-    rightLetterLabel->setParent(itemView);
-    return itemView;
+    ui->newAnswerLabel = namedLabel(QStringLiteral("newAnswerLabel"));
+    ui->rightLetterLabel = namedLabel(QStringLiteral("rightLetterLabel"));
+    ui->newAnswerLabel->setParent(ui->itemView);
+    ui->rightLetterLabel->setParent(ui->itemView);
+    return ui->itemView;
 }
 
 QWidget* ReviewScreen::buildButtonRow()
 {
     auto* area = new QWidget;
     auto* row = new QHBoxLayout(area);
-    startButton = namedButton(QStringLiteral("startButton"), true);
-    nextButton = namedButton(QStringLiteral("nextButton"));
-    solutionButton = namedButton(QStringLiteral("solutionButton"));
-    closeButton = namedButton(QStringLiteral("closeButton"), true);
-    row->addWidget(startButton, 2);
-    row->addWidget(nextButton, 2);
-    row->addWidget(solutionButton, 1);
-    row->addWidget(closeButton, 1);
-    QObject::connect(startButton, &QPushButton::clicked, area, [this] { start(); });
-    QObject::connect(nextButton, &QPushButton::clicked, area, [this] { replayNext(); });
-    QObject::connect(solutionButton, &QPushButton::clicked, area, [this] { solution(); });
-    QObject::connect(closeButton, &QPushButton::clicked, area, [this] { close(); });
+    ui->startButton = namedButton(QStringLiteral("startButton"), true);
+    ui->nextButton = namedButton(QStringLiteral("nextButton"));
+    ui->solutionButton = namedButton(QStringLiteral("solutionButton"));
+    ui->closeButton = namedButton(QStringLiteral("closeButton"), true);
+    row->addWidget(ui->startButton, 2);
+    row->addWidget(ui->nextButton, 2);
+    row->addWidget(ui->solutionButton, 1);
+    row->addWidget(ui->closeButton, 1);
+    QObject::connect(ui->startButton, &QPushButton::clicked, area, [this] { start(); });
+    QObject::connect(ui->nextButton, &QPushButton::clicked, area, [this] { replayNext(); });
+    QObject::connect(ui->solutionButton, &QPushButton::clicked, area, [this] { solution(); });
+    QObject::connect(ui->closeButton, &QPushButton::clicked, area, [this] { close(); });
     return area;
 }
 
 void ReviewScreen::applyReviewTexts()
 {
-    startButton->setText(ctx.text(2));
-    firstButton->setText(ctx.text(7));
-    previousButton->setText(ctx.text(8));
-    nextButton->setText(ctx.text(5));
-    browseNextButton->setText(ctx.text(9));
-    closeButton->setText(ctx.text(4));
-    lastButton->setText(ctx.text(10));
-    solutionButton->setText(ctx.text(6));
-    guessCaptionLabel->setText(ctx.text(67));
-    itemView->applyTexts([this](int k) { return ctx.text(k); });
+    ui->startButton->setText(ctx.text(2));
+    ui->firstButton->setText(ctx.text(7));
+    ui->previousButton->setText(ctx.text(8));
+    ui->nextButton->setText(ctx.text(5));
+    ui->browseNextButton->setText(ctx.text(9));
+    ui->closeButton->setText(ctx.text(4));
+    ui->lastButton->setText(ctx.text(10));
+    ui->solutionButton->setText(ctx.text(6));
+    ui->guessCaptionLabel->setText(ctx.text(67));
+    ui->itemView->applyTexts([this](int k) { return ctx.text(k); });
 
     // The window's title word; text 66, which titles the messages, differs in two languages.
     window()->setWindowTitle(taskWindowCaption(ctx.text(277)));

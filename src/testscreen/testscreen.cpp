@@ -43,6 +43,7 @@ void TestScreen::unload()
 {
     stopCountdown();
     tellNotices(session.leave());
+    ui.reset();
 }
 
 bool TestScreen::databaseReady()
@@ -72,27 +73,27 @@ void TestScreen::start()
     } catch (const DbError& error) {
         failure = error;
     }
-    evaluationButton->setVisible(session.sentenceCount() == 0);
-    answerFrame->show();
-    scoreFrame->hide();
-    startButton->setText(ctx.text(3));
-    startButton->hide();
+    ui->evaluationButton->setVisible(session.sentenceCount() == 0);
+    ui->answerFrame->show();
+    ui->scoreFrame->hide();
+    ui->startButton->setText(ctx.text(3));
+    ui->startButton->hide();
     const bool inOrder = session.order() == TestSession::Order::InOrder;
-    sequentialNextButton->setVisible(inOrder);
-    randomNextButton->setVisible(!inOrder);
+    ui->sequentialNextButton->setVisible(inOrder);
+    ui->randomNextButton->setVisible(!inOrder);
     // A drawn item must never change under a starting point, timed or not.
     if (!inOrder)
-        startingPointMenu->menuAction()->setEnabled(false);
-    setShown({sentenceLabel, itemDotLabel, itemNumberLabel}, true);
-    for (std::size_t k = 0; k < fillerLabels.size(); ++k) {
-        fillerLabels[k]->show();
-        letterLabels[k]->show();
+        ui->startingPointMenu->menuAction()->setEnabled(false);
+    setShown({ui->sentenceLabel, ui->itemDotLabel, ui->itemNumberLabel}, true);
+    for (std::size_t k = 0; k < ui->fillerLabels.size(); ++k) {
+        ui->fillerLabels[k]->show();
+        ui->letterLabels[k]->show();
     }
-    setShown({failedItemsLink, progressLink}, false);
+    setShown({ui->failedItemsLink, ui->progressLink}, false);
     if (session.delayMs() > 0) {
-        countdownTimer->setInterval(session.delayMs());
-        countdownGauge->setTimeAllowed(session.delayMs());
-        countdownGauge->show();
+        ui->countdownTimer->setInterval(session.delayMs());
+        ui->countdownGauge->setTimeAllowed(session.delayMs());
+        ui->countdownGauge->show();
         restartCountdown();
     }
     // Start is hidden now; Enter must press Next, not whatever the focus fell on.
@@ -106,7 +107,7 @@ void TestScreen::start()
 void TestScreen::next()
 {
     if (session.sentenceCount() == 0)
-        evaluationButton->show();
+        ui->evaluationButton->show();
     if (session.delayMs() > 0)
         restartCountdown();
     // A failing step leaves the item on screen.
@@ -119,24 +120,24 @@ void TestScreen::next()
 void TestScreen::restartCountdown()
 {
     session.restartCountdown();
-    countdownGauge->setGaugeMax(session.gaugeMax());
-    countdownGauge->setGaugeValue(session.gaugeValue());
-    countdownTimer->start();
-    gaugeTimer->start();
+    ui->countdownGauge->setGaugeMax(session.gaugeMax());
+    ui->countdownGauge->setGaugeValue(session.gaugeValue());
+    ui->countdownTimer->start();
+    ui->gaugeTimer->start();
 }
 
 void TestScreen::stopCountdown()
 {
-    countdownTimer->stop();
-    gaugeTimer->stop();
+    ui->countdownTimer->stop();
+    ui->gaugeTimer->stop();
 }
 
 void TestScreen::endTest()
 {
     ctx.services.beep();
     stopCountdown();
-    evaluationButton->show();
-    countdownGauge->hide();
+    ui->evaluationButton->show();
+    ui->countdownGauge->hide();
     showScore();
 }
 
@@ -145,34 +146,34 @@ void TestScreen::countdownTimeout()
     ctx.services.beep();
     if (!session.running())
         return;
-    itemView->announce(ctx.text(280));
+    ui->itemView->announce(ctx.text(280));
     next();
 }
 
 void TestScreen::gaugeTimerTick()
 {
     if (session.tick())
-        countdownGauge->setGaugeValue(session.gaugeValue());
+        ui->countdownGauge->setGaugeValue(session.gaugeValue());
     else
-        gaugeTimer->stop();
+        ui->gaugeTimer->stop();
 }
 
 void TestScreen::refresh()
 {
-    itemNumberLabel->setText(QString::number(session.itemNumber()));
-    guessLabel->setText(session.guessText());
+    ui->itemNumberLabel->setText(QString::number(session.itemNumber()));
+    ui->guessLabel->setText(session.guessText());
     if (!session.guess())
-        noAnswerButton->setChecked(true);
+        ui->noAnswerButton->setChecked(true);
     // A new item is shown and spoken once, however often the window is redrawn.
     const auto& item = session.item();
     if (!item || session.itemSerial() == shownItemSerial)
         return;
     shownItemSerial = session.itemSerial();
-    sentenceLabel->setText(session.shown(item->sentence));
+    ui->sentenceLabel->setText(session.shown(item->sentence));
     for (int k = 0; k < 4; ++k)
-        fillerLabels[std::size_t(k)]->setText(session.shown(item->filler(k)));
-    correctLetterLabel->setText(shownValue(item->answer));
-    itemView->itemChanged();
+        ui->fillerLabels[std::size_t(k)]->setText(session.shown(item->filler(k)));
+    ui->correctLetterLabel->setText(shownValue(item->answer));
+    ui->itemView->itemChanged();
 }
 
 void TestScreen::focusNext()
@@ -180,15 +181,15 @@ void TestScreen::focusNext()
     if (!session.running())
         return;
     if (session.order() == TestSession::Order::InOrder)
-        sequentialNextButton->setFocus();
+        ui->sequentialNextButton->setFocus();
     else
-        randomNextButton->setFocus();
+        ui->randomNextButton->setFocus();
 }
 
 void TestScreen::chooseAnswer(int k)
 {
     session.choose(k);
-    guessLabel->setText(session.guessText());
+    ui->guessLabel->setText(session.guessText());
     focusNext();
 }
 

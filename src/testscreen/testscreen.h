@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -25,7 +26,7 @@ class Gauge;
 
 // The Test screen: items one at a time, judged silently when they end, every
 // failed item logged in hiba1, the score at the end and a link to the review.
-class TestScreen : public Screen, private ItemControls {
+class TestScreen : public Screen {
 public:
     explicit TestScreen(AppContext& ctx);
     ~TestScreen() override;
@@ -86,42 +87,46 @@ private:
     QString screenTitle;
     int shownItemSerial = 0;
 
-    // Controls, made afresh at every opening.
-    QPushButton* sequentialNextButton = nullptr;
-    QPushButton* startButton = nullptr;
-    QPushButton* randomNextButton = nullptr;
-    QPushButton* evaluationButton = nullptr;
-    QPushButton* closeButton = nullptr;
-    ItemView* itemView = nullptr;          // its controls are the ItemControls
-    QLabel* guessLabel = nullptr;          // never shown: "0" or the chosen letter, as the session holds it
-    QLabel* correctLetterLabel = nullptr;  // never shown: the item's right letter
-    QFrame* scoreFrame = nullptr;
-    QLabel* scoreLabel = nullptr;
-    QLabel* percentLabel = nullptr;
-    ClickLabel* failedItemsLink = nullptr;
-    ClickLabel* progressLink = nullptr;
-    QLabel* sentenceCountCaptionLabel = nullptr;
-    QLabel* sentenceCountLabel = nullptr;
-    QLabel* delayCaptionLabel = nullptr;
-    QLabel* delayLabel = nullptr;
-    Gauge* countdownGauge = nullptr;
-    QTimer* countdownTimer = nullptr;
-    QTimer* gaugeTimer = nullptr;
+    // Controls, made afresh by build() and gone at unload: no pointer to
+    // one outlives its window.
+    struct Ui : ItemControls {
+        QPushButton* sequentialNextButton = nullptr;
+        QPushButton* startButton = nullptr;
+        QPushButton* randomNextButton = nullptr;
+        QPushButton* evaluationButton = nullptr;
+        QPushButton* closeButton = nullptr;
+        ItemView* itemView = nullptr;          // its controls are the ItemControls
+        QLabel* guessLabel = nullptr;          // never shown: "0" or the chosen letter, as the session holds it
+        QLabel* correctLetterLabel = nullptr;  // never shown: the item's right letter
+        QFrame* scoreFrame = nullptr;
+        QLabel* scoreLabel = nullptr;
+        QLabel* percentLabel = nullptr;
+        ClickLabel* failedItemsLink = nullptr;
+        ClickLabel* progressLink = nullptr;
+        QLabel* sentenceCountCaptionLabel = nullptr;
+        QLabel* sentenceCountLabel = nullptr;
+        QLabel* delayCaptionLabel = nullptr;
+        QLabel* delayLabel = nullptr;
+        Gauge* countdownGauge = nullptr;
+        QTimer* countdownTimer = nullptr;
+        QTimer* gaugeTimer = nullptr;
 
-    QMenu* tasksMenu = nullptr;
-    QAction* mainMenuAction = nullptr;
-    QAction* databaseAction = nullptr;
-    QAction* practiceAction = nullptr;
-    QAction* testAction = nullptr;
-    QAction* progressAction = nullptr;
-    QMenu* settingsMenu = nullptr;
-    QMenu* parametersMenu = nullptr;
-    QMenu* sentenceCountMenu = nullptr;
-    QMenu* delayMenu = nullptr;
-    QMenu* startingPointMenu = nullptr;
-    std::array<QAction*, 4> sentenceCountActions{};   // objectNames "sentenceCountAction_k"
-    std::array<QAction*, 3> delayActions{};
-    std::vector<QAction*> startingPointActions;   // objectNames "startingPointAction_k"
+        QMenu* tasksMenu = nullptr;
+        QAction* mainMenuAction = nullptr;
+        QAction* databaseAction = nullptr;
+        QAction* practiceAction = nullptr;
+        QAction* testAction = nullptr;
+        QAction* progressAction = nullptr;
+        QMenu* settingsMenu = nullptr;
+        QMenu* parametersMenu = nullptr;
+        QMenu* sentenceCountMenu = nullptr;
+        QMenu* delayMenu = nullptr;
+        QMenu* startingPointMenu = nullptr;
+        std::array<QAction*, 4> sentenceCountActions{};   // objectNames "sentenceCountAction_k"
+        std::array<QAction*, 3> delayActions{};
+        std::vector<QAction*> startingPointActions;   // objectNames "startingPointAction_k"
+    };
+    std::unique_ptr<Ui> ui;
 };
 
 } // namespace tq

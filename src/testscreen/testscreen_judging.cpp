@@ -4,7 +4,6 @@
 #include "toolkit/clicklabel.h"
 #include "toolkit/fileproblem.h"
 #include "toolkit/windowutil.h"
-#include "toolkit/windowwatch.h"
 #include "data/dberror.h"
 
 #include <QAction>
@@ -34,7 +33,7 @@ bool TestScreen::step(const std::function<void()>& steps)
 // under it, nor fire a second Next into this one.
 void TestScreen::tell(int text, int style)
 {
-    const bool timed = countdownTimer->isActive();
+    const bool timed = ui->countdownTimer->isActive();
     stopCountdown();
     ctx.services.messageBox(window(), ctx.text(text), style, screenTitle);
     if (timed)
@@ -43,60 +42,59 @@ void TestScreen::tell(int text, int style)
 
 void TestScreen::showScore()
 {
-    answerFrame->hide();
-    scoreFrame->show();
-    startButton->show();
-    setShown({sequentialNextButton, randomNextButton, sentenceLabel, itemDotLabel, itemNumberLabel,
-              sentenceCountCaptionLabel, delayCaptionLabel, delayLabel, sentenceCountLabel}, false);
-    for (std::size_t k = 0; k < fillerLabels.size(); ++k) {
-        fillerLabels[k]->hide();
-        letterLabels[k]->hide();
+    ui->answerFrame->hide();
+    ui->scoreFrame->show();
+    ui->startButton->show();
+    setShown({ui->sequentialNextButton, ui->randomNextButton, ui->sentenceLabel, ui->itemDotLabel, ui->itemNumberLabel,
+              ui->sentenceCountCaptionLabel, ui->delayCaptionLabel, ui->delayLabel, ui->sentenceCountLabel}, false);
+    for (std::size_t k = 0; k < ui->fillerLabels.size(); ++k) {
+        ui->fillerLabels[k]->hide();
+        ui->letterLabels[k]->hide();
     }
     // The choices last for one test.
     session.clearSettings();
     showCheckMarks();
-    delayLabel->clear();
-    sentenceCountLabel->clear();
+    ui->delayLabel->clear();
+    ui->sentenceCountLabel->clear();
     const Score score = session.score();
-    scoreLabel->setText(score.fraction);
-    percentLabel->setText(score.percentText);
-    itemView->announce(ctx.text(274) + QStringLiteral(": ") + score.fraction + QLatin1Char(' ') + score.percentText);
+    ui->scoreLabel->setText(score.fraction);
+    ui->percentLabel->setText(score.percentText);
+    ui->itemView->announce(ctx.text(274) + QStringLiteral(": ") + score.fraction + QLatin1Char(' ')
+                           + score.percentText);
     // A test none of whose failed items could be saved leaves nothing to review.
-    failedItemsLink->setVisible(session.failedItemsToReview());
-    progressLink->show();
+    ui->failedItemsLink->setVisible(session.failedItemsToReview());
+    ui->progressLink->show();
 }
 
 void TestScreen::evaluation()
 {
     stopCountdown();
-    countdownGauge->hide();
+    ui->countdownGauge->hide();
     // An item that cannot be logged still counts in the score.
     step([this] { tellNotices(session.evaluate()); });
-    startingPointMenu->menuAction()->setEnabled(true);
-    evaluationButton->hide();
+    ui->startingPointMenu->menuAction()->setEnabled(true);
+    ui->evaluationButton->hide();
     showScore();
 }
 
 void TestScreen::openFailedItems()
 {
     // The links go with the score they stand beside, while the review is open.
-    setShown({scoreFrame, failedItemsLink, progressLink}, false);
+    setShown({ui->scoreFrame, ui->failedItemsLink, ui->progressLink}, false);
     ctx.screens.show(QStringLiteral("Review"));
     keepOnTop(window(), false);
-    if (Screen* review = ctx.screens.find(QStringLiteral("Review")); review && review->window()) {
-        keepOnTop(review->window(), true);
-        // Back from the review, the learner finds the score and both links again.
-        whenHidden(review->window(), window(), [this] { showScoreAgain(); });
-    }
+    ctx.screens.keepOnTop(QStringLiteral("Review"), true);
+    // Back from the review, the learner finds the score and both links again.
+    ctx.screens.whenHidden(QStringLiteral("Review"), window(), [this] { showScoreAgain(); });
 }
 
 void TestScreen::showScoreAgain()
 {
-    // A test started meanwhile has its own screen.
-    if (session.running() || !session.ended())
+    // A test started meanwhile has its own screen; a window on its way out has no score to show.
+    if (!ui || session.running() || !session.ended())
         return;
-    setShown({scoreFrame, progressLink}, true);
-    failedItemsLink->setVisible(session.failedItemsToReview());
+    setShown({ui->scoreFrame, ui->progressLink}, true);
+    ui->failedItemsLink->setVisible(session.failedItemsToReview());
 }
 
 } // namespace tq

@@ -14,18 +14,18 @@ namespace tq {
 void TestScreen::chooseNumber(int k)
 {
     session.chooseCount(k);
-    sentenceCountLabel->setText(QString::number(session.sentenceCount()));
-    sentenceCountCaptionLabel->show();
-    sentenceCountLabel->show();
+    ui->sentenceCountLabel->setText(QString::number(session.sentenceCount()));
+    ui->sentenceCountCaptionLabel->show();
+    ui->sentenceCountLabel->show();
     showCheckMarks();
 }
 
 void TestScreen::chooseDelay(int k)
 {
     session.chooseDelay(k);
-    delayLabel->setText(QStringLiteral("%1 s").arg(session.delayMs() / 1000));
-    delayCaptionLabel->show();
-    delayLabel->show();
+    ui->delayLabel->setText(QStringLiteral("%1 s").arg(session.delayMs() / 1000));
+    ui->delayCaptionLabel->show();
+    ui->delayLabel->show();
     showCheckMarks();
 }
 
@@ -38,8 +38,8 @@ void TestScreen::chooseStartingPoint(int k)
 
 void TestScreen::fillStartingPoints()
 {
-    startingPointMenu->clear();
-    startingPointActions.clear();
+    ui->startingPointMenu->clear();
+    ui->startingPointActions.clear();
     std::vector<int> points;
     try {
         points = session.startingPoints();
@@ -47,11 +47,11 @@ void TestScreen::fillStartingPoints()
         // Start says why the file cannot be used.
     }
     for (int k = 0; k < int(points.size()); ++k) {
-        QAction* a = namedItem(startingPointMenu, QStringLiteral("startingPointAction_%1").arg(k),
+        QAction* a = namedItem(ui->startingPointMenu, QStringLiteral("startingPointAction_%1").arg(k),
                                startingPointCaption(points[std::size_t(k)], k == 0));
         a->setCheckable(true);
         QObject::connect(a, &QAction::triggered, a, [this, k] { chooseStartingPoint(k); });
-        startingPointActions.push_back(a);
+        ui->startingPointActions.push_back(a);
     }
 }
 
@@ -59,13 +59,13 @@ void TestScreen::fillStartingPoints()
 // once a test's end has reset them.
 void TestScreen::showCheckMarks()
 {
-    for (int k = 0; k < int(sentenceCountActions.size()); ++k)
-        sentenceCountActions[std::size_t(k)]->setChecked(session.sentenceCount() == 20 + 10 * k);
-    for (int k = 0; k < int(delayActions.size()); ++k)
-        delayActions[std::size_t(k)]->setChecked(session.delayMs() == 10000 * (k + 1));
+    for (int k = 0; k < int(ui->sentenceCountActions.size()); ++k)
+        ui->sentenceCountActions[std::size_t(k)]->setChecked(session.sentenceCount() == 20 + 10 * k);
+    for (int k = 0; k < int(ui->delayActions.size()); ++k)
+        ui->delayActions[std::size_t(k)]->setChecked(session.delayMs() == 10000 * (k + 1));
     const bool inOrder = session.order() == TestSession::Order::InOrder;
-    for (int k = 0; k < int(startingPointActions.size()); ++k)
-        startingPointActions[std::size_t(k)]->setChecked(inOrder && session.chosenStartRow() == k);
+    for (int k = 0; k < int(ui->startingPointActions.size()); ++k)
+        ui->startingPointActions[std::size_t(k)]->setChecked(inOrder && session.chosenStartRow() == k);
 }
 
 } // namespace tq

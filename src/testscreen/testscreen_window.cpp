@@ -38,6 +38,7 @@ ClickLabel* linkLabel(const QString& name)
 
 QWidget* TestScreen::build()
 {
+    ui = std::make_unique<Ui>();
     // No close box: the screen is left through Close or the Tasks menu.
     auto* window = new QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setObjectName(name());
@@ -53,19 +54,19 @@ QWidget* TestScreen::build()
     layout->addWidget(buildButtonRow());
     window->setCentralWidget(central);
 
-    countdownTimer = new QTimer(window);
-    countdownTimer->setObjectName(QStringLiteral("countdownTimer"));
-    QObject::connect(countdownTimer, &QTimer::timeout, window, [this] { countdownTimeout(); });
-    gaugeTimer = new QTimer(window);
-    gaugeTimer->setObjectName(QStringLiteral("gaugeTimer"));
-    gaugeTimer->setInterval(200);
-    QObject::connect(gaugeTimer, &QTimer::timeout, window, [this] { gaugeTimerTick(); });
+    ui->countdownTimer = new QTimer(window);
+    ui->countdownTimer->setObjectName(QStringLiteral("countdownTimer"));
+    QObject::connect(ui->countdownTimer, &QTimer::timeout, window, [this] { countdownTimeout(); });
+    ui->gaugeTimer = new QTimer(window);
+    ui->gaugeTimer->setObjectName(QStringLiteral("gaugeTimer"));
+    ui->gaugeTimer->setInterval(200);
+    QObject::connect(ui->gaugeTimer, &QTimer::timeout, window, [this] { gaugeTimerTick(); });
 
     buildMenus(window);
     installKeyPreview(window, [this](QKeyEvent* event) {
         const auto option = answerForKey(event->text(), event->modifiers());
         if (option)
-            answerButtons[std::size_t(*option)]->click();
+            ui->answerButtons[std::size_t(*option)]->click();
         return option.has_value();
     });
     sizeForReading(window);
@@ -75,54 +76,55 @@ QWidget* TestScreen::build()
 QWidget* TestScreen::buildItemArea()
 {
     // No right or wrong box: a test judges silently.
-    itemView = named(new ItemView(ItemView::Feedback::Omitted), QStringLiteral("itemView"), true);
-    static_cast<ItemControls&>(*this) = *itemView;
-    QObject::connect(itemView, &ItemView::answerClicked, itemView, [this](int k) { chooseAnswer(k); });
+    ui->itemView = named(new ItemView(ItemView::Feedback::Omitted), QStringLiteral("itemView"), true);
+    static_cast<ItemControls&>(*ui) = *ui->itemView;
+    QObject::connect(ui->itemView, &ItemView::answerClicked, ui->itemView, [this](int k) { chooseAnswer(k); });
     // Never shown: the guess and the correct letter that judging compares.
-    guessLabel = namedLabel(QStringLiteral("guessLabel"));
-    correctLetterLabel = namedLabel(QStringLiteral("correctLetterLabel"));
-    guessLabel->setParent(itemView);
-    correctLetterLabel->setParent(itemView);
-    return itemView;
+    ui->guessLabel = namedLabel(QStringLiteral("guessLabel"));
+    ui->correctLetterLabel = namedLabel(QStringLiteral("correctLetterLabel"));
+    ui->guessLabel->setParent(ui->itemView);
+    ui->correctLetterLabel->setParent(ui->itemView);
+    return ui->itemView;
 }
 
 QWidget* TestScreen::buildResultArea()
 {
     auto* area = new QWidget;
     auto* row = new QHBoxLayout(area);
-    scoreFrame = named(new QFrame, QStringLiteral("scoreFrame"), false);
-    scoreFrame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    auto* score = new QHBoxLayout(scoreFrame);
-    scoreLabel = namedLabel(QStringLiteral("scoreLabel"), true);
-    percentLabel = namedLabel(QStringLiteral("percentLabel"), true);
-    QFont large = scoreLabel->font();
+    ui->scoreFrame = named(new QFrame, QStringLiteral("scoreFrame"), false);
+    ui->scoreFrame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* score = new QHBoxLayout(ui->scoreFrame);
+    ui->scoreLabel = namedLabel(QStringLiteral("scoreLabel"), true);
+    ui->percentLabel = namedLabel(QStringLiteral("percentLabel"), true);
+    QFont large = ui->scoreLabel->font();
     large.setPointSizeF(large.pointSizeF() * 1.6);
     large.setBold(true);
-    scoreLabel->setFont(large);
-    percentLabel->setFont(large);
-    score->addWidget(scoreLabel);
-    score->addWidget(percentLabel);
-    failedItemsLink = linkLabel(QStringLiteral("failedItemsLink"));
-    QObject::connect(failedItemsLink, &ClickLabel::clicked, failedItemsLink, [this] { openFailedItems(); });
-    progressLink = linkLabel(QStringLiteral("progressLink"));
-    QObject::connect(progressLink, &ClickLabel::clicked, progressLink, [this] { leaveTo(QStringLiteral("Progress")); });
+    ui->scoreLabel->setFont(large);
+    ui->percentLabel->setFont(large);
+    score->addWidget(ui->scoreLabel);
+    score->addWidget(ui->percentLabel);
+    ui->failedItemsLink = linkLabel(QStringLiteral("failedItemsLink"));
+    QObject::connect(ui->failedItemsLink, &ClickLabel::clicked, ui->failedItemsLink, [this] { openFailedItems(); });
+    ui->progressLink = linkLabel(QStringLiteral("progressLink"));
+    QObject::connect(ui->progressLink, &ClickLabel::clicked, ui->progressLink,
+                     [this] { leaveTo(QStringLiteral("Progress")); });
     auto* links = new QVBoxLayout;
-    links->addWidget(failedItemsLink);
-    links->addWidget(progressLink);
-    row->addWidget(scoreFrame);
+    links->addWidget(ui->failedItemsLink);
+    links->addWidget(ui->progressLink);
+    row->addWidget(ui->scoreFrame);
     row->addLayout(links, 1);
 
     auto* settings = new QVBoxLayout;
-    sentenceCountCaptionLabel = namedLabel(QStringLiteral("sentenceCountCaptionLabel"));
-    sentenceCountLabel = namedLabel(QStringLiteral("sentenceCountLabel"));
-    delayCaptionLabel = namedLabel(QStringLiteral("delayCaptionLabel"));
-    delayLabel = namedLabel(QStringLiteral("delayLabel"));
+    ui->sentenceCountCaptionLabel = namedLabel(QStringLiteral("sentenceCountCaptionLabel"));
+    ui->sentenceCountLabel = namedLabel(QStringLiteral("sentenceCountLabel"));
+    ui->delayCaptionLabel = namedLabel(QStringLiteral("delayCaptionLabel"));
+    ui->delayLabel = namedLabel(QStringLiteral("delayLabel"));
     auto* number = new QHBoxLayout;
-    number->addWidget(sentenceCountCaptionLabel);
-    number->addWidget(sentenceCountLabel);
+    number->addWidget(ui->sentenceCountCaptionLabel);
+    number->addWidget(ui->sentenceCountLabel);
     auto* delay = new QHBoxLayout;
-    delay->addWidget(delayCaptionLabel);
-    delay->addWidget(delayLabel);
+    delay->addWidget(ui->delayCaptionLabel);
+    delay->addWidget(ui->delayLabel);
     settings->addLayout(number);
     settings->addLayout(delay);
     row->addLayout(settings);
@@ -133,92 +135,92 @@ QWidget* TestScreen::buildButtonRow()
 {
     auto* area = new QWidget;
     auto* row = new QHBoxLayout(area);
-    countdownGauge = named(new Gauge, QStringLiteral("countdownGauge"), false);
-    sequentialNextButton = namedButton(QStringLiteral("sequentialNextButton"));
-    randomNextButton = namedButton(QStringLiteral("randomNextButton"));
-    evaluationButton = namedButton(QStringLiteral("evaluationButton"));
-    startButton = namedButton(QStringLiteral("startButton"), true);
-    closeButton = namedButton(QStringLiteral("closeButton"), true);
-    row->addWidget(countdownGauge, 1);
+    ui->countdownGauge = named(new Gauge, QStringLiteral("countdownGauge"), false);
+    ui->sequentialNextButton = namedButton(QStringLiteral("sequentialNextButton"));
+    ui->randomNextButton = namedButton(QStringLiteral("randomNextButton"));
+    ui->evaluationButton = namedButton(QStringLiteral("evaluationButton"));
+    ui->startButton = namedButton(QStringLiteral("startButton"), true);
+    ui->closeButton = namedButton(QStringLiteral("closeButton"), true);
+    row->addWidget(ui->countdownGauge, 1);
     // randomNextButton sits where sequentialNextButton does; at most one of them is visible.
-    row->addWidget(sequentialNextButton);
-    row->addWidget(randomNextButton);
-    row->addWidget(evaluationButton);
-    row->addWidget(startButton);
-    row->addWidget(closeButton);
-    QObject::connect(sequentialNextButton, &QPushButton::clicked, area, [this] { next(); });
-    QObject::connect(startButton, &QPushButton::clicked, area, [this] { start(); });
-    QObject::connect(randomNextButton, &QPushButton::clicked, area, [this] { next(); });
-    QObject::connect(evaluationButton, &QPushButton::clicked, area, [this] { evaluation(); });
-    QObject::connect(closeButton, &QPushButton::clicked, area, [this] { closeScreen(); });
+    row->addWidget(ui->sequentialNextButton);
+    row->addWidget(ui->randomNextButton);
+    row->addWidget(ui->evaluationButton);
+    row->addWidget(ui->startButton);
+    row->addWidget(ui->closeButton);
+    QObject::connect(ui->sequentialNextButton, &QPushButton::clicked, area, [this] { next(); });
+    QObject::connect(ui->startButton, &QPushButton::clicked, area, [this] { start(); });
+    QObject::connect(ui->randomNextButton, &QPushButton::clicked, area, [this] { next(); });
+    QObject::connect(ui->evaluationButton, &QPushButton::clicked, area, [this] { evaluation(); });
+    QObject::connect(ui->closeButton, &QPushButton::clicked, area, [this] { closeScreen(); });
     return area;
 }
 
 void TestScreen::buildMenus(QMainWindow* window)
 {
     QMenuBar* bar = window->menuBar();
-    tasksMenu = bar->addMenu(QString());
-    tasksMenu->setObjectName(QStringLiteral("tasksMenu"));
-    tasksMenu->menuAction()->setObjectName(QStringLiteral("tasksMenu"));
-    mainMenuAction = namedItem(tasksMenu, QStringLiteral("mainMenuAction"), mainMenuItemCaption());
-    databaseAction = namedItem(tasksMenu, QStringLiteral("databaseAction"));
-    databaseAction->setEnabled(false);
-    practiceAction = namedItem(tasksMenu, QStringLiteral("practiceAction"));
-    testAction = namedItem(tasksMenu, QStringLiteral("testAction"));
-    testAction->setEnabled(false);
-    progressAction = namedItem(tasksMenu, QStringLiteral("progressAction"));
-    QObject::connect(progressAction, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("Progress")); });
-    QObject::connect(mainMenuAction, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("MainMenu")); });
-    QObject::connect(databaseAction, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("Database")); });
-    QObject::connect(practiceAction, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("Practice")); });
+    ui->tasksMenu = bar->addMenu(QString());
+    ui->tasksMenu->setObjectName(QStringLiteral("tasksMenu"));
+    ui->tasksMenu->menuAction()->setObjectName(QStringLiteral("tasksMenu"));
+    ui->mainMenuAction = namedItem(ui->tasksMenu, QStringLiteral("mainMenuAction"), mainMenuItemCaption());
+    ui->databaseAction = namedItem(ui->tasksMenu, QStringLiteral("databaseAction"));
+    ui->databaseAction->setEnabled(false);
+    ui->practiceAction = namedItem(ui->tasksMenu, QStringLiteral("practiceAction"));
+    ui->testAction = namedItem(ui->tasksMenu, QStringLiteral("testAction"));
+    ui->testAction->setEnabled(false);
+    ui->progressAction = namedItem(ui->tasksMenu, QStringLiteral("progressAction"));
+    QObject::connect(ui->progressAction, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("Progress")); });
+    QObject::connect(ui->mainMenuAction, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("MainMenu")); });
+    QObject::connect(ui->databaseAction, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("Database")); });
+    QObject::connect(ui->practiceAction, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("Practice")); });
 
-    settingsMenu = bar->addMenu(QString());
-    settingsMenu->setObjectName(QStringLiteral("settingsMenu"));
-    settingsMenu->menuAction()->setObjectName(QStringLiteral("settingsMenu"));
-    parametersMenu = namedSubmenu(settingsMenu, QStringLiteral("parametersMenu"));
-    sentenceCountMenu = namedSubmenu(parametersMenu, QStringLiteral("sentenceCountMenu"));
-    delayMenu = namedSubmenu(parametersMenu, QStringLiteral("delayMenu"));
-    startingPointMenu = namedSubmenu(settingsMenu, QStringLiteral("startingPointMenu"));
+    ui->settingsMenu = bar->addMenu(QString());
+    ui->settingsMenu->setObjectName(QStringLiteral("settingsMenu"));
+    ui->settingsMenu->menuAction()->setObjectName(QStringLiteral("settingsMenu"));
+    ui->parametersMenu = namedSubmenu(ui->settingsMenu, QStringLiteral("parametersMenu"));
+    ui->sentenceCountMenu = namedSubmenu(ui->parametersMenu, QStringLiteral("sentenceCountMenu"));
+    ui->delayMenu = namedSubmenu(ui->parametersMenu, QStringLiteral("delayMenu"));
+    ui->startingPointMenu = namedSubmenu(ui->settingsMenu, QStringLiteral("startingPointMenu"));
     for (int k = 0; k < 4; ++k) {
-        QAction* a = namedItem(sentenceCountMenu, QStringLiteral("sentenceCountAction_%1").arg(k),
+        QAction* a = namedItem(ui->sentenceCountMenu, QStringLiteral("sentenceCountAction_%1").arg(k),
                                QString::number(20 + 10 * k));
         a->setCheckable(true);
         QObject::connect(a, &QAction::triggered, window, [this, k] { chooseNumber(k); });
-        sentenceCountActions[std::size_t(k)] = a;
+        ui->sentenceCountActions[std::size_t(k)] = a;
     }
     for (int k = 0; k < 3; ++k) {
-        QAction* a = namedItem(delayMenu, QStringLiteral("delayAction_%1").arg(k),
+        QAction* a = namedItem(ui->delayMenu, QStringLiteral("delayAction_%1").arg(k),
                                QStringLiteral("&%1 s").arg(10 * (k + 1)));
         a->setCheckable(true);
         QObject::connect(a, &QAction::triggered, window, [this, k] { chooseDelay(k); });
-        delayActions[std::size_t(k)] = a;
+        ui->delayActions[std::size_t(k)] = a;
     }
 }
 
 void TestScreen::applyTestTexts()
 {
-    sequentialNextButton->setText(ctx.text(5));
-    randomNextButton->setText(ctx.text(5));
-    startButton->setText(ctx.text(2));
-    evaluationButton->setText(ctx.text(11));
-    closeButton->setText(ctx.text(4));
-    tasksMenu->setTitle(ctx.text(26));
-    settingsMenu->setTitle(ctx.text(27));
-    practiceAction->setText(ctx.text(31));
-    testAction->setText(ctx.text(32));
-    databaseAction->setText(ctx.text(33));
-    parametersMenu->setTitle(ctx.text(34));
-    sentenceCountMenu->setTitle(ctx.text(35));
-    delayMenu->setTitle(ctx.text(36));
-    startingPointMenu->setTitle(ctx.text(38));
+    ui->sequentialNextButton->setText(ctx.text(5));
+    ui->randomNextButton->setText(ctx.text(5));
+    ui->startButton->setText(ctx.text(2));
+    ui->evaluationButton->setText(ctx.text(11));
+    ui->closeButton->setText(ctx.text(4));
+    ui->tasksMenu->setTitle(ctx.text(26));
+    ui->settingsMenu->setTitle(ctx.text(27));
+    ui->practiceAction->setText(ctx.text(31));
+    ui->testAction->setText(ctx.text(32));
+    ui->databaseAction->setText(ctx.text(33));
+    ui->parametersMenu->setTitle(ctx.text(34));
+    ui->sentenceCountMenu->setTitle(ctx.text(35));
+    ui->delayMenu->setTitle(ctx.text(36));
+    ui->startingPointMenu->setTitle(ctx.text(38));
     // The menus' captions, shown as plain labels: without their access-key marker.
-    sentenceCountCaptionLabel->setText(asValueLabel(ctx.text(35)));
-    delayCaptionLabel->setText(asValueLabel(ctx.text(36)));
-    failedItemsLink->setText(ctx.text(83));
-    progressAction->setText(ctx.text(235));
-    progressLink->setText(ctx.text(237));
-    countdownGauge->setAccessibleName(ctx.text(272));
-    itemView->applyTexts([this](int k) { return ctx.text(k); });
+    ui->sentenceCountCaptionLabel->setText(asValueLabel(ctx.text(35)));
+    ui->delayCaptionLabel->setText(asValueLabel(ctx.text(36)));
+    ui->failedItemsLink->setText(ctx.text(83));
+    ui->progressAction->setText(ctx.text(235));
+    ui->progressLink->setText(ctx.text(237));
+    ui->countdownGauge->setAccessibleName(ctx.text(272));
+    ui->itemView->applyTexts([this](int k) { return ctx.text(k); });
 
     screenTitle = ctx.text(276);
     window()->setWindowTitle(taskWindowCaption(screenTitle));

@@ -15,6 +15,9 @@ struct AppState {
     qint16 databaseSlot = 0;          // 0 = no choice yet (counts as slot 1)
     QString databasePath;             // never empty once the main menu has loaded
     bool aboutShown = false;
+    // About opened from the main menu's Help: the box stays until OK instead
+    // of handing over as the splash does. Taken (and cleared) by its next load.
+    bool aboutBoxRequest = false;
     // A topic menu row that the Practice screen opens on, taken (and cleared)
     // by its next load; set by the Progress window's Practise.
     std::optional<int> practiceTopicRequest;

@@ -1,6 +1,7 @@
 #include "screenregistry.h"
 
 #include "windowutil.h"
+#include "windowwatch.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -101,6 +102,18 @@ void ScreenRegistry::hide(const QString& name)
 {
     if (Screen* screen = require(name); screen->isLoaded())
         screen->window()->hide();
+}
+
+void ScreenRegistry::keepOnTop(const QString& name, bool on)
+{
+    if (const Screen* screen = find(name); screen && screen->isLoaded())
+        tq::keepOnTop(screen->window(), on);
+}
+
+void ScreenRegistry::whenHidden(const QString& name, QObject* context, std::function<void()> action)
+{
+    if (const Screen* screen = find(name); screen && screen->isLoaded())
+        tq::whenHidden(screen->window(), context, std::move(action));
 }
 
 void ScreenRegistry::unload(const QString& name)

@@ -30,6 +30,12 @@ public:
     void show(const QString& name);
     // Hides the window; the screen stays loaded.
     void hide(const QString& name);
+    // Keeps a loaded screen's window in front of the others, or lets it go
+    // behind them; a screen that is not loaded or not built is left alone.
+    void keepOnTop(const QString& name, bool on);
+    // Runs `action` once, when the loaded screen's window is next hidden by
+    // the program; the watch ends with `context`. Nothing while not loaded.
+    void whenHidden(const QString& name, QObject* context, std::function<void()> action);
     // Runs the unload handler, then closes and destroys the window.
     // Unloading a screen that is not loaded does nothing.
     void unload(const QString& name);

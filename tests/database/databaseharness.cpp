@@ -1,4 +1,6 @@
 #include "databaseharness.h"
+#include "data/database.h"
+#include "data/questionstore.h"
 
 #include "database/register.h"
 #include "standinscreen.h"
@@ -10,24 +12,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <tuple>
 
 namespace tq::test {
 
-namespace {
-
-template <class T>
-T* must(QWidget* window, const char* name)
-{
-    T* found = window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-} // namespace
-
 DatabaseHarness::DatabaseHarness(const std::vector<QuestionRecord>& items, int langBase)
-    : db(fx.questionDb(QStringLiteral("en_data1.mdb"), items)), ctx(services, fx.dir() + QLatin1Char('/'))
+    : ScreenHarness("Database"), db(files.questionDb(QStringLiteral("en_data1.mdb"), items))
 {
     ctx.state.langBase = langBase;
     ctx.state.databasePath = db;
@@ -44,12 +34,6 @@ DatabaseHarness::~DatabaseHarness()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QWidget* DatabaseHarness::window() const
-{
-    const Screen* form = ctx.screens.find(QStringLiteral("Database"));
-    return form ? form->window() : nullptr;
-}
-
 bool DatabaseHarness::isLoaded(const QString& screen) const
 {
     return ctx.screens.find(screen)->isLoaded();
@@ -63,20 +47,15 @@ bool DatabaseHarness::isShown(const QString& screen) const
 
 void DatabaseHarness::click(const char* button)
 {
-    auto* b = must<QPushButton>(window(), button);
+    auto* b = find<QPushButton>(QString::fromLatin1(button));
     if (!b->isVisible())
         qFatal("%s is not shown", button);
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
-void DatabaseHarness::trigger(const char* action)
-{
-    must<QAction>(window(), action)->trigger();
-}
-
 void DatabaseHarness::type(const char* box, const QString& text)
 {
-    auto* w = must<QWidget>(window(), box);
+    auto* w = find(QString::fromLatin1(box));
     QTest::mouseClick(w, Qt::LeftButton);
     QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty())
@@ -85,33 +64,46 @@ void DatabaseHarness::type(const char* box, const QString& text)
         QTest::keyClicks(w, text);
 }
 
-QString DatabaseHarness::shown(const char* control) const
+QString DatabaseHarness::text(const char* control) const
 {
-    QWidget* w = must<QWidget>(window(), control);
+    QWidget* w = find(QString::fromLatin1(control));
     if (auto* line = qobject_cast<QLineEdit*>(w))
         return line->text();
     if (auto* lines = qobject_cast<QPlainTextEdit*>(w))
         return lines->toPlainText();
-    return must<QLabel>(window(), control)->text();
+    return find<QLabel>(QString::fromLatin1(control))->text();
 }
 
-bool DatabaseHarness::visible(const char* control) const
+std::vector<QuestionRecord> DatabaseHarness::rows() const
 {
-    return must<QWidget>(window(), control)->isVisible();
+    return fixture::storedItems(db);
 }
 
-std::vector<QVariantMap> DatabaseHarness::rows() const
+QuestionRecord DatabaseHarness::row(int number) const
 {
-    return fixture::rows(db, QStringLiteral("test1"));
-}
-
-QVariantMap DatabaseHarness::row(int number) const
-{
-    for (const QVariantMap& r : rows()) {
-        if (r.value(QStringLiteral("sorszam")).toInt() == number)
+    for (const QuestionRecord& r : rows()) {
+        if (r.number == number)
             return r;
     }
     return {};
 }
 
+bool DatabaseHarness::hasExplanations() const
+{
+    return hasExplanationColumn(*Database::openReadOnly(db));
+}
+
 } // namespace tq::test
+
+namespace tq {
+
+bool operator==(const QuestionRecord& a, const QuestionRecord& b)
+{
+    const auto fields = [](const QuestionRecord& r) {
+        return std::tie(r.number, r.level, r.sentence, r.a, r.b, r.c, r.d, r.solution, r.answer, r.topicGroup,
+                        r.topicKey, r.orderKey, r.explanation);
+    };
+    return fields(a) == fields(b);
+}
+
+} // namespace tq

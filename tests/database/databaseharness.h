@@ -2,7 +2,7 @@
 
 #include "toolkit/appcontext.h"
 #include "fixture.h"
-#include "scriptedservices.h"
+#include "screenharness.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -14,33 +14,36 @@ namespace tq::test {
 
 // One database screen over its own fixture file, with the screens it can
 // leave to registered as empty stand-ins.
-class DatabaseHarness {
+class DatabaseHarness : public testing::ScreenHarness {
 public:
     explicit DatabaseHarness(const std::vector<QuestionRecord>& items, int langBase = English);
     ~DatabaseHarness();
 
-    QWidget* window() const;
     bool isLoaded(const QString& screen) const;
     bool isShown(const QString& screen) const;
 
-    // What the learner does.
+    // What the learner does; only a button on screen can be clicked.
     void click(const char* button);
-    void trigger(const char* action);
     void type(const char* box, const QString& text);     // replaces the box's text
     void start() { click("startButton"); }
 
-    // What the learner sees: a box's or a label's text.
-    QString shown(const char* control) const;
-    bool visible(const char* control) const;
+    // What the learner reads: a box's or a label's text.
+    QString text(const char* control) const;
 
-    // The stored rows of test1, and the one with this record number (empty if none).
-    std::vector<QVariantMap> rows() const;
-    QVariantMap row(int number) const;
+    // The stored items, and the one with this record number (number 0 if none).
+    std::vector<QuestionRecord> rows() const;
+    QuestionRecord row(int number) const;
+    // Whether the file has a place for explanations.
+    bool hasExplanations() const;
 
-    fixture::Fixture fx;
     QString db;
-    ScriptedServices services;
-    AppContext ctx;
 };
 
 } // namespace tq::test
+
+namespace tq {
+
+// Two stored items alike in every field (beside the record type, for std::vector's ==).
+bool operator==(const QuestionRecord& a, const QuestionRecord& b);
+
+} // namespace tq

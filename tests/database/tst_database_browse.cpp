@@ -65,10 +65,10 @@ void TestDatabaseBrowse::loadShowsOnlyStartUnderLocalizedCaptions()
     DatabaseHarness h(fourItems(), langBase);
 
     QCOMPARE(h.window()->windowTitle(), caption);
-    QVERIFY(h.visible("startButton"));
+    QVERIFY(h.shown("startButton"));
     for (const char* hidden :
          {"numberBox", "sentenceBox", "topicLabel", "nextButton", "closeButton", "randomButton", "cancelButton"})
-        QVERIFY2(!h.visible(hidden), hidden);
+        QVERIFY2(!h.shown(hidden), hidden);
     QCOMPARE(h.window()->findChild<QPushButton*>("startButton")->text(), loadText(2, langBase));
     QCOMPARE(h.window()->findChild<QAction*>("topicAction_6")->text(), loadText(92, langBase));
     QVERIFY(!h.window()->findChild<QAction*>("databaseAction")->isEnabled());
@@ -109,9 +109,9 @@ void TestDatabaseBrowse::startOnUnusableFileTellsAndStays()
     QFETCH(int, text);
     DatabaseHarness h(fourItems());
     const QString name = QStringLiteral("unusable.mdb");
-    h.ctx.state.databasePath = kind == "foreign" ? h.fx.foreignDb(name)
-                               : kind == "corrupt" ? h.fx.corruptFile(name)
-                                                   : h.fx.path(name);
+    h.ctx.state.databasePath = kind == "foreign" ? h.files.foreignDb(name)
+                               : kind == "corrupt" ? h.files.corruptFile(name)
+                                                   : h.files.path(name);
     h.ctx.screens.unload(QStringLiteral("Database"));
     h.ctx.screens.show(QStringLiteral("Database"));
     h.start();
@@ -120,14 +120,14 @@ void TestDatabaseBrowse::startOnUnusableFileTellsAndStays()
     QCOMPARE(h.services.messages[0].prompt, loadText(text, English));
     QCOMPARE(h.services.messages[0].style, int(Stop));
     QCOMPARE(h.services.messages[0].title, QStringLiteral("Database"));
-    QVERIFY(h.visible("startButton"));
-    QVERIFY(!h.visible("numberBox"));
+    QVERIFY(h.shown("startButton"));
+    QVERIFY(!h.shown("numberBox"));
 }
 
 void TestDatabaseBrowse::readOnlyFileIsBrowsedWithoutTyping()
 {
     DatabaseHarness h(fourItems());
-    h.ctx.state.databasePath = h.fx.readOnlyCopy(h.db, QStringLiteral("readonly.mdb"));
+    h.ctx.state.databasePath = h.files.readOnlyCopy(h.db, QStringLiteral("readonly.mdb"));
     h.ctx.screens.unload(QStringLiteral("Database"));
     h.ctx.screens.show(QStringLiteral("Database"));
     h.start();
@@ -136,20 +136,20 @@ void TestDatabaseBrowse::readOnlyFileIsBrowsedWithoutTyping()
     QCOMPARE(h.services.messages[0].prompt, loadText(22, English));
     QCOMPARE(h.services.messages[0].style, int(Exclamation));
     h.type("sentenceBox", QStringLiteral("lost?"));
-    QCOMPARE(h.shown("sentenceBox"), fourItems()[0].sentence);
+    QCOMPARE(h.text("sentenceBox"), fourItems()[0].sentence);
     h.click("nextButton");
-    QCOMPARE(h.shown("numberBox"), QStringLiteral("2"));
+    QCOMPARE(h.text("numberBox"), QStringLiteral("2"));
 }
 
 void TestDatabaseBrowse::steppingToBothEndsAndBack()
 {
     DatabaseHarness h(fourItems());
     h.start();
-    QVERIFY(!h.visible("startButton"));
-    QVERIFY(h.visible("numberBox") && h.visible("findNextButton") && h.visible("topicLabel"));
-    QVERIFY(!h.visible("topicGroupBox") && !h.visible("topicKeyBox"));
-    QCOMPARE(h.shown("numberBox"), QStringLiteral("1"));
-    QCOMPARE(h.shown("topicLabel"), topic(92));
+    QVERIFY(!h.shown("startButton"));
+    QVERIFY(h.shown("numberBox") && h.shown("findNextButton") && h.shown("topicLabel"));
+    QVERIFY(!h.shown("topicGroupBox") && !h.shown("topicKeyBox"));
+    QCOMPARE(h.text("numberBox"), QStringLiteral("1"));
+    QCOMPARE(h.text("topicLabel"), topic(92));
 
     // Before the first record: empty boxes, the label keeps the last topic,
     // First is guarded and does nothing, Next brings the first item back.
@@ -168,10 +168,10 @@ void TestDatabaseBrowse::steppingToBothEndsAndBack()
     };
     for (const Step& s : road) {
         h.click(s.button);
-        QCOMPARE(h.shown("numberBox"), s.number);
-        QCOMPARE(h.shown("topicLabel"), s.label);
+        QCOMPARE(h.text("numberBox"), s.number);
+        QCOMPARE(h.text("topicLabel"), s.label);
         if (s.number.isEmpty())
-            QCOMPARE(h.shown("sentenceBox"), QString());
+            QCOMPARE(h.text("sentenceBox"), QString());
     }
     QCOMPARE(h.services.beeps, 0);
 }
@@ -182,9 +182,9 @@ void TestDatabaseBrowse::typedChangeIsStoredByTheNextMove_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QVariant>("stored");
-    QTest::addRow("sentence") << "sentenceBox" << "mondat" << "She ... home." << QVariant("She ... home.");
-    QTest::addRow("level") << "levelBox" << "szint" << "3" << QVariant(3);
-    QTest::addRow("letter, unchecked") << "answerBox" << "felelet2" << "Q" << QVariant("Q");
+    QTest::addRow("sentence") << "sentenceBox" << "sentence" << "She ... home." << QVariant("She ... home.");
+    QTest::addRow("level") << "levelBox" << "level" << "3" << QVariant(3);
+    QTest::addRow("letter, unchecked") << "answerBox" << "answer" << "Q" << QVariant("Q");
 }
 
 void TestDatabaseBrowse::typedChangeIsStoredByTheNextMove()
@@ -195,15 +195,19 @@ void TestDatabaseBrowse::typedChangeIsStoredByTheNextMove()
     QFETCH(QVariant, stored);
     DatabaseHarness h(fourItems());
     h.start();
-    const QVariantMap second = h.row(2);
+    // The stored item's field this box edits.
+    const auto storedField = [&field](const QuestionRecord& item) {
+        return field == "sentence" ? item.sentence : field == "level" ? QString::number(item.level) : item.answer;
+    };
+    const QuestionRecord second = h.row(2);
     h.type(box.toLatin1().constData(), typed);
-    QVERIFY(h.row(1).value(field).toString() != stored.toString());
+    QVERIFY(storedField(h.row(1)) != stored.toString());
 
     h.click("nextButton");
-    QCOMPARE(h.row(1).value(field).toString(), stored.toString());
-    QCOMPARE(h.row(2), second);
+    QCOMPARE(storedField(h.row(1)), stored.toString());
+    QVERIFY(h.row(2) == second);
     h.click("previousButton");
-    QCOMPARE(h.shown(box.toLatin1().constData()), typed);
+    QCOMPARE(h.text(box.toLatin1().constData()), typed);
 }
 
 void TestDatabaseBrowse::findFirst_data()
@@ -248,8 +252,8 @@ void TestDatabaseBrowse::findFirst()
     QCOMPARE(h.services.inputs[0].prompt, loadText(86, English));
     QCOMPARE(h.services.inputs[0].title, QStringLiteral("Database"));
     QCOMPARE(h.services.inputs[0].defaultText, QStringLiteral("sorszam = 1"));
-    QCOMPARE(h.shown("numberBox"), number);
-    QCOMPARE(h.shown("topicLabel"), label);
+    QCOMPARE(h.text("numberBox"), number);
+    QCOMPARE(h.text("topicLabel"), label);
     QCOMPARE(h.services.beeps, beeps);
     QCOMPARE(h.services.messages.size(), size_t(beeps));
     QCOMPARE(fixture::fileBytes(h.db), before);
@@ -258,7 +262,7 @@ void TestDatabaseBrowse::findFirst()
     // one it does nothing at all.
     if (beeps == 0 && number == "2") {
         h.click("findNextButton");
-        QCOMPARE(h.shown("numberBox"), number);
+        QCOMPARE(h.text("numberBox"), number);
         QCOMPARE(h.services.beeps, 0);
         QVERIFY(h.services.messages.empty());
     }
@@ -269,15 +273,15 @@ void TestDatabaseBrowse::findNextRunsOnToNoMatch()
     DatabaseHarness h(fourItems());
     h.start();
     h.click("findNextButton");      // before any Find first: nothing
-    QCOMPARE(h.shown("numberBox"), QStringLiteral("1"));
+    QCOMPARE(h.text("numberBox"), QStringLiteral("1"));
     QCOMPARE(h.services.beeps, 0);
 
     h.services.queueInput(QStringLiteral("szint = 2"));
     h.click("findFirstButton");
-    QCOMPARE(h.shown("numberBox"), QStringLiteral("2"));
+    QCOMPARE(h.text("numberBox"), QStringLiteral("2"));
     h.click("findNextButton");
-    QCOMPARE(h.shown("numberBox"), QStringLiteral("4"));
-    QCOMPARE(h.shown("topicLabel"), topic(50));
+    QCOMPARE(h.text("numberBox"), QStringLiteral("4"));
+    QCOMPARE(h.text("topicLabel"), topic(50));
     QCOMPARE(h.services.beeps, 0);
 
     h.click("findNextButton");
@@ -286,8 +290,8 @@ void TestDatabaseBrowse::findNextRunsOnToNoMatch()
     QCOMPARE(h.services.messages[0].prompt, loadText(85, English));
     QCOMPARE(h.services.messages[0].style, int(Exclamation));
     QCOMPARE(h.services.messages[0].title, QStringLiteral("Database"));
-    QCOMPARE(h.shown("numberBox"), QStringLiteral("4"));
-    QCOMPARE(h.shown("topicLabel"), topic(50));
+    QCOMPARE(h.text("numberBox"), QStringLiteral("4"));
+    QCOMPARE(h.text("topicLabel"), topic(50));
 }
 
 void TestDatabaseBrowse::leavingShowsTheTargetAndStoresTypedText_data()
@@ -318,14 +322,14 @@ void TestDatabaseBrowse::leavingShowsTheTargetAndStoresTypedText()
     QVERIFY(!h.isLoaded(QStringLiteral("Database")));
     QVERIFY(h.isShown(target));
     QCOMPARE(h.isShown(QStringLiteral("Review")), target != QStringLiteral("Test"));
-    QCOMPARE(h.row(2).value("a").toString(), QStringLiteral("typed before leaving"));
+    QCOMPARE(h.row(2).a, QStringLiteral("typed before leaving"));
 
     // The next opening starts afresh from its load.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     h.ctx.screens.show(QStringLiteral("Database"));
-    QVERIFY(h.visible("startButton") && !h.visible("numberBox"));
+    QVERIFY(h.shown("startButton") && !h.shown("numberBox"));
     h.start();
-    QCOMPARE(h.shown("numberBox"), QStringLiteral("1"));
+    QCOMPARE(h.text("numberBox"), QStringLiteral("1"));
 }
 
 QTEST_MAIN(TestDatabaseBrowse)

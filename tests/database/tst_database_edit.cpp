@@ -25,8 +25,8 @@ std::vector<QuestionRecord> numbered(const std::vector<int>& numbers)
 std::vector<int> storedNumbers(const DatabaseHarness& h)
 {
     std::vector<int> numbers;
-    for (const QVariantMap& r : h.rows())
-        numbers.push_back(r.value("sorszam").toInt());
+    for (const QuestionRecord& r : h.rows())
+        numbers.push_back(r.number);
     return numbers;
 }
 
@@ -78,24 +78,24 @@ void TestDatabaseEdit::newTakesTheNextNumberAndAFreeOrderKey()
     h.services.rng.queueDraws({draw});
 
     h.click("newButton");
-    QCOMPARE(h.shown("numberBox"), expected);
+    QCOMPARE(h.text("numberBox"), expected);
     for (const char* box : {"levelBox", "sentenceBox", "fillerBoxA", "fillerBoxD", "solutionBox", "answerBox"})
-        QVERIFY2(h.shown(box).isEmpty(), box);
+        QVERIFY2(h.text(box).isEmpty(), box);
     QCOMPARE(h.window()->focusWidget(), h.window()->findChild<QWidget*>("levelBox"));
     QCOMPARE(h.rows().size(), numbers.size());
 
     h.type("levelBox", QStringLiteral("2"));
     h.type("sentenceBox", QStringLiteral("A new ... sentence."));
     h.click("firstButton");
-    const QVariantMap stored = h.row(expected.toInt());
-    QCOMPARE(stored.value("szint").toInt(), 2);
-    QCOMPARE(stored.value("mondat").toString(), QStringLiteral("A new ... sentence."));
-    QCOMPARE(stored.value("sorrend2").toInt(), orderKey);
+    const QuestionRecord stored = h.row(expected.toInt());
+    QCOMPARE(stored.level, 2);
+    QCOMPARE(stored.sentence, QStringLiteral("A new ... sentence."));
+    QCOMPARE(stored.orderKey, orderKey);
     QCOMPARE(h.rows().size(), numbers.size() + 1);
     // Shown again, the new item has no topic yet.
     h.click("lastButton");
-    QCOMPARE(h.shown("numberBox"), expected);
-    QCOMPARE(h.shown("topicLabel"), QString());
+    QCOMPARE(h.text("numberBox"), expected);
+    QCOMPARE(h.text("topicLabel"), QString());
     QCOMPARE(h.services.beeps, 0);
 }
 
@@ -124,9 +124,9 @@ void TestDatabaseEdit::pendingNewItemIsStoredByEveryWayOn()
     h.type("sentenceBox", QStringLiteral("Kept ... item."));
 
     h.click(control.toLatin1().constData());
-    QCOMPARE(h.row(3).value("mondat").toString(), QStringLiteral("Kept ... item."));
+    QCOMPARE(h.row(3).sentence, QStringLiteral("Kept ... item."));
     QCOMPARE(h.rows().size(), size_t(3));
-    QCOMPARE(h.shown("numberBox"), shownAfter);
+    QCOMPARE(h.text("numberBox"), shownAfter);
     QCOMPARE(h.services.beeps, 0);
 }
 
@@ -136,11 +136,11 @@ void TestDatabaseEdit::newAfterDeletingTheHighestGivesItsNumberAgain()
     h.start();
     h.click("lastButton");
     h.click("deleteButton");
-    QCOMPARE(h.shown("numberBox"), QStringLiteral("2"));
+    QCOMPARE(h.text("numberBox"), QStringLiteral("2"));
     QCOMPARE(storedNumbers(h), (std::vector<int>{1, 2}));
 
     h.click("newButton");
-    QCOMPARE(h.shown("numberBox"), QStringLiteral("3"));
+    QCOMPARE(h.text("numberBox"), QStringLiteral("3"));
 }
 
 void TestDatabaseEdit::deleteInTheMiddleKeepsTheGap()
@@ -150,16 +150,16 @@ void TestDatabaseEdit::deleteInTheMiddleKeepsTheGap()
     DatabaseHarness h(items);
     h.start();
     h.click("nextButton");
-    const QString deletedTopic = h.shown("topicLabel");
+    const QString deletedTopic = h.text("topicLabel");
     QCOMPARE(deletedTopic, withoutAccessKey(loadText(55, English)));
 
     h.click("deleteButton");
     QCOMPARE(storedNumbers(h), (std::vector<int>{1, 3}));
-    QCOMPARE(h.shown("numberBox"), QStringLiteral("1"));
-    QCOMPARE(h.shown("sentenceBox"), items[0].sentence);
-    QCOMPARE(h.shown("topicLabel"), deletedTopic);
+    QCOMPARE(h.text("numberBox"), QStringLiteral("1"));
+    QCOMPARE(h.text("sentenceBox"), items[0].sentence);
+    QCOMPARE(h.text("topicLabel"), deletedTopic);
     h.click("nextButton");
-    QCOMPARE(h.shown("numberBox"), QStringLiteral("3"));
+    QCOMPARE(h.text("numberBox"), QStringLiteral("3"));
 }
 
 void TestDatabaseEdit::deleteRemovesNothingStored_data()
@@ -184,12 +184,12 @@ void TestDatabaseEdit::deleteRemovesNothingStored()
     const auto stored = h.rows();
 
     h.click("deleteButton");
-    QCOMPARE(h.rows(), stored);
-    QCOMPARE(h.shown("numberBox"), shownAfter);
+    QVERIFY(h.rows() == stored);
+    QCOMPARE(h.text("numberBox"), shownAfter);
     // Nothing is left over for a later move to store.
     h.click("lastButton");
     h.click("firstButton");
-    QCOMPARE(h.rows(), stored);
+    QVERIFY(h.rows() == stored);
     QCOMPARE(h.services.beeps, 0);
 }
 
@@ -218,13 +218,13 @@ void TestDatabaseEdit::topicWritesItsKeyPair()
     h.start();
     h.click("nextButton");
 
-    const QVariantMap first = h.row(1);
+    const QuestionRecord first = h.row(1);
     h.trigger(QStringLiteral("topicAction_%1").arg(row).toLatin1().constData());
-    QCOMPARE(h.row(2).value("kulcs1").toString(), topicGroup);
-    QCOMPARE(h.row(2).value("kulcs2").toString(), topicKey);
-    QCOMPARE(h.row(1), first);
-    QCOMPARE(h.shown("topicLabel"), withoutAccessKey(loadText(textNumber, English)));
-    QCOMPARE(h.shown("numberBox"), QStringLiteral("2"));
+    QCOMPARE(h.row(2).topicGroup, topicGroup);
+    QCOMPARE(h.row(2).topicKey, topicKey);
+    QVERIFY(h.row(1) == first);
+    QCOMPARE(h.text("topicLabel"), withoutAccessKey(loadText(textNumber, English)));
+    QCOMPARE(h.text("numberBox"), QStringLiteral("2"));
     // The check mark stays on the first item whatever is chosen.
     QVERIFY(h.window()->findChild<QAction*>("topicAction_0")->isChecked());
     QVERIFY(!h.window()->findChild<QAction*>(QStringLiteral("topicAction_%1").arg(row))->isChecked());
@@ -239,21 +239,21 @@ void TestDatabaseEdit::topicWhileNewIsPendingGoesToTheNewItem()
     h.type("sentenceBox", QStringLiteral("Pending ... item."));
 
     h.trigger("topicAction_22");
-    const QVariantMap added = h.row(3);
-    QCOMPARE(added.value("mondat").toString(), QStringLiteral("Pending ... item."));
-    QCOMPARE(added.value("kulcs1").toString(), QStringLiteral("a"));
-    QCOMPARE(added.value("kulcs2").toString(), QStringLiteral("4"));
+    const QuestionRecord added = h.row(3);
+    QCOMPARE(added.sentence, QStringLiteral("Pending ... item."));
+    QCOMPARE(added.topicGroup, QStringLiteral("a"));
+    QCOMPARE(added.topicKey, QStringLiteral("4"));
     for (int n : {1, 2})
-        QCOMPARE(h.row(n).value("kulcs2").toString(), QStringLiteral("g"));
-    QCOMPARE(h.shown("numberBox"), QStringLiteral("3"));
-    QCOMPARE(h.shown("topicLabel"), withoutAccessKey(loadText(93, English)));
+        QCOMPARE(h.row(n).topicKey, QStringLiteral("g"));
+    QCOMPARE(h.text("numberBox"), QStringLiteral("3"));
+    QCOMPARE(h.text("topicLabel"), withoutAccessKey(loadText(93, English)));
 
     // The item is stored: stepping away and back changes nothing more.
     const auto stored = h.rows();
     h.click("firstButton");
     h.click("lastButton");
-    QCOMPARE(h.rows(), stored);
-    QCOMPARE(h.shown("sentenceBox"), QStringLiteral("Pending ... item."));
+    QVERIFY(h.rows() == stored);
+    QCOMPARE(h.text("sentenceBox"), QStringLiteral("Pending ... item."));
 }
 
 void TestDatabaseEdit::refusedValueKeepsTheItemAndBeeps()
@@ -266,10 +266,10 @@ void TestDatabaseEdit::refusedValueKeepsTheItemAndBeeps()
 
     h.click("nextButton");
     QCOMPARE(h.services.beeps, 1);
-    QCOMPARE(h.rows(), stored);
-    QCOMPARE(h.shown("numberBox"), QStringLiteral("1"));
-    QCOMPARE(h.shown("levelBox"), QStringLiteral("two"));
-    QCOMPARE(h.shown("sentenceBox"), QStringLiteral("Edited ... sentence."));
+    QVERIFY(h.rows() == stored);
+    QCOMPARE(h.text("numberBox"), QStringLiteral("1"));
+    QCOMPARE(h.text("levelBox"), QStringLiteral("two"));
+    QCOMPARE(h.text("sentenceBox"), QStringLiteral("Edited ... sentence."));
 
     // Leaving is refused the same way; a good value then goes through.
     h.click("closeButton");
@@ -277,9 +277,9 @@ void TestDatabaseEdit::refusedValueKeepsTheItemAndBeeps()
     QVERIFY(h.isShown(QStringLiteral("Database")));
     h.type("levelBox", QStringLiteral("3"));
     h.click("nextButton");
-    QCOMPARE(h.row(1).value("szint").toInt(), 3);
-    QCOMPARE(h.row(1).value("mondat").toString(), QStringLiteral("Edited ... sentence."));
-    QCOMPARE(h.shown("numberBox"), QStringLiteral("2"));
+    QCOMPARE(h.row(1).level, 3);
+    QCOMPARE(h.row(1).sentence, QStringLiteral("Edited ... sentence."));
+    QCOMPARE(h.text("numberBox"), QStringLiteral("2"));
 }
 
 void TestDatabaseEdit::explanationIsShownAndEdited()
@@ -288,17 +288,17 @@ void TestDatabaseEdit::explanationIsShownAndEdited()
     items[0].explanation = "The first one's reason.";
     DatabaseHarness h(items);
     h.start();
-    QVERIFY(h.visible("explanationBox") && h.visible("explanationCaptionLabel"));
-    QCOMPARE(h.shown("explanationCaptionLabel"), QString("Explanation:"));
-    QCOMPARE(h.shown("explanationBox"), QString("The first one's reason."));
+    QVERIFY(h.shown("explanationBox") && h.shown("explanationCaptionLabel"));
+    QCOMPARE(h.text("explanationCaptionLabel"), QString("Explanation:"));
+    QCOMPARE(h.text("explanationBox"), QString("The first one's reason."));
     h.type("explanationBox", "A better reason, typed here.");
     h.click("nextButton");
-    QCOMPARE(h.shown("explanationBox"), QString());   // the second has none
+    QCOMPARE(h.text("explanationBox"), QString());   // the second has none
     h.type("explanationBox", "The second one's own.");
     h.click("firstButton");
-    QCOMPARE(h.row(1).value("explanation").toString(), QString("A better reason, typed here."));
-    QCOMPARE(h.row(2).value("explanation").toString(), QString("The second one's own."));
-    QCOMPARE(h.row(1).value("mondat").toString(), items[0].sentence);
+    QCOMPARE(h.row(1).explanation, QString("A better reason, typed here."));
+    QCOMPARE(h.row(2).explanation, QString("The second one's own."));
+    QCOMPARE(h.row(1).sentence, items[0].sentence);
 }
 
 void TestDatabaseEdit::olderFileTakesNoExplanation()
@@ -315,8 +315,8 @@ void TestDatabaseEdit::olderFileTakesNoExplanation()
     QVERIFY(h.services.messages.empty());   // the file itself can be written
     h.type("levelBox", "3");
     h.click("nextButton");
-    QCOMPARE(h.row(1).value("szint").toInt(), 3);
-    QVERIFY(!h.row(1).contains("explanation"));
+    QCOMPARE(h.row(1).level, 3);
+    QVERIFY(!h.hasExplanations());
 }
 
 void TestDatabaseEdit::fontsChangeOnlyTheFocusedBox_data()

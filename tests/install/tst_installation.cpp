@@ -206,13 +206,13 @@ void InstallationTest::learnersCopyTakesTheFailedItems()
     QCOMPARE(fixture::fileBytes(copy), shippedBytes);
 
     failOneTestItem(learnerFolder + '/');
-    QCOMPARE(int(fixture::rows(copy, "hiba1").size()), 2);
+    QCOMPARE(int(fixture::storedFailedItems(copy).size()), 2);
     QCOMPARE(fixture::fileBytes(shipped), shippedBytes);
 
     const auto second = runProgram(installed("bin/tetraquiz"), {"--show-data-dir"}, env);
     QCOMPARE(second.exitCode, 0);
     QCOMPARE(second.out, learnerFolder + '\n');
-    QCOMPARE(int(fixture::rows(copy, "hiba1").size()), 2);
+    QCOMPARE(int(fixture::storedFailedItems(copy).size()), 2);
     QCOMPARE(fixture::fileBytes(shipped), shippedBytes);
 }
 

@@ -26,8 +26,8 @@ std::vector<FailedItemRecord> logOf(int n)
 QStringList sentences(const QString& db)
 {
     QStringList out;
-    for (const QVariantMap& row : fixture::rows(db, "hiba1"))
-        out << row["mondat"].toString();
+    for (const FailedItemRecord& row : fixture::storedFailedItems(db))
+        out << row.sentence;
     return out;
 }
 

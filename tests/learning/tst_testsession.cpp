@@ -86,10 +86,10 @@ void TestTestSession::wholeTest()
     QCOMPARE(run.session.failedItemsToReview(), logged > 0);
 
     // The placeholder first, then one row per failed item; a time-out is logged as "0".
-    const auto log = fixture::rows(run.bank, "hiba1");
+    const auto log = fixture::storedFailedItems(run.bank);
     QCOMPARE(int(log.size()), logged + 1);
     if (answers.contains(QLatin1Char('-')))
-        QVERIFY(std::any_of(log.begin() + 1, log.end(), [](const QVariantMap& row) { return row["hiba"] == "0"; }));
+        QVERIFY(std::any_of(log.begin() + 1, log.end(), [](const FailedItemRecord& row) { return row.guess == "0"; }));
 
     const History history = readHistory(run.results);
     QCOMPARE(int(history.tests.size()), 1);

@@ -9,8 +9,7 @@
 
 namespace tq::test {
 
-PracticeBench::PracticeBench()
-    : ctx(services, withTrailingSeparator(files.dir()))
+PracticeBench::PracticeBench() : ScreenHarness("Practice")
 {
     testing::addStandIns(ctx, {"MainMenu", "Test", "Review"});
     registerPracticeScreens(ctx);
@@ -27,10 +26,8 @@ void PracticeBench::open(const QString& path, int langBase)
 {
     ctx.state.langBase = langBase;
     ctx.state.databasePath = path;
-    ctx.screens.show(QStringLiteral("Practice"));
+    ScreenHarness::open();
 }
-
-QWidget* PracticeBench::window() const { return windowOf(QStringLiteral("Practice")); }
 
 QWidget* PracticeBench::windowOf(const QString& screen) const
 {
@@ -38,25 +35,17 @@ QWidget* PracticeBench::windowOf(const QString& screen) const
     return s ? s->window() : nullptr;
 }
 
-void PracticeBench::click(const QString& button)
-{
-    QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton);
-}
-
 void PracticeBench::clickLabel(const QString& label)
 {
     QTest::mouseClick(find<QLabel>(label), Qt::LeftButton);
 }
 
-void PracticeBench::trigger(const QString& menuItem) { action(menuItem)->trigger(); }
-
 void PracticeBench::type(const QString& keys)
 {
     for (const QChar c : keys)
-        QTest::keyClick(window(), c.toLatin1());
+        key(c.toLatin1());
 }
 
-void PracticeBench::pressEnter() { QTest::keyClick(window(), Qt::Key_Return); }
 
 QList<int> PracticeBench::marked(const QString& items, int count) const
 {

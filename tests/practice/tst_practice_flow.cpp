@@ -295,7 +295,7 @@ void TestPracticeFlow::sequentialNextRestarts()
     QCOMPARE(b.shownNumber(), "1");
     QCOMPARE(b.text("itemNumberLabel"), "1");
 
-    b.pressEnter();
+    b.enter();
     QCOMPARE(b.shownNumber(), "2");
     QCOMPARE(b.text("positionLabel"), "2");
     b.click("sequentialNextButton");

@@ -4,7 +4,7 @@
 #include "toolkit/appcontext.h"
 #include "toolkit/windowutil.h"
 #include "fixture.h"
-#include "scriptedservices.h"
+#include "screenharness.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -14,14 +14,14 @@ namespace tq::testing {
 
 // Every screen of the program over a temporary program folder whose
 // "en_data1.mdb" holds `items` and the failed-items rows `failed`.
-struct ProgramHarness {
-    fixture::Fixture files;
-    ScriptedServices services;
-    AppContext ctx{services, withTrailingSeparator(files.dir())};
+// It starts nowhere; the test opens the screens it needs, which are
+// addressed by name.
+struct ProgramHarness : ScreenHarness {
     QString db;
 
     explicit ProgramHarness(int langBase = English, const std::vector<QuestionRecord>& items = fixture::items(3),
                             const std::vector<FailedItemRecord>& failed = {placeholderFailedItem()})
+        : ScreenHarness("MainMenu")
     {
         db = files.questionDb(QStringLiteral("en_data1.mdb"), items, failed);
         ctx.state.langBase = langBase;
@@ -35,7 +35,8 @@ struct ProgramHarness {
         const Screen* s = ctx.screens.find(screen);
         return s ? s->window() : nullptr;
     }
-    bool shown(const QString& screen) const { return window(screen) && window(screen)->isVisible(); }
+    // The screen's window is loaded and shown.
+    bool isShown(const QString& screen) const { return window(screen) && window(screen)->isVisible(); }
     template <class T = QWidget>
     T* find(const QString& screen, const QString& name) const
     {

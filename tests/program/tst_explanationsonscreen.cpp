@@ -125,11 +125,11 @@ void TestExplanationsOnScreen::neverDuringATest()
     for (int n = 1; n <= 3; ++n)
         QVERIFY(!shownTexts(window).join('\n').contains(why(n)));
     // The failed item carries its explanation on to the review.
-    const std::vector<QVariantMap> failed = fixture::rows(h.db, QLatin1String(stored::failedTable));
+    const std::vector<FailedItemRecord> failed = fixture::storedFailedItems(h.db);
     QCOMPARE(int(failed.size()), 2);
-    const QString sentence = failed.back().value(stored::sentence).toString().trimmed();
+    const QString sentence = failed.back().sentence.trimmed();
     const int number = sentence.section(' ', 1, 1).toInt();
-    QCOMPARE(failed.back().value(stored::explanation).toString(), why(number));
+    QCOMPARE(failed.back().explanation, why(number));
 }
 
 // A learner's copy made before explanations existed: every task works as

@@ -22,8 +22,8 @@ std::vector<FailedItemRecord> twoEarlierFailures()
 QStringList failedSentences(const QString& db)
 {
     QStringList out;
-    for (const QVariantMap& row : fixture::rows(db, stored::failedTable))
-        out << row.value(stored::sentence).toString();
+    for (const FailedItemRecord& row : fixture::storedFailedItems(db))
+        out << row.sentence;
     return out;
 }
 
@@ -70,9 +70,9 @@ void TestLearnerPaths::practiceThenTestThenCloseKeepsWaitingItems()
     ProgramHarness h(English, fixture::items(3), twoEarlierFailures());
     openFromMainMenu(h, "practiceOption");
     h.trigger("Practice", "testAction");
-    QVERIFY(h.shown("Test") && h.ctx.screens.find("Review")->isLoaded());
+    QVERIFY(h.isShown("Test") && h.ctx.screens.find("Review")->isLoaded());
     h.click("Test", "closeButton");
-    QVERIFY(h.shown("MainMenu") && !h.ctx.screens.find("Review")->isLoaded());
+    QVERIFY(h.isShown("MainMenu") && !h.ctx.screens.find("Review")->isLoaded());
     const QString placeholder = placeholderFailedItem().sentence;
     QCOMPARE(failedSentences(h.db), QStringList({placeholder, "E1", "E2"}));
 
@@ -107,12 +107,12 @@ void TestLearnerPaths::helpScreensNeverOutliveTheMainMenu()
     ProgramHarness h;
     h.ctx.screens.show("MainMenu");
     h.trigger("MainMenu", helpAction);
-    QVERIFY(h.shown(helpScreen));
+    QVERIFY(h.isShown(helpScreen));
     h.click("MainMenu", "openTaskButton");
 
     QVERIFY(!h.ctx.screens.find(helpScreen)->isLoaded());
     QVERIFY(!h.ctx.screens.find("MainMenu")->isLoaded());
-    QVERIFY(h.shown("Practice"));
+    QVERIFY(h.isShown("Practice"));
 }
 
 void TestLearnerPaths::linksByKeyboard_data()
@@ -154,7 +154,7 @@ void TestLearnerPaths::linksByKeyboard()
 
     QTest::keyClick(label, Qt::Key(key));
     if (screen == "Test") {
-        QVERIFY(h.shown("Review"));
+        QVERIFY(h.isShown("Review"));
     } else if (screen == "Practice") {
         QVERIFY(h.find("Practice", "recordNumberLabel")->isVisible());
         QVERIFY(!label->isVisible());
@@ -187,7 +187,7 @@ void TestLearnerPaths::enterBeforeALetterNeverShowsTheSolution()
     QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Return);
     QVERIFY(!h.find("Practice", "solutionSentenceLabel")->isVisible());
     QVERIFY(!h.find("Practice", "solutionLetterLabel")->isVisible());
-    QVERIFY(h.shown("Practice"));
+    QVERIFY(h.isShown("Practice"));
 }
 
 QTEST_MAIN(TestLearnerPaths)

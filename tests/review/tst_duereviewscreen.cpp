@@ -9,8 +9,7 @@
 #include "results/resultsstore.h"
 #include "fixture.h"
 #include "historyfixture.h"
-#include "scriptedservices.h"
-#include "standinscreen.h"
+#include "screenharness.h"
 
 #include <QFile>
 #include <QLabel>
@@ -24,13 +23,10 @@ namespace {
 const QDateTime kNow(QDate(2026, 3, 2), QTime(18, 0), Qt::UTC);
 
 // A bank of five items; the learner's results beside it.
-struct Harness {
-    fixture::Fixture fx;
-    QString bank = fx.questionDb("en_data1.mdb", fixture::items(5));
-    ScriptedServices services;
-    AppContext ctx{services, fx.dir() + QLatin1Char('/')};
+struct Harness : testing::ScreenHarness {
+    QString bank = files.questionDb("en_data1.mdb", fixture::items(5));
 
-    Harness()
+    Harness() : ScreenHarness("DueReview")
     {
         services.clock = kNow;
         ctx.state.langBase = English;
@@ -54,19 +50,6 @@ struct Harness {
         }
         saveTest(results(), fixture::storedTest(0, int(items.size()), kNow.addSecs(-3600 * hoursAgo)), items);
     }
-    void open() { ctx.screens.show(QStringLiteral("DueReview")); }
-    bool loaded() const { return ctx.screens.find(QStringLiteral("DueReview"))->isLoaded(); }
-    QWidget* window() const { return ctx.screens.find(QStringLiteral("DueReview"))->window(); }
-    template <class T = QWidget> T* find(const char* name) const
-    {
-        T* found = window()->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-    QString text(const char* label) const { return find<QLabel>(label)->text(); }
-    bool shown(const char* name) const { return find(name)->isVisible(); }
-    void key(int k) const { QTest::keyClick(window(), Qt::Key(k)); }
     QString place() const { return text("positionLabel") + "/" + text("dueCountLabel"); }
 };
 

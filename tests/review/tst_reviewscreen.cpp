@@ -7,8 +7,7 @@
 #include "data/recordset.h"
 #include "data/storednames.h"
 #include "fixture.h"
-#include "scriptedservices.h"
-#include "standinscreen.h"
+#include "screenharness.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -25,12 +24,9 @@ namespace {
 
 // The review on a database file whose hiba1 holds the placeholder and three
 // failed items, with the Test screen standing in below it.
-struct Harness {
-    fixture::Fixture fx;
+// The results file goes beside the question database files, as in the program.
+struct Harness : testing::ScreenHarness {
     QString db;
-    ScriptedServices services;
-    // The results file goes beside the question database files, as in the program.
-    AppContext ctx{services, fx.dir() + QLatin1Char('/')};
 
     explicit Harness(const std::vector<FailedItemRecord>& failed = threeFailed())
         : Harness(QString(), failed)
@@ -40,8 +36,9 @@ struct Harness {
     // `beforeOpening` runs once the file is there (a lock, say).
     Harness(const QString& path, const std::vector<FailedItemRecord>& failed,
             const std::function<void(const QString&)>& beforeOpening = {})
+        : ScreenHarness("Review")
     {
-        db = path.isEmpty() ? fx.questionDb("review.mdb", fixture::items(1), failed) : path;
+        db = path.isEmpty() ? files.questionDb("review.mdb", fixture::items(1), failed) : path;
         if (beforeOpening)
             beforeOpening(db);
         ctx.state.langBase = English;
@@ -58,26 +55,12 @@ struct Harness {
                 fixture::failedItem("C", "S3")};
     }
 
-    Screen& screen() const { return *ctx.screens.find(QStringLiteral("Review")); }
-    QWidget* window() const { return screen().window(); }
-    template <class T = QWidget>
-    T* find(const QString& name) const
-    {
-        T* found = window()->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    QString text(const QString& label) const { return find<QLabel>(label)->text(); }
-    bool shown(const QString& name) const { return !find(name)->isHidden(); }
-    void click(const QString& button) const { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
-    void key(char k) const { QTest::keyClick(window(), k); }
     QString position() const { return text("positionLabel") + "/" + text("failedCountLabel"); }
     QStringList sentences() const
     {
         QStringList out;
-        for (const QVariantMap& row : fixture::rows(db, stored::failedTable))
-            out << row.value(stored::sentence).toString();
+        for (const FailedItemRecord& row : fixture::storedFailedItems(db))
+            out << row.sentence;
         return out;
     }
 };
@@ -272,6 +255,8 @@ void TestReviewScreen::aRefusedDeleteKeepsEveryItem()
                           "BEGIN SELECT RAISE(ABORT, 'kept'); END"});
     h.click("closeButton");
     QVERIFY(!h.screen().isLoaded());
+    // The engine opens no file that carries a trigger: gone again, the rows can be read.
+    fixture::alter(h.db, {"DROP TRIGGER keep_s3"});
     QCOMPARE(h.sentences(), QStringList({placeholderFailedItem().sentence, "S1", "S2", "S3"}));
 }
 

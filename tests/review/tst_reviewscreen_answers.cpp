@@ -8,8 +8,7 @@
 #include "toolkit/itemview.h"
 #include "results/resultsstore.h"
 #include "fixture.h"
-#include "scriptedservices.h"
-#include "standinscreen.h"
+#include "screenharness.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -29,30 +28,18 @@ FailedItemRecord logged(int number, const QString& guess)
 
 // The review over a bank of `items` items with `failed` in hiba1, the
 // results file beside it, the Test screen standing in below.
-struct Harness {
-    fixture::Fixture fx;
-    ScriptedServices services;
-    AppContext ctx{services, fx.dir() + QLatin1Char('/')};
-
-    Harness(int items, const std::vector<FailedItemRecord>& failed)
+struct Harness : testing::ScreenHarness {
+    Harness(int items, const std::vector<FailedItemRecord>& failed) : ScreenHarness("Review")
     {
         services.clock = QDateTime(QDate(2026, 3, 2), QTime(10, 0), Qt::UTC);
         ctx.state.langBase = English;
-        ctx.state.databasePath = fx.questionDb("en_data1.mdb", fixture::items(items), failed);
+        ctx.state.databasePath = files.questionDb("en_data1.mdb", fixture::items(items), failed);
         registerReviewScreens(ctx);
         testing::addStandIns(ctx, {"Test"});
         ctx.screens.show(QStringLiteral("Test"));
         ctx.screens.show(QStringLiteral("Review"));
     }
     QString results() const { return resultsStorePath(ctx.folder); }
-    QWidget* window() const { return ctx.screens.find(QStringLiteral("Review"))->window(); }
-    template <class T = QWidget> T* find(const char* name) const
-    {
-        return window()->findChild<T*>(QLatin1String(name));
-    }
-    bool shown(const char* name) const { return find(name)->isVisible(); }
-    void click(const char* button) const { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
-    void key(char k) const { QTest::keyClick(window(), k); }
 };
 
 } // namespace

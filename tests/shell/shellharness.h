@@ -4,8 +4,7 @@
 #include "toolkit/appcontext.h"
 #include "toolkit/windowutil.h"
 #include "fixture.h"
-#include "scriptedservices.h"
-#include "standinscreen.h"
+#include "screenharness.h"
 
 #include <QWidget>
 #include <memory>
@@ -13,8 +12,8 @@
 namespace tq::test {
 
 // The shell's screens over a temporary program folder, with scripted services.
-struct ShellHarness {
-    explicit ShellHarness(int langBase = 16)
+struct ShellHarness : testing::ScreenHarness {
+    explicit ShellHarness(int langBase = 16) : ScreenHarness("MainMenu")
     {
         ctx.state.langBase = langBase;
         registerShellScreens(ctx);
@@ -33,10 +32,6 @@ struct ShellHarness {
         QWidget* w = window(screen);
         return w ? w->findChild<T*>(QString::fromLatin1(name)) : nullptr;
     }
-
-    fixture::Fixture files;
-    ScriptedServices services;
-    AppContext ctx{services, withTrailingSeparator(files.dir())};
 };
 
 } // namespace tq::test

@@ -26,7 +26,7 @@ QString writeFile(const ShellHarness& h, const QString& name, const QByteArray& 
 
 int itemCount(const QString& path)
 {
-    return int(fixture::rows(path, QLatin1String(stored::questionTable)).size());
+    return int(fixture::storedItems(path).size());
 }
 
 // Opens the main menu, then its Database menu with Alt+D, and presses the
@@ -89,7 +89,7 @@ void MainMenuInterchangeTest::importAddsTheItems()
     QCOMPARE(onlyMessage(h).style, 64);
     QCOMPARE(onlyMessage(h).title, QString("Tetraquiz English"));
     QCOMPARE(itemCount(path), 4);
-    QCOMPARE(fixture::rows(path, "test1").back().value("explanation").toString(), QString("Past: 'went'."));
+    QCOMPARE(fixture::storedItems(path).back().explanation, QString("Past: 'went'."));
     QVERIFY(h.window("MainMenu")->isVisible());
 }
 
@@ -121,11 +121,11 @@ void MainMenuInterchangeTest::topicChosenForTheItems()
     QCOMPARE(asked.choices.size(), 24);
     QCOMPARE(asked.choices.at(22), QString("Idioms"));
     QCOMPARE(asked.current, 0);
-    const std::vector<QVariantMap> rows = fixture::rows(path, "test1");
+    const std::vector<QuestionRecord> rows = fixture::storedItems(path);
     QCOMPARE(int(rows.size()), 2 + int(topics.size()));
     QCOMPARE(h.services.messages.size(), topics.isEmpty() ? size_t(0) : size_t(1));
     for (int i = 0; i < topics.size(); ++i)
-        QCOMPARE(rows[size_t(2 + i)].value("kulcs1").toString() + rows[size_t(2 + i)].value("kulcs2").toString(),
+        QCOMPARE(rows[size_t(2 + i)].topicGroup + rows[size_t(2 + i)].topicKey,
                  topics.at(i));
 }
 

@@ -21,8 +21,8 @@ const QString kFile = QStringLiteral("en_data1.mdb");
 QList<int> orderKeys(const QString& path)
 {
     QList<int> keys;
-    for (const QVariantMap& row : fixture::rows(path, QLatin1String(stored::questionTable)))
-        keys << row.value(QLatin1String(stored::orderKey)).toInt();
+    for (const QuestionRecord& item : fixture::storedItems(path))
+        keys << item.orderKey;
     return keys;
 }
 

@@ -1,6 +1,9 @@
 #include "fixture.h"
 
+#include "data/database.h"
+#include "data/recordset.h"
 #include "data/schema.h"
+#include "data/storednames.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -300,6 +303,35 @@ std::optional<FileLock> lockFor(const QString& kind, const QString& dbPath)
     if (kind != QLatin1String("locked"))
         return std::nullopt;
     return std::optional<FileLock>(std::in_place, dbPath);
+}
+
+namespace {
+
+template <class Record>
+std::vector<Record> everyRow(Recordset& rows, Record (*read)(const Recordset&))
+{
+    std::vector<Record> out;
+    if (rows.bof() && rows.eof())
+        return out;
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+        out.push_back(read(rows));
+    return out;
+}
+
+QuestionRecord asStored(const Recordset& row) { return questionOf(row, QuestionFields::AsStored); }
+
+} // namespace
+
+std::vector<QuestionRecord> storedItems(const QString& dbPath)
+{
+    const auto db = Database::openReadOnly(dbPath);
+    return everyRow(*db->openTable(QString::fromLatin1(stored::questionTable)), &asStored);
+}
+
+std::vector<FailedItemRecord> storedFailedItems(const QString& dbPath)
+{
+    const auto db = Database::openReadOnly(dbPath);
+    return everyRow(*openFailedItemsLog(*db), &failedItemOf);
 }
 
 } // namespace tq::fixture

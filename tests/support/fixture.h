@@ -88,6 +88,10 @@ FailedItemRecord failedItem(const QString& guess, const QString& sentence);
 
 // Every row of a table in row-id order, read without the engine.
 std::vector<QVariantMap> rows(const QString& dbPath, const QString& table);
+// What the file holds, read through the record API in stored order: the items
+// as stored, and the failed-items log with its placeholder first.
+std::vector<QuestionRecord> storedItems(const QString& dbPath);
+std::vector<FailedItemRecord> storedFailedItems(const QString& dbPath);
 // The file's bytes, to show that a step left it unchanged.
 QByteArray fileBytes(const QString& path);
 

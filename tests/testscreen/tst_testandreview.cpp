@@ -36,7 +36,7 @@ void TestTestAndReview::testThenReviewThenClose()
     QTest::keyClick(h.window(), Qt::Key_V, Qt::AltModifier);
     QTRY_COMPARE(h.text("scoreLabel"), QString("1/4"));
     QCOMPARE(h.text("percentLabel"), QString("25%"));
-    QCOMPARE(int(fixture::rows(db, "hiba1").size()), 4);
+    QCOMPARE(int(fixture::storedFailedItems(db).size()), 4);
 
     QVERIFY(h.shown("progressLink"));
     QTest::mouseClick(h.find<QLabel>("failedItemsLink"), Qt::LeftButton);
@@ -61,9 +61,9 @@ void TestTestAndReview::testThenReviewThenClose()
     QTest::mouseClick(reviewButton("closeButton"), Qt::LeftButton);
     QVERIFY(!review->isLoaded());
     QVERIFY(h.window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    const auto rows = fixture::rows(db, "hiba1");
+    const auto rows = fixture::storedFailedItems(db);
     QCOMPARE(int(rows.size()), 1);
-    QCOMPARE(rows[0].value("mondat").toString(), placeholderFailedItem().sentence);
+    QCOMPARE(rows[0].sentence, placeholderFailedItem().sentence);
 }
 
 // Closed before Start, the review deletes nothing, and the Test screen shows
@@ -86,7 +86,7 @@ void TestTestAndReview::closedBeforeStartGivesTheScoreBack()
     QVERIFY(!h.ctx.screens.find("Review")->isLoaded());
     QVERIFY(h.shown("scoreFrame") && h.shown("failedItemsLink") && h.shown("progressLink"));
     QCOMPARE(h.text("scoreLabel"), QString("0/2"));
-    QCOMPARE(int(fixture::rows(db, "hiba1").size()), 3);
+    QCOMPARE(int(fixture::storedFailedItems(db).size()), 3);
 
     // The link opens the review again, with every failed item still there.
     QTest::mouseClick(h.find<QLabel>("failedItemsLink"), Qt::LeftButton);
@@ -109,7 +109,7 @@ void TestTestAndReview::firstFailureIntoAnEmptyLogIsReviewed()
         h.click("randomNextButton");
     h.click("evaluationButton");
     QCOMPARE(h.text("scoreLabel"), QString("0/3"));
-    QCOMPARE(int(fixture::rows(db, "hiba1").size()), 4);
+    QCOMPARE(int(fixture::storedFailedItems(db).size()), 4);
 
     QTest::mouseClick(h.find<QLabel>("failedItemsLink"), Qt::LeftButton);
     QWidget* review = h.ctx.screens.find("Review")->window();

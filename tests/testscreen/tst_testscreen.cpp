@@ -10,12 +10,9 @@ using tq::testing::TestScreenHarness;
 
 namespace {
 
-QStringList failedRowTexts(const QVariantMap& row)
+QStringList failedRowTexts(const FailedItemRecord& row)
 {
-    QStringList out;
-    for (const char* field : {"hiba", "mondat", "a", "b", "c", "d", "felelet1", "felelet2"})
-        out << row.value(QLatin1String(field)).toString();
-    return out;
+    return {row.guess, row.sentence, row.a, row.b, row.c, row.d, row.solution, row.answer};
 }
 
 // The item's texts as a failed-items row holds them, in either order without
@@ -54,7 +51,7 @@ void TestTestScreen::evaluationOnFirstItemOfUnlimitedTest()
     QVERIFY(!h.find<QAction>("startingPointMenu")->isEnabled());
     QCOMPARE(h.text("sentenceLabel"), " " + fixture::item(1).sentence);
     h.key('A');   // upper case selects nothing
-    QCOMPARE(h.text("guessLabel"), QString("0"));
+    QCOMPARE(h.markedLetter(), QString());
 
     h.click("evaluationButton");
     QCOMPARE(h.text("scoreLabel"), QString("0/1"));
@@ -62,7 +59,7 @@ void TestTestScreen::evaluationOnFirstItemOfUnlimitedTest()
     QVERIFY(h.shown("scoreFrame") && h.shown("failedItemsLink") && h.shown("startButton"));
     QVERIFY(!h.shown("evaluationButton") && !h.shown("randomNextButton") && !h.shown("answerFrame"));
     QVERIFY(h.find<QAction>("startingPointMenu")->isEnabled());
-    const auto rows = fixture::rows(db, "hiba1");
+    const auto rows = fixture::storedFailedItems(db);
     QCOMPARE(int(rows.size()), 2);
     QCOMPARE(failedRowTexts(rows[1]), loggedItem("0", fixture::item(1)));
 
@@ -99,19 +96,19 @@ void TestTestScreen::countedTestOfTwenty()
     // The number chosen lasted for this one test.
     QVERIFY(!h.find<QAction>("sentenceCountAction_0")->isChecked());
     QVERIFY(!h.shown("sentenceCountLabel") && h.text("sentenceCountLabel").isEmpty());
-    const auto rows = fixture::rows(db, "hiba1");
+    const auto rows = fixture::storedFailedItems(db);
     QCOMPARE(int(rows.size()), 6);
     for (std::size_t k = 1; k < rows.size(); ++k) {
-        QCOMPARE(rows[k].value("hiba").toString(), QString("C"));
+        QCOMPARE(rows[k].guess, QString("C"));
         // Stored as the item holds it, without the blank the random order shows in front.
-        QVERIFY(rows[k].value("mondat").toString().startsWith("Sentence "));
-        QVERIFY(!rows[k].value("a").toString().startsWith(' '));
+        QVERIFY(rows[k].sentence.startsWith("Sentence "));
+        QVERIFY(!rows[k].a.startsWith(' '));
     }
 
     // Evaluation after the end judges nothing more.
     h.click("evaluationButton");
     QCOMPARE(h.text("scoreLabel"), QString("15/20"));
-    QCOMPARE(int(fixture::rows(db, "hiba1").size()), 6);
+    QCOMPARE(int(fixture::storedFailedItems(db).size()), 6);
     QCOMPARE(h.services.beeps, 1);
     QVERIFY(!h.shown("evaluationButton"));
 }
@@ -172,7 +169,7 @@ void TestTestScreen::sequentialTestFromStartingPoint()
     QCOMPARE(h.text("percentLabel"), QString("33%"));
     QVERIFY(!h.find<QAction>(point)->isChecked());
 
-    const auto rows = fixture::rows(db, "hiba1");
+    const auto rows = fixture::storedFailedItems(db);
     QCOMPARE(int(rows.size()), 3);
     QCOMPARE(failedRowTexts(rows[1]), loggedItem("B", items[std::size_t(expected[0] - 1)]));
     QCOMPARE(failedRowTexts(rows[2]), loggedItem("0", items[std::size_t(expected[2] - 1)]));

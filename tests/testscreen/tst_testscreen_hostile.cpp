@@ -80,7 +80,8 @@ void TestTestScreenHostile::hostileFileAtStart()
     const QString path = fx.hostileDb(kind);
     std::optional<fixture::FileLock> lock = fixture::lockFor(kind, path);
     const QByteArray before = fixture::fileBytes(path);
-    const auto failedBefore = fixture::rows(path, "hiba1");
+    // Only a file the test can use is read beforehand: the others need not open.
+    const std::size_t failedBefore = text == 0 ? fixture::storedFailedItems(path).size() : 0;
 
     TestScreenHarness h(path);
     h.click("startButton");
@@ -88,8 +89,8 @@ void TestTestScreenHostile::hostileFileAtStart()
         QCOMPARE(told(h), QList<int>());
         QVERIFY(h.shown("answerFrame") && !h.shown("startButton"));
         failOneItem(h);
-        QCOMPARE(fixture::rows(path, "hiba1").size(), failedBefore.size() + 1);
-        QCOMPARE(int(fixture::rows(path, "test1").size()), fixture::kHostileItems);
+        QCOMPARE(fixture::storedFailedItems(path).size(), failedBefore + 1);
+        QCOMPARE(int(fixture::storedItems(path).size()), fixture::kHostileItems);
         return;
     }
     QCOMPARE(told(h), QList<int>{text});
@@ -150,7 +151,7 @@ void TestTestScreenHostile::lockedFileWorksOnceFree()
     QVERIFY(h.shown("answerFrame"));
     QVERIFY(h.text("sentenceLabel").startsWith(" Sentence "));
     failOneItem(h);
-    QCOMPARE(int(fixture::rows(path, "hiba1").size()), 2);
+    QCOMPARE(int(fixture::storedFailedItems(path).size()), 2);
 }
 
 // Locked while an item is on screen: its Next says so and keeps the item
@@ -167,16 +168,16 @@ void TestTestScreenHostile::lockDuringATestKeepsTheItem()
     QCOMPARE(told(h), QList<int>{kFileInUseText});
     QCOMPARE(h.text("sentenceLabel"), sentence);
     QCOMPARE(h.text("itemNumberLabel"), QString("1"));
-    QVERIFY(h.text("guessLabel") != "0");
+    QVERIFY(!h.markedLetter().isEmpty());
 
     lock.reset();
     h.click("randomNextButton");
     QCOMPARE(told(h), QList<int>{kFileInUseText});
     QCOMPARE(h.text("itemNumberLabel"), QString("2"));
-    const auto failed = fixture::rows(path, "hiba1");
+    const auto failed = fixture::storedFailedItems(path);
     QCOMPARE(int(failed.size()), 2);
     // Stored as the item holds it, without the blank the random order shows in front.
-    QCOMPARE(failed.back().value("mondat").toString(), sentence.trimmed());
+    QCOMPARE(failed.back().sentence, sentence.trimmed());
 }
 
 // A four-megabyte sentence shows at once, cut, in both orders.

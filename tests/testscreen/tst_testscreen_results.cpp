@@ -90,7 +90,7 @@ void TestTestScreenResults::randomTestEndedByEvaluationIsStoredExactly()
     QCOMPARE(describe(history.items[1]), QStringList({"2", "2", "3", "2", "B", "wrong", "6"}));
     QCOMPARE(describe(history.items[2]), QStringList({"3", "3", "a2", "3", "0", "wrong", "5"}));
     // The failed-items log is kept as before, beside the history.
-    QCOMPARE(int(fixture::rows(db, "hiba1").size()), 3);
+    QCOMPARE(int(fixture::storedFailedItems(db).size()), 3);
 
     // Evaluation again after the end judges nothing and stores nothing more.
     h.click("evaluationButton");
@@ -158,7 +158,7 @@ void TestTestScreenResults::storeOnReadOnlyFolderIsToldOnce()
     QCOMPARE(h.services.messages[0].title, QString("Test"));
     QCOMPARE(h.text("scoreLabel"), QString("2/5"));
     // Nothing lost from the failed-items log: the placeholder and three failures.
-    QCOMPARE(int(fixture::rows(db, "hiba1").size()), 4);
+    QCOMPARE(int(fixture::storedFailedItems(db).size()), 4);
     QVERIFY(!QFile::exists(resultsStorePath(h.ctx.folder)));
 }
 

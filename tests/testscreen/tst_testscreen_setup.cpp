@@ -89,9 +89,9 @@ void TestTestScreenSetup::timeoutJudgesTheItem()
     QCOMPARE(h.services.beeps, 1);
     QCOMPARE(h.text("itemNumberLabel"), QString("2"));
     QCOMPARE(h.gauge()->gaugeValue(), 0);
-    const auto rows = fixture::rows(db, "hiba1");
+    const auto rows = fixture::storedFailedItems(db);
     QCOMPARE(int(rows.size()), 2);
-    QCOMPARE(rows[1].value("hiba").toString(), QString("0"));
+    QCOMPARE(rows[1].guess, QString("0"));
 }
 
 void TestTestScreenSetup::unusableDatabaseAtStart_data()

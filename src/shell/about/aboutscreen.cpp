@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace tq {
 
@@ -45,8 +46,11 @@ const char* const kLogoFrameNames[] = {"firstLogoFrame", "secondLogoFrame", "thi
 
 AboutScreen::AboutScreen(AppContext& ctx) : Screen(ctx, QStringLiteral("About")) {}
 
+AboutScreen::~AboutScreen() = default;
+
 QWidget* AboutScreen::build()
 {
+    ui = std::make_unique<Ui>();
     auto* window = new QWidget;
     window->setObjectName(QStringLiteral("About"));
     removeControlBox(window);
@@ -57,7 +61,7 @@ QWidget* AboutScreen::build()
     creditsPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     creditsPanel->setLineWidth(3);
 
-    QLabel* titleLabel = label(creditsPanel, "titleLabel");
+    QLabel* titleLabel = ui->titleLabel = label(creditsPanel, "titleLabel");
     QFont big = titleLabel->font();
     big.setPointSizeF(big.pointSizeF() * 1.8);
     big.setBold(true);
@@ -66,9 +70,9 @@ QWidget* AboutScreen::build()
     QLabel* originLabel = label(creditsPanel, "originLabel", originCredit());
     QLabel* reviewerLabel = label(creditsPanel, "reviewerLabel", ctx.text(279));
     // The folder of the database files in use, which the learner may want to back up.
-    QLabel* dataFolderLabel = label(creditsPanel, "dataFolderLabel");
+    QLabel* dataFolderLabel = ui->dataFolderLabel = label(creditsPanel, "dataFolderLabel");
     dataFolderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QLabel* infoPromptLabel = label(creditsPanel, "infoPromptLabel");
+    QLabel* infoPromptLabel = ui->infoPromptLabel = label(creditsPanel, "infoPromptLabel");
     infoPromptLabel->setWordWrap(true);
     infoPromptLabel->setEnabled(false);
 
@@ -78,11 +82,11 @@ QWidget* AboutScreen::build()
     infoLink->setCursor(Qt::PointingHandCursor);
     QObject::connect(infoLink, &ClickLabel::clicked, window, [this] { showInformation(); });
 
-    QLabel* logoImage = label(creditsPanel, "logoImage");
+    QLabel* logoImage = ui->logoImage = label(creditsPanel, "logoImage");
     logoImage->setFixedSize(112, 112);
     logoImage->setScaledContents(true);
     for (int i = 0; i < 3; ++i) {
-        QLabel* logoFrameStore = label(creditsPanel, kLogoFrameNames[i]);
+        QLabel* logoFrameStore = ui->logoFrames[std::size_t(i)] = label(creditsPanel, kLogoFrameNames[i]);
         logoFrameStore->setPixmap(logoFrame(i));
         logoFrameStore->hide();
     }
@@ -98,7 +102,7 @@ QWidget* AboutScreen::build()
     grid->addWidget(infoLink, 5, 2, Qt::AlignCenter);
     grid->setColumnStretch(1, 1);
 
-    auto* closeButton = new QPushButton(window);
+    auto* closeButton = ui->closeButton = new QPushButton(window);
     closeButton->setObjectName(QStringLiteral("closeButton"));
     closeButton->setAutoDefault(true);
     clickOnAccessKey(closeButton);
@@ -120,9 +124,9 @@ QWidget* AboutScreen::build()
     layout->addWidget(creditsPanel);
     layout->addWidget(closeButton, 0, Qt::AlignHCenter);
 
-    QTimer* handOverTimer = timer(window, "handOverTimer", 30);
+    QTimer* handOverTimer = ui->handOverTimer = timer(window, "handOverTimer", 30);
     QObject::connect(handOverTimer, &QTimer::timeout, window, [this] { handOverToMainMenu(); });
-    QTimer* animationTimer = timer(window, "animationTimer", 300);
+    QTimer* animationTimer = ui->animationTimer = timer(window, "animationTimer", 300);
     QObject::connect(animationTimer, &QTimer::timeout, window, [this] { showNextLogoFrame(); });
     window->adjustSize();
     followWrappedText(window);
@@ -136,47 +140,44 @@ void AboutScreen::load()
     keepOnTop(w, true);
     setMousePointer(w, ctx.state.aboutShown ? 0 : 11);
     applyAboutTexts();
-    w->findChild<QLabel*>(QStringLiteral("logoImage"))
-        ->setPixmap(w->findChild<QLabel*>(QString::fromLatin1(kLogoFrameNames[0]))->pixmap());
-    w->findChild<QTimer*>(QStringLiteral("handOverTimer"))->start();
-    w->findChild<QTimer*>(QStringLiteral("animationTimer"))->start();
+    ui->logoImage->setPixmap(ui->logoFrames[0]->pixmap());
+    // Opened as the About box, it waits for OK instead of handing over.
+    if (std::exchange(ctx.state.aboutBoxRequest, false))
+        ui->closeButton->setVisible(true);
+    else
+        ui->handOverTimer->start();
+    ui->animationTimer->start();
 }
 
 void AboutScreen::applyAboutTexts()
 {
-    QWidget* w = window();
-    w->setWindowTitle(ctx.text(89));
-    w->findChild<QPushButton*>(QStringLiteral("closeButton"))->setText(ctx.text(0));
-    w->findChild<QLabel*>(QStringLiteral("titleLabel"))->setText(ctx.text(65));
-    w->findChild<QLabel*>(QStringLiteral("infoPromptLabel"))->setText(ctx.text(88));
-    w->findChild<QLabel*>(QStringLiteral("dataFolderLabel"))
-        ->setText(ctx.text(215) + QLatin1Char(' ') + QDir::toNativeSeparators(ctx.folder));
+    window()->setWindowTitle(ctx.text(89));
+    ui->closeButton->setText(ctx.text(0));
+    ui->titleLabel->setText(ctx.text(65));
+    ui->infoPromptLabel->setText(ctx.text(88));
+    ui->dataFolderLabel->setText(ctx.text(215) + QLatin1Char(' ') + QDir::toNativeSeparators(ctx.folder));
 }
 
 void AboutScreen::unload()
 {
-    window()->findChild<QTimer*>(QStringLiteral("handOverTimer"))->stop();
+    ui->handOverTimer->stop();
+    ui.reset();
 }
 
 void AboutScreen::handOverToMainMenu()
 {
     ctx.screens.show(QStringLiteral("MainMenu"));
-    window()->findChild<QTimer*>(QStringLiteral("handOverTimer"))->stop();
+    ui->handOverTimer->stop();
     ctx.state.aboutShown = true;
     ctx.screens.unload(name());
 }
 
 void AboutScreen::showNextLogoFrame()
 {
-    QWidget* w = window();
-    auto* logoImage = w->findChild<QLabel*>(QStringLiteral("logoImage"));
-    auto frameStore = [w](int i) {
-        return w->findChild<QLabel*>(QString::fromLatin1(kLogoFrameNames[i]));
-    };
-    const qint64 current = logoImage->pixmap().cacheKey();
-    for (int i = 0; i < 3; ++i) {
-        if (frameStore(i)->pixmap().cacheKey() == current) {
-            logoImage->setPixmap(frameStore((i + 1) % 3)->pixmap());
+    const qint64 current = ui->logoImage->pixmap().cacheKey();
+    for (std::size_t i = 0; i < ui->logoFrames.size(); ++i) {
+        if (ui->logoFrames[i]->pixmap().cacheKey() == current) {
+            ui->logoImage->setPixmap(ui->logoFrames[(i + 1) % ui->logoFrames.size()]->pixmap());
             return;
         }
     }

@@ -7,6 +7,7 @@
 #include "toolkit/fileproblem.h"
 #include "toolkit/windowutil.h"
 #include "toolkit/boundsource.h"
+#include "toolkit/clicklabel.h"
 #include "data/dberror.h"
 #include "data/questionstore.h"
 #include "data/shuffle.h"
@@ -19,7 +20,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 namespace tq {
 
@@ -35,19 +35,21 @@ constexpr int kNothingDueText = 325;
 
 MainMenuScreen::MainMenuScreen(AppContext& ctx) : Screen(ctx, QStringLiteral("MainMenu")) {}
 
+MainMenuScreen::~MainMenuScreen() = default;
+
 void MainMenuScreen::load()
 {
     QWidget* w = window();
     centreOnScreen(w);
     keepOnTop(w, true);
-    control<QRadioButton>("practiceOption")->setChecked(true);
+    ui->practiceOption->setChecked(true);
     showFocusFrameFromStart(w);
     applyMainMenuTexts();
 
     const DatabaseSlot& slot = databaseSlot(ctx.state.databaseSlot);
-    control<QLabel>("selectedDatabaseLabel")->setText(slot.loadLabel);
+    ui->selectedDatabaseLabel->setText(slot.loadLabel);
     ctx.state.databasePath = ctx.folder + slot.fileName;
-    control<BoundSource>("itemSource")->setDatabaseName(ctx.state.databasePath);
+    ui->itemSource->setDatabaseName(ctx.state.databasePath);
     checkItemsInForce();
     showDueCount();
 
@@ -56,25 +58,27 @@ void MainMenuScreen::load()
     tellStartNotices(ctx, w);
 }
 
+void MainMenuScreen::unload() { ui.reset(); }
+
 void MainMenuScreen::applyMainMenuTexts()
 {
-    control<QLabel>("tasksLabel")->setText(ctx.text(60));
-    control<QRadioButton>("practiceOption")->setText(ctx.text(31));
-    control<QRadioButton>("testOption")->setText(ctx.text(32));
-    control<QRadioButton>("reviewOption")->setText(ctx.text(kReviewTaskText));
-    control<QRadioButton>("progressOption")->setText(ctx.text(235));
-    control<QRadioButton>("databaseOption")->setText(ctx.text(33));
-    control<QLabel>("shuffleLink")->setText(ctx.text(74));
-    control<QPushButton>("openTaskButton")->setText(ctx.text(0));
-    control<QPushButton>("exitButton")->setText(ctx.text(1));
-    control<QMenu>("helpMenu")->setTitle(ctx.text(25));
-    control<QMenu>("workingLanguageMenu")->setTitle(ctx.text(28));
+    ui->tasksLabel->setText(ctx.text(60));
+    ui->practiceOption->setText(ctx.text(31));
+    ui->testOption->setText(ctx.text(32));
+    ui->reviewOption->setText(ctx.text(kReviewTaskText));
+    ui->progressOption->setText(ctx.text(235));
+    ui->databaseOption->setText(ctx.text(33));
+    ui->shuffleLink->setText(ctx.text(74));
+    ui->openTaskButton->setText(ctx.text(0));
+    ui->exitButton->setText(ctx.text(1));
+    ui->helpMenu->setTitle(ctx.text(25));
+    ui->workingLanguageMenu->setTitle(ctx.text(28));
     // After a tab the menu shows the key that opens the same window.
-    control<QAction>("howToAction")->setText(ctx.text(29) + QStringLiteral("\tF1"));
-    control<QAction>("aboutAction")->setText(ctx.text(30));
-    control<QMenu>("databaseMenu")->setTitle(ctx.text(33));
-    control<QAction>("importItemsAction")->setText(ctx.text(220));
-    control<QAction>("exportItemsAction")->setText(ctx.text(221));
+    ui->howToAction->setText(ctx.text(29) + QStringLiteral("\tF1"));
+    ui->aboutAction->setText(ctx.text(30));
+    ui->databaseMenu->setTitle(ctx.text(33));
+    ui->importItemsAction->setText(ctx.text(220));
+    ui->exportItemsAction->setText(ctx.text(221));
 }
 
 // The marks show what is in force: the slot chosen (0 counts as 1) and the
@@ -82,31 +86,30 @@ void MainMenuScreen::applyMainMenuTexts()
 void MainMenuScreen::checkItemsInForce()
 {
     clearDatabaseChecks();
-    control<QAction>(itemName(kDatabaseFileAction, menuItemForSlot(ctx.state.databaseSlot)))
-        ->setChecked(true);
+    ui->databaseFileActions[std::size_t(menuItemForSlot(ctx.state.databaseSlot))]->setChecked(true);
     clearLanguageChecks();
     const int language = menuItemForLangBase(ctx.state.langBase);
     if (language >= 0)
-        control<QAction>(itemName(kWorkingLanguageAction, language))->setChecked(true);
+        ui->workingLanguageActions[std::size_t(language)]->setChecked(true);
 }
 
 void MainMenuScreen::clearDatabaseChecks()
 {
-    for (int i = 0; i < 4; ++i)
-        control<QAction>(itemName(kDatabaseFileAction, i))->setChecked(false);
+    for (QAction* action : ui->databaseFileActions)
+        action->setChecked(false);
 }
 
 void MainMenuScreen::clearLanguageChecks()
 {
-    for (int i = 0; i < 4; ++i)
-        control<QAction>(itemName(kWorkingLanguageAction, i))->setChecked(false);
+    for (QAction* action : ui->workingLanguageActions)
+        action->setChecked(false);
 }
 
 // Counted afresh at every opening of the menu, so that it follows each answer
 // given in the tasks; a results file that cannot be read shows no count.
 void MainMenuScreen::showDueCount()
 {
-    auto* label = control<QLabel>("dueCountLabel");
+    QLabel* label = ui->dueCountLabel;
     const std::optional<int> due =
         dueItemCount(resultsStorePath(ctx.folder), ctx.state.databasePath, ctx.services.now());
     label->setVisible(due.has_value());
@@ -127,14 +130,14 @@ bool MainMenuScreen::reviewReady()
 
 void MainMenuScreen::openChosenTask()
 {
-    const bool review = control<QRadioButton>("reviewOption")->isChecked();
+    const bool review = ui->reviewOption->isChecked();
     if (review && !reviewReady())
         return;
-    const char* target = control<QRadioButton>("practiceOption")->isChecked()   ? "Practice"
-                         : control<QRadioButton>("testOption")->isChecked()     ? "Test"
-                         : review                                               ? "DueReview"
-                         : control<QRadioButton>("progressOption")->isChecked() ? "Progress"
-                                                                                : "Database";
+    const char* target = ui->practiceOption->isChecked()   ? "Practice"
+                         : ui->testOption->isChecked()     ? "Test"
+                         : review                          ? "DueReview"
+                         : ui->progressOption->isChecked() ? "Progress"
+                                                           : "Database";
     // A task screen that is not part of this build leaves the learner here
     // rather than on an empty background.
     if (!ctx.screens.find(QString::fromLatin1(target)))
@@ -160,9 +163,9 @@ void MainMenuScreen::chooseDatabase(int item)
     const DatabaseSlot& slot = databaseList()[item];
     ctx.state.databasePath = ctx.folder + slot.fileName;
     ctx.state.databaseSlot = qint16(slot.slot);
-    control<BoundSource>("itemSource")->setDatabaseName(ctx.state.databasePath);
-    control<QLabel>("selectedDatabaseLabel")->setText(slot.menuLabel);
-    control<QAction>(itemName(kDatabaseFileAction, item))->setChecked(true);
+    ui->itemSource->setDatabaseName(ctx.state.databasePath);
+    ui->selectedDatabaseLabel->setText(slot.menuLabel);
+    ui->databaseFileActions[std::size_t(item)]->setChecked(true);
     showDueCount();
 }
 
@@ -170,7 +173,7 @@ void MainMenuScreen::chooseWorkingLanguage(int item)
 {
     clearLanguageChecks();
     ctx.state.langBase = langBaseForMenuItem(item);
-    control<QAction>(itemName(kWorkingLanguageAction, item))->setChecked(true);
+    ui->workingLanguageActions[std::size_t(item)]->setChecked(true);
     applyMainMenuTexts();
     showDueCount();
     // An open How-to is made anew, so that it speaks the new language too.
@@ -189,19 +192,16 @@ void MainMenuScreen::openHowTo()
 void MainMenuScreen::openAbout()
 {
     ctx.state.aboutShown = true;
+    ctx.state.aboutBoxRequest = true;
     ctx.screens.show(QStringLiteral("About"));
-    const Screen* about = ctx.screens.find(QStringLiteral("About"));
-    if (!about || !about->window())
-        return;
-    about->window()->findChild<QPushButton*>(QStringLiteral("closeButton"))->setVisible(true);
-    about->window()->findChild<QTimer*>(QStringLiteral("handOverTimer"))->stop();
+    // An About already open (the request not taken) is left as it is.
+    ctx.state.aboutBoxRequest = false;
 }
 
 void MainMenuScreen::shuffleSentences()
 {
-    const bool changed = reshuffle(*control<BoundSource>("itemSource"));
-    control<QLabel>("shuffleLink")
-        ->setText(changed ? shuffleDoneSentence() : shuffleFailedSentence());
+    const bool changed = reshuffle(*ui->itemSource);
+    ui->shuffleLink->setText(changed ? shuffleDoneSentence() : shuffleFailedSentence());
 }
 
 // Reopens the item source on the file in force and rewrites every order key

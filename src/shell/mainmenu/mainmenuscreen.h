@@ -3,20 +3,31 @@
 #include "toolkit/screen.h"
 
 #include <QWidget>
+#include <array>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
 
 namespace tq {
 
 class BoundSource;
+class ClickLabel;
 
 // The main menu, the hub: task, database and working language, How-to and
 // About, the sentence-order shuffle, and the end of the program.
 class MainMenuScreen : public Screen {
 public:
     explicit MainMenuScreen(AppContext& ctx);
+    ~MainMenuScreen() override;
 
 protected:
     QWidget* build() override;
     void load() override;
+    void unload() override;
 
 private:
     void openChosenTask();                  // the OK button: opens the chosen task
@@ -37,14 +48,32 @@ private:
     void clearLanguageChecks();
     void checkItemsInForce();
     bool reshuffle(BoundSource& itemSource);
-    template <class T> T* control(const QString& objectName) const
-    {
-        return window()->findChild<T*>(objectName);
-    }
-    template <class T> T* control(const char* objectName) const
-    {
-        return control<T>(QString::fromLatin1(objectName));
-    }
+
+    // Controls, made afresh by build() and gone at unload.
+    struct Ui {
+        QLabel* selectedDatabaseLabel = nullptr;
+        QLabel* tasksLabel = nullptr;
+        QRadioButton* practiceOption = nullptr;
+        QRadioButton* testOption = nullptr;
+        QRadioButton* reviewOption = nullptr;
+        QRadioButton* progressOption = nullptr;
+        QRadioButton* databaseOption = nullptr;   // never shown
+        QLabel* dueCountLabel = nullptr;
+        QPushButton* openTaskButton = nullptr;
+        QPushButton* exitButton = nullptr;
+        ClickLabel* shuffleLink = nullptr;
+        BoundSource* itemSource = nullptr;
+        QMenu* databaseMenu = nullptr;
+        std::array<QAction*, 4> databaseFileActions{};     // objectNames "databaseFileAction_k"
+        QAction* importItemsAction = nullptr;
+        QAction* exportItemsAction = nullptr;
+        QMenu* helpMenu = nullptr;
+        QMenu* workingLanguageMenu = nullptr;
+        std::array<QAction*, 4> workingLanguageActions{};  // objectNames "workingLanguageAction_k"
+        QAction* howToAction = nullptr;
+        QAction* aboutAction = nullptr;
+    };
+    std::unique_ptr<Ui> ui;
 };
 
 } // namespace tq

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace tq {
 
@@ -31,6 +32,7 @@ const char* const kLanguageItems[] = {"&English", "&Magyar", "&Fran\u00e7ais", "
 
 QWidget* MainMenuScreen::build()
 {
+    ui = std::make_unique<Ui>();
     auto* window = new QMainWindow;
     window->setObjectName(QStringLiteral("MainMenu"));
     removeControlBox(window);
@@ -41,7 +43,7 @@ QWidget* MainMenuScreen::build()
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(buildChoiceFrame(central));
 
-    auto* shuffleLink = new ClickLabel(central);
+    auto* shuffleLink = ui->shuffleLink = new ClickLabel(central);
     shuffleLink->setObjectName(QStringLiteral("shuffleLink"));
     shuffleLink->setWordWrap(true);
     shuffleLink->setAlignment(Qt::AlignCenter);
@@ -53,13 +55,13 @@ QWidget* MainMenuScreen::build()
     layout->addWidget(shuffleLink);
     window->setCentralWidget(central);
 
-    auto* itemSource = new BoundSource(window);
+    auto* itemSource = ui->itemSource = new BoundSource(window);
     itemSource->setObjectName(QStringLiteral("itemSource"));
     itemSource->useItemTable();
     itemSource->setReadOnly(false);
 
     buildMenus(window);
-    setDefaultButton(window, window->findChild<QPushButton*>(QStringLiteral("openTaskButton")));
+    setDefaultButton(window, ui->openTaskButton);
     window->setFixedWidth(420);
     window->adjustSize();
     followWrappedText(window);
@@ -76,42 +78,44 @@ QWidget* MainMenuScreen::buildChoiceFrame(QWidget* parent)
 
     auto* databaseHeadingLabel = new QLabel(ctx.text(278), choiceFrame);
     databaseHeadingLabel->setObjectName(QStringLiteral("databaseHeadingLabel"));
-    auto* selectedDatabaseLabel = new QLabel(choiceFrame);
+    auto* selectedDatabaseLabel = ui->selectedDatabaseLabel = new QLabel(choiceFrame);
     selectedDatabaseLabel->setObjectName(QStringLiteral("selectedDatabaseLabel"));
     selectedDatabaseLabel->setAlignment(Qt::AlignCenter);
     selectedDatabaseLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
     selectedDatabaseLabel->setMinimumHeight(selectedDatabaseLabel->fontMetrics().height() + 12);
     // The lightest grey on which white text keeps AA contrast.
     paint(selectedDatabaseLabel, QColor(0x76, 0x76, 0x76), Qt::white);
-    auto* tasksLabel = new QLabel(choiceFrame);
+    auto* tasksLabel = ui->tasksLabel = new QLabel(choiceFrame);
     tasksLabel->setObjectName(QStringLiteral("tasksLabel"));
 
     auto* taskGroup = new QButtonGroup(choiceFrame);
     // Progress sits with the tasks: it is where a learner goes between them
     // to choose what to practise next.
-    const char* taskOptionNames[] = {"practiceOption", "testOption", "reviewOption", "progressOption",
-                                     "databaseOption"};
+    const std::pair<QRadioButton**, const char*> taskOptions[] = {
+        {&ui->practiceOption, "practiceOption"}, {&ui->testOption, "testOption"},
+        {&ui->reviewOption, "reviewOption"},     {&ui->progressOption, "progressOption"},
+        {&ui->databaseOption, "databaseOption"}};
     for (int i = 0; i < 5; ++i) {
-        auto* taskOption = new QRadioButton(choiceFrame);
+        auto* taskOption = *taskOptions[i].first = new QRadioButton(choiceFrame);
         clickOnAccessKey(taskOption);
-        taskOption->setObjectName(QString::fromLatin1(taskOptionNames[i]));
+        taskOption->setObjectName(QString::fromLatin1(taskOptions[i].second));
         taskGroup->addButton(taskOption, i);
         grid->addWidget(taskOption, 3 + i, 0);
     }
-    taskGroup->button(4)->hide();
+    ui->databaseOption->hide();
     // How many items the Review task has for the learner now.
-    auto* dueCountLabel = new QLabel(choiceFrame);
+    auto* dueCountLabel = ui->dueCountLabel = new QLabel(choiceFrame);
     dueCountLabel->setObjectName(QStringLiteral("dueCountLabel"));
     dueCountLabel->setWordWrap(true);
     grid->addWidget(dueCountLabel, 8, 0, 1, 2);
 
-    auto* openTaskButton = new QPushButton(choiceFrame);
+    auto* openTaskButton = ui->openTaskButton = new QPushButton(choiceFrame);
     openTaskButton->setObjectName(QStringLiteral("openTaskButton"));
     openTaskButton->setAutoDefault(true);
     clickOnAccessKey(openTaskButton);
     QObject::connect(openTaskButton, &QPushButton::clicked, choiceFrame,
                      [this] { openChosenTask(); });
-    auto* exitButton = new QPushButton(choiceFrame);
+    auto* exitButton = ui->exitButton = new QPushButton(choiceFrame);
     exitButton->setObjectName(QStringLiteral("exitButton"));
     exitButton->setAutoDefault(true);
     clickOnAccessKey(exitButton);
@@ -129,11 +133,12 @@ QWidget* MainMenuScreen::buildChoiceFrame(QWidget* parent)
 void MainMenuScreen::buildMenus(QWidget* window)
 {
     QMenuBar* bar = static_cast<QMainWindow*>(window)->menuBar();
-    QMenu* databaseMenu = bar->addMenu(QString());
+    QMenu* databaseMenu = ui->databaseMenu = bar->addMenu(QString());
     databaseMenu->setObjectName(QStringLiteral("databaseMenu"));
     databaseMenu->menuAction()->setObjectName(QStringLiteral("databaseMenu"));
     for (int i = 0; i < 4; ++i) {
-        QAction* databaseFileAction = databaseMenu->addAction(databaseList()[i].menuCaption);
+        QAction* databaseFileAction = ui->databaseFileActions[std::size_t(i)] =
+            databaseMenu->addAction(databaseList()[i].menuCaption);
         databaseFileAction->setObjectName(itemName(kDatabaseFileAction, i));
         databaseFileAction->setCheckable(true);
         databaseFileAction->setEnabled(i == 0);
@@ -142,31 +147,31 @@ void MainMenuScreen::buildMenus(QWidget* window)
                          [this, i] { chooseDatabase(i); });
     }
     databaseMenu->addSeparator();
-    QAction* importItemsAction = databaseMenu->addAction(QString());
+    QAction* importItemsAction = ui->importItemsAction = databaseMenu->addAction(QString());
     importItemsAction->setObjectName(QStringLiteral("importItemsAction"));
     QObject::connect(importItemsAction, &QAction::triggered, window, [this] { importItems(); });
-    QAction* exportItemsAction = databaseMenu->addAction(QString());
+    QAction* exportItemsAction = ui->exportItemsAction = databaseMenu->addAction(QString());
     exportItemsAction->setObjectName(QStringLiteral("exportItemsAction"));
     QObject::connect(exportItemsAction, &QAction::triggered, window, [this] { exportItems(); });
 
-    QMenu* helpMenu = bar->addMenu(QString());
+    QMenu* helpMenu = ui->helpMenu = bar->addMenu(QString());
     helpMenu->setObjectName(QStringLiteral("helpMenu"));
     helpMenu->menuAction()->setObjectName(QStringLiteral("helpMenu"));
-    QMenu* workingLanguageMenu = helpMenu->addMenu(QString());
+    QMenu* workingLanguageMenu = ui->workingLanguageMenu = helpMenu->addMenu(QString());
     workingLanguageMenu->setObjectName(QStringLiteral("workingLanguageMenu"));
     workingLanguageMenu->menuAction()->setObjectName(QStringLiteral("workingLanguageMenu"));
     for (int i = 0; i < 4; ++i) {
-        QAction* workingLanguageAction =
+        QAction* workingLanguageAction = ui->workingLanguageActions[std::size_t(i)] =
             workingLanguageMenu->addAction(QString::fromUtf8(kLanguageItems[i]));
         workingLanguageAction->setObjectName(itemName(kWorkingLanguageAction, i));
         workingLanguageAction->setCheckable(true);
         QObject::connect(workingLanguageAction, &QAction::triggered, window,
                          [this, i] { chooseWorkingLanguage(i); });
     }
-    QAction* howToAction = helpMenu->addAction(QString());
+    QAction* howToAction = ui->howToAction = helpMenu->addAction(QString());
     howToAction->setObjectName(QStringLiteral("howToAction"));
     QObject::connect(howToAction, &QAction::triggered, window, [this] { openHowTo(); });
-    QAction* aboutAction = helpMenu->addAction(QString());
+    QAction* aboutAction = ui->aboutAction = helpMenu->addAction(QString());
     aboutAction->setObjectName(QStringLiteral("aboutAction"));
     QObject::connect(aboutAction, &QAction::triggered, window, [this] { openAbout(); });
 }

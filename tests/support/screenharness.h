@@ -1,0 +1,70 @@
+#pragma once
+
+#include "fixture.h"
+#include "scriptedservices.h"
+#include "standinscreen.h"
+
+#include "toolkit/appcontext.h"
+#include "toolkit/windowutil.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+namespace tq::testing {
+
+// One screen under test as a learner meets it: a program folder of its own,
+// scripted services, the shared context (the test registers the screen and
+// stand-ins for the screens it opens), and the learner's ways of acting on
+// the screen's window. Every screen test folder builds on this one.
+class ScreenHarness {
+public:
+    // `folder` is the program's folder; empty, the harness's own fixture folder.
+    explicit ScreenHarness(const char* screenName, const QString& folder = QString())
+        : ctx(services, withTrailingSeparator(folder.isEmpty() ? files.dir() : folder)),
+          screenName_(QString::fromLatin1(screenName))
+    {
+    }
+    ScreenHarness(const ScreenHarness&) = delete;
+    ScreenHarness& operator=(const ScreenHarness&) = delete;
+
+    fixture::Fixture files;
+    ScriptedServices services;
+    AppContext ctx;
+
+    void open() { ctx.screens.show(screenName_); }
+    Screen& screen() const { return *ctx.screens.find(screenName_); }
+    bool loaded() const { return screen().isLoaded(); }
+    QWidget* window() const { return screen().window(); }
+
+    // The control of this name on the screen's window; a name it lacks ends the test.
+    template <class T = QWidget>
+    T* find(const QString& name) const
+    {
+        T* found = window() ? window()->findChild<T*>(name) : nullptr;
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QString text(const QString& label) const { return find<QLabel>(label)->text(); }
+    // What the learner sees: the control is visible on its window, and the window is shown.
+    bool shown(const QString& name) const { return find(name)->isVisible(); }
+
+    // What the learner does: a click, a menu item, a key into the control
+    // that has the focus (the window itself when none has).
+    void click(const QString& button) const { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
+    void trigger(const QString& action) const { find<QAction>(action)->trigger(); }
+    void key(char k) const { QTest::keyClick(keyTarget(), k); }
+    void key(Qt::Key k) const { QTest::keyClick(keyTarget(), k); }
+    void enter() const { key(Qt::Key_Return); }
+
+private:
+    QWidget* keyTarget() const { return window()->focusWidget() ? window()->focusWidget() : window(); }
+
+    QString screenName_;
+};
+
+} // namespace tq::testing
