@@ -112,8 +112,8 @@ void parseBlock(const std::vector<Line>& block, ParsedBank& bank, QHash<int, int
         if (name == QLatin1String(stored::number) || name == QLatin1String(stored::level) || name == QLatin1String(stored::orderKey)) {
             int number = 0;
             if (!toNumber(value, number)) {
-                bank.errors.push_back({line.number, QStringLiteral("%1 must be a whole number from -32768 to 32767")
-                                                        .arg(name)});
+                bank.errors.push_back({line.number, QStringLiteral("%1 must be a whole number from %2 to %3")
+                                                        .arg(name).arg(kSmallestStoredNumber).arg(kLargestStoredNumber)});
                 ok = false;
                 continue;
             }
@@ -157,7 +157,8 @@ void readEdition(const Line& line, bool itemsBegun, ParsedBank& bank)
     }
     int edition = 0;
     if (!toNumber(line.text.mid(line.text.indexOf(QLatin1Char(':')) + 1).trimmed(), edition) || edition < 1)
-        bank.errors.push_back({line.number, QStringLiteral("the edition must be a whole number from 1 to 32767")});
+        bank.errors.push_back({line.number, QStringLiteral("the edition must be a whole number from 1 to %1")
+                                                    .arg(kLargestStoredNumber)});
     else
         bank.edition = edition;
 }
