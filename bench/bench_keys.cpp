@@ -31,7 +31,7 @@ using namespace tq;
 namespace {
 
 // Notes when a watched window has finished a paint: the paint and its flush
-// run in the window's UpdateRequest.
+// run in the top-level widget's UpdateRequest.
 class TimingApplication : public QApplication {
 public:
     using QApplication::QApplication;
@@ -54,7 +54,7 @@ TimingApplication& timing() { return *static_cast<TimingApplication*>(QCoreAppli
 double keyToPaint(QWidget* window, Qt::Key key)
 {
     TimingApplication& app = timing();
-    app.watched = window->windowHandle();
+    app.watched = window;
     app.paintedAt = -1;
     const qint64 pressed = app.clock.nsecsElapsed();
     QTest::keyClick(window, key);
@@ -206,9 +206,12 @@ void TestKey_Screen(benchmark::State& state)
 
 void TestKey_Floor(benchmark::State& state) { plainWindow(state, false); }
 
+// A fixed count of keys: between two keys the screens move to a new item and
+// keep the answer on disk, so a count set by time would run for minutes.
 void keys(benchmark::internal::Benchmark* b)
 {
     b->UseManualTime();
+    b->Iterations(300);
     b->Unit(benchmark::kMicrosecond);
 }
 
