@@ -161,48 +161,35 @@ struct Screens {
     AppContext ctx;
 };
 
-// Each round a new item: the first letter on it is an answer, kept in the results file.
-void PracticeKey_Screen(benchmark::State& state)
+// A letter pressed on `screen`, then Next for a new item. A test of 20 items
+// ends, and `restartsTests` has Start begin the next one.
+void keyOnScreen(benchmark::State& state, const QString& screen, bool restartsTests)
 {
     Screens screens;
-    const QString practice = QStringLiteral("Practice");
-    screens.ctx.screens.show(practice);
-    screens.click(practice, "startButton");
-    QWidget* window = screens.window(practice);
+    screens.ctx.screens.show(screen);
+    screens.click(screen, "startButton");
+    QWidget* window = screens.window(screen);
+    auto* start = window->findChild<QPushButton*>(QStringLiteral("startButton"));
     for (auto _ : state) {
         state.SetIterationTime(keyToPaint(window, Qt::Key_B));
         state.PauseTiming();
         settle();
-        screens.click(practice, "randomNextButton");
+        screens.click(screen, "randomNextButton");
+        if (restartsTests && start->isVisible())
+            screens.click(screen, "startButton");
         state.ResumeTiming();
     }
     if (!screens.services.messages.empty())
         state.SkipWithError("a message box was shown");
 }
+
+// The first letter on each item is an answer, kept in the results file.
+void PracticeKey_Screen(benchmark::State& state) { keyOnScreen(state, QStringLiteral("Practice"), false); }
 
 void PracticeKey_Floor(benchmark::State& state) { plainWindow(state, true); }
 
 // A letter in a test marks the guess; Next judges it.
-void TestKey_Screen(benchmark::State& state)
-{
-    Screens screens;
-    const QString test = QStringLiteral("Test");
-    screens.ctx.screens.show(test);
-    screens.click(test, "startButton");
-    QWidget* window = screens.window(test);
-    for (auto _ : state) {
-        state.SetIterationTime(keyToPaint(window, Qt::Key_B));
-        state.PauseTiming();
-        settle();
-        screens.click(test, "randomNextButton");
-        // A test of 20 items ends; Start begins the next one.
-        if (QPushButton* start = window->findChild<QPushButton*>(QStringLiteral("startButton")); start->isVisible())
-            screens.click(test, "startButton");
-        state.ResumeTiming();
-    }
-    if (!screens.services.messages.empty())
-        state.SkipWithError("a message box was shown");
-}
+void TestKey_Screen(benchmark::State& state) { keyOnScreen(state, QStringLiteral("Test"), true); }
 
 void TestKey_Floor(benchmark::State& state) { plainWindow(state, false); }
 

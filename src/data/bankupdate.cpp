@@ -50,12 +50,6 @@ int unrecordedShippedUpTo(const std::vector<QuestionRecord>& copy, const std::ma
     return upTo;
 }
 
-// An item as the letter-run rule sees it: where it stands in each order.
-LetterRuns::Item shownAt(const QuestionRecord& r)
-{
-    return {r.orderKey, r.answer.trimmed().toUpper(), r.level, r.topicGroup, r.topicKey};
-}
-
 QSqlQuery prepared(Database& db, const QString& text)
 {
     return sql::prepare(db.connection(), text);
@@ -183,11 +177,11 @@ void bringUpToDate(Database& copy, const BankEdition& copyEdition, const std::ve
     // each topic row, as an import does.
     std::vector<LetterRuns::Item> shown;
     for (const QuestionRecord& r : items)
-        shown.push_back(shownAt(r));
+        shown.push_back(LetterRuns::itemOf(r));
     LetterRuns runs(shown);
     for (const QuestionRecord* source : fresh) {
         QuestionRecord r = *source;
-        r.orderKey = runs.chooseKey(shownAt(r), pool, draw);
+        r.orderKey = runs.chooseKey(LetterRuns::itemOf(r), pool, draw);
         insertItem(copy, r, explained);
         ++report.added;
     }

@@ -1,6 +1,7 @@
 #include "letterruns.h"
 
 #include "orderkey.h"
+#include "questionstore.h"
 #include "selections.h"
 
 namespace tq {
@@ -67,6 +68,11 @@ void LetterRuns::add(const Item& item)
     for (int row = 0; row < int(topicRows_.size()); ++row)
         if (topicRowHolds(row, item.topicGroup, item.topicKey))
             topicRows_[size_t(row)][item.orderKey] = item.answer;
+}
+
+LetterRuns::Item LetterRuns::itemOf(const QuestionRecord& r)
+{
+    return {r.orderKey, r.answer.trimmed().toUpper(), r.level, r.topicGroup, r.topicKey};
 }
 
 int LetterRuns::chooseKey(Item item, OrderKeyPool& pool, const std::function<double()>& draw)

@@ -9,6 +9,7 @@
 namespace tq {
 
 class OrderKeyPool;
+struct QuestionRecord;
 
 // A learner who works through the whole bank, one level or one topic row in
 // the order the screens show them (sorrend2 order) should never meet the same
@@ -27,6 +28,9 @@ public:
         QString topicGroup;
         QString topicKey;
     };
+    // Where a record stands in each order, its letter written as stored keys compare.
+    static Item itemOf(const QuestionRecord& r);
+
     explicit LetterRuns(const std::vector<Item>& items);
 
     // Whether the item at `orderKey` makes no run longer than kLongestLetterRun

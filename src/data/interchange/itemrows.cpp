@@ -136,7 +136,7 @@ std::vector<QuestionRecord> appendQuestions(Database& db, std::vector<QuestionRe
                                                                   QStringLiteral(", ?").repeated(int(fields.size()) - 1)));
         for (QuestionRecord& r : items) {
             r.number = ++highest;
-            r.orderKey = runs.chooseKey({0, r.answer, r.level, r.topicGroup, r.topicKey}, freeKeys, draw);
+            r.orderKey = runs.chooseKey(LetterRuns::itemOf(r), freeKeys, draw);
             const QVariantList values = {r.number, r.level, r.sentence, r.a, r.b, r.c, r.d, r.solution,
                                          r.answer, r.topicGroup, r.topicKey, r.orderKey, r.explanation};
             for (int i = 0; i < int(fields.size()); ++i)
