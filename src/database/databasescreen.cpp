@@ -73,17 +73,18 @@ QWidget* DatabaseScreen::build()
     auto* window = new QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                                 | Qt::WindowMinimizeButtonHint);
     window->setObjectName(QStringLiteral("Database"));
+    ui = std::make_unique<Ui>();
     auto* central = new QWidget(window);
     window->setCentralWidget(central);
 
-    itemSource = named<BoundSource>("itemSource", window);
-    itemSource->useItemTable();
+    ui->itemSource = named<BoundSource>("itemSource", window);
+    ui->itemSource->useItemTable();
 
     createControls(central);
     createLayout(central);
     createMenus(window);
     connectHandlers();
-    startButton->setFocus();
+    ui->startButton->setFocus();
     return window;
 }
 
@@ -91,106 +92,106 @@ QWidget* DatabaseScreen::build()
 void DatabaseScreen::createControls(QWidget* central)
 {
     const QString letters[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
-    numberBox = named<QLineEdit>("numberBox", central);
-    numberBox->setAlignment(Qt::AlignRight);
-    levelBox = named<QLineEdit>("levelBox", central);
-    levelBox->setAlignment(Qt::AlignCenter);
-    sentenceBox = named<QPlainTextEdit>("sentenceBox", central);
-    for (size_t k = 0; k < fillerBoxes.size(); ++k)
-        fillerBoxes[k] = named<QLineEdit>(QStringLiteral("fillerBox") + letters[k], central);
-    solutionBox = named<QLineEdit>("solutionBox", central);
-    explanationBox = named<QPlainTextEdit>("explanationBox", central);
-    explanationBox->setTabChangesFocus(true);
+    ui->numberBox = named<QLineEdit>("numberBox", central);
+    ui->numberBox->setAlignment(Qt::AlignRight);
+    ui->levelBox = named<QLineEdit>("levelBox", central);
+    ui->levelBox->setAlignment(Qt::AlignCenter);
+    ui->sentenceBox = named<QPlainTextEdit>("sentenceBox", central);
+    for (size_t k = 0; k < ui->fillerBoxes.size(); ++k)
+        ui->fillerBoxes[k] = named<QLineEdit>(QStringLiteral("fillerBox") + letters[k], central);
+    ui->solutionBox = named<QLineEdit>("solutionBox", central);
+    ui->explanationBox = named<QPlainTextEdit>("explanationBox", central);
+    ui->explanationBox->setTabChangesFocus(true);
     // Room for three lines: the longest explanation, wrapped.
-    explanationBox->setFixedHeight(3 * explanationBox->fontMetrics().lineSpacing()
-                                   + int(2 * explanationBox->document()->documentMargin())
-                                   + 2 * explanationBox->frameWidth());
-    topicGroupBox = named<QLineEdit>("topicGroupBox", central);
-    answerBox = named<QLineEdit>("answerBox", central);
-    answerBox->setAlignment(Qt::AlignCenter);
-    topicKeyBox = named<QLineEdit>("topicKeyBox", central);
-    sentenceBox->setFont(itemFont());
-    for (QLineEdit* box : fillerBoxes)
+    ui->explanationBox->setFixedHeight(3 * ui->explanationBox->fontMetrics().lineSpacing()
+                                       + int(2 * ui->explanationBox->document()->documentMargin())
+                                       + 2 * ui->explanationBox->frameWidth());
+    ui->topicGroupBox = named<QLineEdit>("topicGroupBox", central);
+    ui->answerBox = named<QLineEdit>("answerBox", central);
+    ui->answerBox->setAlignment(Qt::AlignCenter);
+    ui->topicKeyBox = named<QLineEdit>("topicKeyBox", central);
+    ui->sentenceBox->setFont(itemFont());
+    for (QLineEdit* box : ui->fillerBoxes)
         box->setFont(itemFont());
-    solutionBox->setFont(itemFont());
-    for (QWidget* box : {numberBox, levelBox, answerBox})
+    ui->solutionBox->setFont(itemFont());
+    for (QWidget* box : {ui->numberBox, ui->levelBox, ui->answerBox})
         whiteOnDark(box);
 
-    for (size_t k = 0; k < letterLabels.size(); ++k)
-        letterLabels[k] = framedLabel(QStringLiteral("letterLabel") + letters[k], letters[k], central);
-    solutionCaptionLabel = named<QLabel>("solutionCaptionLabel", central);
-    explanationCaptionLabel = named<QLabel>("explanationCaptionLabel", central);
-    levelCaptionLabel = named<QLabel>("levelCaptionLabel", central);
-    numberDotLabel = named<QLabel>("numberDotLabel", QStringLiteral("."), central);
-    topicGroupCaptionLabel = named<QLabel>("topicGroupCaptionLabel", QStringLiteral("Key 1:"), central);
-    topicKeyCaptionLabel = named<QLabel>("topicKeyCaptionLabel", QStringLiteral("Key 2:"), central);
-    topicLabel = framedLabel("topicLabel", QString(), central);
-    topicCaptionLabel = named<QLabel>("topicCaptionLabel", central);
+    for (size_t k = 0; k < ui->letterLabels.size(); ++k)
+        ui->letterLabels[k] = framedLabel(QStringLiteral("letterLabel") + letters[k], letters[k], central);
+    ui->solutionCaptionLabel = named<QLabel>("solutionCaptionLabel", central);
+    ui->explanationCaptionLabel = named<QLabel>("explanationCaptionLabel", central);
+    ui->levelCaptionLabel = named<QLabel>("levelCaptionLabel", central);
+    ui->numberDotLabel = named<QLabel>("numberDotLabel", QStringLiteral("."), central);
+    ui->topicGroupCaptionLabel = named<QLabel>("topicGroupCaptionLabel", QStringLiteral("Key 1:"), central);
+    ui->topicKeyCaptionLabel = named<QLabel>("topicKeyCaptionLabel", QStringLiteral("Key 2:"), central);
+    ui->topicLabel = framedLabel("topicLabel", QString(), central);
+    ui->topicCaptionLabel = named<QLabel>("topicCaptionLabel", central);
 
-    newButton = named<QPushButton>("newButton", central);
-    closeButton = named<QPushButton>("closeButton", central);
-    previousButton = named<QPushButton>("previousButton", central);
-    deleteButton = named<QPushButton>("deleteButton", central);
-    findFirstButton = named<QPushButton>("findFirstButton", central);
-    firstButton = named<QPushButton>("firstButton", central);
-    nextButton = named<QPushButton>("nextButton", central);
-    lastButton = named<QPushButton>("lastButton", central);
-    randomButton = named<QPushButton>("randomButton", QStringLiteral("&Random"), central);
-    startButton = named<QPushButton>("startButton", central);
-    findNextButton = named<QPushButton>("findNextButton", central);
-    cancelButton = named<QPushButton>("cancelButton", QStringLiteral("&Cancel"), central);
+    ui->newButton = named<QPushButton>("newButton", central);
+    ui->closeButton = named<QPushButton>("closeButton", central);
+    ui->previousButton = named<QPushButton>("previousButton", central);
+    ui->deleteButton = named<QPushButton>("deleteButton", central);
+    ui->findFirstButton = named<QPushButton>("findFirstButton", central);
+    ui->firstButton = named<QPushButton>("firstButton", central);
+    ui->nextButton = named<QPushButton>("nextButton", central);
+    ui->lastButton = named<QPushButton>("lastButton", central);
+    ui->randomButton = named<QPushButton>("randomButton", QStringLiteral("&Random"), central);
+    ui->startButton = named<QPushButton>("startButton", central);
+    ui->findNextButton = named<QPushButton>("findNextButton", central);
+    ui->cancelButton = named<QPushButton>("cancelButton", QStringLiteral("&Cancel"), central);
 
     // Everything but Start waits for Start; the key boxes and the two
     // spare buttons never show.
     for (QWidget* w : central->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (w != startButton)
+        if (w != ui->startButton)
             w->hide();
     }
 
-    itemSource->bind(numberBox, ItemField::Number);
-    itemSource->bind(levelBox, ItemField::Level);
-    itemSource->bind(sentenceBox, ItemField::Sentence);
-    for (size_t k = 0; k < fillerBoxes.size(); ++k)
-        itemSource->bind(fillerBoxes[k], fillerField(int(k)));
-    itemSource->bind(solutionBox, ItemField::Solution);
-    itemSource->bind(explanationBox, ItemField::Explanation);
-    itemSource->bind(topicGroupBox, ItemField::TopicGroup);
-    itemSource->bind(answerBox, ItemField::Answer);
-    itemSource->bind(topicKeyBox, ItemField::TopicKey);
+    ui->itemSource->bind(ui->numberBox, ItemField::Number);
+    ui->itemSource->bind(ui->levelBox, ItemField::Level);
+    ui->itemSource->bind(ui->sentenceBox, ItemField::Sentence);
+    for (size_t k = 0; k < ui->fillerBoxes.size(); ++k)
+        ui->itemSource->bind(ui->fillerBoxes[k], fillerField(int(k)));
+    ui->itemSource->bind(ui->solutionBox, ItemField::Solution);
+    ui->itemSource->bind(ui->explanationBox, ItemField::Explanation);
+    ui->itemSource->bind(ui->topicGroupBox, ItemField::TopicGroup);
+    ui->itemSource->bind(ui->answerBox, ItemField::Answer);
+    ui->itemSource->bind(ui->topicKeyBox, ItemField::TopicKey);
 }
 
 void DatabaseScreen::createLayout(QWidget* central)
 {
     auto* head = new QHBoxLayout;
-    head->addWidget(numberBox);
-    head->addWidget(numberDotLabel);
+    head->addWidget(ui->numberBox);
+    head->addWidget(ui->numberDotLabel);
     head->addSpacing(12);
-    head->addWidget(levelCaptionLabel);
-    head->addWidget(levelBox);
+    head->addWidget(ui->levelCaptionLabel);
+    head->addWidget(ui->levelBox);
     head->addSpacing(12);
-    head->addWidget(topicCaptionLabel);
-    head->addWidget(topicLabel, 1);
+    head->addWidget(ui->topicCaptionLabel);
+    head->addWidget(ui->topicLabel, 1);
 
     auto* item = new QGridLayout;
-    item->addWidget(sentenceBox, 0, 0, 1, 3);
+    item->addWidget(ui->sentenceBox, 0, 0, 1, 3);
     for (int i = 0; i < 4; ++i) {
-        item->addWidget(letterLabels[static_cast<size_t>(i)], i + 1, 0);
-        item->addWidget(fillerBoxes[static_cast<size_t>(i)], i + 1, 1, 1, 2);
+        item->addWidget(ui->letterLabels[static_cast<size_t>(i)], i + 1, 0);
+        item->addWidget(ui->fillerBoxes[static_cast<size_t>(i)], i + 1, 1, 1, 2);
     }
-    item->addWidget(solutionCaptionLabel, 5, 0);
-    item->addWidget(answerBox, 5, 1);
-    item->addWidget(solutionBox, 5, 2);
-    item->addWidget(explanationCaptionLabel, 6, 0, Qt::AlignTop);
-    item->addWidget(explanationBox, 6, 1, 1, 2);
-    item->addWidget(topicGroupCaptionLabel, 7, 0);
-    item->addWidget(topicGroupBox, 7, 1);
-    item->addWidget(topicKeyCaptionLabel, 8, 0);
-    item->addWidget(topicKeyBox, 8, 1);
+    item->addWidget(ui->solutionCaptionLabel, 5, 0);
+    item->addWidget(ui->answerBox, 5, 1);
+    item->addWidget(ui->solutionBox, 5, 2);
+    item->addWidget(ui->explanationCaptionLabel, 6, 0, Qt::AlignTop);
+    item->addWidget(ui->explanationBox, 6, 1, 1, 2);
+    item->addWidget(ui->topicGroupCaptionLabel, 7, 0);
+    item->addWidget(ui->topicGroupBox, 7, 1);
+    item->addWidget(ui->topicKeyCaptionLabel, 8, 0);
+    item->addWidget(ui->topicKeyBox, 8, 1);
     item->setColumnStretch(2, 1);
 
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {firstButton, previousButton, nextButton, lastButton, findFirstButton, findNextButton,
-                           newButton, deleteButton, randomButton, cancelButton, closeButton, startButton})
+    for (QPushButton* b : {ui->firstButton, ui->previousButton, ui->nextButton, ui->lastButton, ui->findFirstButton, ui->findNextButton,
+                           ui->newButton, ui->deleteButton, ui->randomButton, ui->cancelButton, ui->closeButton, ui->startButton})
         buttons->addWidget(b);
 
     auto* page = new QVBoxLayout(central);
@@ -207,45 +208,45 @@ void DatabaseScreen::createMenus(QMainWindow* window)
         a->setObjectName(name);
         return a;
     };
-    tasksMenu = bar->addMenu(QString());
-    tasksMenu->setObjectName(QStringLiteral("tasksMenu"));
-    mainMenuAction = action(tasksMenu, QStringLiteral("mainMenuAction"), mainMenuItemCaption());
-    databaseAction = action(tasksMenu, QStringLiteral("databaseAction"));
-    databaseAction->setEnabled(false);
-    practiceAction = action(tasksMenu, QStringLiteral("practiceAction"));
-    testAction = action(tasksMenu, QStringLiteral("testAction"));
+    ui->tasksMenu = bar->addMenu(QString());
+    ui->tasksMenu->setObjectName(QStringLiteral("tasksMenu"));
+    ui->mainMenuAction = action(ui->tasksMenu, QStringLiteral("mainMenuAction"), mainMenuItemCaption());
+    ui->databaseAction = action(ui->tasksMenu, QStringLiteral("databaseAction"));
+    ui->databaseAction->setEnabled(false);
+    ui->practiceAction = action(ui->tasksMenu, QStringLiteral("practiceAction"));
+    ui->testAction = action(ui->tasksMenu, QStringLiteral("testAction"));
 
-    optionsMenu = bar->addMenu(QString());
-    optionsMenu->setObjectName(QStringLiteral("optionsMenu"));
-    fontsAction = action(optionsMenu, QStringLiteral("fontsAction"));
+    ui->optionsMenu = bar->addMenu(QString());
+    ui->optionsMenu->setObjectName(QStringLiteral("optionsMenu"));
+    ui->fontsAction = action(ui->optionsMenu, QStringLiteral("fontsAction"));
 
-    topicMenu = bar->addMenu(QString());
-    topicMenu->setObjectName(QStringLiteral("topicMenu"));
-    for (size_t k = 0; k < topicActions.size(); ++k)
-        topicActions[k] = action(topicMenu, QStringLiteral("topicAction_%1").arg(k));
-    topicActions[0]->setCheckable(true);
-    topicActions[0]->setChecked(true);
+    ui->topicMenu = bar->addMenu(QString());
+    ui->topicMenu->setObjectName(QStringLiteral("topicMenu"));
+    for (size_t k = 0; k < ui->topicActions.size(); ++k)
+        ui->topicActions[k] = action(ui->topicMenu, QStringLiteral("topicAction_%1").arg(k));
+    ui->topicActions[0]->setCheckable(true);
+    ui->topicActions[0]->setChecked(true);
 }
 
 void DatabaseScreen::connectHandlers()
 {
-    QObject::connect(startButton, &QPushButton::clicked, [this] { start(); });
-    QObject::connect(firstButton, &QPushButton::clicked, [this] { stepFirst(); });
-    QObject::connect(previousButton, &QPushButton::clicked, [this] { stepPrevious(); });
-    QObject::connect(nextButton, &QPushButton::clicked, [this] { stepNext(); });
-    QObject::connect(lastButton, &QPushButton::clicked, [this] { stepLast(); });
-    QObject::connect(findFirstButton, &QPushButton::clicked, [this] { findFirst(); });
-    QObject::connect(findNextButton, &QPushButton::clicked, [this] { findNext(); });
-    QObject::connect(newButton, &QPushButton::clicked, [this] { newItem(); });
-    QObject::connect(deleteButton, &QPushButton::clicked, [this] { deleteItem(); });
-    QObject::connect(closeButton, &QPushButton::clicked, [this] { leaveTo(QStringLiteral("MainMenu"), false); });
-    QObject::connect(mainMenuAction, &QAction::triggered, [this] { leaveTo(QStringLiteral("MainMenu"), false); });
-    QObject::connect(practiceAction, &QAction::triggered, [this] { leaveTo(QStringLiteral("Practice"), false); });
-    QObject::connect(testAction, &QAction::triggered, [this] { leaveTo(QStringLiteral("Test"), true); });
-    QObject::connect(fontsAction, &QAction::triggered, [this] { chooseFont(); });
-    for (size_t k = 0; k < topicActions.size(); ++k) {
+    QObject::connect(ui->startButton, &QPushButton::clicked, [this] { start(); });
+    QObject::connect(ui->firstButton, &QPushButton::clicked, [this] { stepFirst(); });
+    QObject::connect(ui->previousButton, &QPushButton::clicked, [this] { stepPrevious(); });
+    QObject::connect(ui->nextButton, &QPushButton::clicked, [this] { stepNext(); });
+    QObject::connect(ui->lastButton, &QPushButton::clicked, [this] { stepLast(); });
+    QObject::connect(ui->findFirstButton, &QPushButton::clicked, [this] { findFirst(); });
+    QObject::connect(ui->findNextButton, &QPushButton::clicked, [this] { findNext(); });
+    QObject::connect(ui->newButton, &QPushButton::clicked, [this] { newItem(); });
+    QObject::connect(ui->deleteButton, &QPushButton::clicked, [this] { deleteItem(); });
+    QObject::connect(ui->closeButton, &QPushButton::clicked, [this] { leaveTo(QStringLiteral("MainMenu"), false); });
+    QObject::connect(ui->mainMenuAction, &QAction::triggered, [this] { leaveTo(QStringLiteral("MainMenu"), false); });
+    QObject::connect(ui->practiceAction, &QAction::triggered, [this] { leaveTo(QStringLiteral("Practice"), false); });
+    QObject::connect(ui->testAction, &QAction::triggered, [this] { leaveTo(QStringLiteral("Test"), true); });
+    QObject::connect(ui->fontsAction, &QAction::triggered, [this] { chooseFont(); });
+    for (size_t k = 0; k < ui->topicActions.size(); ++k) {
         // Choosing a topic never moves a check mark: undo Qt's toggle.
-        QAction* item = topicActions[k];
+        QAction* item = ui->topicActions[k];
         const bool checked = item->isChecked();
         QObject::connect(item, &QAction::triggered, [this, item, checked, k] {
             item->setChecked(checked);
@@ -257,29 +258,29 @@ void DatabaseScreen::connectHandlers()
 void DatabaseScreen::applyDatabaseTexts()
 {
     const auto t = [this](int k) { return ctx.text(k); };
-    startButton->setText(t(2));
-    levelCaptionLabel->setText(t(61));
-    topicCaptionLabel->setText(t(62));
-    solutionCaptionLabel->setText(t(63));
-    explanationCaptionLabel->setText(t(281));
-    firstButton->setText(t(7));
-    previousButton->setText(t(8));
-    nextButton->setText(t(9));
-    lastButton->setText(t(10));
-    findFirstButton->setText(t(13));
-    findNextButton->setText(t(14));
-    newButton->setText(t(12));
-    deleteButton->setText(t(15));
-    closeButton->setText(t(4));
-    tasksMenu->setTitle(t(26));
-    databaseAction->setText(t(33));
-    practiceAction->setText(t(31));
-    testAction->setText(t(32));
-    optionsMenu->setTitle(t(39));
-    fontsAction->setText(t(40));
-    topicMenu->setTitle(t(41));
-    for (size_t k = 0; k < topicActions.size(); ++k)
-        topicActions[k]->setText(t(topicTable()[k].textNumber));
+    ui->startButton->setText(t(2));
+    ui->levelCaptionLabel->setText(t(61));
+    ui->topicCaptionLabel->setText(t(62));
+    ui->solutionCaptionLabel->setText(t(63));
+    ui->explanationCaptionLabel->setText(t(281));
+    ui->firstButton->setText(t(7));
+    ui->previousButton->setText(t(8));
+    ui->nextButton->setText(t(9));
+    ui->lastButton->setText(t(10));
+    ui->findFirstButton->setText(t(13));
+    ui->findNextButton->setText(t(14));
+    ui->newButton->setText(t(12));
+    ui->deleteButton->setText(t(15));
+    ui->closeButton->setText(t(4));
+    ui->tasksMenu->setTitle(t(26));
+    ui->databaseAction->setText(t(33));
+    ui->practiceAction->setText(t(31));
+    ui->testAction->setText(t(32));
+    ui->optionsMenu->setTitle(t(39));
+    ui->fontsAction->setText(t(40));
+    ui->topicMenu->setTitle(t(41));
+    for (size_t k = 0; k < ui->topicActions.size(); ++k)
+        ui->topicActions[k]->setText(t(topicTable()[k].textNumber));
     screenTitle = databaseScreenTitle(ctx.state.langBase);
     window()->setWindowTitle(databaseWindowCaption(ctx.state.langBase));
 }
@@ -290,13 +291,13 @@ void DatabaseScreen::load()
     searchCriterion.clear();
     newRecordPending = false;
 
-    itemSource->setDatabaseName(ctx.state.databasePath);
+    ui->itemSource->setDatabaseName(ctx.state.databasePath);
     centreOnScreen(window());
     keepOnTop(window(), true);
     applyDatabaseTexts();
     // A file that cannot be opened shows up at Start, which reports it.
     try {
-        itemSource->refresh();
+        ui->itemSource->refresh();
     } catch (const DbError&) {
     }
 }
@@ -304,10 +305,11 @@ void DatabaseScreen::load()
 void DatabaseScreen::unload()
 {
     try {
-        itemSource->close();
+        ui->itemSource->close();
     } catch (const DbError&) {
     }
     itemTable.reset();
+    ui.reset();
 }
 
 } // namespace tq

@@ -21,7 +21,7 @@ class BoundSource;
 class DbError;
 class Recordset;
 
-// The maintenance view of test1: one item at a time in bound boxes, stepping,
+// The maintenance view of the item table: one item at a time in bound boxes, stepping,
 // searching by a typed expression, New, Delete, topic keys and box fonts.
 class DatabaseScreen : public Screen {
 public:
@@ -74,49 +74,53 @@ private:
     QString searchCriterion;
     bool newRecordPending = false;
 
-    // Controls, made afresh by build().
-    BoundSource* itemSource = nullptr;
-    QLineEdit* numberBox = nullptr;
-    QLineEdit* levelBox = nullptr;
-    QPlainTextEdit* sentenceBox = nullptr;
-    std::array<QLineEdit*, 4> fillerBoxes{};
-    QLineEdit* solutionBox = nullptr;
-    // Read-only in a file made before explanations existed, which has no place for one.
-    QPlainTextEdit* explanationBox = nullptr;
-    QLineEdit* answerBox = nullptr;
-    // The topic keys are written through the topic menu only; their boxes never show.
-    QLineEdit* topicGroupBox = nullptr;
-    QLineEdit* topicKeyBox = nullptr;
-    QLabel* numberDotLabel = nullptr;
-    QLabel* levelCaptionLabel = nullptr;
-    QLabel* topicCaptionLabel = nullptr;
-    QLabel* topicLabel = nullptr;
-    std::array<QLabel*, 4> letterLabels{};
-    QLabel* solutionCaptionLabel = nullptr;
-    QLabel* explanationCaptionLabel = nullptr;
-    QLabel* topicGroupCaptionLabel = nullptr;
-    QLabel* topicKeyCaptionLabel = nullptr;
-    QPushButton* startButton = nullptr;
-    QPushButton* firstButton = nullptr;
-    QPushButton* previousButton = nullptr;
-    QPushButton* nextButton = nullptr;
-    QPushButton* lastButton = nullptr;
-    QPushButton* findFirstButton = nullptr;
-    QPushButton* findNextButton = nullptr;
-    QPushButton* newButton = nullptr;
-    QPushButton* deleteButton = nullptr;
-    QPushButton* closeButton = nullptr;
-    QPushButton* randomButton = nullptr;     // never shown, no action
-    QPushButton* cancelButton = nullptr;     // never shown, no action
-    QMenu* tasksMenu = nullptr;
-    QAction* mainMenuAction = nullptr;
-    QAction* databaseAction = nullptr;
-    QAction* practiceAction = nullptr;
-    QAction* testAction = nullptr;
-    QMenu* optionsMenu = nullptr;
-    QAction* fontsAction = nullptr;
-    QMenu* topicMenu = nullptr;
-    std::array<QAction*, 23> topicActions{};
+    // Controls, made afresh by build() and gone at unload: no pointer to
+    // one outlives its window.
+    struct Ui {
+        BoundSource* itemSource = nullptr;
+        QLineEdit* numberBox = nullptr;
+        QLineEdit* levelBox = nullptr;
+        QPlainTextEdit* sentenceBox = nullptr;
+        std::array<QLineEdit*, 4> fillerBoxes{};
+        QLineEdit* solutionBox = nullptr;
+        // Read-only in a file made before explanations existed, which has no place for one.
+        QPlainTextEdit* explanationBox = nullptr;
+        QLineEdit* answerBox = nullptr;
+        // The topic keys are written through the topic menu only; their boxes never show.
+        QLineEdit* topicGroupBox = nullptr;
+        QLineEdit* topicKeyBox = nullptr;
+        QLabel* numberDotLabel = nullptr;
+        QLabel* levelCaptionLabel = nullptr;
+        QLabel* topicCaptionLabel = nullptr;
+        QLabel* topicLabel = nullptr;
+        std::array<QLabel*, 4> letterLabels{};
+        QLabel* solutionCaptionLabel = nullptr;
+        QLabel* explanationCaptionLabel = nullptr;
+        QLabel* topicGroupCaptionLabel = nullptr;
+        QLabel* topicKeyCaptionLabel = nullptr;
+        QPushButton* startButton = nullptr;
+        QPushButton* firstButton = nullptr;
+        QPushButton* previousButton = nullptr;
+        QPushButton* nextButton = nullptr;
+        QPushButton* lastButton = nullptr;
+        QPushButton* findFirstButton = nullptr;
+        QPushButton* findNextButton = nullptr;
+        QPushButton* newButton = nullptr;
+        QPushButton* deleteButton = nullptr;
+        QPushButton* closeButton = nullptr;
+        QPushButton* randomButton = nullptr;     // never shown, no action
+        QPushButton* cancelButton = nullptr;     // never shown, no action
+        QMenu* tasksMenu = nullptr;
+        QAction* mainMenuAction = nullptr;
+        QAction* databaseAction = nullptr;
+        QAction* practiceAction = nullptr;
+        QAction* testAction = nullptr;
+        QMenu* optionsMenu = nullptr;
+        QAction* fontsAction = nullptr;
+        QMenu* topicMenu = nullptr;
+        std::array<QAction*, 23> topicActions{};
+    };
+    std::unique_ptr<Ui> ui;
 };
 
 } // namespace tq

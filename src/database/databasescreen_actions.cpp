@@ -46,24 +46,24 @@ void DatabaseScreen::onFailure(const DbError& error)
 
 bool DatabaseScreen::addNewOpen() const
 {
-    const Recordset* rows = itemSource->recordset();
+    const Recordset* rows = ui->itemSource->recordset();
     return rows && rows->editMode() == Recordset::EditMode::AddNew;
 }
 
 void DatabaseScreen::start()
 {
     try {
-        if (!itemSource->isOpen())
-            itemSource->refresh();
-        itemTable = openItemTable(*itemSource->database());
+        if (!ui->itemSource->isOpen())
+            ui->itemSource->refresh();
+        itemTable = openItemTable(*ui->itemSource->database());
     } catch (const DbError& error) {
-        tellOpenFailure(ctx, window(), screenTitle, error, itemSource->databaseName(), MsgStyle::Stop);
+        tellOpenFailure(ctx, window(), screenTitle, error, ui->itemSource->databaseName(), MsgStyle::Stop);
         return;
     }
     showItemControls();
-    if (itemSource->isReadOnly())
+    if (ui->itemSource->isReadOnly())
         lockItemBoxes();
-    else if (!hasExplanationColumn(*itemSource->database()))
+    else if (!hasExplanationColumn(*ui->itemSource->database()))
         lockExplanationBox();
     showTopicName();
 }
@@ -72,12 +72,12 @@ void DatabaseScreen::start()
 // word at the next move; say so once and take no typing at all.
 void DatabaseScreen::lockItemBoxes()
 {
-    for (QLineEdit* box : {numberBox, levelBox, solutionBox, answerBox})
+    for (QLineEdit* box : {ui->numberBox, ui->levelBox, ui->solutionBox, ui->answerBox})
         box->setReadOnly(true);
-    for (QLineEdit* box : fillerBoxes)
+    for (QLineEdit* box : ui->fillerBoxes)
         box->setReadOnly(true);
-    sentenceBox->setReadOnly(true);
-    explanationBox->setReadOnly(true);
+    ui->sentenceBox->setReadOnly(true);
+    ui->explanationBox->setReadOnly(true);
     ctx.services.messageBox(window(), ctx.text(kFileNotWritable), MsgStyle::Exclamation, screenTitle);
 }
 
@@ -85,32 +85,32 @@ void DatabaseScreen::lockItemBoxes()
 // says so and takes no typing, which could not be stored.
 void DatabaseScreen::lockExplanationBox()
 {
-    explanationBox->setReadOnly(true);
-    explanationBox->setPlaceholderText(ctx.text(kNoPlaceForExplanations));
+    ui->explanationBox->setReadOnly(true);
+    ui->explanationBox->setPlaceholderText(ctx.text(kNoPlaceForExplanations));
 }
 
 void DatabaseScreen::showItemControls()
 {
-    QWidget* const itemControls[] = {solutionCaptionLabel, levelCaptionLabel, numberDotLabel, topicCaptionLabel,
-                                     topicLabel, numberBox, levelBox, sentenceBox, solutionBox, answerBox,
-                                     explanationCaptionLabel, explanationBox,
-                                     newButton, closeButton, previousButton, deleteButton, findFirstButton,
-                                     firstButton, nextButton, lastButton, findNextButton};
+    QWidget* const itemControls[] = {ui->solutionCaptionLabel, ui->levelCaptionLabel, ui->numberDotLabel, ui->topicCaptionLabel,
+                                     ui->topicLabel, ui->numberBox, ui->levelBox, ui->sentenceBox, ui->solutionBox, ui->answerBox,
+                                     ui->explanationCaptionLabel, ui->explanationBox,
+                                     ui->newButton, ui->closeButton, ui->previousButton, ui->deleteButton, ui->findFirstButton,
+                                     ui->firstButton, ui->nextButton, ui->lastButton, ui->findNextButton};
     for (QWidget* w : itemControls)
         w->show();
-    for (QLabel* letter : letterLabels)
+    for (QLabel* letter : ui->letterLabels)
         letter->show();
-    for (QLineEdit* box : fillerBoxes)
+    for (QLineEdit* box : ui->fillerBoxes)
         box->show();
-    startButton->hide();
+    ui->startButton->hide();
 }
 
 void DatabaseScreen::showTopicName()
 {
     try {
-        const QString topicGroup = itemSource->field(ItemField::TopicGroup).toString();
-        const QString topicKey = itemSource->field(ItemField::TopicKey).toString();
-        topicLabel->setText(topicLabelText(topicGroup, topicKey, ctx.state.langBase));
+        const QString topicGroup = ui->itemSource->field(ItemField::TopicGroup).toString();
+        const QString topicKey = ui->itemSource->field(ItemField::TopicKey).toString();
+        ui->topicLabel->setText(topicLabelText(topicGroup, topicKey, ctx.state.langBase));
     } catch (const DbError&) {
     }
 }
@@ -121,7 +121,7 @@ void DatabaseScreen::restoreOrderIndex()
         throw DbError(DbError::Kind::NoCurrentRow, QStringLiteral("the item table is not open"));
     if (itemOrderOf(*itemTable) == ItemOrder::ByNumber) {
         setItemOrder(*itemTable, ItemOrder::ByOrderKey);
-        itemSource->refresh();
+        ui->itemSource->refresh();
     }
 }
 
@@ -132,8 +132,8 @@ void DatabaseScreen::step(void (BoundSource::*move)(), bool (BoundSource::*atEnd
     guarded([&] {
         storePendingNew();
         restoreOrderIndex();
-        if (!(itemSource->*atEnd)())
-            (itemSource->*move)();
+        if (!(ui->itemSource->*atEnd)())
+            (ui->itemSource->*move)();
         showTopicName();
     });
 }
@@ -146,7 +146,7 @@ void DatabaseScreen::stepLast() { step(&BoundSource::moveLast, &BoundSource::eof
 void DatabaseScreen::storePendingNew()
 {
     if (newRecordPending) {
-        itemSource->update();
+        ui->itemSource->update();
         newRecordPending = false;
     }
 }
@@ -164,8 +164,8 @@ void DatabaseScreen::findFirst()
         searchCriterion = ctx.services.inputBox(window(), ctx.text(86), screenTitle,
                                                 QStringLiteral("sorszam = 1"));
         // The expression goes through the criteria parser, never into SQL text.
-        itemSource->findFirst(searchCriterion);
-        if (itemSource->noMatch())
+        ui->itemSource->findFirst(searchCriterion);
+        if (ui->itemSource->noMatch())
             reportNoMatch();
         showTopicName();
     });
@@ -175,8 +175,8 @@ void DatabaseScreen::findNext()
 {
     guarded([&] {
         storePendingNew();
-        itemSource->findNext(searchCriterion);
-        if (itemSource->noMatch())
+        ui->itemSource->findNext(searchCriterion);
+        if (ui->itemSource->noMatch())
             reportNoMatch();
         else
             showTopicName();
@@ -186,25 +186,25 @@ void DatabaseScreen::findNext()
 void DatabaseScreen::newItem()
 {
     guarded([&] {
-        if (!itemSource->bof())
-            itemSource->movePrevious();
-        std::shared_ptr<Database> db = itemSource->database();
+        if (!ui->itemSource->bof())
+            ui->itemSource->movePrevious();
+        std::shared_ptr<Database> db = ui->itemSource->database();
         if (!db)
             throw DbError(DbError::Kind::Open, QStringLiteral("the bound source is not open"));
         itemTable = openItemTable(*db);
         setItemOrder(*itemTable, ItemOrder::ByNumber);
-        itemSource->refresh();
+        ui->itemSource->refresh();
         const int highest = highestNumber(*itemTable);
         const std::set<int> keysInUse = orderKeysInUse(*itemTable);
         setItemOrder(*itemTable, ItemOrder::ByOrderKey);
-        itemSource->refresh();
+        ui->itemSource->refresh();
         newRecordPending = true;
-        itemSource->addNew();
-        numberBox->setText(QString::number(highest + 1));
-        numberBox->setModified(true);   // stored with the row, as if typed
-        levelBox->setFocus();
+        ui->itemSource->addNew();
+        ui->numberBox->setText(QString::number(highest + 1));
+        ui->numberBox->setModified(true);   // stored with the row, as if typed
+        ui->levelBox->setFocus();
         ctx.services.random().reseed();
-        itemSource->setField(ItemField::OrderKey, drawOrderKey(keysInUse, ctx.services.random().draw()));
+        ui->itemSource->setField(ItemField::OrderKey, drawOrderKey(keysInUse, ctx.services.random().draw()));
     });
 }
 
@@ -214,18 +214,18 @@ void DatabaseScreen::deleteItem()
         if (newRecordPending) {
             // Only the item being typed goes; no stored record is touched.
             newRecordPending = false;
-            itemSource->recordset()->cancelUpdate();
-            itemSource->showCurrent();
+            ui->itemSource->recordset()->cancelUpdate();
+            ui->itemSource->showCurrent();
             return;
         }
-        const Recordset* rows = itemSource->recordset();
+        const Recordset* rows = ui->itemSource->recordset();
         if (!rows || !rows->hasCurrent())
             return;
-        itemSource->deleteRecord();
-        if (itemSource->bof())
-            itemSource->moveNext();
+        ui->itemSource->deleteRecord();
+        if (ui->itemSource->bof())
+            ui->itemSource->moveNext();
         else
-            itemSource->movePrevious();
+            ui->itemSource->movePrevious();
     });
 }
 
@@ -233,16 +233,16 @@ void DatabaseScreen::chooseTopic(int k)
 {
     guarded([&] {
         if (newRecordPending) {
-            itemSource->update();
+            ui->itemSource->update();
             newRecordPending = false;
-            itemSource->moveLast();
+            ui->itemSource->moveLast();
         }
         const TopicRow& row = topicTable()[static_cast<size_t>(k)];
-        itemSource->edit();
-        itemSource->setField(ItemField::TopicGroup, row.topicGroup);
+        ui->itemSource->edit();
+        ui->itemSource->setField(ItemField::TopicGroup, row.topicGroup);
         if (!row.topicKey.isEmpty())
-            itemSource->setField(ItemField::TopicKey, row.topicKey);
-        itemSource->update();
+            ui->itemSource->setField(ItemField::TopicKey, row.topicKey);
+        ui->itemSource->update();
         showTopicName();
     });
 }
@@ -272,7 +272,7 @@ void DatabaseScreen::leaveTo(const QString& target, bool hideReview)
 {
     try {
         restoreOrderIndex();
-        itemSource->close();
+        ui->itemSource->close();
     } catch (const DbError& error) {
         onFailure(error);
         return;

@@ -15,10 +15,10 @@ namespace tq {
 
 class DbError;
 
-// The review of the failed items in hiba1: each one again with the old guess,
+// The review of the logged failed items: each one again with the old guess,
 // a new try lit green or red, and the solution. Closing it deletes the items
 // that Start listed to the learner, and nothing else. Only a first row that
-// looks like the placeholder is one: a hiba1 made elsewhere may begin with a
+// looks like the placeholder is one: a log made elsewhere may begin with a
 // failed item.
 class ReviewScreen : public Screen {
 public:

@@ -25,7 +25,7 @@ class DbError;
 class Gauge;
 
 // The Test screen: items one at a time, judged silently when they end, every
-// failed item logged in hiba1, the score at the end and a link to the review.
+// failed item logged, the score at the end and a link to the review.
 class TestScreen : public Screen {
 public:
     explicit TestScreen(AppContext& ctx);

@@ -3,6 +3,8 @@
 // its own default button and preview handler in a small child object.
 #include "windowutil.h"
 
+#include "attached.h"
+
 #include "clicklabel.h"
 
 #include <QAbstractButton>
@@ -16,19 +18,16 @@ namespace tq {
 
 namespace {
 
-const char* const windowKeysName = "tq_windowKeys";
-
 class WindowKeys : public QObject {
 public:
-    explicit WindowKeys(QWidget* window) : QObject(window) { setObjectName(windowKeysName); }
+    explicit WindowKeys(QWidget* window) : QObject(window) {}
     QPointer<QAbstractButton> defaultButton;
     std::function<bool(QKeyEvent*)> preview;
 };
 
 WindowKeys* keysOf(QWidget* window, bool create)
 {
-    auto* keys = static_cast<WindowKeys*>(
-        window->findChild<QObject*>(windowKeysName, Qt::FindDirectChildrenOnly));
+    auto* keys = attachedHelper<WindowKeys>(window);
     if (!keys && create)
         keys = new WindowKeys(window);
     return keys;

@@ -2,6 +2,8 @@
 // word-wrapped labels whose height depends on the window's width.
 #include "windowutil.h"
 
+#include "attached.h"
+
 #include <QEvent>
 #include <QMainWindow>
 #include <QWidget>
@@ -26,13 +28,10 @@ int neededHeight(const QWidget* window)
            + (bar ? heightAtWidth(bar, window->width()) : 0);
 }
 
-const char* const followerName = "tq_wrappedTextFollower";
-
 class WrappedTextFollower : public QObject {
 public:
     explicit WrappedTextFollower(QWidget* window) : QObject(window), window_(window)
     {
-        setObjectName(followerName);
         window->installEventFilter(this);
     }
 
@@ -59,7 +58,7 @@ private:
 
 void followWrappedText(QWidget* window)
 {
-    if (!window->findChild<QObject*>(followerName, Qt::FindDirectChildrenOnly))
+    if (!attachedHelper<WrappedTextFollower>(window))
         (new WrappedTextFollower(window))->fit();
 }
 

@@ -1,5 +1,7 @@
 #include "windowutil.h"
 
+#include "attached.h"
+
 #include "text/texttable.h"
 
 #include <QCoreApplication>
@@ -11,8 +13,6 @@
 namespace tq {
 
 namespace {
-
-const char* const keepCentredName = "tq_keepCentred";
 
 QScreen* screenOf(const QWidget* window)
 {
@@ -28,7 +28,6 @@ class KeepCentredWhenGrown : public QObject {
 public:
     explicit KeepCentredWhenGrown(QWidget* window) : QObject(window)
     {
-        setObjectName(QLatin1String(keepCentredName));
         window->installEventFilter(this);
     }
 
@@ -92,9 +91,7 @@ QPoint centredPosition(const QSize& screen, const QSize& outer)
 
 void centreOnScreen(QWidget* window)
 {
-    // Only KeepCentredWhenGrown carries this name.
-    auto* keeper = static_cast<KeepCentredWhenGrown*>(
-        window->findChild<QObject*>(QLatin1String(keepCentredName), Qt::FindDirectChildrenOnly));
+    auto* keeper = attachedHelper<KeepCentredWhenGrown>(window);
     if (!keeper)
         keeper = new KeepCentredWhenGrown(window);
     keeper->centreAtShow = !window->isVisible();

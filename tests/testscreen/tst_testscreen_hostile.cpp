@@ -29,10 +29,28 @@ QList<int> told(const TestScreenHarness& h)
     return out;
 }
 
-// One wrong answer and Next: a failed item to write.
-void failOneItem(const TestScreenHarness& h)
+// The file's items, read while nothing holds the file.
+using Items = std::vector<QuestionRecord>;
+
+// The right letter of the item the learner sees. A sentence too long to show
+// whole is cut and ends in an ellipsis: the item it begins is the one.
+QString rightLetterShown(const TestScreenHarness& h, const Items& items)
 {
-    const QString right = h.text("correctLetterLabel");
+    QString shown = h.text("sentenceLabel").trimmed();
+    const bool cut = shown.endsWith(QChar(0x2026));
+    if (cut)
+        shown.chop(1);
+    for (const QuestionRecord& item : items)
+        if (cut ? item.sentence.startsWith(shown) : item.sentence == shown)
+            return item.answer;
+    return {};
+}
+
+// One wrong answer and Next: a failed item to write.
+void failOneItem(const TestScreenHarness& h, const Items& items)
+{
+    const QString right = rightLetterShown(h, items);
+    QVERIFY(!right.isEmpty());
     h.key(right == "A" ? 'b' : 'a');
     h.click("randomNextButton");
 }
@@ -82,13 +100,14 @@ void TestTestScreenHostile::hostileFileAtStart()
     const QByteArray before = fixture::fileBytes(path);
     // Only a file the test can use is read beforehand: the others need not open.
     const std::size_t failedBefore = text == 0 ? fixture::storedFailedItems(path).size() : 0;
+    const Items items = text == 0 ? fixture::storedItems(path) : Items();
 
     TestScreenHarness h(path);
     h.click("startButton");
     if (text == 0) {
         QCOMPARE(told(h), QList<int>());
         QVERIFY(h.shown("answerFrame") && !h.shown("startButton"));
-        failOneItem(h);
+        failOneItem(h, items);
         QCOMPARE(fixture::storedFailedItems(path).size(), failedBefore + 1);
         QCOMPARE(int(fixture::storedItems(path).size()), fixture::kHostileItems);
         return;
@@ -138,6 +157,7 @@ void TestTestScreenHostile::lockedFileWorksOnceFree()
 {
     fixture::Fixture fx;
     const QString path = fx.hostileDb("bank");
+    const Items items = fixture::storedItems(path);
     fixture::FileLock lock(path);
     TestScreenHarness h(path);
     h.click("startButton");
@@ -150,7 +170,7 @@ void TestTestScreenHostile::lockedFileWorksOnceFree()
     QCOMPARE(told(h), QList<int>{kFileInUseText});
     QVERIFY(h.shown("answerFrame"));
     QVERIFY(h.text("sentenceLabel").startsWith(" Sentence "));
-    failOneItem(h);
+    failOneItem(h, items);
     QCOMPARE(int(fixture::storedFailedItems(path).size()), 2);
 }
 
@@ -160,11 +180,12 @@ void TestTestScreenHostile::lockDuringATestKeepsTheItem()
 {
     fixture::Fixture fx;
     const QString path = fx.hostileDb("bank");
+    const Items items = fixture::storedItems(path);
     TestScreenHarness h(path);
     h.click("startButton");
     const QString sentence = h.text("sentenceLabel");
     auto lock = std::make_unique<fixture::FileLock>(path);
-    failOneItem(h);
+    failOneItem(h, items);
     QCOMPARE(told(h), QList<int>{kFileInUseText});
     QCOMPARE(h.text("sentenceLabel"), sentence);
     QCOMPARE(h.text("itemNumberLabel"), QString("1"));
