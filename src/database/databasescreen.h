@@ -63,9 +63,9 @@ private:
     void showItemControls();
     void lockItemBoxes();
     void lockExplanationBox();
-    // Runs a handler's record-set steps; a failing step ends it there.
-    void guarded(const std::function<void()>& steps);
-    void onFailure(const DbError& error);
+    // Runs a handler's record-set steps; a failing step ends it there. True
+    // when every step ran.
+    bool guarded(const std::function<void()>& steps);
     bool addNewOpen() const;
 
     // Screen state, reset at every load.

@@ -24,24 +24,16 @@ constexpr int kFileNotWritable = 22;
 constexpr int kNoPlaceForExplanations = 282;
 }
 
-void DatabaseScreen::guarded(const std::function<void()>& steps)
-{
-    try {
-        steps();
-    } catch (const DbError& error) {
-        onFailure(error);
-    }
-}
-
 // A failing step ends the handler silently, except a value the store refuses:
 // the typed text stays in the boxes and the beep tells the user it was not
 // stored. A damaged or locked file is told in words.
-void DatabaseScreen::onFailure(const DbError& error)
+bool DatabaseScreen::guarded(const std::function<void()>& steps)
 {
-    newRecordPending = addNewOpen();
-    if (error.kind() == DbError::Kind::Refused)
-        ctx.services.beep();
-    tellFileProblem(ctx, window(), screenTitle, error);
+    return runStep(ctx, window(), screenTitle, steps, [this](const DbError& error, bool) {
+        newRecordPending = addNewOpen();
+        if (error.kind() == DbError::Kind::Refused)
+            ctx.services.beep();
+    });
 }
 
 bool DatabaseScreen::addNewOpen() const
@@ -270,13 +262,11 @@ void DatabaseScreen::chooseFont()
 // on that item instead of losing it.
 void DatabaseScreen::leaveTo(const QString& target, bool hideReview)
 {
-    try {
-        restoreOrderIndex();
-        ui->itemSource->close();
-    } catch (const DbError& error) {
-        onFailure(error);
+    if (!guarded([this] {
+            restoreOrderIndex();
+            ui->itemSource->close();
+        }))
         return;
-    }
     if (hideReview)
         ctx.screens.hide(QStringLiteral("Review"));
     ctx.screens.show(target);

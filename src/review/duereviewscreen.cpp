@@ -21,12 +21,6 @@ constexpr int kResultsUnreadableText = 240;
 constexpr int kNothingDueText = 325;
 constexpr int kAnswersNotRememberedText = 327;
 
-void setShown(const std::array<QLabel*, 4>& labels, bool shown)
-{
-    for (QLabel* l : labels)
-        l->setVisible(shown);
-}
-
 } // namespace
 
 DueReviewScreen::DueReviewScreen(AppContext& ctx)
@@ -120,11 +114,7 @@ void DueReviewScreen::endOfReview()
 // A failing step ends the handler there; a damaged or locked bank says why.
 void DueReviewScreen::guarded(const std::function<void()>& steps)
 {
-    try {
-        steps();
-    } catch (const DbError& error) {
-        tellFileProblem(ctx, window(), screenTitle, error);
-    }
+    runStep(ctx, window(), screenTitle, steps);
     refresh();
 }
 

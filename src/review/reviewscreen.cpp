@@ -20,12 +20,6 @@ namespace {
 constexpr int kNoLetterText = 326;
 constexpr int kAnswersNotRememberedText = 327;
 
-void setShown(const std::array<QLabel*, 4>& labels, bool shown)
-{
-    for (QLabel* l : labels)
-        l->setVisible(shown);
-}
-
 } // namespace
 
 ReviewScreen::ReviewScreen(AppContext& ctx) : Screen(ctx, QStringLiteral("Review")) {}

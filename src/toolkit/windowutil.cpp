@@ -104,12 +104,6 @@ void centreOnScreen(QWidget* window)
     window->move(centredPosition(screen->geometry().size(), window->frameGeometry().size()));
 }
 
-void setShown(std::initializer_list<QWidget*> widgets, bool shown)
-{
-    for (QWidget* w : widgets)
-        w->setVisible(shown);
-}
-
 void keepOnTop(QWidget* window, bool on)
 {
     if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)

@@ -4,6 +4,7 @@
 #include <QProgressBar>
 #include <QSize>
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <initializer_list>
 
@@ -43,8 +44,13 @@ void sizeForReading(QWidget* window);
 // Keeps the window above other windows (or no longer); position and size unchanged.
 void keepOnTop(QWidget* window, bool on);
 
-// Shows or hides each of the widgets.
-void setShown(std::initializer_list<QWidget*> widgets, bool shown);
+// Shows or hides each of the widgets: a braced list or any range of them.
+template <class Widgets = std::initializer_list<QWidget*>>
+void setShown(const Widgets& widgets, bool shown)
+{
+    for (QWidget* w : widgets)
+        w->setVisible(shown);
+}
 // 11 = hourglass, 0 = default pointer.
 void setMousePointer(QWidget* window, int pointer);
 
