@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QRegularExpression>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -34,19 +33,13 @@ QMessageBox::Icon iconFor(int style)
     }
 }
 
-// The first extension of a file type: "csv" for "CSV (*.csv)".
-QString firstExtension(const QString& fileType)
+std::optional<FileChoice> runFileDialog(QFileDialog& dialog, const QList<FileType>& fileTypes)
 {
-    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
-    return pattern.match(fileType).captured(1);
-}
-
-std::optional<FileChoice> runFileDialog(QFileDialog& dialog, const QStringList& fileTypes)
-{
-    dialog.setNameFilters(fileTypes);
+    const QStringList filters = nameFilters(fileTypes);
+    dialog.setNameFilters(filters);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return FileChoice{dialog.selectedFiles().constFirst(), int(fileTypes.indexOf(dialog.selectedNameFilter()))};
+    return FileChoice{dialog.selectedFiles().constFirst(), int(filters.indexOf(dialog.selectedNameFilter()))};
 }
 
 } // namespace
@@ -86,7 +79,7 @@ std::optional<int> QtServices::choiceBox(QWidget* parent, const QString& prompt,
 }
 
 std::optional<FileChoice> QtServices::openFileDialog(QWidget* parent, const QString& title,
-                                                     const QStringList& fileTypes)
+                                                     const QList<FileType>& fileTypes)
 {
     QFileDialog dialog(parent, title);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -95,15 +88,20 @@ std::optional<FileChoice> QtServices::openFileDialog(QWidget* parent, const QStr
 }
 
 std::optional<FileChoice> QtServices::saveFileDialog(QWidget* parent, const QString& title,
-                                                     const QString& suggestedName, const QStringList& fileTypes)
+                                                     const QString& suggestedName, const QList<FileType>& fileTypes)
 {
     QFileDialog dialog(parent, title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(suggestedName);
-    dialog.setDefaultSuffix(firstExtension(fileTypes.value(0)));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog](const QString& fileType) { dialog.setDefaultSuffix(firstExtension(fileType)); });
+    const auto suffixOf = [&fileTypes](qsizetype type) {
+        return type >= 0 && type < fileTypes.size() ? fileTypes.at(type).extensions.value(0) : QString();
+    };
+    dialog.setDefaultSuffix(suffixOf(0));
+    const QStringList filters = nameFilters(fileTypes);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters, suffixOf](const QString& filter) {
+        dialog.setDefaultSuffix(suffixOf(filters.indexOf(filter)));
+    });
     return runFileDialog(dialog, fileTypes);
 }
 

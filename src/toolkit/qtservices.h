@@ -28,9 +28,9 @@ public:
                      const QString& defaultText) override;
     std::optional<QFont> fontDialog(QWidget* parent, const QFont& initial) override;
     std::optional<FileChoice> openFileDialog(QWidget* parent, const QString& title,
-                                             const QStringList& fileTypes) override;
+                                             const QList<FileType>& fileTypes) override;
     std::optional<FileChoice> saveFileDialog(QWidget* parent, const QString& title, const QString& suggestedName,
-                                             const QStringList& fileTypes) override;
+                                             const QList<FileType>& fileTypes) override;
     std::optional<int> choiceBox(QWidget* parent, const QString& prompt, const QString& title,
                                  const QStringList& choices, int current) override;
     void beep() override;

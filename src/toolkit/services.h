@@ -15,8 +15,30 @@ namespace tq {
 // Message box styles: one OK button and an icon.
 enum MsgStyle : int { Stop = 16, Exclamation = 48, Information = 64 };
 
-// A file chosen in a file dialog, and the index of the file type (one of the
-// dialog's filters, "CSV (*.csv)") chosen with it.
+// A file type a file dialog offers: its label and its extensions without the
+// dot; a name typed without an extension gets the first of them.
+struct FileType {
+    QString label;
+    QStringList extensions;
+    // The line the dialog shows: "CSV (*.csv)", or "All files (*)" with none.
+    QString nameFilter() const
+    {
+        QStringList patterns;
+        for (const QString& extension : extensions)
+            patterns << QStringLiteral("*.") + extension;
+        return label + QStringLiteral(" (%1)").arg(patterns.isEmpty() ? QStringLiteral("*") : patterns.join(QLatin1Char(' ')));
+    }
+};
+
+inline QStringList nameFilters(const QList<FileType>& fileTypes)
+{
+    QStringList filters;
+    for (const FileType& type : fileTypes)
+        filters << type.nameFilter();
+    return filters;
+}
+
+// A file chosen in a file dialog, and the index of the file type chosen with it.
 struct FileChoice {
     QString path;
     int fileType = 0;
@@ -36,12 +58,12 @@ public:
     virtual std::optional<QFont> fontDialog(QWidget* parent, const QFont& initial) = 0;
     // A file to read, or none on Cancel.
     virtual std::optional<FileChoice> openFileDialog(QWidget* parent, const QString& title,
-                                                     const QStringList& fileTypes) = 0;
+                                                     const QList<FileType>& fileTypes) = 0;
     // A file to write, or none on Cancel; a name typed without an extension
     // gets the chosen file type's.
     virtual std::optional<FileChoice> saveFileDialog(QWidget* parent, const QString& title,
                                                      const QString& suggestedName,
-                                                     const QStringList& fileTypes) = 0;
+                                                     const QList<FileType>& fileTypes) = 0;
     // One of `choices` (its index), offered with `current` chosen; none on Cancel.
     virtual std::optional<int> choiceBox(QWidget* parent, const QString& prompt, const QString& title,
                                          const QStringList& choices, int current) = 0;

@@ -64,16 +64,16 @@ std::optional<int> ScriptedServices::choiceBox(QWidget*, const QString& prompt, 
 }
 
 std::optional<FileChoice> ScriptedServices::openFileDialog(QWidget*, const QString& title,
-                                                           const QStringList& fileTypes)
+                                                           const QList<FileType>& fileTypes)
 {
-    fileRequests.push_back({false, title, QString(), fileTypes});
+    fileRequests.push_back({false, title, QString(), nameFilters(fileTypes)});
     return nextFileAnswer();
 }
 
 std::optional<FileChoice> ScriptedServices::saveFileDialog(QWidget*, const QString& title,
-                                                           const QString& suggestedName, const QStringList& fileTypes)
+                                                           const QString& suggestedName, const QList<FileType>& fileTypes)
 {
-    fileRequests.push_back({true, title, suggestedName, fileTypes});
+    fileRequests.push_back({true, title, suggestedName, nameFilters(fileTypes)});
     return nextFileAnswer();
 }
 

@@ -54,9 +54,9 @@ public:
                      const QString& defaultText) override;
     std::optional<QFont> fontDialog(QWidget* parent, const QFont& initial) override;
     std::optional<FileChoice> openFileDialog(QWidget* parent, const QString& title,
-                                             const QStringList& fileTypes) override;
+                                             const QList<FileType>& fileTypes) override;
     std::optional<FileChoice> saveFileDialog(QWidget* parent, const QString& title, const QString& suggestedName,
-                                             const QStringList& fileTypes) override;
+                                             const QList<FileType>& fileTypes) override;
     // Answers from its queue; with nothing queued, the current choice, as Enter gives it.
     std::optional<int> choiceBox(QWidget* parent, const QString& prompt, const QString& title,
                                  const QStringList& choices, int current) override;
@@ -89,7 +89,7 @@ public:
         bool save = false;
         QString title;
         QString suggestedName;
-        QStringList fileTypes;
+        QStringList fileTypes;   // as the dialog shows them: "CSV (*.csv)"
     };
     std::deque<FileChoice> fileAnswers;
     std::vector<FileRequest> fileRequests;   // what each file dialog offered

@@ -155,11 +155,11 @@ private slots:
     {
         ScriptedServices services;
         services.queueFile(FileChoice{"/tmp/a.csv", 2});
-        const std::optional<FileChoice> chosen = services.openFileDialog(nullptr, "Import", {"All (*)", "GIFT (*.gift)"});
+        const std::optional<FileChoice> chosen = services.openFileDialog(nullptr, "Import", {FileType{"All", {}}, FileType{"GIFT", {"gift"}}});
         QVERIFY(chosen.has_value());
         QCOMPARE(chosen->path, QString("/tmp/a.csv"));
         QCOMPARE(chosen->fileType, 2);
-        QVERIFY(!services.saveFileDialog(nullptr, "Export", "items.gift", {"GIFT (*.gift)"}).has_value());
+        QVERIFY(!services.saveFileDialog(nullptr, "Export", "items.gift", {FileType{"GIFT", {"gift"}}}).has_value());
         QCOMPARE(services.fileRequests.size(), size_t(2));
         QCOMPARE(services.fileRequests[0].fileTypes.size(), 2);
         QCOMPARE(services.fileRequests[1].save, true);
@@ -185,13 +185,13 @@ private slots:
             QTest::keyClick(fileName, Qt::Key_Return);
         });
         const std::optional<FileChoice> chosen =
-            services.saveFileDialog(nullptr, "Export items", "items.gift", {"GIFT (*.gift)", "Aiken (*.txt)"});
+            services.saveFileDialog(nullptr, "Export items", "items.gift", {FileType{"GIFT", {"gift"}}, FileType{"Aiken", {"txt"}}});
         QVERIFY(checked);
         QVERIFY(chosen.has_value());
         QCOMPARE(chosen->path, dir.filePath("items.txt"));
         QCOMPARE(chosen->fileType, 1);
         whenOpen<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
-        QVERIFY(!services.openFileDialog(nullptr, "Import items", {"CSV (*.csv)"}).has_value());
+        QVERIFY(!services.openFileDialog(nullptr, "Import items", {FileType{"CSV", {"csv"}}}).has_value());
     }
 
     void fontDialogGivesNothingOnCancel()

@@ -34,21 +34,19 @@ QStringList noteLines(const QString& fileName, const std::vector<Note>& notes)
 
 } // namespace
 
-QStringList importFileTypes(int langBase)
+QList<FileType> importFileTypes(int langBase)
 {
-    QStringList patterns;
-    QStringList types;
+    QStringList every;
+    QList<FileType> types;
     for (const FormatRow& row : formatTable()) {
-        QStringList own;
-        for (const QString& extension : QString::fromLatin1(row.extensions).split(QLatin1Char(' ')))
-            own << QStringLiteral("*.") + extension;
-        for (const QString& pattern : own)
-            if (!patterns.contains(pattern))
-                patterns << pattern;
+        const QStringList own = QString::fromLatin1(row.extensions).split(QLatin1Char(' '));
+        for (const QString& extension : own)
+            if (!every.contains(extension))
+                every << extension;
         const QString label = row.labelText ? loadText(row.labelText, langBase) : QString::fromLatin1(row.label);
-        types << QStringLiteral("%1 (%2)").arg(label, own.join(QLatin1Char(' ')));
+        types << FileType{label, own};
     }
-    return QStringList{loadText(228, langBase) + QStringLiteral(" (%1)").arg(patterns.join(QLatin1Char(' ')))} + types;
+    return QList<FileType>{FileType{loadText(228, langBase), every}} + types;
 }
 
 std::optional<Format> importFormat(int fileType)
@@ -58,7 +56,7 @@ std::optional<Format> importFormat(int fileType)
     return formatTable()[size_t(fileType - 1)].format;
 }
 
-QStringList exportFileTypes(int langBase)
+QList<FileType> exportFileTypes(int langBase)
 {
     return importFileTypes(langBase).mid(1);
 }

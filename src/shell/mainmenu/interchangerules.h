@@ -2,6 +2,7 @@
 
 #include "data/interchange/itemexport.h"
 #include "data/interchange/itemimport.h"
+#include "toolkit/services.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,12 +12,12 @@ namespace tq::shell {
 
 // The file types the import dialog offers: all supported files first (the
 // format then comes from the file), then each format of formatTable().
-QStringList importFileTypes(int langBase);
+QList<FileType> importFileTypes(int langBase);
 // The format a chosen import file type stands for; none for all supported files.
 std::optional<interchange::Format> importFormat(int fileType);
 
 // The file types the export dialog offers: each format of formatTable().
-QStringList exportFileTypes(int langBase);
+QList<FileType> exportFileTypes(int langBase);
 interchange::Format exportFormat(int fileType);
 
 // The topics an import offers its items: first the one the file gives, then
