@@ -256,30 +256,30 @@ void DatabaseScreen::connectHandlers()
 
 void DatabaseScreen::applyDatabaseTexts()
 {
-    const auto t = [this](int k) { return ctx.text(k); };
-    startButton->setText(t(2));
-    levelCaptionLabel->setText(t(61));
-    topicCaptionLabel->setText(t(62));
-    solutionCaptionLabel->setText(t(63));
-    explanationCaptionLabel->setText(t(281));
-    firstButton->setText(t(7));
-    previousButton->setText(t(8));
-    nextButton->setText(t(9));
-    lastButton->setText(t(10));
-    findFirstButton->setText(t(13));
-    findNextButton->setText(t(14));
-    newButton->setText(t(12));
-    deleteButton->setText(t(15));
-    closeButton->setText(t(4));
-    tasksMenu->setTitle(t(26));
-    databaseAction->setText(t(33));
-    practiceAction->setText(t(31));
-    testAction->setText(t(32));
-    optionsMenu->setTitle(t(39));
-    fontsAction->setText(t(40));
-    topicMenu->setTitle(t(41));
+    const auto t = [this](TextId id) { return ctx.text(id); };
+    startButton->setText(t(TextId::StartButton));
+    levelCaptionLabel->setText(t(TextId::LevelCaption));
+    topicCaptionLabel->setText(t(TextId::TopicCaption));
+    solutionCaptionLabel->setText(t(TextId::SolutionCaption));
+    explanationCaptionLabel->setText(t(TextId::ExplanationCaption));
+    firstButton->setText(t(TextId::FirstButton));
+    previousButton->setText(t(TextId::PreviousButton));
+    nextButton->setText(t(TextId::BrowseNextButton));
+    lastButton->setText(t(TextId::LastButton));
+    findFirstButton->setText(t(TextId::FindFirstButton));
+    findNextButton->setText(t(TextId::FindNextButton));
+    newButton->setText(t(TextId::NewButton));
+    deleteButton->setText(t(TextId::DeleteButton));
+    closeButton->setText(t(TextId::CloseButton));
+    tasksMenu->setTitle(t(TextId::TasksMenu));
+    databaseAction->setText(t(TextId::DatabaseTask));
+    practiceAction->setText(t(TextId::PracticeTask));
+    testAction->setText(t(TextId::TestTask));
+    optionsMenu->setTitle(t(TextId::OptionsMenu));
+    fontsAction->setText(t(TextId::FontsAction));
+    topicMenu->setTitle(t(TextId::TopicsMenu));
     for (size_t k = 0; k < topicActions.size(); ++k)
-        topicActions[k]->setText(t(topicTable()[k].textNumber));
+        topicActions[k]->setText(t(topicTable()[k].caption));
     screenTitle = databaseScreenTitle(ctx.state.langBase);
     window()->setWindowTitle(databaseWindowCaption(ctx.state.langBase));
 }

@@ -19,11 +19,6 @@
 
 namespace tq {
 
-namespace {
-constexpr int kFileNotWritable = 22;
-constexpr int kNoPlaceForExplanations = 282;
-}
-
 void DatabaseScreen::guarded(const std::function<void()>& steps)
 {
     try {
@@ -78,7 +73,7 @@ void DatabaseScreen::lockItemBoxes()
         box->setReadOnly(true);
     sentenceBox->setReadOnly(true);
     explanationBox->setReadOnly(true);
-    ctx.services.messageBox(window(), ctx.text(kFileNotWritable), MsgStyle::Exclamation, screenTitle);
+    ctx.services.messageBox(window(), ctx.text(TextId::DatabaseNotWritable), MsgStyle::Exclamation, screenTitle);
 }
 
 // A file made before explanations existed has no column for them: its box
@@ -86,7 +81,7 @@ void DatabaseScreen::lockItemBoxes()
 void DatabaseScreen::lockExplanationBox()
 {
     explanationBox->setReadOnly(true);
-    explanationBox->setPlaceholderText(ctx.text(kNoPlaceForExplanations));
+    explanationBox->setPlaceholderText(ctx.text(TextId::NoPlaceForExplanation));
 }
 
 void DatabaseScreen::showItemControls()
@@ -154,14 +149,14 @@ void DatabaseScreen::storePendingNew()
 void DatabaseScreen::reportNoMatch()
 {
     ctx.services.beep();
-    ctx.services.messageBox(window(), ctx.text(85), MsgStyle::Exclamation, screenTitle);
+    ctx.services.messageBox(window(), ctx.text(TextId::SearchNoMatch), MsgStyle::Exclamation, screenTitle);
 }
 
 void DatabaseScreen::findFirst()
 {
     guarded([&] {
         storePendingNew();
-        searchCriterion = ctx.services.inputBox(window(), ctx.text(86), screenTitle,
+        searchCriterion = ctx.services.inputBox(window(), ctx.text(TextId::SearchPrompt), screenTitle,
                                                 QStringLiteral("sorszam = 1"));
         // The expression goes through the criteria parser, never into SQL text.
         itemSource->findFirst(searchCriterion);
