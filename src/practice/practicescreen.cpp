@@ -106,7 +106,8 @@ void PracticeScreen::load()
         session.selectEverything();
     } catch (const DbError& error) {
         if (!tellFileProblem(ctx, window(), screenTitle, error))
-            message(error.kind() == DbError::Kind::NoCurrentRow ? emptySelectionText() : TextId::NotAQuestionDatabase, Exclamation);
+            message(error.kind() == DbError::Kind::NoCurrentRow ? emptySelectionText() : TextId::NotAQuestionDatabase,
+                    Exclamation);
         return;
     }
     // Opened from the Progress window: narrowed to the topic chosen there.

@@ -226,12 +226,16 @@ void ProgressScreen::applyProgressTexts()
     topicsHeadingLabel->setText(ctx.text(TextId::WeakestTopicsHeading));
     testsTable->setAccessibleName(ctx.text(TextId::YourTestsHeading));
     topicsTable->setAccessibleName(ctx.text(TextId::WeakestTopicsHeading));
-    testsTable->setHorizontalHeaderLabels({ctx.text(TextId::TestColumn), ctx.text(TextId::DateColumn), ctx.text(TextId::RightAnswersColumn), ctx.text(TextId::ScoreColumn), ctx.text(TextId::AverageOfFiveColumn)});
-    topicsTable->setHorizontalHeaderLabels({ctx.text(TextId::TopicColumn), ctx.text(TextId::AnsweredColumn), ctx.text(TextId::RightColumn), ctx.text(TextId::TrendColumn)});
+    testsTable->setHorizontalHeaderLabels({ctx.text(TextId::TestColumn), ctx.text(TextId::DateColumn),
+                                           ctx.text(TextId::RightAnswersColumn), ctx.text(TextId::ScoreColumn),
+                                           ctx.text(TextId::AverageOfFiveColumn)});
+    topicsTable->setHorizontalHeaderLabels({ctx.text(TextId::TopicColumn), ctx.text(TextId::AnsweredColumn),
+                                            ctx.text(TextId::RightColumn), ctx.text(TextId::TrendColumn)});
     topicsTable->horizontalHeaderItem(3)->setToolTip(ctx.text(TextId::TrendExplanation));
     fitHeadingHeight(testsTable);
     fitHeadingHeight(topicsTable);
-    scoreChart->setTexts(ctx.text(TextId::ScoreColumn), ctx.text(TextId::AverageOfFiveColumn), ctx.text(TextId::TestColumn), QStringLiteral("%"));
+    scoreChart->setTexts(ctx.text(TextId::ScoreColumn), ctx.text(TextId::AverageOfFiveColumn),
+                         ctx.text(TextId::TestColumn), QStringLiteral("%"));
     scoreChart->setAccessibleName(screenTitle);
     scoreChart->setAccessibleDescription(ctx.text(TextId::ScoreChartDescription));
 }

@@ -81,7 +81,8 @@ void ProgressScreen::showMemory()
     std::vector<progress::DueBar> bars;
     QStringList spoken;
     for (int k = 0; k < int(f.dueByDay.size()); ++k) {
-        const QString day = k == 0 ? ctx.text(TextId::Today) : locale.toString(today.addDays(k), QStringLiteral("ddd d"));
+        const QString day =
+            k == 0 ? ctx.text(TextId::Today) : locale.toString(today.addDays(k), QStringLiteral("ddd d"));
         bars.push_back({day, f.dueByDay[std::size_t(k)]});
         spoken << day + QStringLiteral(": ") + QString::number(f.dueByDay[std::size_t(k)]);
     }

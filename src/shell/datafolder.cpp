@@ -126,7 +126,8 @@ QString copyUpdateNotice(const CopyUpdate& update, int langBase)
     case BankUpdateReport::Outcome::Updated:
         return loadText(TextId::BankUpdated, langBase)
             .arg(count(r.added, TextId::OneNewItem, TextId::ManyNewItems),
-                 count(r.changed, TextId::OneItemChanged, TextId::ManyItemsChanged), QFileInfo(r.backupPath).fileName());
+                 count(r.changed, TextId::OneItemChanged, TextId::ManyItemsChanged),
+                 QFileInfo(r.backupPath).fileName());
     case BankUpdateReport::Outcome::CopyNewer:
         return loadText(TextId::BankNewerKept, langBase).arg(update.fileName).arg(r.fromEdition).arg(r.toEdition);
     case BankUpdateReport::Outcome::CopyUnusable:

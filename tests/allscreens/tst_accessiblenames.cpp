@@ -169,8 +169,8 @@ void TestAccessibleNames::feedbackBoxSaysRightOrWrong()
     p.type("Practice", QStringLiteral("a"));
     const QString why = p.find<QLabel>("Practice", "explanationLabel")->text();
     QVERIFY(!why.isEmpty());
-    QCOMPARE(Listener::notices(), (QStringList{loadText(TextId::WrongMark, langBase), loadText(TextId::RightMark, langBase), why,
-                                               loadText(TextId::RightMark, langBase), why}));
+    const QString right = loadText(TextId::RightMark, langBase);
+    QCOMPARE(Listener::notices(), (QStringList{loadText(TextId::WrongMark, langBase), right, why, right, why}));
     // Seen in grey, too: a cross and a tick stand beside the words.
     QVERIFY(wrongBox->text().startsWith(QChar(0x2717)));
     QVERIFY(rightBox->text().startsWith(QChar(0x2713)));

@@ -219,7 +219,8 @@ void TestDatabaseBrowse::findFirst_data()
 
     // The search starts on item 2.
     QTest::addRow("proposed answer") << QStringList{"sorszam = 1"} << "1" << topic(TextId::TopicReportedSpeech) << 0;
-    QTest::addRow("single quotes") << QStringList{"a = 'ALPHA3'"} << "3" << topic(TextId::TopicComparativeStructures) << 0;
+    QTest::addRow("single quotes") << QStringList{"a = 'ALPHA3'"} << "3"
+                                   << topic(TextId::TopicComparativeStructures) << 0;
     QTest::addRow("double quotes") << QStringList{"felelet1 = \"Sentence 4 has a alpha4 here.\""} << "4"
                                    << topic(TextId::TopicNouns) << 0;
     QTest::addRow("two fields") << QStringList{"szint = 2 And sorszam > 2"} << "4" << topic(TextId::TopicNouns) << 0;
@@ -228,10 +229,12 @@ void TestDatabaseBrowse::findFirst_data()
     QTest::addRow("malformed") << QStringList{"sorszam ="} << "2" << topic(TextId::TopicPronouns) << 0;
     QTest::addRow("unknown field") << QStringList{"nosuch = 1"} << "2" << topic(TextId::TopicPronouns) << 0;
     QTest::addRow("unquoted text") << QStringList{"a = alpha3"} << "2" << topic(TextId::TopicPronouns) << 0;
-    QTest::addRow("statement") << QStringList{"sorszam = 1; DELETE FROM test1"} << "2" << topic(TextId::TopicPronouns) << 0;
+    QTest::addRow("statement") << QStringList{"sorszam = 1; DELETE FROM test1"} << "2"
+                               << topic(TextId::TopicPronouns) << 0;
     QTest::addRow("or") << QStringList{"sorszam = 9 Or 1 = 1"} << "2" << topic(TextId::TopicPronouns) << 0;
     QTest::addRow("quote break") << QStringList{"a = '' OR '1'='1' --'"} << "2" << topic(TextId::TopicPronouns) << 0;
-    QTest::addRow("drop") << QStringList{"sorszam = 1); DROP TABLE test1; --"} << "2" << topic(TextId::TopicPronouns) << 0;
+    QTest::addRow("drop") << QStringList{"sorszam = 1); DROP TABLE test1; --"} << "2"
+                          << topic(TextId::TopicPronouns) << 0;
 }
 
 void TestDatabaseBrowse::findFirst()

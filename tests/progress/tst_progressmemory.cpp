@@ -87,7 +87,8 @@ void TestProgressMemory::figuresOfTheLearnersMemory()
     QCOMPARE(h.bars(), (QList<int>{0, 0, 1, 1, 0, 0, 0}));
     // The chart's words: each day with its count, today first.
     const QString words = h.find("dueChart")->accessibleDescription();
-    QVERIFY2(words.startsWith(h.ctx.text(TextId::DueChartDescription) + "\nToday: 0, Tue 3: 0, Wed 4: 1, Thu 5: 1,"), qPrintable(words));
+    QVERIFY2(words.startsWith(h.ctx.text(TextId::DueChartDescription) + "\nToday: 0, Tue 3: 0, Wed 4: 1, Thu 5: 1,"),
+             qPrintable(words));
 }
 
 void TestProgressMemory::shownBeforeAnyTest()

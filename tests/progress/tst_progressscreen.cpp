@@ -126,17 +126,17 @@ private slots:
 void TestProgressScreen::emptyOrUnreadableHistory_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<int>("sentence");
+    QTest::addColumn<TextId>("sentence");
 
-    QTest::addRow("no results file yet") << QString() << 238;
-    QTest::addRow("not a results file") << "shopping list" << 240;
-    QTest::addRow("another program's SQLite file") << "sqlite" << 240;
+    QTest::addRow("no results file yet") << QString() << TextId::NoTestsYet;
+    QTest::addRow("not a results file") << "shopping list" << TextId::ResultsUnreadable;
+    QTest::addRow("another program's SQLite file") << "sqlite" << TextId::ResultsUnreadable;
 }
 
 void TestProgressScreen::emptyOrUnreadableHistory()
 {
     QFETCH(QString, file);
-    QFETCH(int, sentence);
+    QFETCH(TextId, sentence);
 
     ProgressHarness h;
     const QString name = QFileInfo(h.storePath()).fileName();

@@ -64,7 +64,8 @@ void TestReviewScreenAnswers::itemIsAnnouncedWithItsPlace()
     QCoreApplication::processEvents();
     const QString spoken = announcer->accessibleName();
     QVERIFY2(spoken.startsWith("2. " + fixture::item(2).sentence + "\n"), qPrintable(spoken));
-    QVERIFY2(spoken.endsWith("\n2 / 3 " + h.ctx.text(TextId::GuessCaption) + " " + h.ctx.text(TextId::NoLetterChosen)), qPrintable(spoken));
+    QVERIFY2(spoken.endsWith("\n2 / 3 " + h.ctx.text(TextId::GuessCaption) + " " + h.ctx.text(TextId::NoLetterChosen)),
+             qPrintable(spoken));
 }
 
 void TestReviewScreenAnswers::firstNewTryIsRemembered()

@@ -231,7 +231,7 @@ void MainMenuInterchangeTest::databaseProblems()
     if (kind == "read-only")
         h.files.readOnlyCopy(h.files.questionDb("source.mdb", fixture::items(2)), kFile);
     else if (kind == "full")
-        h.files.questionDb(kFile, {fixture::item(kLargestStoredNumber)});
+        h.files.questionDb(kFile, {fixture::item(kLargestStoredNumber, 1, "1", "a", 1)});
     else if (kind == "foreign")
         h.files.foreignDb(kFile);
     else if (kind == "corrupt")
@@ -266,8 +266,10 @@ void MainMenuInterchangeTest::captionsFollowTheWorkingLanguage()
     ShellHarness h;
     h.ctx.screens.show(QStringLiteral("MainMenu"));
     h.control<QAction>("MainMenu", qPrintable(QStringLiteral("workingLanguageAction_%1").arg(languageItem)))->trigger();
-    QCOMPARE(h.control<QAction>("MainMenu", "importItemsAction")->text(), loadText(TextId::ImportItemsAction, langBase));
-    QCOMPARE(h.control<QAction>("MainMenu", "exportItemsAction")->text(), loadText(TextId::ExportItemsAction, langBase));
+    QCOMPARE(h.control<QAction>("MainMenu", "importItemsAction")->text(),
+             loadText(TextId::ImportItemsAction, langBase));
+    QCOMPARE(h.control<QAction>("MainMenu", "exportItemsAction")->text(),
+             loadText(TextId::ExportItemsAction, langBase));
     QVERIFY(!loadText(TextId::ImportItemsAction, langBase).isEmpty());
 }
 

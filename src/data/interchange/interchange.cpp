@@ -62,7 +62,8 @@ int bankEvidence(const QString& text)
 const std::vector<FormatRow>& formatTable()
 {
     static const std::vector<FormatRow> table = {
-        {Format::Gift, "gift", "GIFT", std::nullopt, "gift txt", readGiftItems, writeGiftItems, giftEvidence, true, true},
+        {Format::Gift, "gift", "GIFT", std::nullopt, "gift txt", readGiftItems, writeGiftItems, giftEvidence, true,
+         true},
         {Format::Aiken, "aiken", "Aiken", std::nullopt, "txt", readAikenItems, writeAikenItems, aikenEvidence, false,
          false},
         {Format::Csv, "csv", "CSV", std::nullopt, "csv", readCsvItems, writeCsvItems, csvEvidence, true, true},

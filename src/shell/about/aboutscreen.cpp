@@ -155,7 +155,8 @@ void AboutScreen::applyAboutTexts()
     ui->closeButton->setText(ctx.text(TextId::OkButton));
     ui->titleLabel->setText(ctx.text(TextId::ProgramName));
     ui->infoPromptLabel->setText(ctx.text(TextId::AboutInfoPrompt));
-    ui->dataFolderLabel->setText(ctx.text(TextId::DataFolderCaption) + QLatin1Char(' ') + QDir::toNativeSeparators(ctx.folder));
+    ui->dataFolderLabel->setText(ctx.text(TextId::DataFolderCaption) + QLatin1Char(' ')
+                                 + QDir::toNativeSeparators(ctx.folder));
 }
 
 void AboutScreen::unload()

@@ -48,7 +48,9 @@ QStringList importFileTypes(int langBase)
         const QString label = row.labelText ? loadText(*row.labelText, langBase) : QString::fromLatin1(row.label);
         types << QStringLiteral("%1 (%2)").arg(label, own.join(QLatin1Char(' ')));
     }
-    return QStringList{loadText(TextId::AllSupportedFiles, langBase) + QStringLiteral(" (%1)").arg(patterns.join(QLatin1Char(' ')))} + types;
+    return QStringList{loadText(TextId::AllSupportedFiles, langBase)
+                       + QStringLiteral(" (%1)").arg(patterns.join(QLatin1Char(' ')))}
+           + types;
 }
 
 std::optional<Format> importFormat(int fileType)
@@ -104,9 +106,11 @@ Summary importSummary(const ImportReport& report, const QString& fileName, int l
         return summary;
     }
     case ImportReport::Outcome::NothingWritten:
-        return {listed(loadText(TextId::NothingImported, langBase), noteLines(fileName, report.refused), langBase), Exclamation};
+        return {listed(loadText(TextId::NothingImported, langBase), noteLines(fileName, report.refused), langBase),
+                Exclamation};
     case ImportReport::Outcome::Unreadable:
-        return {listed(loadText(TextId::FileUnreadable, langBase), noteLines(fileName, report.refused), langBase), Exclamation};
+        return {listed(loadText(TextId::FileUnreadable, langBase), noteLines(fileName, report.refused), langBase),
+                Exclamation};
     case ImportReport::Outcome::FormatUnknown:
         return {loadText(TextId::FileTypeUnknown, langBase), Exclamation};
     }
@@ -119,7 +123,8 @@ Summary exportSummary(const ExportReport& report, int langBase)
         return {loadText(TextId::FileNotWritable, langBase) + QLatin1Char('\n') + report.fileError, Exclamation};
     Summary summary{loadText(TextId::ItemsExported, langBase).arg(report.exported), Information};
     if (!report.warnings.isEmpty())
-        summary.text += QStringLiteral("\n\n") + listed(loadText(TextId::PleaseNote, langBase), report.warnings, langBase);
+        summary.text +=
+            QStringLiteral("\n\n") + listed(loadText(TextId::PleaseNote, langBase), report.warnings, langBase);
     return summary;
 }
 

@@ -204,7 +204,8 @@ bool MainMenuScreen::reshuffle(BoundSource& itemSource)
         itemSource.refresh();
     } catch (const DbError& error) {
         if (fileProblem(error) || error.kind() == DbError::Kind::Open)
-            tellOpenFailure(ctx, window(), ctx.text(TextId::ProgramName), error, itemSource.databaseName(), Exclamation);
+            tellOpenFailure(ctx, window(), ctx.text(TextId::ProgramName), error, itemSource.databaseName(),
+                            Exclamation);
         return false;
     }
     bool changed = false;

@@ -37,15 +37,15 @@ void tellDatabaseProblem(AppContext& ctx, QWidget* window, const DbError& error,
 // refused, none, so that a mended file can simply be imported again.
 void MainMenuScreen::importItems()
 {
-    const std::optional<FileChoice> choice = ctx.services.openFileDialog(
-        window(), dialogTitle(ctx.text(TextId::ImportItemsAction)), importFileTypes(ctx.state.langBase));
+    const QString title = dialogTitle(ctx.text(TextId::ImportItemsAction));
+    const std::optional<FileChoice> choice =
+        ctx.services.openFileDialog(window(), title, importFileTypes(ctx.state.langBase));
     if (!choice)
         return;
     interchange::ImportOptions options;
     options.format = importFormat(choice->fileType);
-    const std::optional<int> topic =
-        ctx.services.choiceBox(window(), ctx.text(TextId::ImportTopicPrompt), dialogTitle(ctx.text(TextId::ImportItemsAction)),
-                               importTopicChoices(ctx.state.langBase), 0);
+    const std::optional<int> topic = ctx.services.choiceBox(window(), ctx.text(TextId::ImportTopicPrompt), title,
+                                                            importTopicChoices(ctx.state.langBase), 0);
     if (!topic)
         return;
     options.topic = importTopic(*topic);
