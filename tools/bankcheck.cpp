@@ -179,7 +179,7 @@ void checkLetterOrders(Database& db, std::vector<Problem>& out)
     for (std::size_t row = 0; row < topics.size(); ++row) {
         const QString name = QStringLiteral("topic row %1 (%2)")
                                  .arg(row)
-                                 .arg(withoutAccessKey(loadText(topics[row].textNumber, English)));
+                                 .arg(withoutAccessKey(loadText(topics[row].caption, English)));
         auto set = shownItems([&] { return applySelection(db, topics[row].filter); });
         checkShownOrder(set.get(), name, sharedUpTo, out);
     }

@@ -34,8 +34,8 @@ QStringList testFields(const TestResult& t, const QString& startedFormat)
 
 QString topicName(const TopicFigures& f)
 {
-    return f.topicRow ? withoutAccessKey(loadText(topicTable()[std::size_t(*f.topicRow)].textNumber, English))
-                      : loadText(253, English);
+    return f.topicRow ? withoutAccessKey(loadText(topicTable()[std::size_t(*f.topicRow)].caption, English))
+                      : loadText(TextId::OtherItems, English);
 }
 
 void print(const QString& path, const History& history, QTextStream& out)

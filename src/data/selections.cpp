@@ -8,9 +8,9 @@ namespace tq {
 
 namespace {
 
-TopicRow topic(int text, const char* k1, const char* k2, const char* filter)
+TopicRow topic(TextId caption, const char* k1, const char* k2, const char* filter)
 {
-    return {text, QString::fromLatin1(k1), QString::fromLatin1(k2), QString::fromLatin1(filter)};
+    return {caption, QString::fromLatin1(k1), QString::fromLatin1(k2), QString::fromLatin1(filter)};
 }
 
 } // namespace
@@ -18,29 +18,29 @@ TopicRow topic(int text, const char* k1, const char* k2, const char* filter)
 const std::array<TopicRow, 23>& topicTable()
 {
     static const std::array<TopicRow, 23> rows = {{
-        topic(42, "1", "0", "kulcs1 = '1' And kulcs2  <> 'f' "),
-        topic(43, "1", "a", "kulcs1 = '1' And kulcs2 = 'a'"),
-        topic(44, "1", "b", "kulcs1 = '1' And kulcs2 = 'b'"),
-        topic(45, "1", "c", "kulcs1 = '1' And kulcs2 = 'c'"),
-        topic(46, "1", "d", "kulcs1 = '1' And kulcs2 = 'd'"),
-        topic(64, "1", "e", "kulcs1 = '1' And kulcs2 = 'e'"),
-        topic(92, "1", "g", "kulcs1 = '1' And kulcs2 = 'g'"),
-        topic(91, "1", "h", "kulcs1 = '1' And kulcs2 = 'h'"),
-        topic(47, "1", "i", "kulcs1 = '1' And kulcs2 = 'i'"),
-        topic(48, "1", "j", "kulcs1 = '1' And kulcs2 = 'j'"),
-        topic(90, "1", "f", "kulcs1 = '1' And kulcs2 = 'f'"),
-        topic(50, "2", "", "kulcs1 = '2'"),
-        topic(51, "3", "", "kulcs1 = '3'"),
-        topic(52, "4", "", "kulcs1 = '4'"),
-        topic(55, "7", "", "kulcs1 = '7'"),
-        topic(56, "8", "", "kulcs1 = '8'"),
-        topic(53, "5", "", "kulcs1 = '5'"),
-        topic(54, "6", "", "kulcs1 = '6'"),
-        topic(57, "a", "2", "kulcs1 = 'a' And kulcs2 = '2'"),
-        topic(58, "9", "", "kulcs1 = '9'"),
-        topic(49, "a", "3", "kulcs1 = 'a' And kulcs2 = '3'"),
-        topic(59, "a", "1", "kulcs1 = 'a' And kulcs2 = '1'"),
-        topic(93, "a", "4", "kulcs1 = 'a' And kulcs2 = '4'"),
+        topic(TextId::TopicVerbs, "1", "0", "kulcs1 = '1' And kulcs2  <> 'f' "),
+        topic(TextId::TopicUseOfTenses, "1", "a", "kulcs1 = '1' And kulcs2 = 'a'"),
+        topic(TextId::TopicAuxiliaries, "1", "b", "kulcs1 = '1' And kulcs2 = 'b'"),
+        topic(TextId::TopicFactitiveStructures, "1", "c", "kulcs1 = '1' And kulcs2 = 'c'"),
+        topic(TextId::TopicModals, "1", "d", "kulcs1 = '1' And kulcs2 = 'd'"),
+        topic(TextId::TopicIfClauses, "1", "e", "kulcs1 = '1' And kulcs2 = 'e'"),
+        topic(TextId::TopicReportedSpeech, "1", "g", "kulcs1 = '1' And kulcs2 = 'g'"),
+        topic(TextId::TopicPassiveVoice, "1", "h", "kulcs1 = '1' And kulcs2 = 'h'"),
+        topic(TextId::TopicInfinitiveGerundParticiple, "1", "i", "kulcs1 = '1' And kulcs2 = 'i'"),
+        topic(TextId::TopicPhrasalVerbs, "1", "j", "kulcs1 = '1' And kulcs2 = 'j'"),
+        topic(TextId::TopicRelativeClauses, "1", "f", "kulcs1 = '1' And kulcs2 = 'f'"),
+        topic(TextId::TopicNouns, "2", "", "kulcs1 = '2'"),
+        topic(TextId::TopicAdjectives, "3", "", "kulcs1 = '3'"),
+        topic(TextId::TopicAdverbials, "4", "", "kulcs1 = '4'"),
+        topic(TextId::TopicPronouns, "7", "", "kulcs1 = '7'"),
+        topic(TextId::TopicPrepositions, "8", "", "kulcs1 = '8'"),
+        topic(TextId::TopicQuantity, "5", "", "kulcs1 = '5'"),
+        topic(TextId::TopicLinkingWords, "6", "", "kulcs1 = '6'"),
+        topic(TextId::TopicNegation, "a", "2", "kulcs1 = 'a' And kulcs2 = '2'"),
+        topic(TextId::TopicWordOrder, "9", "", "kulcs1 = '9'"),
+        topic(TextId::TopicVocabulary, "a", "3", "kulcs1 = 'a' And kulcs2 = '3'"),
+        topic(TextId::TopicIdioms, "a", "1", "kulcs1 = 'a' And kulcs2 = '1'"),
+        topic(TextId::TopicComparativeStructures, "a", "4", "kulcs1 = 'a' And kulcs2 = '4'"),
     }};
     return rows;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/textid.h"
+
 #include <QString>
 #include <array>
 #include <memory>
@@ -12,7 +14,7 @@ class Database;
 class Recordset;
 
 struct TopicRow {
-    int textNumber;           // text k of the text table
+    TextId caption;           // its name in the Topics menu
     QString topicGroup;       // kulcs1: key pair written by the database screen
     QString topicKey;         // kulcs2: empty: the database screen leaves kulcs2 as it was
     QString filter;           // Practice filter expression, byte for byte

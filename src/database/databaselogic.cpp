@@ -30,7 +30,7 @@ QString topicLabelText(const QString& topicGroup, const QString& topicKey, int l
     const std::optional<int> row = topicRowForKeys(topicGroup, topicKey);
     if (!row)
         return QString();
-    return withoutAccessKey(loadText(topicTable()[static_cast<size_t>(*row)].textNumber, langBase));
+    return withoutAccessKey(loadText(topicTable()[static_cast<size_t>(*row)].caption, langBase));
 }
 
 } // namespace tq

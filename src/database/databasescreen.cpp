@@ -257,30 +257,30 @@ void DatabaseScreen::connectHandlers()
 
 void DatabaseScreen::applyDatabaseTexts()
 {
-    const auto t = [this](int k) { return ctx.text(k); };
-    ui->startButton->setText(t(2));
-    ui->levelCaptionLabel->setText(t(61));
-    ui->topicCaptionLabel->setText(t(62));
-    ui->solutionCaptionLabel->setText(t(63));
-    ui->explanationCaptionLabel->setText(t(281));
-    ui->firstButton->setText(t(7));
-    ui->previousButton->setText(t(8));
-    ui->nextButton->setText(t(9));
-    ui->lastButton->setText(t(10));
-    ui->findFirstButton->setText(t(13));
-    ui->findNextButton->setText(t(14));
-    ui->newButton->setText(t(12));
-    ui->deleteButton->setText(t(15));
-    ui->closeButton->setText(t(4));
-    ui->tasksMenu->setTitle(t(26));
-    ui->databaseAction->setText(t(33));
-    ui->practiceAction->setText(t(31));
-    ui->testAction->setText(t(32));
-    ui->optionsMenu->setTitle(t(39));
-    ui->fontsAction->setText(t(40));
-    ui->topicMenu->setTitle(t(41));
+    const auto t = [this](TextId id) { return ctx.text(id); };
+    ui->startButton->setText(t(TextId::StartButton));
+    ui->levelCaptionLabel->setText(t(TextId::LevelCaption));
+    ui->topicCaptionLabel->setText(t(TextId::TopicCaption));
+    ui->solutionCaptionLabel->setText(t(TextId::SolutionCaption));
+    ui->explanationCaptionLabel->setText(t(TextId::ExplanationCaption));
+    ui->firstButton->setText(t(TextId::FirstButton));
+    ui->previousButton->setText(t(TextId::PreviousButton));
+    ui->nextButton->setText(t(TextId::BrowseNextButton));
+    ui->lastButton->setText(t(TextId::LastButton));
+    ui->findFirstButton->setText(t(TextId::FindFirstButton));
+    ui->findNextButton->setText(t(TextId::FindNextButton));
+    ui->newButton->setText(t(TextId::NewButton));
+    ui->deleteButton->setText(t(TextId::DeleteButton));
+    ui->closeButton->setText(t(TextId::CloseButton));
+    ui->tasksMenu->setTitle(t(TextId::TasksMenu));
+    ui->databaseAction->setText(t(TextId::DatabaseTask));
+    ui->practiceAction->setText(t(TextId::PracticeTask));
+    ui->testAction->setText(t(TextId::TestTask));
+    ui->optionsMenu->setTitle(t(TextId::OptionsMenu));
+    ui->fontsAction->setText(t(TextId::FontsAction));
+    ui->topicMenu->setTitle(t(TextId::TopicsMenu));
     for (size_t k = 0; k < ui->topicActions.size(); ++k)
-        ui->topicActions[k]->setText(t(topicTable()[k].textNumber));
+        ui->topicActions[k]->setText(t(topicTable()[k].caption));
     screenTitle = databaseScreenTitle(ctx.state.langBase);
     window()->setWindowTitle(databaseWindowCaption(ctx.state.langBase));
 }

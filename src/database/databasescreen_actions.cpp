@@ -19,11 +19,6 @@
 
 namespace tq {
 
-namespace {
-constexpr int kFileNotWritable = 22;
-constexpr int kNoPlaceForExplanations = 282;
-}
-
 // A failing step ends the handler silently, except a value the store refuses:
 // the typed text stays in the boxes and the beep tells the user it was not
 // stored. A damaged or locked file is told in words.
@@ -70,7 +65,7 @@ void DatabaseScreen::lockItemBoxes()
         box->setReadOnly(true);
     ui->sentenceBox->setReadOnly(true);
     ui->explanationBox->setReadOnly(true);
-    ctx.services.messageBox(window(), ctx.text(kFileNotWritable), MsgStyle::Exclamation, screenTitle);
+    ctx.services.messageBox(window(), ctx.text(TextId::DatabaseNotWritable), MsgStyle::Exclamation, screenTitle);
 }
 
 // A file made before explanations existed has no column for them: its box
@@ -78,7 +73,7 @@ void DatabaseScreen::lockItemBoxes()
 void DatabaseScreen::lockExplanationBox()
 {
     ui->explanationBox->setReadOnly(true);
-    ui->explanationBox->setPlaceholderText(ctx.text(kNoPlaceForExplanations));
+    ui->explanationBox->setPlaceholderText(ctx.text(TextId::NoPlaceForExplanation));
 }
 
 void DatabaseScreen::showItemControls()
@@ -146,14 +141,14 @@ void DatabaseScreen::storePendingNew()
 void DatabaseScreen::reportNoMatch()
 {
     ctx.services.beep();
-    ctx.services.messageBox(window(), ctx.text(85), MsgStyle::Exclamation, screenTitle);
+    ctx.services.messageBox(window(), ctx.text(TextId::SearchNoMatch), MsgStyle::Exclamation, screenTitle);
 }
 
 void DatabaseScreen::findFirst()
 {
     guarded([&] {
         storePendingNew();
-        searchCriterion = ctx.services.inputBox(window(), ctx.text(86), screenTitle,
+        searchCriterion = ctx.services.inputBox(window(), ctx.text(TextId::SearchPrompt), screenTitle,
                                                 QStringLiteral("sorszam = 1"));
         // The expression goes through the criteria parser, never into SQL text.
         ui->itemSource->findFirst(searchCriterion);

@@ -32,8 +32,6 @@ QString blankAnd(const QString& value)
 // The developer's own question file, opened by a click on the level caption.
 const char* const kDeveloperFile = "c:\\lumenia\\en_data1.mdb";
 
-constexpr int kAnswersNotRememberedText = 327;
-
 } // namespace
 
 PracticeScreen::PracticeScreen(AppContext& ctx)
@@ -108,7 +106,8 @@ void PracticeScreen::load()
         session.selectEverything();
     } catch (const DbError& error) {
         if (!tellFileProblem(ctx, window(), screenTitle, error))
-            message(error.kind() == DbError::Kind::NoCurrentRow ? emptySelectionText() : 18, Exclamation);
+            message(error.kind() == DbError::Kind::NoCurrentRow ? emptySelectionText() : TextId::NotAQuestionDatabase,
+                    Exclamation);
         return;
     }
     // Opened from the Progress window: narrowed to the topic chosen there.
@@ -118,14 +117,14 @@ void PracticeScreen::load()
 
 void PracticeScreen::unload() { ui.reset(); }
 
-int PracticeScreen::emptySelectionText() const
+TextId PracticeScreen::emptySelectionText() const
 {
     switch (session.whyEmpty()) {
-    case PracticeSession::Emptiness::NothingSelected: return 19;
-    case PracticeSession::Emptiness::NoItems: return 20;
+    case PracticeSession::Emptiness::NothingSelected: return TextId::SelectionEmpty;
+    case PracticeSession::Emptiness::NoItems: return TextId::DatabaseEmpty;
     case PracticeSession::Emptiness::NotABank: break;
     }
-    return 18;
+    return TextId::NotAQuestionDatabase;
 }
 
 void PracticeScreen::start()
@@ -167,7 +166,7 @@ void PracticeScreen::sequentialNext()
     guarded([this] {
         if (session.nextInOrder())
             return;
-        message(80, Stop);
+        message(TextId::ExerciseRestarts, Stop);
         session.restartInOrder();
         setShown({ui->positionLabel, ui->totalLabel, ui->positionSeparatorLabel}, true);
     });
@@ -185,7 +184,7 @@ void PracticeScreen::answer(int option)
     refresh();
     focusNextButton();
     if (session.takeAnswersNotRemembered())
-        message(kAnswersNotRememberedText, Exclamation);
+        message(TextId::AnswersNotRemembered, Exclamation);
 }
 
 void PracticeScreen::solution()
@@ -251,7 +250,7 @@ void PracticeScreen::leaveToTest()
     leaveTo(QStringLiteral("Test"));
 }
 
-void PracticeScreen::message(int text, int style)
+void PracticeScreen::message(TextId text, int style)
 {
     ctx.services.messageBox(window(), ctx.text(text), style, screenTitle);
 }

@@ -54,7 +54,7 @@ private:
     void leaveToTest();
     // Shows the session's item, counts, guess and verdict.
     void refresh();
-    int emptySelectionText() const;
+    TextId emptySelectionText() const;
 
     // Record browsing (practicescreen_browse.cpp).
     void browse(PracticeSession::Browse step);
@@ -70,7 +70,7 @@ private:
     // The starting points the bank offers, made afresh for each file.
     void fillStartingPoints();
 
-    void message(int text, int style);
+    void message(TextId text, int style);
     // Runs session steps; a failing step ends them there, silently unless
     // the file itself is at fault (damaged, or locked by another program):
     // that is told, and fileProblemTold says so until the next guarded run.

@@ -21,15 +21,15 @@ void PracticeScreen::browse(PracticeSession::Browse step)
     if (outcome.error && tellFileProblem(ctx, window(), screenTitle, *outcome.error))
         return;
     if (outcome.pastEnd)
-        message(77, Information);
+        message(TextId::AtLastRecord, Information);
     else if (outcome.beforeStart)
-        message(78, Information);
+        message(TextId::AtFirstRecord, Information);
 }
 
 void PracticeScreen::showRecordNumber()
 {
     ui->recordNumberLink->hide();
-    ui->recordNumberCaptionLabel->setText(ctx.text(81));
+    ui->recordNumberCaptionLabel->setText(ctx.text(TextId::RecordNumberCaption));
     ui->recordNumberCaptionLabel->show();
     ui->recordNumberLabel->show();
 }

@@ -201,29 +201,33 @@ void PracticeScreen::buildMenus(QMenu* tasks, QMenu* settings)
 
 void PracticeScreen::applyPracticeTexts()
 {
-    const std::pair<QPushButton*, int> buttons[] = {
-        {ui->solutionButton, 6}, {ui->sequentialNextButton, 5}, {ui->randomNextButton, 5},
-        {ui->startButton, 2},    {ui->firstButton, 7},          {ui->closeButton, 4},
-        {ui->previousButton, 8}, {ui->browseNextButton, 9},     {ui->lastButton, 10}};
-    for (const auto& [b, k] : buttons)
-        b->setText(ctx.text(k));
-    const std::pair<QMenu*, int> menus[] = {
-        {ui->tasksMenu, 26}, {ui->settingsMenu, 27}, {ui->parametersMenu, 34}, {ui->sentenceCountMenu, 35},
-        {ui->delayMenu, 36}, {ui->levelMenu, 37}, {ui->startingPointMenu, 38}, {ui->topicMenu, 41}};
-    for (const auto& [m, k] : menus)
-        m->setTitle(ctx.text(k));
-    ui->practiceAction->setText(ctx.text(31));
-    ui->testAction->setText(ctx.text(32));
-    ui->databaseAction->setText(ctx.text(33));
+    const std::pair<QPushButton*, TextId> buttons[] = {
+        {ui->solutionButton, TextId::SolutionButton}, {ui->sequentialNextButton, TextId::NextButton},
+        {ui->randomNextButton, TextId::NextButton},   {ui->startButton, TextId::StartButton},
+        {ui->firstButton, TextId::FirstButton},       {ui->closeButton, TextId::CloseButton},
+        {ui->previousButton, TextId::PreviousButton}, {ui->browseNextButton, TextId::BrowseNextButton},
+        {ui->lastButton, TextId::LastButton}};
+    for (const auto& [b, id] : buttons)
+        b->setText(ctx.text(id));
+    const std::pair<QMenu*, TextId> menus[] = {
+        {ui->tasksMenu, TextId::TasksMenu},           {ui->settingsMenu, TextId::SettingsMenu},
+        {ui->parametersMenu, TextId::ParametersMenu}, {ui->sentenceCountMenu, TextId::SentenceCountMenu},
+        {ui->delayMenu, TextId::DelayMenu},           {ui->levelMenu, TextId::LevelMenu},
+        {ui->startingPointMenu, TextId::StartingPointMenu}, {ui->topicMenu, TextId::TopicsMenu}};
+    for (const auto& [m, id] : menus)
+        m->setTitle(ctx.text(id));
+    ui->practiceAction->setText(ctx.text(TextId::PracticeTask));
+    ui->testAction->setText(ctx.text(TextId::TestTask));
+    ui->databaseAction->setText(ctx.text(TextId::DatabaseTask));
     for (int k = 0; k < int(ui->topicActions.size()); ++k)
-        ui->topicActions[k]->setText(ctx.text(topicTable()[k].textNumber));
-    ui->levelCaptionLabel->setText(ctx.text(61));
-    ui->topicCaptionLabel->setText(ctx.text(62));
-    ui->browseCaptionLabel->setText(ctx.text(68));
-    ui->recordNumberLink->setText(ctx.text(76));
-    ui->itemView->applyTexts([this](int k) { return ctx.text(k); });
+        ui->topicActions[k]->setText(ctx.text(topicTable()[k].caption));
+    ui->levelCaptionLabel->setText(ctx.text(TextId::LevelCaption));
+    ui->topicCaptionLabel->setText(ctx.text(TextId::TopicCaption));
+    ui->browseCaptionLabel->setText(ctx.text(TextId::RecordCaption));
+    ui->recordNumberLink->setText(ctx.text(TextId::RecordNumberLink));
+    ui->itemView->applyTexts([this](TextId id) { return ctx.text(id); });
 
-    screenTitle = ctx.text(275);
+    screenTitle = ctx.text(TextId::PracticeTitle);
     // The program title comes from the English block in every language.
     window()->setWindowTitle(taskWindowCaption(screenTitle));
 }

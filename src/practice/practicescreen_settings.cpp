@@ -38,7 +38,7 @@ void PracticeScreen::chooseLevel(int k)
     showSequentialControls();
     const bool selected = guarded([this, k] { session.chooseLevel(k); });
     if (!selected && !fileProblemTold && !session.hasSelection())
-        message(19, Exclamation);
+        message(TextId::SelectionEmpty, Exclamation);
     showMarks();
     refresh();
     if (selected)
@@ -56,11 +56,11 @@ void PracticeScreen::chooseTopic(int k)
     showMarks();
     refresh();
     if (shown) {
-        ui->topicLabel->setText(withoutAccessKey(ctx.text(topicTable()[std::size_t(k)].textNumber)));
+        ui->topicLabel->setText(withoutAccessKey(ctx.text(topicTable()[std::size_t(k)].caption)));
         setShown({ui->positionLabel, ui->totalLabel, ui->positionSeparatorLabel}, true);
     }
     else if (!fileProblemTold)
-        message(82, Exclamation);
+        message(TextId::NoTopicMatch, Exclamation);
 }
 
 void PracticeScreen::chooseStartingPoint(int k)

@@ -49,7 +49,7 @@ void ProgressScreen::load()
     try {
         showHistory(readHistory(resultsStorePath(ctx.folder)));
     } catch (const DbError&) {
-        showEmptyHistory(240);
+        showEmptyHistory(TextId::ResultsUnreadable);
     }
     showMemory();
 }
@@ -57,7 +57,7 @@ void ProgressScreen::load()
 void ProgressScreen::showHistory(const History& history)
 {
     if (history.tests.empty()) {
-        showEmptyHistory(238);
+        showEmptyHistory(TextId::NoTestsYet);
         return;
     }
     const std::vector<double> percents = testPercents(history.tests);
@@ -69,7 +69,7 @@ void ProgressScreen::showHistory(const History& history)
     topicsTable->setFocus();
 }
 
-void ProgressScreen::showEmptyHistory(int text)
+void ProgressScreen::showEmptyHistory(TextId text)
 {
     emptyHistoryLabel->setText(ctx.text(text));
     emptyHistoryLabel->show();
@@ -79,26 +79,27 @@ void ProgressScreen::showEmptyHistory(int text)
 
 void ProgressScreen::showTotals(const Totals& totals)
 {
-    const auto total = [this](QLabel* label, int text, int value) {
+    const auto total = [this](QLabel* label, TextId text, int value) {
         label->setText(ctx.text(text) + QLatin1Char(' ') + QString::number(value));
     };
-    total(testsTakenLabel, 241, totals.tests);
-    total(itemsAnsweredLabel, 242, totals.items);
-    total(daysInARowLabel, 243, totals.daysInARow);
+    total(testsTakenLabel, TextId::TestsTakenCaption, totals.tests);
+    total(itemsAnsweredLabel, TextId::ItemsAnsweredCaption, totals.items);
+    total(daysInARowLabel, TextId::DaysInARowCaption, totals.daysInARow);
 }
 
 void ProgressScreen::showChart(const std::vector<double>& percents, const std::vector<double>& averages)
 {
     scoreChart->setLines(progress::scoreLines(percents, averages));
     // The chart's figures in words too, for a learner who cannot see it.
-    const auto spoken = [this](int name, const std::vector<double>& figures) {
+    const auto spoken = [this](TextId name, const std::vector<double>& figures) {
         QStringList words;
         for (double figure : figures)
             words << percentFigure(figure);
         return ctx.text(name) + QStringLiteral(": ") + words.join(QStringLiteral(", "));
     };
-    scoreChart->setAccessibleDescription(ctx.text(256) + QLatin1Char('\n') + spoken(244, percents) + QLatin1Char('\n')
-                                         + spoken(245, averages));
+    scoreChart->setAccessibleDescription(ctx.text(TextId::ScoreChartDescription) + QLatin1Char('\n')
+                                         + spoken(TextId::ScoreColumn, percents) + QLatin1Char('\n')
+                                         + spoken(TextId::AverageOfFiveColumn, averages));
 }
 
 void ProgressScreen::showTests(const std::vector<TestResult>& tests, const std::vector<double>& percents,
@@ -122,8 +123,8 @@ void ProgressScreen::showTopics(const std::vector<TopicFigures>& topics)
     topicsTable->setRowCount(int(topics.size()));
     for (int k = 0; k < int(topics.size()); ++k) {
         const TopicFigures& f = topics[std::size_t(k)];
-        const QString name = f.topicRow ? withoutAccessKey(ctx.text(topicTable()[std::size_t(*f.topicRow)].textNumber))
-                                        : ctx.text(253);
+        const QString name = f.topicRow ? withoutAccessKey(ctx.text(topicTable()[std::size_t(*f.topicRow)].caption))
+                                        : ctx.text(TextId::OtherItems);
         QTableWidgetItem* topic = cell(name, Qt::AlignLeft | Qt::AlignVCenter);
         topic->setData(Qt::UserRole, f.topicRow.value_or(kNoTopicRow));
         fillRow(topicsTable, k,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/screen.h"
+#include "text/textid.h"
 
 #include <QString>
 #include <optional>
@@ -52,7 +53,7 @@ private:
 
     // Figures and handlers (progressscreen.cpp).
     void showHistory(const History& history);
-    void showEmptyHistory(int text);
+    void showEmptyHistory(TextId text);
     void showTotals(const Totals& totals);
     void showChart(const std::vector<double>& percents, const std::vector<double>& averages);
     void showTests(const std::vector<TestResult>& tests, const std::vector<double>& percents,

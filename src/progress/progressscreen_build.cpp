@@ -213,27 +213,31 @@ void ProgressScreen::buildMenus(QMainWindow* window)
 
 void ProgressScreen::applyProgressTexts()
 {
-    screenTitle = ctx.text(236);
+    screenTitle = ctx.text(TextId::ProgressTitle);
     window()->setWindowTitle(taskWindowCaption(screenTitle));
-    tasksMenu->setTitle(ctx.text(26));
-    practiceAction->setText(ctx.text(31));
-    testAction->setText(ctx.text(32));
-    progressAction->setText(ctx.text(235));
-    closeButton->setText(ctx.text(4));
-    practiseButton->setText(ctx.text(252));
-    practiseHintLabel->setText(ctx.text(258));
-    testsHeadingLabel->setText(ctx.text(254));
-    topicsHeadingLabel->setText(ctx.text(255));
-    testsTable->setAccessibleName(ctx.text(254));
-    topicsTable->setAccessibleName(ctx.text(255));
-    testsTable->setHorizontalHeaderLabels({ctx.text(246), ctx.text(247), ctx.text(259), ctx.text(244), ctx.text(245)});
-    topicsTable->setHorizontalHeaderLabels({ctx.text(248), ctx.text(249), ctx.text(250), ctx.text(251)});
-    topicsTable->horizontalHeaderItem(3)->setToolTip(ctx.text(257));
+    tasksMenu->setTitle(ctx.text(TextId::TasksMenu));
+    practiceAction->setText(ctx.text(TextId::PracticeTask));
+    testAction->setText(ctx.text(TextId::TestTask));
+    progressAction->setText(ctx.text(TextId::ProgressTask));
+    closeButton->setText(ctx.text(TextId::CloseButton));
+    practiseButton->setText(ctx.text(TextId::PractiseButton));
+    practiseHintLabel->setText(ctx.text(TextId::PractiseHint));
+    testsHeadingLabel->setText(ctx.text(TextId::YourTestsHeading));
+    topicsHeadingLabel->setText(ctx.text(TextId::WeakestTopicsHeading));
+    testsTable->setAccessibleName(ctx.text(TextId::YourTestsHeading));
+    topicsTable->setAccessibleName(ctx.text(TextId::WeakestTopicsHeading));
+    testsTable->setHorizontalHeaderLabels({ctx.text(TextId::TestColumn), ctx.text(TextId::DateColumn),
+                                           ctx.text(TextId::RightAnswersColumn), ctx.text(TextId::ScoreColumn),
+                                           ctx.text(TextId::AverageOfFiveColumn)});
+    topicsTable->setHorizontalHeaderLabels({ctx.text(TextId::TopicColumn), ctx.text(TextId::AnsweredColumn),
+                                            ctx.text(TextId::RightColumn), ctx.text(TextId::TrendColumn)});
+    topicsTable->horizontalHeaderItem(3)->setToolTip(ctx.text(TextId::TrendExplanation));
     fitHeadingHeight(testsTable);
     fitHeadingHeight(topicsTable);
-    scoreChart->setTexts(ctx.text(244), ctx.text(245), ctx.text(246), QStringLiteral("%"));
+    scoreChart->setTexts(ctx.text(TextId::ScoreColumn), ctx.text(TextId::AverageOfFiveColumn),
+                         ctx.text(TextId::TestColumn), QStringLiteral("%"));
     scoreChart->setAccessibleName(screenTitle);
-    scoreChart->setAccessibleDescription(ctx.text(256));
+    scoreChart->setAccessibleDescription(ctx.text(TextId::ScoreChartDescription));
 }
 
 } // namespace tq

@@ -18,14 +18,6 @@ namespace tq {
 
 namespace {
 
-constexpr int kDueNowText = 328;
-constexpr int kDueWeekText = 329;
-constexpr int kLearntText = 330;
-constexpr int kInLearningText = 331;
-constexpr int kDueChartText = 332;
-constexpr int kDueChartDescriptionText = 333;
-constexpr int kTodayText = 334;
-
 // The days' names as the working language writes them.
 QLocale localeOf(int langBase)
 {
@@ -73,30 +65,31 @@ void ProgressScreen::showMemory()
         memoryArea->hide();
         return;
     }
-    const auto figure = [this](QLabel* label, int text, int value) {
+    const auto figure = [this](QLabel* label, TextId text, int value) {
         label->setText(ctx.text(text) + QLatin1Char(' ') + QString::number(value));
     };
     int week = 0;
     for (int count : f.dueByDay)
         week += count;
-    figure(dueNowLabel, kDueNowText, f.dueNow);
-    figure(dueWeekLabel, kDueWeekText, week);
-    figure(learntLabel, kLearntText, f.learnt);
-    figure(inLearningLabel, kInLearningText, f.inLearning);
+    figure(dueNowLabel, TextId::DueNowCaption, f.dueNow);
+    figure(dueWeekLabel, TextId::DueThisWeekCaption, week);
+    figure(learntLabel, TextId::ItemsLearntCaption, f.learnt);
+    figure(inLearningLabel, TextId::ItemsInLearningCaption, f.inLearning);
 
     const QLocale locale = localeOf(ctx.state.langBase);
     const QDate today = now.toLocalTime().date();
     std::vector<progress::DueBar> bars;
     QStringList spoken;
     for (int k = 0; k < int(f.dueByDay.size()); ++k) {
-        const QString day = k == 0 ? ctx.text(kTodayText) : locale.toString(today.addDays(k), QStringLiteral("ddd d"));
+        const QString day =
+            k == 0 ? ctx.text(TextId::Today) : locale.toString(today.addDays(k), QStringLiteral("ddd d"));
         bars.push_back({day, f.dueByDay[std::size_t(k)]});
         spoken << day + QStringLiteral(": ") + QString::number(f.dueByDay[std::size_t(k)]);
     }
     dueChart->setBars(std::move(bars));
-    dueChart->setTitle(ctx.text(kDueChartText));
-    dueChart->setAccessibleName(ctx.text(kDueChartText));
-    dueChart->setAccessibleDescription(ctx.text(kDueChartDescriptionText) + QLatin1Char('\n')
+    dueChart->setTitle(ctx.text(TextId::DueChartTitle));
+    dueChart->setAccessibleName(ctx.text(TextId::DueChartTitle));
+    dueChart->setAccessibleDescription(ctx.text(TextId::DueChartDescription) + QLatin1Char('\n')
                                        + spoken.join(QStringLiteral(", ")));
 }
 

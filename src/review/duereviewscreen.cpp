@@ -14,15 +14,6 @@
 
 namespace tq {
 
-namespace {
-
-constexpr int kLastItemText = 84;
-constexpr int kResultsUnreadableText = 240;
-constexpr int kNothingDueText = 325;
-constexpr int kAnswersNotRememberedText = 327;
-
-} // namespace
-
 DueReviewScreen::DueReviewScreen(AppContext& ctx)
     : Screen(ctx, QStringLiteral("DueReview")), session([&services = ctx.services] { return services.now(); })
 {
@@ -58,10 +49,10 @@ bool DueReviewScreen::openSession()
     try {
         if (session.open(ctx.state.databasePath, resultsStorePath(ctx.folder)) > 0)
             return true;
-        ctx.services.messageBox(window(), ctx.text(kNothingDueText), Information, screenTitle);
+        ctx.services.messageBox(window(), ctx.text(TextId::NothingDueNow), Information, screenTitle);
     } catch (const DbError& error) {
         if (session.resultsUnreadable())
-            ctx.services.messageBox(window(), ctx.text(kResultsUnreadableText), Exclamation, screenTitle);
+            ctx.services.messageBox(window(), ctx.text(TextId::ResultsUnreadable), Exclamation, screenTitle);
         else
             tellOpenFailure(ctx, window(), screenTitle, error, ctx.state.databasePath, Stop);
     }
@@ -76,7 +67,7 @@ void DueReviewScreen::answer(int k)
     ui->itemView->showVerdict(*right);
     ui->nextButton->setFocus();
     if (session.takeAnswersNotRemembered())
-        ctx.services.messageBox(window(), ctx.text(kAnswersNotRememberedText), Exclamation, screenTitle);
+        ctx.services.messageBox(window(), ctx.text(TextId::AnswersNotRemembered), Exclamation, screenTitle);
 }
 
 void DueReviewScreen::solution()
@@ -100,7 +91,7 @@ void DueReviewScreen::next()
 // further Enter leaves the window.
 void DueReviewScreen::endOfReview()
 {
-    ctx.services.messageBox(window(), ctx.text(kLastItemText), Information, screenTitle);
+    ctx.services.messageBox(window(), ctx.text(TextId::LastItemReached), Information, screenTitle);
     setShown({ui->answerFrame, ui->sentenceLabel, ui->itemDotLabel, ui->itemNumberLabel, ui->rightBox, ui->wrongBox,
               ui->solutionLetterLabel, ui->solutionSentenceLabel, ui->positionLabel, ui->positionSeparatorLabel,
               ui->dueCountLabel, ui->nextButton, ui->solutionButton},

@@ -12,12 +12,6 @@
 
 namespace tq {
 
-namespace {
-
-constexpr int kReviewText = 321;
-
-} // namespace
-
 QWidget* DueReviewScreen::build()
 {
     ui = std::make_unique<Ui>();
@@ -66,12 +60,12 @@ QWidget* DueReviewScreen::buildButtonRow()
 
 void DueReviewScreen::applyDueReviewTexts()
 {
-    ui->nextButton->setText(ctx.text(5));
-    ui->solutionButton->setText(ctx.text(6));
-    ui->closeButton->setText(ctx.text(4));
-    ui->itemView->applyTexts([this](int k) { return ctx.text(k); });
-    window()->setWindowTitle(taskWindowCaption(ctx.text(kReviewText)));
-    screenTitle = ctx.text(kReviewText);
+    ui->nextButton->setText(ctx.text(TextId::NextButton));
+    ui->solutionButton->setText(ctx.text(TextId::SolutionButton));
+    ui->closeButton->setText(ctx.text(TextId::CloseButton));
+    ui->itemView->applyTexts([this](TextId id) { return ctx.text(id); });
+    window()->setWindowTitle(taskWindowCaption(ctx.text(TextId::ReviewTitle)));
+    screenTitle = ctx.text(TextId::ReviewTitle);
 }
 
 } // namespace tq

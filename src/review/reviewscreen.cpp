@@ -15,13 +15,6 @@
 
 namespace tq {
 
-namespace {
-
-constexpr int kNoLetterText = 326;
-constexpr int kAnswersNotRememberedText = 327;
-
-} // namespace
-
 ReviewScreen::ReviewScreen(AppContext& ctx) : Screen(ctx, QStringLiteral("Review")) {}
 
 ReviewScreen::~ReviewScreen() = default;
@@ -63,7 +56,7 @@ void ReviewScreen::start()
             return;
     }
     if (listed == 0) {
-        ctx.services.messageBox(window(), ctx.text(200), Information, screenTitle);
+        ctx.services.messageBox(window(), ctx.text(TextId::NoFailedItems), Information, screenTitle);
         return;
     }
     ui->startButton->hide();
@@ -94,7 +87,7 @@ void ReviewScreen::answer(int k)
     if (*right && session.explanationShown())
         ui->itemView->showExplanation();
     if (session.takeAnswersNotRemembered())
-        ctx.services.messageBox(window(), ctx.text(kAnswersNotRememberedText), Exclamation, screenTitle);
+        ctx.services.messageBox(window(), ctx.text(TextId::AnswersNotRemembered), Exclamation, screenTitle);
 }
 
 void ReviewScreen::solution()
@@ -114,10 +107,10 @@ void ReviewScreen::replayNext()
 
 void ReviewScreen::endOfReplay()
 {
-    ctx.services.messageBox(window(), ctx.text(84), Information, screenTitle);
+    ctx.services.messageBox(window(), ctx.text(TextId::LastItemReached), Information, screenTitle);
     session.endReplay();
     ui->answerFrame->hide();
-    ui->startButton->setText(ctx.text(3));
+    ui->startButton->setText(ctx.text(TextId::RestartButton));
     ui->startButton->show();
     // The focus leaves the hidden Next for Restart, so that a further Enter never reaches Close.
     ui->startButton->setFocus();
@@ -172,7 +165,7 @@ void ReviewScreen::refresh()
     for (std::size_t k = 0; k < ui->fillerLabels.size(); ++k)
         ui->fillerLabels[k]->setText(shownValue(k == 0 ? item.a : k == 1 ? item.b : k == 2 ? item.c : item.d));
     // "0" is how the log keeps a guess without a letter; the learner reads a word.
-    ui->guessLabel->setText(session.noLetterInTest() ? ctx.text(kNoLetterText) : shownValue(item.guess));
+    ui->guessLabel->setText(session.noLetterInTest() ? ctx.text(TextId::NoLetterChosen) : shownValue(item.guess));
     ui->rightLetterLabel->setText(shownValue(item.answer));
     ui->solutionLetterLabel->setText(shownValue(item.answer));
     ui->solutionSentenceLabel->setText(shownValue(item.solution));
@@ -192,7 +185,7 @@ bool ReviewScreen::tellUnreadable(const DbError& error)
 
 void ReviewScreen::close()
 {
-    ui->startButton->setText(ctx.text(2));
+    ui->startButton->setText(ctx.text(TextId::StartButton));
     // What cannot be deleted stays for the next review.
     runStep(ctx, window(), screenTitle, [this] { session.close(); });
     setShown({ui->rightBox, ui->wrongBox, ui->solutionLetterLabel, ui->solutionSentenceLabel, ui->explanationLabel},

@@ -93,20 +93,20 @@ QWidget* ReviewScreen::buildButtonRow()
 
 void ReviewScreen::applyReviewTexts()
 {
-    ui->startButton->setText(ctx.text(2));
-    ui->firstButton->setText(ctx.text(7));
-    ui->previousButton->setText(ctx.text(8));
-    ui->nextButton->setText(ctx.text(5));
-    ui->browseNextButton->setText(ctx.text(9));
-    ui->closeButton->setText(ctx.text(4));
-    ui->lastButton->setText(ctx.text(10));
-    ui->solutionButton->setText(ctx.text(6));
-    ui->guessCaptionLabel->setText(ctx.text(67));
-    ui->itemView->applyTexts([this](int k) { return ctx.text(k); });
+    ui->startButton->setText(ctx.text(TextId::StartButton));
+    ui->firstButton->setText(ctx.text(TextId::FirstButton));
+    ui->previousButton->setText(ctx.text(TextId::PreviousButton));
+    ui->nextButton->setText(ctx.text(TextId::NextButton));
+    ui->browseNextButton->setText(ctx.text(TextId::BrowseNextButton));
+    ui->closeButton->setText(ctx.text(TextId::CloseButton));
+    ui->lastButton->setText(ctx.text(TextId::LastButton));
+    ui->solutionButton->setText(ctx.text(TextId::SolutionButton));
+    ui->guessCaptionLabel->setText(ctx.text(TextId::GuessCaption));
+    ui->itemView->applyTexts([this](TextId id) { return ctx.text(id); });
 
-    // The window's title word; text 66, which titles the messages, differs in two languages.
-    window()->setWindowTitle(taskWindowCaption(ctx.text(277)));
-    screenTitle = ctx.text(66);
+    // The window's title word; FailedItems, which titles the messages, differs in two languages.
+    window()->setWindowTitle(taskWindowCaption(ctx.text(TextId::FailedItemsTitle)));
+    screenTitle = ctx.text(TextId::FailedItems);
 }
 
 } // namespace tq

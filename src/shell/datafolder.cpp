@@ -112,25 +112,27 @@ PreparedDataFolder prepareDataFolder(const DataFolderPlaces& places, const std::
 QString unusableFolderNotice(const PreparedDataFolder& prepared, int langBase)
 {
     return prepared.onShippedFiles
-               ? loadText(377, langBase).arg(QDir::toNativeSeparators(prepared.unusableFolder))
+               ? loadText(TextId::DataFolderUnusable, langBase).arg(QDir::toNativeSeparators(prepared.unusableFolder))
                : QString();
 }
 
 QString copyUpdateNotice(const CopyUpdate& update, int langBase)
 {
     const BankUpdateReport& r = update.report;
-    const auto count = [langBase](int n, int one, int many) {
+    const auto count = [langBase](int n, TextId one, TextId many) {
         return n == 1 ? loadText(one, langBase) : loadText(many, langBase).arg(n);
     };
     switch (r.outcome) {
     case BankUpdateReport::Outcome::Updated:
-        return loadText(370, langBase)
-            .arg(count(r.added, 371, 372), count(r.changed, 373, 374), QFileInfo(r.backupPath).fileName());
+        return loadText(TextId::BankUpdated, langBase)
+            .arg(count(r.added, TextId::OneNewItem, TextId::ManyNewItems),
+                 count(r.changed, TextId::OneItemChanged, TextId::ManyItemsChanged),
+                 QFileInfo(r.backupPath).fileName());
     case BankUpdateReport::Outcome::CopyNewer:
-        return loadText(375, langBase).arg(update.fileName).arg(r.fromEdition).arg(r.toEdition);
+        return loadText(TextId::BankNewerKept, langBase).arg(update.fileName).arg(r.fromEdition).arg(r.toEdition);
     case BankUpdateReport::Outcome::CopyUnusable:
     case BankUpdateReport::Outcome::Failed:
-        return loadText(376, langBase).arg(update.fileName);
+        return loadText(TextId::BankUpdateFailed, langBase).arg(update.fileName);
     case BankUpdateReport::Outcome::UpToDate:
     case BankUpdateReport::Outcome::ShippedUnusable:
         break;

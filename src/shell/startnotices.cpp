@@ -10,7 +10,7 @@ void tellStartNotices(AppContext& ctx, QWidget* parent)
     const auto notices = std::move(ctx.state.startNotices);
     ctx.state.startNotices.clear();
     for (const auto& notice : notices)
-        ctx.services.messageBox(parent, notice(ctx.state.langBase), Information, ctx.text(65));
+        ctx.services.messageBox(parent, notice(ctx.state.langBase), Information, ctx.text(TextId::ProgramName));
 }
 
 } // namespace tq::shell

@@ -50,7 +50,7 @@ bool TestScreen::databaseReady()
 {
     try {
         if (!session.ready()) {
-            ctx.services.messageBox(window(), ctx.text(20), Exclamation, screenTitle);
+            ctx.services.messageBox(window(), ctx.text(TextId::DatabaseEmpty), Exclamation, screenTitle);
             return false;
         }
         return true;
@@ -76,7 +76,7 @@ void TestScreen::start()
     ui->evaluationButton->setVisible(session.sentenceCount() == 0);
     ui->answerFrame->show();
     ui->scoreFrame->hide();
-    ui->startButton->setText(ctx.text(3));
+    ui->startButton->setText(ctx.text(TextId::RestartButton));
     ui->startButton->hide();
     const bool inOrder = session.order() == TestSession::Order::InOrder;
     ui->sequentialNextButton->setVisible(inOrder);
@@ -146,7 +146,7 @@ void TestScreen::countdownTimeout()
     ctx.services.beep();
     if (!session.running())
         return;
-    ui->itemView->announce(ctx.text(280));
+    ui->itemView->announce(ctx.text(TextId::TimeIsUp));
     next();
 }
 

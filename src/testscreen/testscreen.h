@@ -68,7 +68,7 @@ private:
     void tellNotices(const TestSession::Notices& notices);
     // Runs a step of the test; a damaged or locked file is told with the time standing still.
     bool step(const std::function<void()>& steps);
-    void tell(int text, int style);
+    void tell(TextId text, int style);
     void showScore();
     void evaluation();
     void openFailedItems();

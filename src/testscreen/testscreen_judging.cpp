@@ -19,9 +19,9 @@ namespace tq {
 void TestScreen::tellNotices(const TestSession::Notices& notices)
 {
     if (notices.failedItemNotSaved)
-        tell(21, Exclamation);
+        tell(TextId::FailedItemsNotSaved, Exclamation);
     if (notices.resultsNotSaved)
-        tell(239, Exclamation);
+        tell(TextId::ResultsNotSaved, Exclamation);
 }
 
 bool TestScreen::step(const std::function<void()>& steps)
@@ -31,7 +31,7 @@ bool TestScreen::step(const std::function<void()>& steps)
 
 // The message box runs its own event loop: the item's time must not run on
 // under it, nor fire a second Next into this one.
-void TestScreen::tell(int text, int style)
+void TestScreen::tell(TextId text, int style)
 {
     const bool timed = ui->countdownTimer->isActive();
     stopCountdown();
@@ -59,7 +59,7 @@ void TestScreen::showScore()
     const Score score = session.score();
     ui->scoreLabel->setText(score.fraction);
     ui->percentLabel->setText(score.percentText);
-    ui->itemView->announce(ctx.text(274) + QStringLiteral(": ") + score.fraction + QLatin1Char(' ')
+    ui->itemView->announce(ctx.text(TextId::ScoreSpoken) + QStringLiteral(": ") + score.fraction + QLatin1Char(' ')
                            + score.percentText);
     // A test none of whose failed items could be saved leaves nothing to review.
     ui->failedItemsLink->setVisible(session.failedItemsToReview());

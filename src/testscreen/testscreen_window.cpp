@@ -199,30 +199,30 @@ void TestScreen::buildMenus(QMainWindow* window)
 
 void TestScreen::applyTestTexts()
 {
-    ui->sequentialNextButton->setText(ctx.text(5));
-    ui->randomNextButton->setText(ctx.text(5));
-    ui->startButton->setText(ctx.text(2));
-    ui->evaluationButton->setText(ctx.text(11));
-    ui->closeButton->setText(ctx.text(4));
-    ui->tasksMenu->setTitle(ctx.text(26));
-    ui->settingsMenu->setTitle(ctx.text(27));
-    ui->practiceAction->setText(ctx.text(31));
-    ui->testAction->setText(ctx.text(32));
-    ui->databaseAction->setText(ctx.text(33));
-    ui->parametersMenu->setTitle(ctx.text(34));
-    ui->sentenceCountMenu->setTitle(ctx.text(35));
-    ui->delayMenu->setTitle(ctx.text(36));
-    ui->startingPointMenu->setTitle(ctx.text(38));
+    ui->sequentialNextButton->setText(ctx.text(TextId::NextButton));
+    ui->randomNextButton->setText(ctx.text(TextId::NextButton));
+    ui->startButton->setText(ctx.text(TextId::StartButton));
+    ui->evaluationButton->setText(ctx.text(TextId::EvaluationButton));
+    ui->closeButton->setText(ctx.text(TextId::CloseButton));
+    ui->tasksMenu->setTitle(ctx.text(TextId::TasksMenu));
+    ui->settingsMenu->setTitle(ctx.text(TextId::SettingsMenu));
+    ui->practiceAction->setText(ctx.text(TextId::PracticeTask));
+    ui->testAction->setText(ctx.text(TextId::TestTask));
+    ui->databaseAction->setText(ctx.text(TextId::DatabaseTask));
+    ui->parametersMenu->setTitle(ctx.text(TextId::ParametersMenu));
+    ui->sentenceCountMenu->setTitle(ctx.text(TextId::SentenceCountMenu));
+    ui->delayMenu->setTitle(ctx.text(TextId::DelayMenu));
+    ui->startingPointMenu->setTitle(ctx.text(TextId::StartingPointMenu));
     // The menus' captions, shown as plain labels: without their access-key marker.
-    ui->sentenceCountCaptionLabel->setText(asValueLabel(ctx.text(35)));
-    ui->delayCaptionLabel->setText(asValueLabel(ctx.text(36)));
-    ui->failedItemsLink->setText(ctx.text(83));
-    ui->progressAction->setText(ctx.text(235));
-    ui->progressLink->setText(ctx.text(237));
-    ui->countdownGauge->setAccessibleName(ctx.text(272));
-    ui->itemView->applyTexts([this](int k) { return ctx.text(k); });
+    ui->sentenceCountCaptionLabel->setText(asValueLabel(ctx.text(TextId::SentenceCountMenu)));
+    ui->delayCaptionLabel->setText(asValueLabel(ctx.text(TextId::DelayMenu)));
+    ui->failedItemsLink->setText(ctx.text(TextId::FailedItemsLink));
+    ui->progressAction->setText(ctx.text(TextId::ProgressTask));
+    ui->progressLink->setText(ctx.text(TextId::ProgressLink));
+    ui->countdownGauge->setAccessibleName(ctx.text(TextId::SecondsLeft));
+    ui->itemView->applyTexts([this](TextId id) { return ctx.text(id); });
 
-    screenTitle = ctx.text(276);
+    screenTitle = ctx.text(TextId::TestTitle);
     window()->setWindowTitle(taskWindowCaption(screenTitle));
 }
 

@@ -273,6 +273,9 @@ const TextEntry texts[] = {
     // Import: the topic the new items get, chosen after the file.
     {380, u"Topic of the imported items:"},
     {381, u"The topic the file gives (none where it gives none)"},
+    // Import and export that the database itself stops (not the file chosen).
+    {403, u"The items could not be added to the database."},
+    {404, u"The items could not be read from the database."},
 };
 
 } // namespace

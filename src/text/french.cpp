@@ -291,6 +291,9 @@ const TextEntry texts[] = {
     // Import: the topic the new items get, chosen after the file.
     {380, u"Thème des phrases importées\u00a0:"},
     {381, u"Le thème indiqué par le fichier (aucun là où il n'en indique pas)"},
+    // Import and export that the database itself stops (not the file chosen).
+    {403, u"Les phrases n'ont pas pu être ajoutées à la base de données."},
+    {404, u"Les phrases n'ont pas pu être lues dans la base de données."},
 };
 
 } // namespace

@@ -286,6 +286,9 @@ const TextEntry texts[] = {
     // Import: the topic the new items get, chosen after the file.
     {380, u"Az importált mondatok témája:"},
     {381, u"A fájlban megadott téma (ahol nincs megadva, ott nincs téma)"},
+    // Import and export that the database itself stops (not the file chosen).
+    {403, u"A mondatokat nem sikerült felvenni az adatbázisba."},
+    {404, u"A mondatokat nem sikerült kiolvasni az adatbázisból."},
 };
 
 } // namespace

@@ -286,6 +286,9 @@ const TextEntry texts[] = {
     // Import: the topic the new items get, chosen after the file.
     {380, u"Tema de las oraciones importadas:"},
     {381, u"El tema que indica el archivo (ninguno donde no indica ninguno)"},
+    // Import and export that the database itself stops (not the file chosen).
+    {403, u"No se han podido añadir las oraciones a la base de datos."},
+    {404, u"No se han podido leer las oraciones de la base de datos."},
 };
 
 } // namespace

@@ -32,8 +32,9 @@ textblocks::TextBlock blockOf(int langBase)
 
 } // namespace
 
-QString loadText(int k, int langBase)
+QString loadText(TextId id, int langBase)
 {
+    const int k = textNumber(id);
     if (!isTextNumber(k))
         return {};
     const textblocks::TextBlock block = blockOf(langBase);
@@ -46,7 +47,7 @@ QString textEntry(int entry)
 {
     for (int base : {English, Hungarian, Spanish, French}) {
         if (entry >= base && entry <= base + lastTextNumber)
-            return loadText(entry - base, base);
+            return loadText(static_cast<TextId>(entry - base), base);
     }
     return {};
 }

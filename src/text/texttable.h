@@ -1,5 +1,7 @@
 #pragma once
 
+#include "textid.h"
+
 #include <QString>
 
 namespace tq {
@@ -10,9 +12,10 @@ enum LangBase : int { English = 16, Hungarian = 116, Spanish = 216, French = 316
 // Entry `entry` (16..409) of the text table; empty when the number holds no entry.
 QString textEntry(int entry);
 
-// Text k of the working language: entry k + langBase. Empty when k lies outside
-// 0..93 and 200..999 (never another block's entry) or langBase is none of the
-// four bases. Texts 200..999 are reached only through loadText.
-QString loadText(int k, int langBase);
+// Text `id` of the working language: entry k + langBase for its number k. Empty
+// when k lies outside 0..93 and 200..999 (never another block's entry) or
+// langBase is none of the four bases. Texts 200..999 are reached only through
+// loadText.
+QString loadText(TextId id, int langBase);
 
 } // namespace tq

@@ -22,7 +22,7 @@ struct AppContext {
     // in exactly one separator; whatever is stored beside them goes here too.
     QString folder;
 
-    QString text(int k) const { return loadText(k, state.langBase); }
+    QString text(TextId id) const { return loadText(id, state.langBase); }
 };
 
 } // namespace tq

@@ -10,18 +10,18 @@ namespace tq {
 std::optional<FileProblem> fileProblem(const DbError& error)
 {
     switch (error.kind()) {
-    case DbError::Kind::Damaged: return FileProblem{kFileDamagedText, Stop};
-    case DbError::Kind::Busy: return FileProblem{kFileInUseText, Exclamation};
+    case DbError::Kind::Damaged: return FileProblem{TextId::DatabaseDamaged, Stop};
+    case DbError::Kind::Busy: return FileProblem{TextId::DatabaseInUse, Exclamation};
     default: return std::nullopt;
     }
 }
 
-int openFailureText(const DbError& error, const QString& path)
+TextId openFailureText(const DbError& error, const QString& path)
 {
     if (const auto problem = fileProblem(error))
         return problem->text;
     const QFileInfo file(path);
-    return file.isFile() && file.isReadable() ? 18 : 17;
+    return file.isFile() && file.isReadable() ? TextId::NotAQuestionDatabase : TextId::DatabaseMissing;
 }
 
 bool tellFileProblem(AppContext& ctx, QWidget* parent, const QString& title, const DbError& error)

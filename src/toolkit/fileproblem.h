@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/textid.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -11,26 +13,21 @@ namespace tq {
 class DbError;
 struct AppContext;
 
-// The learner's messages about a database file itself, and about an error
-// that no step expected.
-inline constexpr int kFileDamagedText = 205;
-inline constexpr int kFileInUseText = 206;
-inline constexpr int kUnexpectedErrorText = 207;
-
-// What to tell the learner when the file itself stops a step: text 205 in a
-// stop box for a damaged file, text 206 in an exclamation box for one that
-// another program keeps locked. None for any other failure, which each
-// screen answers in its own way.
+// What to tell the learner when the file itself stops a step: DatabaseDamaged
+// in a stop box for a damaged file, DatabaseInUse in an exclamation box for
+// one that another program keeps locked. None for any other failure, which
+// each screen answers in its own way.
 struct FileProblem {
-    int text;
+    TextId text;
     int style;
 };
 std::optional<FileProblem> fileProblem(const DbError& error);
 
-// The text for a database file that did not open: 205 or 206 as above, else
-// 17 when it is missing or unreadable, 18 when it is some other kind of file
-// (a foreign SQLite file, a missing field, a trigger on its tables).
-int openFailureText(const DbError& error, const QString& path);
+// The text for a database file that did not open: fileProblem()'s as above,
+// else DatabaseMissing when it is missing or unreadable, NotAQuestionDatabase
+// when it is some other kind of file (a foreign SQLite file, a missing field,
+// a trigger on its tables).
+TextId openFailureText(const DbError& error, const QString& path);
 
 // Shows fileProblem() in a message box titled `title`; false when there is none.
 bool tellFileProblem(AppContext& ctx, QWidget* parent, const QString& title, const DbError& error);

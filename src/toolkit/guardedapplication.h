@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/textid.h"
+
 #include <QApplication>
 #include <QString>
 
@@ -9,7 +11,7 @@ struct AppContext;
 
 // The program's application object. An exception that escapes an event
 // handler would unwind through Qt and abort the program; here it ends that
-// one event instead: a line on standard error and a message box (text 207,
+// one event instead: a line on standard error and a message box (UnexpectedError,
 // or the file's own problem for a DbError), and the program goes on. Every
 // handler catches its own errors first; this is the last net.
 class GuardedApplication : public QApplication {
@@ -20,7 +22,7 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
-    void report(const QString& what, int text);
+    void report(const QString& what, TextId text);
     AppContext* ctx_ = nullptr;
     bool reporting_ = false;   // an error while the box is up goes to standard error only
 };

@@ -21,11 +21,6 @@ namespace {
 
 const char* const kLetters[] = {"A", "B", "C", "D"};
 
-// Text numbers of the words the view speaks or shows.
-constexpr int kSolutionText = 63;   // "Solution:"
-constexpr int kRightText = 270;
-constexpr int kWrongText = 271;
-constexpr int kAnswersText = 273;
 
 // The boxes keep their colours; the tick or cross and the word tell right
 // from wrong without them, and the text keeps AA contrast on each.
@@ -202,17 +197,17 @@ bool ItemView::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void ItemView::applyTexts(const std::function<QString(int)>& text)
+void ItemView::applyTexts(const std::function<QString(TextId)>& text)
 {
-    answerFrame->setAccessibleName(text(kAnswersText));
-    solutionWord = text(kSolutionText);
+    answerFrame->setAccessibleName(text(TextId::AnswersGroup));
+    solutionWord = text(TextId::SolutionCaption);
     if (!rightBox)
         return;
     // A tick and a cross that read in grey as well as in colour.
-    rightBox->setText(QString(QChar(0x2713)) + QLatin1Char(' ') + text(kRightText));
-    rightBox->setAccessibleName(text(kRightText));
-    wrongBox->setText(QString(QChar(0x2717)) + QLatin1Char(' ') + text(kWrongText));
-    wrongBox->setAccessibleName(text(kWrongText));
+    rightBox->setText(QString(QChar(0x2713)) + QLatin1Char(' ') + text(TextId::RightMark));
+    rightBox->setAccessibleName(text(TextId::RightMark));
+    wrongBox->setText(QString(QChar(0x2717)) + QLatin1Char(' ') + text(TextId::WrongMark));
+    wrongBox->setAccessibleName(text(TextId::WrongMark));
     const int width = qMax(rightBox->sizeHint().width(), wrongBox->sizeHint().width());
     rightBox->setMinimumWidth(width);
     wrongBox->setMinimumWidth(width);

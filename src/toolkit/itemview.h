@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accessibility.h"
+#include "text/textid.h"
 
 #include <QString>
 #include <QWidget>
@@ -60,8 +61,8 @@ public:
     enum class Feedback { Omitted, Included };
     explicit ItemView(Feedback feedback, QWidget* parent = nullptr);
 
-    // The localized words: text k of the working language.
-    void applyTexts(const std::function<QString(int)>& text);
+    // The localized words: `text` gives a text of the working language.
+    void applyTexts(const std::function<QString(TextId)>& text);
     // Puts a screen's own widget at the head of the feedback row.
     void prependToFeedbackRow(QWidget* widget);
     // Shown labels read after the item when it is spoken ("Your guess was: B").

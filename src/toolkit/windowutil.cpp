@@ -69,7 +69,8 @@ private:
 
 QString taskWindowCaption(const QString& screenTitle)
 {
-    return textEntry(81) + QStringLiteral("  ----  ") + screenTitle;
+    // The program's name comes from the English block in every language.
+    return loadText(TextId::ProgramName, English) + QStringLiteral("  ----  ") + screenTitle;
 }
 
 QString mainMenuItemCaption() { return QStringLiteral("Tetra&quiz"); }

@@ -133,7 +133,7 @@ void TestAccessibleNames::answerButtonsCarryLetterAndFiller()
             QCOMPARE(reader->role(), QAccessible::RadioButton);
             QCOMPARE(reader->text(QAccessible::Name), QString::fromLatin1(name));
         }
-        QCOMPARE(nameOf(p.find(screen, "answerFrame")), loadText(273, langBase));
+        QCOMPARE(nameOf(p.find(screen, "answerFrame")), loadText(TextId::AnswersGroup, langBase));
         p.ctx.screens.unload(QString::fromLatin1(screen));
     }
 }
@@ -158,19 +158,19 @@ void TestAccessibleNames::feedbackBoxSaysRightOrWrong()
     p.type("Practice", QStringLiteral("b"));
     QVERIFY(wrongBox->isVisible() && !rightBox->isVisible());
     QCOMPARE(readerOf(wrongBox)->role(), QAccessible::Notification);
-    QCOMPARE(nameOf(wrongBox), loadText(271, langBase));
-    QCOMPARE(Listener::notices(), QStringList{loadText(271, langBase)});
+    QCOMPARE(nameOf(wrongBox), loadText(TextId::WrongMark, langBase));
+    QCOMPARE(Listener::notices(), QStringList{loadText(TextId::WrongMark, langBase)});
 
     p.type("Practice", QStringLiteral("a"));
     QVERIFY(rightBox->isVisible() && !wrongBox->isVisible());
-    QCOMPARE(nameOf(rightBox), loadText(270, langBase));
+    QCOMPARE(nameOf(rightBox), loadText(TextId::RightMark, langBase));
     // The same verdict twice is spoken twice: the learner pressed a key and waits for an answer.
     // After the right one comes why it is right.
     p.type("Practice", QStringLiteral("a"));
     const QString why = p.find<QLabel>("Practice", "explanationLabel")->text();
     QVERIFY(!why.isEmpty());
-    QCOMPARE(Listener::notices(), (QStringList{loadText(271, langBase), loadText(270, langBase), why,
-                                               loadText(270, langBase), why}));
+    const QString right = loadText(TextId::RightMark, langBase);
+    QCOMPARE(Listener::notices(), (QStringList{loadText(TextId::WrongMark, langBase), right, why, right, why}));
     // Seen in grey, too: a cross and a tick stand beside the words.
     QVERIFY(wrongBox->text().startsWith(QChar(0x2717)));
     QVERIFY(rightBox->text().startsWith(QChar(0x2713)));
@@ -249,7 +249,7 @@ void TestAccessibleNames::gaugeReportsSecondsLeft()
     p.click("Test", "startButton");
     QAccessibleInterface* reader = readerOf(p.find("Test", "countdownGauge"));
     QCOMPARE(reader->role(), QAccessible::ProgressBar);
-    QCOMPARE(reader->text(QAccessible::Name), loadText(272, langBase));
+    QCOMPARE(reader->text(QAccessible::Name), loadText(TextId::SecondsLeft, langBase));
     QAccessibleValueInterface* value = reader->valueInterface();
     QVERIFY(value);
     QCOMPARE(value->currentValue().toInt(), 20);
@@ -269,7 +269,7 @@ void TestAccessibleNames::gaugeReportsSecondsLeft()
     });
     QVERIFY2(changes >= 15 && changes <= 21, qPrintable(QString::number(changes)));
     screen->countdownTimeout();
-    QVERIFY(Listener::notices().contains(loadText(280, langBase)));
+    QVERIFY(Listener::notices().contains(loadText(TextId::TimeIsUp, langBase)));
 }
 
 void TestAccessibleNames::positionAndScoreReadAsText()

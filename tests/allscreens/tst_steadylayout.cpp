@@ -127,7 +127,7 @@ void TestSteadyLayout::reviewGuessStandsBesideItsCaption()
     settle();
     const QRect caption = placeOf(window, "guessCaptionLabel");
     const QRect guess = placeOf(window, "guessLabel");
-    QCOMPARE(p.find<QLabel>("Review", "guessCaptionLabel")->text(), loadText(67, English));
+    QCOMPARE(p.find<QLabel>("Review", "guessCaptionLabel")->text(), loadText(TextId::GuessCaption, English));
     QVERIFY2(guess.left() > caption.right() && guess.left() - caption.right() < 16,
              qPrintable(QStringLiteral("caption %1..%2, guess from %3").arg(caption.left()).arg(caption.right()).arg(guess.left())));
     QVERIFY(guess.top() < caption.bottom() && caption.top() < guess.bottom());

@@ -62,7 +62,7 @@ void HelpKeyTest::opensTheHowToOnce()
     pressF1(task);
     const Screen* howTo = ctx.screens.find(QStringLiteral("HowTo"));
     QVERIFY(howTo->window() && howTo->window()->isVisible());
-    QCOMPARE(howTo->window()->windowTitle(), loadText(260, Spanish));
+    QCOMPARE(howTo->window()->windowTitle(), loadText(TextId::HowToTitle, Spanish));
     QTRY_COMPARE(QApplication::activeWindow(), howTo->window());
 
     // Back on the task screen, F1 brings the open How-to to the front.

@@ -48,12 +48,19 @@ private slots:
 
 void TestSelections::tablesHoldTheListedRows()
 {
-    const int texts[23] = {42, 43, 44, 45, 46, 64, 92, 91, 47, 48, 90, 50, 51, 52, 55, 56, 53, 54, 57, 58, 49, 59, 93};
+    const TextId texts[23] = {
+        TextId::TopicVerbs, TextId::TopicUseOfTenses, TextId::TopicAuxiliaries,
+        TextId::TopicFactitiveStructures, TextId::TopicModals, TextId::TopicIfClauses,
+        TextId::TopicReportedSpeech, TextId::TopicPassiveVoice, TextId::TopicInfinitiveGerundParticiple,
+        TextId::TopicPhrasalVerbs, TextId::TopicRelativeClauses, TextId::TopicNouns, TextId::TopicAdjectives,
+        TextId::TopicAdverbials, TextId::TopicPronouns, TextId::TopicPrepositions, TextId::TopicQuantity,
+        TextId::TopicLinkingWords, TextId::TopicNegation, TextId::TopicWordOrder, TextId::TopicVocabulary,
+        TextId::TopicIdioms, TextId::TopicComparativeStructures};
     const char* const keys[23] = {"10", "1a", "1b", "1c", "1d", "1e", "1g", "1h", "1i", "1j", "1f", "2",
                                   "3",  "4",  "7",  "8",  "5",  "6",  "a2", "9",  "a3", "a1", "a4"};
     for (int k = 0; k < 23; ++k) {
         const TopicRow& row = topicTable()[size_t(k)];
-        QCOMPARE(row.textNumber, texts[k]);
+        QCOMPARE(row.caption, texts[k]);
         QCOMPARE(row.topicGroup + row.topicKey, QString::fromLatin1(keys[k]));
         const QString expected = row.topicKey.isEmpty()
                                      ? QStringLiteral("kulcs1 = '%1'").arg(row.topicGroup)

@@ -13,10 +13,10 @@ using tq::test::DatabaseHarness;
 
 namespace {
 
-// The label text of topic row k, as the database screen shows it.
-QString topic(int textNumber, int langBase = English)
+// A topic's label, as the database screen shows it.
+QString topic(TextId name, int langBase = English)
 {
-    return withoutAccessKey(loadText(textNumber, langBase));
+    return withoutAccessKey(loadText(name, langBase));
 }
 
 // Items 1..4: levels 1, 2, 3, 2, each in a topic of its own.
@@ -69,8 +69,8 @@ void TestDatabaseBrowse::loadShowsOnlyStartUnderLocalizedCaptions()
     for (const char* hidden :
          {"numberBox", "sentenceBox", "topicLabel", "nextButton", "closeButton", "randomButton", "cancelButton"})
         QVERIFY2(!h.shown(hidden), hidden);
-    QCOMPARE(h.window()->findChild<QPushButton*>("startButton")->text(), loadText(2, langBase));
-    QCOMPARE(h.window()->findChild<QAction*>("topicAction_6")->text(), loadText(92, langBase));
+    QCOMPARE(h.window()->findChild<QPushButton*>("startButton")->text(), loadText(TextId::StartButton, langBase));
+    QCOMPARE(h.window()->findChild<QAction*>("topicAction_6")->text(), loadText(TextId::TopicReportedSpeech, langBase));
     QVERIFY(!h.window()->findChild<QAction*>("databaseAction")->isEnabled());
 }
 
@@ -97,16 +97,16 @@ void TestDatabaseBrowse::tasksBeforeStartLeaveTheScreenOpen()
 void TestDatabaseBrowse::startOnUnusableFileTellsAndStays_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("text");
-    QTest::addRow("missing") << "missing" << 17;
-    QTest::addRow("foreign") << "foreign" << 18;
-    QTest::addRow("not a database at all") << "corrupt" << 18;
+    QTest::addColumn<TextId>("text");
+    QTest::addRow("missing") << "missing" << TextId::DatabaseMissing;
+    QTest::addRow("foreign") << "foreign" << TextId::NotAQuestionDatabase;
+    QTest::addRow("not a database at all") << "corrupt" << TextId::NotAQuestionDatabase;
 }
 
 void TestDatabaseBrowse::startOnUnusableFileTellsAndStays()
 {
     QFETCH(QString, kind);
-    QFETCH(int, text);
+    QFETCH(TextId, text);
     DatabaseHarness h(fourItems());
     const QString name = QStringLiteral("unusable.mdb");
     h.ctx.state.databasePath = kind == "foreign" ? h.files.foreignDb(name)
@@ -133,7 +133,7 @@ void TestDatabaseBrowse::readOnlyFileIsBrowsedWithoutTyping()
     h.start();
 
     QCOMPARE(h.services.messages.size(), size_t(1));
-    QCOMPARE(h.services.messages[0].prompt, loadText(22, English));
+    QCOMPARE(h.services.messages[0].prompt, loadText(TextId::DatabaseNotWritable, English));
     QCOMPARE(h.services.messages[0].style, int(Exclamation));
     h.type("sentenceBox", QStringLiteral("lost?"));
     QCOMPARE(h.text("sentenceBox"), fourItems()[0].sentence);
@@ -149,22 +149,22 @@ void TestDatabaseBrowse::steppingToBothEndsAndBack()
     QVERIFY(h.shown("numberBox") && h.shown("findNextButton") && h.shown("topicLabel"));
     QVERIFY(!h.shown("topicGroupBox") && !h.shown("topicKeyBox"));
     QCOMPARE(h.text("numberBox"), QStringLiteral("1"));
-    QCOMPARE(h.text("topicLabel"), topic(92));
+    QCOMPARE(h.text("topicLabel"), topic(TextId::TopicReportedSpeech));
 
     // Before the first record: empty boxes, the label keeps the last topic,
     // First is guarded and does nothing, Next brings the first item back.
     struct Step { const char* button; QString number; QString label; };
     const Step road[] = {
-        {"previousButton", QString(), topic(92)},
-        {"firstButton", QString(), topic(92)},
-        {"nextButton", QStringLiteral("1"), topic(92)},
-        {"nextButton", QStringLiteral("2"), topic(55)},
-        {"lastButton", QStringLiteral("4"), topic(50)},
-        {"nextButton", QString(), topic(50)},
-        {"lastButton", QString(), topic(50)},
-        {"previousButton", QStringLiteral("4"), topic(50)},
-        {"previousButton", QStringLiteral("3"), topic(93)},
-        {"firstButton", QStringLiteral("1"), topic(92)},
+        {"previousButton", QString(), topic(TextId::TopicReportedSpeech)},
+        {"firstButton", QString(), topic(TextId::TopicReportedSpeech)},
+        {"nextButton", QStringLiteral("1"), topic(TextId::TopicReportedSpeech)},
+        {"nextButton", QStringLiteral("2"), topic(TextId::TopicPronouns)},
+        {"lastButton", QStringLiteral("4"), topic(TextId::TopicNouns)},
+        {"nextButton", QString(), topic(TextId::TopicNouns)},
+        {"lastButton", QString(), topic(TextId::TopicNouns)},
+        {"previousButton", QStringLiteral("4"), topic(TextId::TopicNouns)},
+        {"previousButton", QStringLiteral("3"), topic(TextId::TopicComparativeStructures)},
+        {"firstButton", QStringLiteral("1"), topic(TextId::TopicReportedSpeech)},
     };
     for (const Step& s : road) {
         h.click(s.button);
@@ -218,20 +218,23 @@ void TestDatabaseBrowse::findFirst_data()
     QTest::addColumn<int>("beeps");
 
     // The search starts on item 2.
-    QTest::addRow("proposed answer") << QStringList{"sorszam = 1"} << "1" << topic(92) << 0;
-    QTest::addRow("single quotes") << QStringList{"a = 'ALPHA3'"} << "3" << topic(93) << 0;
+    QTest::addRow("proposed answer") << QStringList{"sorszam = 1"} << "1" << topic(TextId::TopicReportedSpeech) << 0;
+    QTest::addRow("single quotes") << QStringList{"a = 'ALPHA3'"} << "3"
+                                   << topic(TextId::TopicComparativeStructures) << 0;
     QTest::addRow("double quotes") << QStringList{"felelet1 = \"Sentence 4 has a alpha4 here.\""} << "4"
-                                   << topic(50) << 0;
-    QTest::addRow("two fields") << QStringList{"szint = 2 And sorszam > 2"} << "4" << topic(50) << 0;
-    QTest::addRow("no match") << QStringList{"sorszam = 99"} << "2" << topic(55) << 1;
-    QTest::addRow("cancel") << QStringList{} << "2" << topic(55) << 0;
-    QTest::addRow("malformed") << QStringList{"sorszam ="} << "2" << topic(55) << 0;
-    QTest::addRow("unknown field") << QStringList{"nosuch = 1"} << "2" << topic(55) << 0;
-    QTest::addRow("unquoted text") << QStringList{"a = alpha3"} << "2" << topic(55) << 0;
-    QTest::addRow("statement") << QStringList{"sorszam = 1; DELETE FROM test1"} << "2" << topic(55) << 0;
-    QTest::addRow("or") << QStringList{"sorszam = 9 Or 1 = 1"} << "2" << topic(55) << 0;
-    QTest::addRow("quote break") << QStringList{"a = '' OR '1'='1' --'"} << "2" << topic(55) << 0;
-    QTest::addRow("drop") << QStringList{"sorszam = 1); DROP TABLE test1; --"} << "2" << topic(55) << 0;
+                                   << topic(TextId::TopicNouns) << 0;
+    QTest::addRow("two fields") << QStringList{"szint = 2 And sorszam > 2"} << "4" << topic(TextId::TopicNouns) << 0;
+    QTest::addRow("no match") << QStringList{"sorszam = 99"} << "2" << topic(TextId::TopicPronouns) << 1;
+    QTest::addRow("cancel") << QStringList{} << "2" << topic(TextId::TopicPronouns) << 0;
+    QTest::addRow("malformed") << QStringList{"sorszam ="} << "2" << topic(TextId::TopicPronouns) << 0;
+    QTest::addRow("unknown field") << QStringList{"nosuch = 1"} << "2" << topic(TextId::TopicPronouns) << 0;
+    QTest::addRow("unquoted text") << QStringList{"a = alpha3"} << "2" << topic(TextId::TopicPronouns) << 0;
+    QTest::addRow("statement") << QStringList{"sorszam = 1; DELETE FROM test1"} << "2"
+                               << topic(TextId::TopicPronouns) << 0;
+    QTest::addRow("or") << QStringList{"sorszam = 9 Or 1 = 1"} << "2" << topic(TextId::TopicPronouns) << 0;
+    QTest::addRow("quote break") << QStringList{"a = '' OR '1'='1' --'"} << "2" << topic(TextId::TopicPronouns) << 0;
+    QTest::addRow("drop") << QStringList{"sorszam = 1); DROP TABLE test1; --"} << "2"
+                          << topic(TextId::TopicPronouns) << 0;
 }
 
 void TestDatabaseBrowse::findFirst()
@@ -249,7 +252,7 @@ void TestDatabaseBrowse::findFirst()
 
     h.click("findFirstButton");
     QCOMPARE(h.services.inputs.size(), size_t(1));
-    QCOMPARE(h.services.inputs[0].prompt, loadText(86, English));
+    QCOMPARE(h.services.inputs[0].prompt, loadText(TextId::SearchPrompt, English));
     QCOMPARE(h.services.inputs[0].title, QStringLiteral("Database"));
     QCOMPARE(h.services.inputs[0].defaultText, QStringLiteral("sorszam = 1"));
     QCOMPARE(h.text("numberBox"), number);
@@ -281,17 +284,17 @@ void TestDatabaseBrowse::findNextRunsOnToNoMatch()
     QCOMPARE(h.text("numberBox"), QStringLiteral("2"));
     h.click("findNextButton");
     QCOMPARE(h.text("numberBox"), QStringLiteral("4"));
-    QCOMPARE(h.text("topicLabel"), topic(50));
+    QCOMPARE(h.text("topicLabel"), topic(TextId::TopicNouns));
     QCOMPARE(h.services.beeps, 0);
 
     h.click("findNextButton");
     QCOMPARE(h.services.beeps, 1);
     QCOMPARE(h.services.messages.size(), size_t(1));
-    QCOMPARE(h.services.messages[0].prompt, loadText(85, English));
+    QCOMPARE(h.services.messages[0].prompt, loadText(TextId::SearchNoMatch, English));
     QCOMPARE(h.services.messages[0].style, int(Exclamation));
     QCOMPARE(h.services.messages[0].title, QStringLiteral("Database"));
     QCOMPARE(h.text("numberBox"), QStringLiteral("4"));
-    QCOMPARE(h.text("topicLabel"), topic(50));
+    QCOMPARE(h.text("topicLabel"), topic(TextId::TopicNouns));
 }
 
 void TestDatabaseBrowse::leavingShowsTheTargetAndStoresTypedText_data()

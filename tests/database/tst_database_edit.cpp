@@ -151,7 +151,7 @@ void TestDatabaseEdit::deleteInTheMiddleKeepsTheGap()
     h.start();
     h.click("nextButton");
     const QString deletedTopic = h.text("topicLabel");
-    QCOMPARE(deletedTopic, withoutAccessKey(loadText(55, English)));
+    QCOMPARE(deletedTopic, withoutAccessKey(loadText(TextId::TopicPronouns, English)));
 
     h.click("deleteButton");
     QCOMPARE(storedNumbers(h), (std::vector<int>{1, 3}));
@@ -200,10 +200,10 @@ void TestDatabaseEdit::topicWritesItsKeyPair_data()
     QTest::addColumn<QString>("oldTopicKey");
     QTest::addColumn<QString>("topicGroup");
     QTest::addColumn<QString>("topicKey");
-    QTest::addColumn<int>("textNumber");
-    QTest::addRow("reported speech") << 6 << "2" << "" << "1" << "g" << 92;
-    QTest::addRow("pronouns keep the second key") << 14 << "a" << "2" << "7" << "2" << 55;
-    QTest::addRow("comparatives") << 22 << "1" << "c" << "a" << "4" << 93;
+    QTest::addColumn<TextId>("topicName");
+    QTest::addRow("reported speech") << 6 << "2" << "" << "1" << "g" << TextId::TopicReportedSpeech;
+    QTest::addRow("pronouns keep the second key") << 14 << "a" << "2" << "7" << "2" << TextId::TopicPronouns;
+    QTest::addRow("comparatives") << 22 << "1" << "c" << "a" << "4" << TextId::TopicComparativeStructures;
 }
 
 void TestDatabaseEdit::topicWritesItsKeyPair()
@@ -213,7 +213,7 @@ void TestDatabaseEdit::topicWritesItsKeyPair()
     QFETCH(QString, oldTopicKey);
     QFETCH(QString, topicGroup);
     QFETCH(QString, topicKey);
-    QFETCH(int, textNumber);
+    QFETCH(TextId, topicName);
     DatabaseHarness h({fixture::item(1), fixture::item(2, 1, oldTopicGroup, oldTopicKey), fixture::item(3)});
     h.start();
     h.click("nextButton");
@@ -223,7 +223,7 @@ void TestDatabaseEdit::topicWritesItsKeyPair()
     QCOMPARE(h.row(2).topicGroup, topicGroup);
     QCOMPARE(h.row(2).topicKey, topicKey);
     QVERIFY(h.row(1) == first);
-    QCOMPARE(h.text("topicLabel"), withoutAccessKey(loadText(textNumber, English)));
+    QCOMPARE(h.text("topicLabel"), withoutAccessKey(loadText(topicName, English)));
     QCOMPARE(h.text("numberBox"), QStringLiteral("2"));
     // The check mark stays on the first item whatever is chosen.
     QVERIFY(h.window()->findChild<QAction*>("topicAction_0")->isChecked());
@@ -246,7 +246,7 @@ void TestDatabaseEdit::topicWhileNewIsPendingGoesToTheNewItem()
     for (int n : {1, 2})
         QCOMPARE(h.row(n).topicKey, QStringLiteral("g"));
     QCOMPARE(h.text("numberBox"), QStringLiteral("3"));
-    QCOMPARE(h.text("topicLabel"), withoutAccessKey(loadText(93, English)));
+    QCOMPARE(h.text("topicLabel"), withoutAccessKey(loadText(TextId::TopicComparativeStructures, English)));
 
     // The item is stored: stepping away and back changes nothing more.
     const auto stored = h.rows();
@@ -311,7 +311,7 @@ void TestDatabaseEdit::olderFileTakesNoExplanation()
     h.start();
     auto* box = h.window()->findChild<QPlainTextEdit*>("explanationBox");
     QVERIFY(box->isVisible() && box->isReadOnly());
-    QCOMPARE(box->placeholderText(), loadText(282, English));
+    QCOMPARE(box->placeholderText(), loadText(TextId::NoPlaceForExplanation, English));
     QVERIFY(h.services.messages.empty());   // the file itself can be written
     h.type("levelBox", "3");
     h.click("nextButton");

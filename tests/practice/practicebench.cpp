@@ -56,15 +56,15 @@ QList<int> PracticeBench::marked(const QString& items, int count) const
     return out;
 }
 
-QList<int> PracticeBench::messageTexts() const
+QList<TextId> PracticeBench::messageTexts() const
 {
-    QList<int> out;
+    QList<TextId> out;
     for (const auto& m : services.messages) {
         int found = -1;
-        for (int k = 0; k < 400 && found < 0; ++k)
-            if (ctx.text(k) == m.prompt)
+        for (int k = 0; k < 1000 && found < 0; ++k)
+            if (ctx.text(TextId(k)) == m.prompt)
                 found = k;
-        out << found;
+        out << TextId(found);
     }
     return out;
 }

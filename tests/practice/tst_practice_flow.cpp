@@ -65,9 +65,9 @@ void TestPracticeFlow::opening()
 
     QCOMPARE(b.window()->windowTitle(), caption);
     QVERIFY(!(b.window()->windowFlags() & Qt::WindowCloseButtonHint));
-    QCOMPARE(b.find<QPushButton>("startButton")->text(), loadText(2, langBase));
-    QCOMPARE(b.action("topicAction_7")->text(), loadText(91, langBase));
-    QCOMPARE(b.action("startingPointMenu")->text(), loadText(38, langBase));
+    QCOMPARE(b.find<QPushButton>("startButton")->text(), loadText(TextId::StartButton, langBase));
+    QCOMPARE(b.action("topicAction_7")->text(), loadText(TextId::TopicPassiveVoice, langBase));
+    QCOMPARE(b.action("startingPointMenu")->text(), loadText(TextId::StartingPointMenu, langBase));
 
     // Waiting: only Start and Close; nothing is shown or marked yet.
     QVERIFY(b.shown("startButton") && b.shown("closeButton"));
@@ -92,18 +92,18 @@ void TestPracticeFlow::opening()
 void TestPracticeFlow::unusableFiles_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("message");
-    QTest::addRow("missing file") << "missing" << 17;
-    QTest::addRow("another program's database") << "foreign" << 18;
-    QTest::addRow("not a database at all") << "corrupt" << 18;
-    QTest::addRow("no items") << "empty" << 20;
-    QTest::addRow("no item with a level") << "unlevelled" << 19;
+    QTest::addColumn<TextId>("message");
+    QTest::addRow("missing file") << "missing" << TextId::DatabaseMissing;
+    QTest::addRow("another program's database") << "foreign" << TextId::NotAQuestionDatabase;
+    QTest::addRow("not a database at all") << "corrupt" << TextId::NotAQuestionDatabase;
+    QTest::addRow("no items") << "empty" << TextId::DatabaseEmpty;
+    QTest::addRow("no item with a level") << "unlevelled" << TextId::SelectionEmpty;
 }
 
 void TestPracticeFlow::unusableFiles()
 {
     QFETCH(QString, kind);
-    QFETCH(int, message);
+    QFETCH(TextId, message);
     PracticeBench b;
     QuestionRecord unlevelled = fixture::item(1, 0);
     const QString path = kind == "missing"  ? b.files.path("en_data1.mdb")
@@ -114,7 +114,7 @@ void TestPracticeFlow::unusableFiles()
     b.open(path);
 
     QVERIFY(b.window());
-    QCOMPARE(b.messageTexts(), QList<int>{message});
+    QCOMPARE(b.messageTexts(), QList<TextId>{message});
     QCOMPARE(b.services.messages.front().style, 48);
     QCOMPARE(b.services.messages.front().title, "Practice");
     // Still usable: every step fails quietly and nothing hangs.
@@ -306,7 +306,7 @@ void TestPracticeFlow::sequentialNextRestarts()
     // Past the last item: the restart message, then the first item under
     // the same item number.
     b.click("sequentialNextButton");
-    QCOMPARE(b.messageTexts(), QList<int>{80});
+    QCOMPARE(b.messageTexts(), QList<TextId>{TextId::ExerciseRestarts});
     QCOMPARE(b.services.messages.back().style, 16);
     QCOMPARE(b.services.messages.back().title, "Practice");
     QCOMPARE(b.shownNumber(), "1");

@@ -32,16 +32,16 @@ private slots:
 void TestPracticeHostile::hostileFileAtOpening_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("text");   // 0: no message, the items are practised
+    QTest::addColumn<std::optional<TextId>>("text");   // none: no message, the items are practised
 
     for (const QString& kind : fixture::hostileKinds()) {
-        int text = 0;
+        std::optional<TextId> text;
         if (kind.startsWith("scrambled") || kind.startsWith("zeroed"))
-            text = kFileDamagedText;
+            text = TextId::DatabaseDamaged;
         else if (kind.startsWith("trigger"))
-            text = 18;
+            text = TextId::NotAQuestionDatabase;
         else if (kind == "locked")
-            text = kFileInUseText;
+            text = TextId::DatabaseInUse;
         QTest::addRow("%s", qPrintable(kind)) << kind << text;
     }
 }
@@ -49,26 +49,26 @@ void TestPracticeHostile::hostileFileAtOpening_data()
 void TestPracticeHostile::hostileFileAtOpening()
 {
     QFETCH(QString, kind);
-    QFETCH(int, text);
+    QFETCH(std::optional<TextId>, text);
 
     PracticeBench b;
     const QString path = b.files.hostileDb(kind);
     std::optional<fixture::FileLock> lock = fixture::lockFor(kind, path);
     const QByteArray before = fixture::fileBytes(path);
     b.open(path);
-    QCOMPARE(b.messageTexts(), text ? QList<int>{text} : QList<int>());
+    QCOMPARE(b.messageTexts(), text ? QList<TextId>{*text} : QList<TextId>());
     b.click("startButton");
     b.trigger("levelAction_0");
-    if (text == 0) {
-        QCOMPARE(b.messageTexts(), QList<int>());
+    if (!text) {
+        QCOMPARE(b.messageTexts(), QList<TextId>());
         QVERIFY(b.text("sentenceLabel").startsWith(" Sentence "));
         return;
     }
     // Nothing is practised on it: no item shows; a damaged or locked file says so at every step.
     QVERIFY(!b.text("sentenceLabel").contains("Sentence"));
-    QCOMPARE(b.messageTexts().first(), text);
-    if (text != 18)
-        QCOMPARE(b.messageTexts(), QList<int>(3, text));
+    QCOMPARE(b.messageTexts().first(), *text);
+    if (text != TextId::NotAQuestionDatabase)
+        QCOMPARE(b.messageTexts(), QList<TextId>(3, *text));
     lock.reset();
     QCOMPARE(fixture::fileBytes(path), before);
 }
@@ -79,10 +79,10 @@ void TestPracticeHostile::lockedFileWorksOnceFree()
     const QString path = b.files.hostileDb("bank");
     fixture::FileLock lock(path);
     b.open(path);
-    QCOMPARE(b.messageTexts(), QList<int>{kFileInUseText});
+    QCOMPARE(b.messageTexts(), QList<TextId>{TextId::DatabaseInUse});
     lock.release();
     b.trigger("levelAction_0");
-    QCOMPARE(b.messageTexts(), QList<int>{kFileInUseText});
+    QCOMPARE(b.messageTexts(), QList<TextId>{TextId::DatabaseInUse});
     QVERIFY(b.text("sentenceLabel").startsWith(" Sentence "));
     b.click("sequentialNextButton");
     QVERIFY(b.text("sentenceLabel").startsWith(" Sentence "));
@@ -95,11 +95,11 @@ void TestPracticeHostile::fileDamagedAfterOpeningIsNotPractised()
     PracticeBench b;
     const QString path = b.files.hostileDb("bank");
     b.open(path);
-    QCOMPARE(b.messageTexts(), QList<int>());
+    QCOMPARE(b.messageTexts(), QList<TextId>());
     fixture::damage(path, "test1", fixture::Damage::DataPageZeroed);
     b.services.rng.queueDraws({0.0});
     b.click("startButton");
-    QCOMPARE(b.messageTexts(), QList<int>{kFileDamagedText});
+    QCOMPARE(b.messageTexts(), QList<TextId>{TextId::DatabaseDamaged});
     QVERIFY(!b.text("sentenceLabel").contains("Sentence"));
 }
 

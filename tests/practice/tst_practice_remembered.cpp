@@ -50,11 +50,11 @@ void TestPracticeRemembered::unusableResultsAreToldOnce()
     b.click("startButton");
     b.type("a");
     QVERIFY(b.shown("rightBox"));
-    QCOMPARE(b.messageTexts(), QList<int>{327});
+    QCOMPARE(b.messageTexts(), QList<TextId>{TextId::AnswersNotRemembered});
     b.click("randomNextButton");
     b.type("b");
     QVERIFY(b.shown("wrongBox"));
-    QCOMPARE(b.messageTexts(), QList<int>{327});
+    QCOMPARE(b.messageTexts(), QList<TextId>{TextId::AnswersNotRemembered});
     QCOMPARE(fixture::fileBytes(results), before);
 }
 

@@ -57,25 +57,29 @@ void TestPracticeSettings::browsing_data()
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("position");
-    QTest::addColumn<QList<int>>("messages");
+    QTest::addColumn<QList<TextId>>("messages");
     QTest::addColumn<QString>("itemNumber");
     const QString next = "browseNextButton", previous = "previousButton", first = "firstButton",
                   last = "lastButton", sequentialNext = "sequentialNextButton";
-    QTest::addRow("on and back") << QStringList{next, next, previous} << "2" << "2" << QList<int>{} << "1";
-    QTest::addRow("last, then first") << QStringList{last, first} << "1" << "1" << QList<int>{} << "1";
+    QTest::addRow("on and back") << QStringList{next, next, previous} << "2" << "2" << QList<TextId>{} << "1";
+    QTest::addRow("last, then first") << QStringList{last, first} << "1" << "1" << QList<TextId>{} << "1";
     QTest::addRow("previous on the first, twice")
-        << QStringList{previous, previous} << "1" << "1" << QList<int>{78} << "1";
+        << QStringList{previous, previous} << "1" << "1" << QList<TextId>{TextId::AtFirstRecord} << "1";
     QTest::addRow("previous on the first, then next")
-        << QStringList{previous, next} << "1" << "1" << QList<int>{78} << "1";
+        << QStringList{previous, next} << "1" << "1" << QList<TextId>{TextId::AtFirstRecord} << "1";
     QTest::addRow("previous on the first, then the sequential next")
-        << QStringList{previous, sequentialNext} << "1" << "1" << QList<int>{78} << "2";
-    QTest::addRow("first before the first") << QStringList{previous, first} << "1" << "1" << QList<int>{78} << "1";
-    QTest::addRow("next on the last") << QStringList{last, next} << "3" << "3" << QList<int>{77} << "1";
+        << QStringList{previous, sequentialNext} << "1" << "1" << QList<TextId>{TextId::AtFirstRecord} << "2";
+    QTest::addRow("first before the first")
+        << QStringList{previous, first} << "1" << "1" << QList<TextId>{TextId::AtFirstRecord} << "1";
+    QTest::addRow("next on the last")
+        << QStringList{last, next} << "3" << "3" << QList<TextId>{TextId::AtLastRecord} << "1";
     QTest::addRow("next on the last, then previous")
-        << QStringList{last, next, previous} << "3" << "3" << QList<int>{77} << "1";
-    QTest::addRow("last past the last") << QStringList{last, next, last} << "3" << "3" << QList<int>{77} << "1";
+        << QStringList{last, next, previous} << "3" << "3" << QList<TextId>{TextId::AtLastRecord} << "1";
+    QTest::addRow("last past the last")
+        << QStringList{last, next, last} << "3" << "3" << QList<TextId>{TextId::AtLastRecord} << "1";
     QTest::addRow("next on the last, then the sequential next restarts")
-        << QStringList{last, next, sequentialNext} << "1" << "1" << QList<int>{77, 80} << "1";
+        << QStringList{last, next, sequentialNext} << "1" << "1"
+        << QList<TextId>{TextId::AtLastRecord, TextId::ExerciseRestarts} << "1";
 }
 
 void TestPracticeSettings::browsing()
@@ -83,7 +87,7 @@ void TestPracticeSettings::browsing()
     QFETCH(QStringList, clicks);
     QFETCH(QString, number);
     QFETCH(QString, position);
-    QFETCH(QList<int>, messages);
+    QFETCH(QList<TextId>, messages);
     QFETCH(QString, itemNumber);
     PracticeBench b;
     b.open(b.files.questionDb("en_data1.mdb", oneTopic(3)));
@@ -98,7 +102,7 @@ void TestPracticeSettings::browsing()
     QCOMPARE(b.text("totalLabel"), "3");
     QCOMPARE(b.messageTexts(), messages);
     for (const auto& m : b.services.messages) {
-        QCOMPARE(m.style, m.prompt == b.ctx.text(80) ? 16 : 64);
+        QCOMPARE(m.style, m.prompt == b.ctx.text(TextId::ExerciseRestarts) ? 16 : 64);
         QCOMPARE(m.title, "Practice");
     }
     QCOMPARE(b.text("itemNumberLabel"), itemNumber);
@@ -171,7 +175,7 @@ void TestPracticeSettings::topicWithoutItems()
     b.type("c");
     b.trigger("topicAction_21");
 
-    QCOMPARE(b.messageTexts(), QList<int>{82});
+    QCOMPARE(b.messageTexts(), QList<TextId>{TextId::NoTopicMatch});
     QCOMPARE(b.services.messages.back().style, 48);
     QCOMPARE(b.services.messages.back().title, "Practice");
     QCOMPARE(b.marked("topicAction", 23), QList<int>{21});
@@ -182,7 +186,7 @@ void TestPracticeSettings::topicWithoutItems()
 
     // Nothing to step through: every Next announces the restart and stays.
     b.click("sequentialNextButton");
-    QCOMPARE(b.messageTexts(), (QList<int>{82, 80}));
+    QCOMPARE(b.messageTexts(), (QList<TextId>{TextId::NoTopicMatch, TextId::ExerciseRestarts}));
     QCOMPARE(b.shownNumber(), "1");
 }
 
@@ -237,7 +241,7 @@ void TestPracticeSettings::levelWithoutItems()
     PracticeBench b;
     b.open(b.files.questionDb("en_data1.mdb", fixture::items(2)));
     b.trigger("levelAction_2");
-    QCOMPARE(b.messageTexts(), QList<int>{19});
+    QCOMPARE(b.messageTexts(), QList<TextId>{TextId::SelectionEmpty});
     QCOMPARE(b.services.messages.back().style, 48);
     QCOMPARE(b.marked("levelAction", 4), QList<int>{2});
 
@@ -296,7 +300,7 @@ void TestPracticeSettings::startingPointWithinTopicAndFindingNothing()
     QCOMPARE(b.shownNumber(), "5");
     QCOMPARE(b.marked("startingPointAction", 5), QList<int>{1});
     b.click("sequentialNextButton");
-    QCOMPARE(b.messageTexts(), QList<int>{80});
+    QCOMPARE(b.messageTexts(), QList<TextId>{TextId::ExerciseRestarts});
     QCOMPARE(b.shownNumber(), "1");
     QVERIFY(b.shown("positionLabel"));
 }

@@ -159,7 +159,7 @@ void TestLearnerPaths::linksByKeyboard()
         QVERIFY(h.find("Practice", "recordNumberLabel")->isVisible());
         QVERIFY(!label->isVisible());
     } else {
-        QVERIFY(label->text() != loadText(74, English));
+        QVERIFY(label->text() != loadText(TextId::ShuffleLink, English));
         QVERIFY(h.services.messages.empty());
     }
 }

@@ -87,7 +87,8 @@ void TestProgressMemory::figuresOfTheLearnersMemory()
     QCOMPARE(h.bars(), (QList<int>{0, 0, 1, 1, 0, 0, 0}));
     // The chart's words: each day with its count, today first.
     const QString words = h.find("dueChart")->accessibleDescription();
-    QVERIFY2(words.startsWith(h.ctx.text(333) + "\nToday: 0, Tue 3: 0, Wed 4: 1, Thu 5: 1,"), qPrintable(words));
+    QVERIFY2(words.startsWith(h.ctx.text(TextId::DueChartDescription) + "\nToday: 0, Tue 3: 0, Wed 4: 1, Thu 5: 1,"),
+             qPrintable(words));
 }
 
 void TestProgressMemory::shownBeforeAnyTest()
@@ -106,7 +107,7 @@ void TestProgressMemory::unreadableFileLeavesThemOut()
     fixture::alter(h.results(), {"CREATE TABLE notes (body TEXT)"});
     h.open();
     QVERIFY(!h.find("memoryArea")->isVisible());
-    QCOMPARE(h.text("emptyHistoryLabel"), h.ctx.text(240));
+    QCOMPARE(h.text("emptyHistoryLabel"), h.ctx.text(TextId::ResultsUnreadable));
 }
 
 QTEST_MAIN(TestProgressMemory)

@@ -126,17 +126,17 @@ private slots:
 void TestProgressScreen::emptyOrUnreadableHistory_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<int>("sentence");
+    QTest::addColumn<TextId>("sentence");
 
-    QTest::addRow("no results file yet") << QString() << 238;
-    QTest::addRow("not a results file") << "shopping list" << 240;
-    QTest::addRow("another program's SQLite file") << "sqlite" << 240;
+    QTest::addRow("no results file yet") << QString() << TextId::NoTestsYet;
+    QTest::addRow("not a results file") << "shopping list" << TextId::ResultsUnreadable;
+    QTest::addRow("another program's SQLite file") << "sqlite" << TextId::ResultsUnreadable;
 }
 
 void TestProgressScreen::emptyOrUnreadableHistory()
 {
     QFETCH(QString, file);
-    QFETCH(int, sentence);
+    QFETCH(TextId, sentence);
 
     ProgressHarness h;
     const QString name = QFileInfo(h.storePath()).fileName();
@@ -171,7 +171,7 @@ void TestProgressScreen::figuresOfAFixtureHistory()
     QCOMPARE(h.chartPoints(progress::ScoreChart::Average), points({50, 37.5, 50, 62.5, 50, 60}));
     // The same figures in words for a screen reader.
     QCOMPARE(h.find("scoreChart")->accessibleDescription(),
-             h.ctx.text(256) + "\nScore (%): 50, 25, 75, 100, 0, 100"
+             h.ctx.text(TextId::ScoreChartDescription) + "\nScore (%): 50, 25, 75, 100, 0, 100"
                                "\nAverage of the last five (%): 50, 37.5, 50, 62.5, 50, 60");
 
     const auto* tests = h.find<QTableWidget>("testsTable");
@@ -189,7 +189,7 @@ void TestProgressScreen::figuresOfAFixtureHistory()
     // The general verbs row counts every verb answer, as its Practise opens every verb item.
     QCOMPARE(rowTexts(topics, 3), QStringList({"Verbs", "13", "69.2", "+35.7"}));
     QCOMPARE(rowTexts(topics, 4), QStringList({"Use of tenses", "4", "100", "0"}));
-    QCOMPARE(topics->horizontalHeaderItem(3)->toolTip(), h.ctx.text(257));
+    QCOMPARE(topics->horizontalHeaderItem(3)->toolTip(), h.ctx.text(TextId::TrendExplanation));
 
     // The weakest topic that can be practised is chosen already.
     QCOMPARE(topics->currentRow(), 1);

@@ -99,7 +99,7 @@ void TestDueReviewScreen::drivenAsALearnerWould()
     QVERIFY(h.services.messages.empty());
     h.key(Qt::Key_Return);            // past the last: said, and only Close is left
     QCOMPARE(int(h.services.messages.size()), 1);
-    QCOMPARE(h.services.messages[0].prompt, h.ctx.text(84));
+    QCOMPARE(h.services.messages[0].prompt, h.ctx.text(TextId::LastItemReached));
     QVERIFY(!h.shown("answerFrame") && !h.shown("nextButton") && h.shown("closeButton"));
 
     const auto rows = fixture::rows(h.results(), "answers");
@@ -137,8 +137,8 @@ void TestDueReviewScreen::nothingDueOpensNothing()
     h.open();
     QVERIFY(!h.loaded());
     QCOMPARE(int(h.services.messages.size()), 1);
-    QCOMPARE(h.services.messages[0].prompt, h.ctx.text(325));
-    QCOMPARE(h.services.messages[0].title, h.ctx.text(321));
+    QCOMPARE(h.services.messages[0].prompt, h.ctx.text(TextId::NothingDueNow));
+    QCOMPARE(h.services.messages[0].title, h.ctx.text(TextId::ReviewTitle));
 }
 
 void TestDueReviewScreen::unreadableResultsFile()
@@ -149,7 +149,7 @@ void TestDueReviewScreen::unreadableResultsFile()
     h.open();
     QVERIFY(!h.loaded());
     QCOMPARE(int(h.services.messages.size()), 1);
-    QCOMPARE(h.services.messages[0].prompt, h.ctx.text(240));
+    QCOMPARE(h.services.messages[0].prompt, h.ctx.text(TextId::ResultsUnreadable));
     QCOMPARE(fixture::fileBytes(h.results()), before);
 }
 
@@ -164,7 +164,7 @@ void TestDueReviewScreen::unwritableResultsAreToldOnce()
     h.key(Qt::Key_A);
     QVERIFY(h.shown("rightBox"));
     QCOMPARE(int(h.services.messages.size()), 1);
-    QCOMPARE(h.services.messages[0].prompt, h.ctx.text(327));
+    QCOMPARE(h.services.messages[0].prompt, h.ctx.text(TextId::AnswersNotRemembered));
     h.key(Qt::Key_Return);
     h.key(Qt::Key_B);
     QVERIFY(h.shown("wrongBox"));

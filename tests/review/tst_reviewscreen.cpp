@@ -116,7 +116,7 @@ void TestReviewScreen::replayOfThreeFailedItems()
     QCOMPARE(h.text("sentenceLabel"), QString("S2"));
     QCOMPARE(h.position(), QString("2/3"));
     // The log keeps "0" for a guess without a letter; the learner reads a word.
-    QCOMPARE(h.text("guessLabel"), h.ctx.text(326));
+    QCOMPARE(h.text("guessLabel"), h.ctx.text(TextId::NoLetterChosen));
     h.click("nextButton");
     QCOMPARE(h.text("sentenceLabel"), QString("S3"));
     QCOMPARE(h.position(), QString("3/3"));
@@ -127,9 +127,9 @@ void TestReviewScreen::replayOfThreeFailedItems()
     QCOMPARE(int(h.services.messages.size()), 1);
     QCOMPARE(h.services.messages[0].prompt, QString("You have reached the last item."));
     QCOMPARE(h.services.messages[0].style, 64);
-    QCOMPARE(h.services.messages[0].title, h.ctx.text(66));
+    QCOMPARE(h.services.messages[0].title, h.ctx.text(TextId::FailedItems));
     QVERIFY(h.shown("startButton") && h.shown("closeButton"));
-    QCOMPARE(h.find<QPushButton>("startButton")->text(), h.ctx.text(3));
+    QCOMPARE(h.find<QPushButton>("startButton")->text(), h.ctx.text(TextId::RestartButton));
     QCOMPARE(h.window()->focusWidget(), h.find("startButton"));
     for (const char* gone : {"firstButton", "previousButton", "nextButton", "browseNextButton", "lastButton",
                              "solutionButton", "answerFrame", "sentenceLabel", "guessLabel"})
@@ -277,9 +277,9 @@ void TestReviewScreen::nothingToReview()
     const QStringList before = h.sentences();
     h.click("startButton");
     QCOMPARE(int(h.services.messages.size()), 1);
-    QCOMPARE(h.services.messages[0].prompt, h.ctx.text(200));
+    QCOMPARE(h.services.messages[0].prompt, h.ctx.text(TextId::NoFailedItems));
     QCOMPARE(h.services.messages[0].style, 64);
-    QCOMPARE(h.services.messages[0].title, h.ctx.text(66));
+    QCOMPARE(h.services.messages[0].title, h.ctx.text(TextId::FailedItems));
     QVERIFY(h.shown("startButton") && h.shown("closeButton"));
     for (const char* empty : {"itemNumberLabel", "itemDotLabel", "sentenceLabel", "answerFrame", "guessLabel",
                               "positionLabel", "failedCountLabel", "nextButton", "firstButton"})
@@ -316,11 +316,11 @@ void TestReviewScreen::foreignTableWithoutPlaceholder()
 void TestReviewScreen::unusableTableAtStart_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("text");
-    QTest::addRow("hiba1 of another shape") << "hiba1 of another shape" << 18;
-    QTest::addRow("trigger on hiba1") << "trigger on hiba1" << 18;
-    QTest::addRow("damaged hiba1") << "scrambled hiba1" << 205;
-    QTest::addRow("locked") << "locked" << 206;
+    QTest::addColumn<TextId>("text");
+    QTest::addRow("hiba1 of another shape") << "hiba1 of another shape" << TextId::NotAQuestionDatabase;
+    QTest::addRow("trigger on hiba1") << "trigger on hiba1" << TextId::NotAQuestionDatabase;
+    QTest::addRow("damaged hiba1") << "scrambled hiba1" << TextId::DatabaseDamaged;
+    QTest::addRow("locked") << "locked" << TextId::DatabaseInUse;
 }
 
 // Start says why the table cannot be replayed and changes nothing; a lock
@@ -328,7 +328,7 @@ void TestReviewScreen::unusableTableAtStart_data()
 void TestReviewScreen::unusableTableAtStart()
 {
     QFETCH(QString, kind);
-    QFETCH(int, text);
+    QFETCH(TextId, text);
 
     filecheck::setLockWaitMs(50);
     fixture::Fixture files;
@@ -346,7 +346,7 @@ void TestReviewScreen::unusableTableAtStart()
         lock.reset();
         h.click("startButton");
         QCOMPARE(int(h.services.messages.size()), 2);   // the placeholder alone: nothing to review
-        QCOMPARE(h.services.messages[1].prompt, h.ctx.text(200));
+        QCOMPARE(h.services.messages[1].prompt, h.ctx.text(TextId::NoFailedItems));
         return;
     }
     h.click("closeButton");
@@ -364,7 +364,7 @@ void TestReviewScreen::captionsInEveryLanguage_data()
     QTest::addRow("French") << int(French) << "Erreurs";
 }
 
-// The window's title word is fixed; the end message is titled with text 66.
+// The window's title word is fixed; the end message is titled with FailedItems.
 void TestReviewScreen::captionsInEveryLanguage()
 {
     QFETCH(int, langBase);
@@ -375,14 +375,14 @@ void TestReviewScreen::captionsInEveryLanguage()
     h.ctx.state.langBase = langBase;
     h.ctx.screens.show("Review");
     QCOMPARE(h.window()->windowTitle(), "Tetraquiz English  ----  " + titleWord);
-    QCOMPARE(h.find<QPushButton>("solutionButton")->text(), loadText(6, langBase));
-    QCOMPARE(h.text("guessCaptionLabel"), loadText(67, langBase));
+    QCOMPARE(h.find<QPushButton>("solutionButton")->text(), loadText(TextId::SolutionButton, langBase));
+    QCOMPARE(h.text("guessCaptionLabel"), loadText(TextId::GuessCaption, langBase));
     h.click("startButton");
     h.click("lastButton");
     h.click("nextButton");
     QCOMPARE(int(h.services.messages.size()), 1);
-    QCOMPARE(h.services.messages[0].title, loadText(66, langBase));
-    QCOMPARE(h.services.messages[0].prompt, loadText(84, langBase));
+    QCOMPARE(h.services.messages[0].title, loadText(TextId::FailedItems, langBase));
+    QCOMPARE(h.services.messages[0].prompt, loadText(TextId::LastItemReached, langBase));
 }
 
 QTEST_MAIN(TestReviewScreen)

@@ -64,7 +64,8 @@ void TestReviewScreenAnswers::itemIsAnnouncedWithItsPlace()
     QCoreApplication::processEvents();
     const QString spoken = announcer->accessibleName();
     QVERIFY2(spoken.startsWith("2. " + fixture::item(2).sentence + "\n"), qPrintable(spoken));
-    QVERIFY2(spoken.endsWith("\n2 / 3 " + h.ctx.text(67) + " " + h.ctx.text(326)), qPrintable(spoken));
+    QVERIFY2(spoken.endsWith("\n2 / 3 " + h.ctx.text(TextId::GuessCaption) + " " + h.ctx.text(TextId::NoLetterChosen)),
+             qPrintable(spoken));
 }
 
 void TestReviewScreenAnswers::firstNewTryIsRemembered()
@@ -95,7 +96,7 @@ void TestReviewScreenAnswers::unwritableResultsAreToldOnce()
     h.key('a');
     QVERIFY(h.shown("rightBox"));
     QCOMPARE(int(h.services.messages.size()), 1);
-    QCOMPARE(h.services.messages[0].prompt, h.ctx.text(327));
+    QCOMPARE(h.services.messages[0].prompt, h.ctx.text(TextId::AnswersNotRemembered));
     h.click("nextButton");
     h.key('b');
     QVERIFY(h.shown("wrongBox"));

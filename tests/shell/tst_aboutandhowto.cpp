@@ -79,9 +79,9 @@ void AboutAndHowToTest::aboutFromTheMenuStaysUntilOk()
     auto* button = h.control<QPushButton>("About", "closeButton");
     QVERIFY(button->isVisible());
     QCOMPARE(button->text(), ok);
-    QCOMPARE(h.control<QLabel>("About", "infoPromptLabel")->text(), loadText(88, base));
+    QCOMPARE(h.control<QLabel>("About", "infoPromptLabel")->text(), loadText(TextId::AboutInfoPrompt, base));
     QCOMPARE(h.control<QLabel>("About", "dataFolderLabel")->text(),
-             loadText(215, base) + ' ' + h.ctx.folder);
+             loadText(TextId::DataFolderCaption, base) + ' ' + h.ctx.folder);
     QCOMPARE(h.control<QLabel>("About", "authorLabel")->text(),
              QStringLiteral("by the Tetraquiz English developers"));
     QVERIFY(!h.control<QTimer>("About", "handOverTimer")->isActive());
@@ -151,7 +151,7 @@ void AboutAndHowToTest::onlyTheDiscOpensTheInformation()
     QTest::mouseClick(h.control<QLabel>("About", "infoLink"), Qt::LeftButton);
     QCOMPARE(h.services.messages.size(), size_t(1));
     const auto& message = h.services.messages.front();
-    QCOMPARE(message.title, loadText(378, base));
+    QCOMPARE(message.title, loadText(TextId::AboutInfoTitle, base));
     QCOMPARE(message.style, 64);
     for (const QString& point : points)
         QVERIFY2(message.prompt.contains(point), qPrintable(point));
@@ -169,13 +169,13 @@ void AboutAndHowToTest::howToOpensOnce()
 
     QCOMPARE(visibleWindowsNamed(QStringLiteral("HowTo")), 1);
     QWidget* howTo = h.window("HowTo");
-    QCOMPARE(howTo->windowTitle(), loadText(260, Hungarian));
+    QCOMPARE(howTo->windowTitle(), loadText(TextId::HowToTitle, Hungarian));
     QVERIFY(h.window("MainMenu")->isVisible());
     bool practiceTold = false;
     for (const QLabel* label : howTo->findChild<QWidget*>(QStringLiteral("helpText"))->findChildren<QLabel*>())
-        practiceTold = practiceTold || label->text() == loadText(262, Hungarian);
+        practiceTold = practiceTold || label->text() == loadText(TextId::HowToPracticeSection, Hungarian);
     QVERIFY(practiceTold);
-    QCOMPARE(h.control<QPushButton>("HowTo", "closeButton")->text(), loadText(0, Hungarian));
+    QCOMPARE(h.control<QPushButton>("HowTo", "closeButton")->text(), loadText(TextId::OkButton, Hungarian));
 
     QTest::keyClick(howTo, Qt::Key_Return);
     QVERIFY(!h.loaded("HowTo"));

@@ -75,10 +75,10 @@ QString keyboardCardMarkdown()
     for (const CardScreen& screen : keyboardCardScreens()) {
         card += QStringLiteral("\n| %1 | English | Magyar | Español | Français |\n|---|---|---|---|---|\n")
                     .arg(cardScreenName(screen, English));
-        for (int k : screen.captionTexts) {
-            card += QStringLiteral("| %1 |").arg(cell(withoutAccessKey(loadText(k, English))));
+        for (TextId id : screen.captionTexts) {
+            card += QStringLiteral("| %1 |").arg(cell(withoutAccessKey(loadText(id, English))));
             for (int base : kBases) {
-                const QString caption = loadText(k, base);
+                const QString caption = loadText(id, base);
                 const QChar letter = accessKeyOf(caption);
                 card += letter.isNull() ? QStringLiteral(" - |")
                                         : QStringLiteral(" Alt+%1 %2 |").arg(letter).arg(cell(withoutAccessKey(caption)));
@@ -126,14 +126,18 @@ void HowToTest::followsTheWorkingLanguage()
 
     ShellHarness h(langBase);
     QWidget* howTo = openHowTo(h);
-    QCOMPARE(howTo->windowTitle(), loadText(260, shownBase));
-    QCOMPARE(h.control<QPushButton>("HowTo", "closeButton")->text(), loadText(0, shownBase));
+    QCOMPARE(howTo->windowTitle(), loadText(TextId::HowToTitle, shownBase));
+    QCOMPARE(h.control<QPushButton>("HowTo", "closeButton")->text(), loadText(TextId::OkButton, shownBase));
 
     const QString text = shownText(h);
-    for (int k : {261, 262, 263, 264, 265, 266, 267, 335, 400, 401, 402})
-        QVERIFY2(!loadText(k, shownBase).isEmpty() && text.contains(plain(loadText(k, shownBase))),
-                 qPrintable(QString::number(k)));
-    for (int heading : {31, 32, 66, 321, 236})
+    for (TextId id : {TextId::HowToIntro, TextId::HowToPracticeSection, TextId::HowToPracticeOrderSection,
+                      TextId::HowToTestSettingsSection, TextId::HowToTestAnswersSection,
+                      TextId::HowToFailedItemsSection, TextId::KeysHeading, TextId::HowToReviewSection,
+                      TextId::HowToProgressSection, TextId::ImportExportHeading, TextId::HowToImportExportSection})
+        QVERIFY2(!loadText(id, shownBase).isEmpty() && text.contains(plain(loadText(id, shownBase))),
+                 qPrintable(QString::number(textNumber(id))));
+    for (TextId heading :
+         {TextId::PracticeTask, TextId::TestTask, TextId::FailedItems, TextId::ReviewTitle, TextId::ProgressTitle})
         QVERIFY(text.contains(withoutAccessKey(loadText(heading, shownBase))));
     for (const KeyRow& row : sharedKeyRows(shownBase))
         QVERIFY2(text.contains(row.keys) && text.contains(plain(row.meaning)), qPrintable(row.keys));
@@ -221,8 +225,9 @@ void HowToTest::readByHeadingsFromTheText()
             QCOMPARE(reader->text(QAccessible::Name), piece->text());
     }
     QStringList expected;
-    for (int k : {31, 32, 66, 321, 236, 401, 267})
-        expected << withoutAccessKey(loadText(k, French));
+    for (TextId id : {TextId::PracticeTask, TextId::TestTask, TextId::FailedItems, TextId::ReviewTitle,
+                      TextId::ProgressTitle, TextId::ImportExportHeading, TextId::KeysHeading})
+        expected << withoutAccessKey(loadText(id, French));
     QCOMPARE(headings, expected);
 
     for (int i = 1; i < pieces.size(); ++i) {
@@ -240,12 +245,12 @@ void HowToTest::followsAChangeOfLanguage()
     h.ctx.state.aboutShown = true;
     h.ctx.screens.show(QStringLiteral("MainMenu"));
     h.control<QAction>("MainMenu", "howToAction")->trigger();
-    QCOMPARE(h.window("HowTo")->windowTitle(), loadText(260, Hungarian));
+    QCOMPARE(h.window("HowTo")->windowTitle(), loadText(TextId::HowToTitle, Hungarian));
 
     h.control<QAction>("MainMenu", "workingLanguageAction_0")->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(h.window("HowTo")->windowTitle(), loadText(260, English));
-    QVERIFY(shownText(h).contains(plain(loadText(262, English))));
+    QCOMPARE(h.window("HowTo")->windowTitle(), loadText(TextId::HowToTitle, English));
+    QVERIFY(shownText(h).contains(plain(loadText(TextId::HowToPracticeSection, English))));
     int howTos = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
         howTos += w->objectName() == QLatin1String("HowTo");

@@ -229,7 +229,7 @@ void MainMenuTest::focusFrameShowsFromTheStart()
 void MainMenuTest::startNoticesAreToldOnceInTheWorkingLanguage()
 {
     ShellHarness h(Hungarian);
-    h.ctx.state.startNotices.push_back([](int langBase) { return loadText(371, langBase); });
+    h.ctx.state.startNotices.push_back([](int langBase) { return loadText(TextId::OneNewItem, langBase); });
     QVERIFY(openMainMenu(h));
 
     QCOMPARE(h.services.messages.size(), std::size_t(1));

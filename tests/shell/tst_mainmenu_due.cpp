@@ -100,7 +100,7 @@ void MainMenuDueTest::reviewWithNothingDueOpensNothing()
     QVERIFY(openMainMenu(h));
     chooseReview(h);
     QTRY_COMPARE(int(h.services.messages.size()), 1);
-    QCOMPARE(h.services.messages[0].prompt, h.ctx.text(325));
+    QCOMPARE(h.services.messages[0].prompt, h.ctx.text(TextId::NothingDueNow));
     QCOMPARE(h.services.messages[0].title, QString("Review"));
     QVERIFY(h.loaded("MainMenu"));
     QVERIFY(!h.loaded("DueReview"));
@@ -127,7 +127,7 @@ void MainMenuDueTest::unreadableResultsFile()
     QVERIFY(!h.control<QLabel>("MainMenu", "dueCountLabel")->isVisible());
     chooseReview(h);
     QTRY_COMPARE(int(h.services.messages.size()), 1);
-    QCOMPARE(h.services.messages[0].prompt, h.ctx.text(240));
+    QCOMPARE(h.services.messages[0].prompt, h.ctx.text(TextId::ResultsUnreadable));
     QVERIFY(h.loaded("MainMenu"));
 }
 

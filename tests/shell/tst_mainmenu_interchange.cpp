@@ -1,5 +1,6 @@
 #include "shellharness.h"
 
+#include "data/questionstore.h"
 #include "data/storednames.h"
 
 #include <QAction>
@@ -142,7 +143,7 @@ void MainMenuInterchangeTest::refusedLinesAreListed()
 
     const QStringList lines = onlyMessage(h).prompt.split('\n');
     QCOMPARE(lines.size(), 12);
-    QCOMPARE(lines.front(), loadText(223, English));
+    QCOMPARE(lines.front(), loadText(TextId::NothingImported, English));
     QCOMPARE(lines[1], QString("items.csv:3: no gap (\"...\" or a run of underscores) in the sentence"));
     QCOMPARE(lines.back(), QString("... and 2 more."));
     QCOMPARE(onlyMessage(h).style, 48);
@@ -210,22 +211,27 @@ void MainMenuInterchangeTest::databaseProblems_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("key");
-    QTest::addColumn<int>("text");
-    QTest::addRow("import into a read-only file") << "read-only" << int(Qt::Key_I) << 22;
-    QTest::addRow("import into a missing file") << "missing" << int(Qt::Key_I) << 17;
-    QTest::addRow("import into a foreign file") << "foreign" << int(Qt::Key_I) << 18;
-    QTest::addRow("export from a missing file") << "missing" << int(Qt::Key_X) << 17;
-    QTest::addRow("export from a file that is no database") << "corrupt" << int(Qt::Key_X) << 18;
+    QTest::addColumn<TextId>("text");
+    // A file that opens but will not take the items says that none were added.
+    QTest::addRow("import into a read-only file") << "read-only" << int(Qt::Key_I) << TextId::ItemsNotAdded;
+    QTest::addRow("import with no item number left") << "full" << int(Qt::Key_I) << TextId::ItemsNotAdded;
+    QTest::addRow("import into a missing file") << "missing" << int(Qt::Key_I) << TextId::DatabaseMissing;
+    QTest::addRow("import into a foreign file") << "foreign" << int(Qt::Key_I) << TextId::NotAQuestionDatabase;
+    QTest::addRow("export from a missing file") << "missing" << int(Qt::Key_X) << TextId::DatabaseMissing;
+    QTest::addRow("export from a file that is no database")
+        << "corrupt" << int(Qt::Key_X) << TextId::NotAQuestionDatabase;
 }
 
 void MainMenuInterchangeTest::databaseProblems()
 {
     QFETCH(QString, kind);
     QFETCH(int, key);
-    QFETCH(int, text);
+    QFETCH(TextId, text);
     ShellHarness h(French);
     if (kind == "read-only")
         h.files.readOnlyCopy(h.files.questionDb("source.mdb", fixture::items(2)), kFile);
+    else if (kind == "full")
+        h.files.questionDb(kFile, {fixture::item(kLargestStoredNumber, 1, "1", "a", 1)});
     else if (kind == "foreign")
         h.files.foreignDb(kFile);
     else if (kind == "corrupt")
@@ -260,9 +266,11 @@ void MainMenuInterchangeTest::captionsFollowTheWorkingLanguage()
     ShellHarness h;
     h.ctx.screens.show(QStringLiteral("MainMenu"));
     h.control<QAction>("MainMenu", qPrintable(QStringLiteral("workingLanguageAction_%1").arg(languageItem)))->trigger();
-    QCOMPARE(h.control<QAction>("MainMenu", "importItemsAction")->text(), loadText(220, langBase));
-    QCOMPARE(h.control<QAction>("MainMenu", "exportItemsAction")->text(), loadText(221, langBase));
-    QVERIFY(!loadText(220, langBase).isEmpty());
+    QCOMPARE(h.control<QAction>("MainMenu", "importItemsAction")->text(),
+             loadText(TextId::ImportItemsAction, langBase));
+    QCOMPARE(h.control<QAction>("MainMenu", "exportItemsAction")->text(),
+             loadText(TextId::ExportItemsAction, langBase));
+    QVERIFY(!loadText(TextId::ImportItemsAction, langBase).isEmpty());
 }
 
 QTEST_MAIN(MainMenuInterchangeTest)

@@ -61,7 +61,7 @@ void ShuffleTest::linkReshufflesTheOrder()
     const QString path = h.files.questionDb(kFile, fixture::items(40));
     const QList<int> before = orderKeys(path);
     h.ctx.screens.show(QStringLiteral("MainMenu"));
-    QCOMPARE(h.control<QLabel>("MainMenu", "shuffleLink")->text(), loadText(74, 116));
+    QCOMPARE(h.control<QLabel>("MainMenu", "shuffleLink")->text(), loadText(TextId::ShuffleLink, 116));
 
     // Equal draws force every record but the first to step to a free value.
     h.services.rng.queueDraws({0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
@@ -79,29 +79,30 @@ void ShuffleTest::linkReshufflesTheOrder()
     // A new load brings the request back.
     h.ctx.screens.unload(QStringLiteral("MainMenu"));
     h.ctx.screens.show(QStringLiteral("MainMenu"));
-    QCOMPARE(h.control<QLabel>("MainMenu", "shuffleLink")->text(), loadText(74, 116));
+    QCOMPARE(h.control<QLabel>("MainMenu", "shuffleLink")->text(), loadText(TextId::ShuffleLink, 116));
 }
 
 void ShuffleTest::unusableFileStaysAsItWas_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("message");    // text number told to the learner, 0 for none
+    QTest::addColumn<std::optional<TextId>>("message");    // told to the learner, if anything
     QTest::addColumn<int>("style");
 
-    QTest::addRow("read-only") << "read-only" << 0 << 0;
-    QTest::addRow("every write refused") << "refusing" << 0 << 0;
-    QTest::addRow("missing") << "missing" << 17 << 48;
-    QTest::addRow("foreign SQLite file") << "foreign" << 18 << 48;
-    QTest::addRow("not a database at all") << "corrupt" << 18 << 48;
-    QTest::addRow("trigger on test1") << "trigger on test1" << 18 << 48;
-    QTest::addRow("damaged") << "scrambled root page" << 205 << 16;
-    QTest::addRow("locked by another program") << "locked" << 206 << 48;
+    const std::optional<TextId> none;
+    QTest::addRow("read-only") << "read-only" << none << 0;
+    QTest::addRow("every write refused") << "refusing" << none << 0;
+    QTest::addRow("missing") << "missing" << std::optional(TextId::DatabaseMissing) << 48;
+    QTest::addRow("foreign SQLite file") << "foreign" << std::optional(TextId::NotAQuestionDatabase) << 48;
+    QTest::addRow("not a database at all") << "corrupt" << std::optional(TextId::NotAQuestionDatabase) << 48;
+    QTest::addRow("trigger on test1") << "trigger on test1" << std::optional(TextId::NotAQuestionDatabase) << 48;
+    QTest::addRow("damaged") << "scrambled root page" << std::optional(TextId::DatabaseDamaged) << 16;
+    QTest::addRow("locked by another program") << "locked" << std::optional(TextId::DatabaseInUse) << 48;
 }
 
 void ShuffleTest::unusableFileStaysAsItWas()
 {
     QFETCH(QString, kind);
-    QFETCH(int, message);
+    QFETCH(std::optional<TextId>, message);
     QFETCH(int, style);
 
     filecheck::setLockWaitMs(50);
@@ -132,11 +133,11 @@ void ShuffleTest::unusableFileStaysAsItWas()
     QCOMPARE(h.control<QLabel>("MainMenu", "shuffleLink")->text(), kFailed);
     QCOMPARE(fixture::fileBytes(path), before);
     QCOMPARE(QFile::exists(path), kind != QLatin1String("missing"));
-    if (message == 0) {
+    if (!message) {
         QVERIFY(h.services.messages.empty());
     } else {
         QCOMPARE(h.services.messages.size(), size_t(1));
-        QCOMPARE(h.services.messages.front().prompt, loadText(message, 116));
+        QCOMPARE(h.services.messages.front().prompt, loadText(*message, 116));
         QCOMPARE(h.services.messages.front().style, style);
     }
     QVERIFY(h.window("MainMenu")->isVisible());

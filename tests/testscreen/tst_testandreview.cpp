@@ -55,7 +55,7 @@ void TestTestAndReview::testThenReviewThenClose()
         QTest::mouseClick(reviewButton("nextButton"), Qt::LeftButton);
     }
     // The item judged without a letter reads as a word.
-    QCOMPARE(guesses, QStringList({"B", "C", h.ctx.text(326)}));
+    QCOMPARE(guesses, QStringList({"B", "C", h.ctx.text(TextId::NoLetterChosen)}));
     QCOMPARE(int(h.services.messages.size()), 1);
 
     QTest::mouseClick(reviewButton("closeButton"), Qt::LeftButton);

@@ -203,7 +203,7 @@ void TestTestScreen::unsavableFailedItemsAreToldOnce()
     h.click("evaluationButton");
 
     QCOMPARE(int(h.services.messages.size()), 1);
-    QCOMPARE(h.services.messages[0].prompt, h.ctx.text(21));
+    QCOMPARE(h.services.messages[0].prompt, h.ctx.text(TextId::FailedItemsNotSaved));
     QCOMPARE(h.services.messages[0].style, 48);
     QCOMPARE(h.services.messages[0].title, QString("Test"));
     QCOMPARE(h.text("scoreLabel"), QString("0/4"));

@@ -15,16 +15,16 @@ using tq::testing::TestScreenHarness;
 
 namespace {
 
-// The learner's texts shown so far, as text numbers.
-QList<int> told(const TestScreenHarness& h)
+// The learner's texts shown so far, found by number in the text table.
+QList<TextId> told(const TestScreenHarness& h)
 {
-    QList<int> out;
+    QList<TextId> out;
     for (const auto& m : h.services.messages) {
         int found = -1;
-        for (int k = 0; k < 400 && found < 0; ++k)
-            if (!h.ctx.text(k).isEmpty() && h.ctx.text(k) == m.prompt)
+        for (int k = 0; k < 1000 && found < 0; ++k)
+            if (!h.ctx.text(TextId(k)).isEmpty() && h.ctx.text(TextId(k)) == m.prompt)
                 found = k;
-        out << found;
+        out << TextId(found);
     }
     return out;
 }
@@ -75,16 +75,16 @@ private slots:
 void TestTestScreenHostile::hostileFileAtStart_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("text");   // 0: no message, the test runs
+    QTest::addColumn<QList<TextId>>("text");   // none: no message, the test runs
 
     for (const QString& kind : fixture::hostileKinds()) {
-        int text = 0;
+        QList<TextId> text;
         if (kind.startsWith("scrambled") || kind.startsWith("zeroed"))
-            text = kFileDamagedText;
+            text = {TextId::DatabaseDamaged};
         else if (kind.startsWith("trigger") || kind == "hiba1 of another shape")
-            text = 18;
+            text = {TextId::NotAQuestionDatabase};
         else if (kind == "locked")
-            text = kFileInUseText;
+            text = {TextId::DatabaseInUse};
         QTest::addRow("%s", qPrintable(kind)) << kind << text;
     }
 }
@@ -92,30 +92,30 @@ void TestTestScreenHostile::hostileFileAtStart_data()
 void TestTestScreenHostile::hostileFileAtStart()
 {
     QFETCH(QString, kind);
-    QFETCH(int, text);
+    QFETCH(QList<TextId>, text);
 
     fixture::Fixture fx;
     const QString path = fx.hostileDb(kind);
     std::optional<fixture::FileLock> lock = fixture::lockFor(kind, path);
     const QByteArray before = fixture::fileBytes(path);
     // Only a file the test can use is read beforehand: the others need not open.
-    const std::size_t failedBefore = text == 0 ? fixture::storedFailedItems(path).size() : 0;
-    const Items items = text == 0 ? fixture::storedItems(path) : Items();
+    const std::size_t failedBefore = text.isEmpty() ? fixture::storedFailedItems(path).size() : 0;
+    const Items items = text.isEmpty() ? fixture::storedItems(path) : Items();
 
     TestScreenHarness h(path);
     h.click("startButton");
-    if (text == 0) {
-        QCOMPARE(told(h), QList<int>());
+    if (text.isEmpty()) {
+        QCOMPARE(told(h), text);
         QVERIFY(h.shown("answerFrame") && !h.shown("startButton"));
         failOneItem(h, items);
         QCOMPARE(fixture::storedFailedItems(path).size(), failedBefore + 1);
         QCOMPARE(int(fixture::storedItems(path).size()), fixture::kHostileItems);
         return;
     }
-    QCOMPARE(told(h), QList<int>{text});
+    QCOMPARE(told(h), text);
     QVERIFY(h.shown("startButton") && !h.shown("answerFrame"));
     h.click("startButton");
-    QCOMPARE(told(h), (QList<int>{text, text}));
+    QCOMPARE(told(h), text + text);
     lock.reset();
     QCOMPARE(fixture::fileBytes(path), before);
 }
@@ -142,12 +142,12 @@ void TestTestScreenHostile::fileSpoiledAfterOpening()
     fixture::damage(path, table, fixture::Damage(damage));
     const QByteArray before = fixture::fileBytes(path);
     h.click("startButton");
-    QCOMPARE(told(h), QList<int>{kFileDamagedText});
+    QCOMPARE(told(h), QList<TextId>{TextId::DatabaseDamaged});
     QVERIFY(h.shown("startButton") && !h.shown("answerFrame"));
     h.trigger("startingPointAction_0");
     h.click("startButton");
     QVERIFY(!h.shown("answerFrame"));
-    QVERIFY(told(h).size() >= 2 && told(h).count(kFileDamagedText) == told(h).size());
+    QVERIFY(told(h).size() >= 2 && told(h).count(TextId::DatabaseDamaged) == told(h).size());
     QCOMPARE(fixture::fileBytes(path), before);
 }
 
@@ -161,13 +161,13 @@ void TestTestScreenHostile::lockedFileWorksOnceFree()
     fixture::FileLock lock(path);
     TestScreenHarness h(path);
     h.click("startButton");
-    QCOMPARE(told(h), QList<int>{kFileInUseText});
+    QCOMPARE(told(h), QList<TextId>{TextId::DatabaseInUse});
     QCOMPARE(h.services.messages.front().style, int(Exclamation));
     QVERIFY(h.shown("startButton"));
 
     lock.release();
     h.click("startButton");
-    QCOMPARE(told(h), QList<int>{kFileInUseText});
+    QCOMPARE(told(h), QList<TextId>{TextId::DatabaseInUse});
     QVERIFY(h.shown("answerFrame"));
     QVERIFY(h.text("sentenceLabel").startsWith(" Sentence "));
     failOneItem(h, items);
@@ -186,14 +186,14 @@ void TestTestScreenHostile::lockDuringATestKeepsTheItem()
     const QString sentence = h.text("sentenceLabel");
     auto lock = std::make_unique<fixture::FileLock>(path);
     failOneItem(h, items);
-    QCOMPARE(told(h), QList<int>{kFileInUseText});
+    QCOMPARE(told(h), QList<TextId>{TextId::DatabaseInUse});
     QCOMPARE(h.text("sentenceLabel"), sentence);
     QCOMPARE(h.text("itemNumberLabel"), QString("1"));
     QVERIFY(!h.markedLetter().isEmpty());
 
     lock.reset();
     h.click("randomNextButton");
-    QCOMPARE(told(h), QList<int>{kFileInUseText});
+    QCOMPARE(told(h), QList<TextId>{TextId::DatabaseInUse});
     QCOMPARE(h.text("itemNumberLabel"), QString("2"));
     const auto failed = fixture::storedFailedItems(path);
     QCOMPARE(int(failed.size()), 2);

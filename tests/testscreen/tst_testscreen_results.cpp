@@ -97,7 +97,7 @@ void TestTestScreenResults::randomTestEndedByEvaluationIsStoredExactly()
     QCOMPARE(int(storedHistory(h).items.size()), 3);
 
     QVERIFY(h.shown("progressLink"));
-    QCOMPARE(h.text("progressLink"), h.ctx.text(237));
+    QCOMPARE(h.text("progressLink"), h.ctx.text(TextId::ProgressLink));
     QTest::mouseClick(h.find<QLabel>("progressLink"), Qt::LeftButton);
     QVERIFY(h.ctx.screens.find("Progress")->window()->isVisible());
     QVERIFY(!h.screen().isLoaded());
@@ -153,7 +153,7 @@ void TestTestScreenResults::storeOnReadOnlyFolderIsToldOnce()
     QFile::setPermissions(readOnly.dir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     QCOMPARE(int(h.services.messages.size()), 1);
-    QCOMPARE(h.services.messages[0].prompt, h.ctx.text(239));
+    QCOMPARE(h.services.messages[0].prompt, h.ctx.text(TextId::ResultsNotSaved));
     QCOMPARE(h.services.messages[0].style, 48);
     QCOMPARE(h.services.messages[0].title, QString("Test"));
     QCOMPARE(h.text("scoreLabel"), QString("2/5"));

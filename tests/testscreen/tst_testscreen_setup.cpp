@@ -97,18 +97,18 @@ void TestTestScreenSetup::timeoutJudgesTheItem()
 void TestTestScreenSetup::unusableDatabaseAtStart_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("text");
+    QTest::addColumn<TextId>("text");
     QTest::addColumn<int>("style");
 
-    QTest::addRow("missing file") << "missing" << 17 << 16;
-    QTest::addRow("foreign file") << "foreign" << 18 << 16;
-    QTest::addRow("no items") << "empty" << 20 << 48;
+    QTest::addRow("missing file") << "missing" << TextId::DatabaseMissing << 16;
+    QTest::addRow("foreign file") << "foreign" << TextId::NotAQuestionDatabase << 16;
+    QTest::addRow("no items") << "empty" << TextId::DatabaseEmpty << 48;
 }
 
 void TestTestScreenSetup::unusableDatabaseAtStart()
 {
     QFETCH(QString, kind);
-    QFETCH(int, text);
+    QFETCH(TextId, text);
     QFETCH(int, style);
 
     fixture::Fixture fx;
@@ -209,12 +209,12 @@ void TestTestScreenSetup::captionsInEveryLanguage()
     h.ctx.state.langBase = langBase;
     h.open();
     QCOMPARE(h.window()->windowTitle(), title);
-    QCOMPARE(h.find<QPushButton>("startButton")->text(), loadText(2, langBase));
-    QCOMPARE(h.find<QPushButton>("evaluationButton")->text(), loadText(11, langBase));
-    QCOMPARE(h.find<QAction>("startingPointMenu")->text(), loadText(38, langBase));
-    QCOMPARE(h.text("failedItemsLink"), loadText(83, langBase));
+    QCOMPARE(h.find<QPushButton>("startButton")->text(), loadText(TextId::StartButton, langBase));
+    QCOMPARE(h.find<QPushButton>("evaluationButton")->text(), loadText(TextId::EvaluationButton, langBase));
+    QCOMPARE(h.find<QAction>("startingPointMenu")->text(), loadText(TextId::StartingPointMenu, langBase));
+    QCOMPARE(h.text("failedItemsLink"), loadText(TextId::FailedItemsLink, langBase));
     h.click("startButton");
-    QCOMPARE(h.find<QPushButton>("startButton")->text(), loadText(3, langBase));
+    QCOMPARE(h.find<QPushButton>("startButton")->text(), loadText(TextId::RestartButton, langBase));
 }
 
 QTEST_MAIN(TestTestScreenSetup)

@@ -9,6 +9,12 @@ namespace {
 
 const int bases[] = {English, Hungarian, Spanish, French};
 
+// These tests walk the text numbers themselves, names or not.
+QString numbered(int k, int langBase)
+{
+    return loadText(static_cast<TextId>(k), langBase);
+}
+
 // Text numbers that hold an entry in every block; 23, 24 and 69 to 73 are free.
 bool holdsEntry(int k)
 {
@@ -131,22 +137,22 @@ void TstTextTable::loadTextAddsLangBase()
 {
     for (int base : bases) {
         for (int k = 0; k <= 93; ++k)
-            QCOMPARE(loadText(k, base), textEntry(k + base));
+            QCOMPARE(numbered(k, base), textEntry(k + base));
     }
-    QCOMPARE(loadText(31, Spanish), QStringLiteral("&Ejercicio"));
+    QCOMPARE(loadText(TextId::PracticeTask, Spanish), QStringLiteral("&Ejercicio"));
 }
 
 void TstTextTable::laterTextsInEveryLanguage()
 {
     // A text added later must be there in all four languages, or in none.
     for (int k = 200; k <= 999; ++k) {
-        const bool inEnglish = !loadText(k, English).isEmpty();
+        const bool inEnglish = !numbered(k, English).isEmpty();
         for (int base : bases)
-            QVERIFY2(loadText(k, base).isEmpty() != inEnglish,
+            QVERIFY2(numbered(k, base).isEmpty() != inEnglish,
                      qPrintable(QStringLiteral("text %1, base %2").arg(k).arg(base)));
     }
-    QVERIFY(loadText(199, English).isEmpty());
-    QVERIFY(loadText(1000, English).isEmpty());
+    QVERIFY(numbered(199, English).isEmpty());
+    QVERIFY(numbered(1000, English).isEmpty());
 }
 
 void TstTextTable::everyTextInTheTablesLoads()
@@ -158,7 +164,7 @@ void TstTextTable::everyTextInTheTablesLoads()
                                                              {French, textblocks::frenchBlock()}};
     for (const auto& [base, block] : blocks)
         for (const textblocks::TextEntry* e = block.first; e != block.last; ++e)
-            QVERIFY2(loadText(e->k, base) == QString::fromUtf16(e->text),
+            QVERIFY2(numbered(e->k, base) == QString::fromUtf16(e->text),
                      qPrintable(QStringLiteral("text %1, base %2").arg(e->k).arg(base)));
 }
 
@@ -181,14 +187,14 @@ void TstTextTable::outsideTheTableIsEmpty()
 {
     QFETCH(int, k);
     QFETCH(int, langBase);
-    QVERIFY(loadText(k, langBase).isEmpty());
+    QVERIFY(numbered(k, langBase).isEmpty());
 }
 
 void TstTextTable::frenchHasNoCodePageLookAlikes()
 {
     const QString lookAlikes = QStringLiteral("čŔŕę");
     for (int k = 0; k <= 93; ++k) {
-        const QString text = loadText(k, French);
+        const QString text = numbered(k, French);
         for (QChar c : lookAlikes)
             QVERIFY2(!text.contains(c), qPrintable(QStringLiteral("French text %1: %2").arg(k).arg(text)));
     }

@@ -24,17 +24,17 @@ private slots:
 void TestGuardedApplication::escapedErrorBecomesAMessage_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("text");
-    QTest::addRow("damaged file") << int(DbError::Kind::Damaged) << kFileDamagedText;
-    QTest::addRow("locked file") << int(DbError::Kind::Busy) << kFileInUseText;
-    QTest::addRow("other engine error") << int(DbError::Kind::Io) << kUnexpectedErrorText;
-    QTest::addRow("not an engine error") << -1 << kUnexpectedErrorText;
+    QTest::addColumn<TextId>("text");
+    QTest::addRow("damaged file") << int(DbError::Kind::Damaged) << TextId::DatabaseDamaged;
+    QTest::addRow("locked file") << int(DbError::Kind::Busy) << TextId::DatabaseInUse;
+    QTest::addRow("other engine error") << int(DbError::Kind::Io) << TextId::UnexpectedError;
+    QTest::addRow("not an engine error") << -1 << TextId::UnexpectedError;
 }
 
 void TestGuardedApplication::escapedErrorBecomesAMessage()
 {
     QFETCH(int, kind);
-    QFETCH(int, text);
+    QFETCH(TextId, text);
 
     ScriptedServices services;
     AppContext ctx(services, QString());
@@ -54,7 +54,7 @@ void TestGuardedApplication::escapedErrorBecomesAMessage()
     QCOMPARE(int(services.messages.size()), 1);
     QCOMPARE(services.messages.front().prompt, loadText(text, Hungarian));
     QCOMPARE(services.messages.front().style, int(Stop));
-    QCOMPARE(services.messages.front().title, loadText(65, Hungarian));
+    QCOMPARE(services.messages.front().title, loadText(TextId::ProgramName, Hungarian));
     // The program goes on: the next click is handled as usual.
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(clicks, 2);
@@ -73,7 +73,7 @@ void TestGuardedApplication::queuedHandlerIsCaughtToo()
         &receiver, [] { throw DbError(DbError::Kind::Busy, "database is locked"); }, Qt::QueuedConnection);
     QCoreApplication::processEvents();
     QCOMPARE(int(services.messages.size()), 1);
-    QCOMPARE(services.messages.front().prompt, loadText(kFileInUseText, English));
+    QCOMPARE(services.messages.front().prompt, loadText(TextId::DatabaseInUse, English));
 }
 
 int main(int argc, char** argv)

@@ -62,12 +62,15 @@ int bankEvidence(const QString& text)
 const std::vector<FormatRow>& formatTable()
 {
     static const std::vector<FormatRow> table = {
-        {Format::Gift, "gift", "GIFT", 0, "gift txt", readGiftItems, writeGiftItems, giftEvidence, true, true},
-        {Format::Aiken, "aiken", "Aiken", 0, "txt", readAikenItems, writeAikenItems, aikenEvidence, false, false},
-        {Format::Csv, "csv", "CSV", 0, "csv", readCsvItems, writeCsvItems, csvEvidence, true, true},
-        {Format::MoodleXml, "moodlexml", "Moodle XML", 0, "xml", readMoodleXmlItems, writeMoodleXmlItems,
+        {Format::Gift, "gift", "GIFT", std::nullopt, "gift txt", readGiftItems, writeGiftItems, giftEvidence, true,
+         true},
+        {Format::Aiken, "aiken", "Aiken", std::nullopt, "txt", readAikenItems, writeAikenItems, aikenEvidence, false,
+         false},
+        {Format::Csv, "csv", "CSV", std::nullopt, "csv", readCsvItems, writeCsvItems, csvEvidence, true, true},
+        {Format::MoodleXml, "moodlexml", "Moodle XML", std::nullopt, "xml", readMoodleXmlItems, writeMoodleXmlItems,
          moodleXmlEvidence, true, true},
-        {Format::Bank, "bank", "bank text", 229, "txt", readBankItems, bank::formatBank, bankEvidence, false, true},
+        {Format::Bank, "bank", "bank text", TextId::QuestionBankText, "txt", readBankItems, bank::formatBank,
+         bankEvidence, false, true},
     };
     return table;
 }

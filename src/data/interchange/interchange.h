@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/textid.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -23,7 +25,7 @@ struct FormatRow {
     Format format;
     const char* name;            // as --format takes it: "gift"
     const char* label;           // what a teacher calls it: "GIFT"
-    int labelText;               // the text table's name for it in the dialogs; 0: the label
+    std::optional<TextId> labelText;   // the text table's name for it in the dialogs; none: the label
     const char* extensions;      // "gift txt": the dialogs' patterns, the first one for a new file
     ReadResult (*read)(const QString& text);
     QString (*write)(const std::vector<QuestionRecord>& items);

@@ -19,7 +19,7 @@ const QHash<QString, TopicKeys>& topicCaptions()
         QHash<QString, TopicKeys> out;
         for (const TopicRow& row : topicTable())
             for (const int langBase : {English, Hungarian, Spanish, French})
-                out.insert(withoutAccessKey(loadText(row.textNumber, langBase)).toCaseFolded(),
+                out.insert(withoutAccessKey(loadText(row.caption, langBase)).toCaseFolded(),
                            TopicKeys{row.topicGroup, row.topicKey});
         return out;
     }();
@@ -59,7 +59,7 @@ QString topicCaption(const QString& group, const QString& key)
     const std::optional<int> row = topicRowForKeys(group, key);
     if (!row)
         return QString();
-    const QString caption = withoutAccessKey(loadText(topicTable()[size_t(*row)].textNumber, English));
+    const QString caption = withoutAccessKey(loadText(topicTable()[size_t(*row)].caption, English));
     const std::optional<TopicKeys> back = topicNamed(caption);
     return back && back->group == group && back->key == key ? caption : QString();
 }

@@ -68,7 +68,7 @@ QWidget* AboutScreen::build()
     titleLabel->setFont(big);
     QLabel* authorLabel = label(creditsPanel, "authorLabel", authorCredit());
     QLabel* originLabel = label(creditsPanel, "originLabel", originCredit());
-    QLabel* reviewerLabel = label(creditsPanel, "reviewerLabel", ctx.text(279));
+    QLabel* reviewerLabel = label(creditsPanel, "reviewerLabel", ctx.text(TextId::ReviewerCredit));
     // The folder of the database files in use, which the learner may want to back up.
     QLabel* dataFolderLabel = ui->dataFolderLabel = label(creditsPanel, "dataFolderLabel");
     dataFolderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -151,11 +151,12 @@ void AboutScreen::load()
 
 void AboutScreen::applyAboutTexts()
 {
-    window()->setWindowTitle(ctx.text(89));
-    ui->closeButton->setText(ctx.text(0));
-    ui->titleLabel->setText(ctx.text(65));
-    ui->infoPromptLabel->setText(ctx.text(88));
-    ui->dataFolderLabel->setText(ctx.text(215) + QLatin1Char(' ') + QDir::toNativeSeparators(ctx.folder));
+    window()->setWindowTitle(ctx.text(TextId::AboutTitle));
+    ui->closeButton->setText(ctx.text(TextId::OkButton));
+    ui->titleLabel->setText(ctx.text(TextId::ProgramName));
+    ui->infoPromptLabel->setText(ctx.text(TextId::AboutInfoPrompt));
+    ui->dataFolderLabel->setText(ctx.text(TextId::DataFolderCaption) + QLatin1Char(' ')
+                                 + QDir::toNativeSeparators(ctx.folder));
 }
 
 void AboutScreen::unload()
@@ -191,7 +192,7 @@ void AboutScreen::backToMainMenu()
 
 void AboutScreen::showInformation()
 {
-    ctx.services.messageBox(window(), infoMessage(ctx.state.langBase), Information, ctx.text(378));
+    ctx.services.messageBox(window(), infoMessage(ctx.state.langBase), Information, ctx.text(TextId::AboutInfoTitle));
 }
 
 } // namespace tq

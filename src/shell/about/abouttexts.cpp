@@ -17,7 +17,7 @@ QString originCredit()
 
 QString infoMessage(int langBase)
 {
-    return loadText(379, langBase).arg(QStringLiteral(TQ_ISSUES_URL));
+    return loadText(TextId::AboutInfo, langBase).arg(QStringLiteral(TQ_ISSUES_URL));
 }
 
 } // namespace tq::shell

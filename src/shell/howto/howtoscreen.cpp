@@ -79,7 +79,7 @@ void HowToScreen::load()
 {
     window()->setWindowTitle(howToCaption(ctx.state.langBase));
     fillText(howToBlocks(ctx.state.langBase));
-    closeButton->setText(loadText(0, howToLangBase(ctx.state.langBase)));
+    closeButton->setText(loadText(TextId::OkButton, howToLangBase(ctx.state.langBase)));
     fitToScreen();
     centreOnScreen(window());
     keepOnTop(window(), true);

@@ -10,22 +10,18 @@ namespace tq::shell {
 
 namespace {
 
-constexpr int kCaptionText = 260;
-constexpr int kIntroText = 261;
-constexpr int kKeysHeadingText = 267;
-
-// Each section: its heading's text number, then its paragraphs'.
+// Each section: its heading, then its paragraphs.
 struct Section {
-    int heading;
-    std::initializer_list<int> paragraphs;
+    TextId heading;
+    std::initializer_list<TextId> paragraphs;
 };
 const Section kSections[] = {
-    {31, {262, 263}},   // Practice
-    {32, {264, 265}},   // Test
-    {66, {266}},        // Failed items
-    {321, {335}},       // Review
-    {236, {400}},       // Progress
-    {401, {402}},       // Import and export
+    {TextId::PracticeTask, {TextId::HowToPracticeSection, TextId::HowToPracticeOrderSection}},
+    {TextId::TestTask, {TextId::HowToTestSettingsSection, TextId::HowToTestAnswersSection}},
+    {TextId::FailedItems, {TextId::HowToFailedItemsSection}},
+    {TextId::ReviewTitle, {TextId::HowToReviewSection}},
+    {TextId::ProgressTitle, {TextId::HowToProgressSection}},
+    {TextId::ImportExportHeading, {TextId::HowToImportExportSection}},
 };
 
 QString escaped(const QString& text)
@@ -33,14 +29,14 @@ QString escaped(const QString& text)
     return text.toHtmlEscaped();
 }
 
-HelpBlock heading(int k, int langBase)
+HelpBlock heading(TextId id, int langBase)
 {
-    return {HelpBlock::Heading, withoutAccessKey(loadText(k, langBase))};
+    return {HelpBlock::Heading, withoutAccessKey(loadText(id, langBase))};
 }
 
-HelpBlock paragraph(int k, int langBase)
+HelpBlock paragraph(TextId id, int langBase)
 {
-    return {HelpBlock::Paragraph, loadText(k, langBase)};
+    return {HelpBlock::Paragraph, loadText(id, langBase)};
 }
 
 QString tableRow(const QString& keys, const QString& meaning)
@@ -72,24 +68,24 @@ HelpBlock keyboardCard(int langBase)
 
 int howToLangBase(int langBase)
 {
-    return loadText(kCaptionText, langBase).isEmpty() ? int(English) : langBase;
+    return loadText(TextId::HowToTitle, langBase).isEmpty() ? int(English) : langBase;
 }
 
 QString howToCaption(int langBase)
 {
-    return loadText(kCaptionText, howToLangBase(langBase));
+    return loadText(TextId::HowToTitle, howToLangBase(langBase));
 }
 
 std::vector<HelpBlock> howToBlocks(int langBase)
 {
     const int base = howToLangBase(langBase);
-    std::vector<HelpBlock> blocks{paragraph(kIntroText, base)};
+    std::vector<HelpBlock> blocks{paragraph(TextId::HowToIntro, base)};
     for (const Section& section : kSections) {
         blocks.push_back(heading(section.heading, base));
-        for (int k : section.paragraphs)
-            blocks.push_back(paragraph(k, base));
+        for (TextId id : section.paragraphs)
+            blocks.push_back(paragraph(id, base));
     }
-    blocks.push_back(heading(kKeysHeadingText, base));
+    blocks.push_back(heading(TextId::KeysHeading, base));
     blocks.push_back(keyboardCard(base));
     return blocks;
 }

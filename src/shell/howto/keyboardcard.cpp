@@ -7,24 +7,26 @@
 
 namespace tq::shell {
 
-namespace {
-
-// The card's own texts.
-constexpr int kSharedKeysText = 268;
-constexpr int kMainMenuNameText = 269;
-
-} // namespace
-
 // The captions each screen sets from the text table; the How-to's own OK is
 // left out, since Enter closes it.
 const std::vector<CardScreen>& keyboardCardScreens()
 {
     static const std::vector<CardScreen> screens = {
-        {kMainMenuNameText, {31, 32, 320, 0, 1, 33, 25}},
-        {31, {2, 6, 5, 4, 7, 8, 9, 10, 26, 27}},
-        {32, {2, 3, 5, 11, 4, 26, 27}},
-        {66, {2, 3, 5, 6, 7, 8, 9, 10, 4}},
-        {321, {5, 6, 4}},
+        {TextId::MainMenuName,
+         {TextId::PracticeTask, TextId::TestTask, TextId::ReviewTask, TextId::OkButton, TextId::ExitButton,
+          TextId::DatabaseTask, TextId::HelpMenu}},
+        {TextId::PracticeTask,
+         {TextId::StartButton, TextId::SolutionButton, TextId::NextButton, TextId::CloseButton, TextId::FirstButton,
+          TextId::PreviousButton, TextId::BrowseNextButton, TextId::LastButton, TextId::TasksMenu,
+          TextId::SettingsMenu}},
+        {TextId::TestTask,
+         {TextId::StartButton, TextId::RestartButton, TextId::NextButton, TextId::EvaluationButton,
+          TextId::CloseButton, TextId::TasksMenu, TextId::SettingsMenu}},
+        {TextId::FailedItems,
+         {TextId::StartButton, TextId::RestartButton, TextId::NextButton, TextId::SolutionButton,
+          TextId::FirstButton, TextId::PreviousButton, TextId::BrowseNextButton, TextId::LastButton,
+          TextId::CloseButton}},
+        {TextId::ReviewTitle, {TextId::NextButton, TextId::SolutionButton, TextId::CloseButton}},
     };
     return screens;
 }
@@ -37,8 +39,8 @@ QString cardScreenName(const CardScreen& screen, int langBase)
 std::vector<AccessKey> cardAccessKeys(const CardScreen& screen, int langBase)
 {
     std::vector<AccessKey> keys;
-    for (int k : screen.captionTexts) {
-        const QString caption = loadText(k, langBase);
+    for (TextId id : screen.captionTexts) {
+        const QString caption = loadText(id, langBase);
         const QChar letter = accessKeyOf(caption);
         if (!letter.isNull())
             keys.push_back({letter, withoutAccessKey(caption)});
@@ -46,11 +48,11 @@ std::vector<AccessKey> cardAccessKeys(const CardScreen& screen, int langBase)
     return keys;
 }
 
-// Text 268 holds one row a line, the keys and their meaning split by a tab.
+// SharedKeys holds one row a line, the keys and their meaning split by a tab.
 std::vector<KeyRow> sharedKeyRows(int langBase)
 {
     std::vector<KeyRow> rows;
-    const QStringList lines = loadText(kSharedKeysText, langBase).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines = loadText(TextId::SharedKeys, langBase).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString& line : lines) {
         const qsizetype tab = line.indexOf(QLatin1Char('\t'));
         rows.push_back(tab < 0 ? KeyRow{line, QString()} : KeyRow{line.left(tab), line.mid(tab + 1)});

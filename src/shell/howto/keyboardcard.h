@@ -1,17 +1,19 @@
 #pragma once
 
+#include "text/textid.h"
+
 #include <QChar>
 #include <QString>
 #include <vector>
 
 namespace tq::shell {
 
-// A screen the learner works on, as the keyboard card lists it: the text
-// number of its name and those of the captions whose underlined letter it
-// offers (buttons, options, menus), in the order they appear on it.
+// A screen the learner works on, as the keyboard card lists it: its name and
+// the captions whose underlined letter it offers (buttons, options, menus),
+// in the order they appear on it.
 struct CardScreen {
-    int nameText;
-    std::vector<int> captionTexts;
+    TextId nameText;
+    std::vector<TextId> captionTexts;
 };
 const std::vector<CardScreen>& keyboardCardScreens();
 

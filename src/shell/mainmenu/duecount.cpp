@@ -4,21 +4,13 @@
 
 namespace tq::shell {
 
-namespace {
-
-constexpr int kNoneDueText = 322;
-constexpr int kOneDueText = 323;
-constexpr int kManyDueText = 324;
-
-} // namespace
-
 QString dueCountSentence(int count, int langBase)
 {
     if (count <= 0)
-        return loadText(kNoneDueText, langBase);
+        return loadText(TextId::NoneDue, langBase);
     if (count == 1)
-        return loadText(kOneDueText, langBase);
-    return loadText(kManyDueText, langBase).arg(count);
+        return loadText(TextId::OneDue, langBase);
+    return loadText(TextId::ManyDue, langBase).arg(count);
 }
 
 } // namespace tq::shell

@@ -20,7 +20,7 @@ QString listed(const QString& heading, const QStringList& lines, int langBase)
     for (int i = 0; i < lines.size() && i < kListedLines; ++i)
         out += QLatin1Char('\n') + lines.at(i);
     if (lines.size() > kListedLines)
-        out += QLatin1Char('\n') + loadText(231, langBase).arg(lines.size() - kListedLines);
+        out += QLatin1Char('\n') + loadText(TextId::AndMoreLines, langBase).arg(lines.size() - kListedLines);
     return out;
 }
 
@@ -43,10 +43,10 @@ QList<FileType> importFileTypes(int langBase)
         for (const QString& extension : own)
             if (!every.contains(extension))
                 every << extension;
-        const QString label = row.labelText ? loadText(row.labelText, langBase) : QString::fromLatin1(row.label);
+        const QString label = row.labelText ? loadText(*row.labelText, langBase) : QString::fromLatin1(row.label);
         types << FileType{label, own};
     }
-    return QList<FileType>{FileType{loadText(228, langBase), every}} + types;
+    return QList<FileType>{FileType{loadText(TextId::AllSupportedFiles, langBase), every}} + types;
 }
 
 std::optional<Format> importFormat(int fileType)
@@ -68,9 +68,9 @@ Format exportFormat(int fileType)
 
 QStringList importTopicChoices(int langBase)
 {
-    QStringList choices = {loadText(381, langBase)};
+    QStringList choices = {loadText(TextId::TopicFromFile, langBase)};
     for (const TopicRow& row : topicTable())
-        choices << withoutAccessKey(loadText(row.textNumber, langBase));
+        choices << withoutAccessKey(loadText(row.caption, langBase));
     return choices;
 }
 
@@ -95,18 +95,20 @@ Summary importSummary(const ImportReport& report, const QString& fileName, int l
     switch (report.outcome) {
     case ImportReport::Outcome::Imported:
     case ImportReport::Outcome::SomeLeftOut: {
-        Summary summary{loadText(222, langBase).arg(report.imported), Information};
+        Summary summary{loadText(TextId::ItemsImported, langBase).arg(report.imported), Information};
         QStringList notes = noteLines(fileName, report.refused) + noteLines(fileName, report.warnings);
         if (!notes.isEmpty())
-            summary.text += QStringLiteral("\n\n") + listed(loadText(227, langBase), notes, langBase);
+            summary.text += QStringLiteral("\n\n") + listed(loadText(TextId::PleaseNote, langBase), notes, langBase);
         return summary;
     }
     case ImportReport::Outcome::NothingWritten:
-        return {listed(loadText(223, langBase), noteLines(fileName, report.refused), langBase), Exclamation};
+        return {listed(loadText(TextId::NothingImported, langBase), noteLines(fileName, report.refused), langBase),
+                Exclamation};
     case ImportReport::Outcome::Unreadable:
-        return {listed(loadText(225, langBase), noteLines(fileName, report.refused), langBase), Exclamation};
+        return {listed(loadText(TextId::FileUnreadable, langBase), noteLines(fileName, report.refused), langBase),
+                Exclamation};
     case ImportReport::Outcome::FormatUnknown:
-        return {loadText(230, langBase), Exclamation};
+        return {loadText(TextId::FileTypeUnknown, langBase), Exclamation};
     }
     return {};
 }
@@ -114,10 +116,11 @@ Summary importSummary(const ImportReport& report, const QString& fileName, int l
 Summary exportSummary(const ExportReport& report, int langBase)
 {
     if (!report.fileError.isEmpty())
-        return {loadText(226, langBase) + QLatin1Char('\n') + report.fileError, Exclamation};
-    Summary summary{loadText(224, langBase).arg(report.exported), Information};
+        return {loadText(TextId::FileNotWritable, langBase) + QLatin1Char('\n') + report.fileError, Exclamation};
+    Summary summary{loadText(TextId::ItemsExported, langBase).arg(report.exported), Information};
     if (!report.warnings.isEmpty())
-        summary.text += QStringLiteral("\n\n") + listed(loadText(227, langBase), report.warnings, langBase);
+        summary.text +=
+            QStringLiteral("\n\n") + listed(loadText(TextId::PleaseNote, langBase), report.warnings, langBase);
     return summary;
 }
 

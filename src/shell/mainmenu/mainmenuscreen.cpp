@@ -25,14 +25,6 @@ namespace tq {
 
 using namespace shell;
 
-namespace {
-
-constexpr int kResultsUnreadableText = 240;
-constexpr int kReviewTaskText = 320;
-constexpr int kNothingDueText = 325;
-
-} // namespace
-
 MainMenuScreen::MainMenuScreen(AppContext& ctx) : Screen(ctx, QStringLiteral("MainMenu")) {}
 
 MainMenuScreen::~MainMenuScreen() = default;
@@ -62,23 +54,23 @@ void MainMenuScreen::unload() { ui.reset(); }
 
 void MainMenuScreen::applyMainMenuTexts()
 {
-    ui->tasksLabel->setText(ctx.text(60));
-    ui->practiceOption->setText(ctx.text(31));
-    ui->testOption->setText(ctx.text(32));
-    ui->reviewOption->setText(ctx.text(kReviewTaskText));
-    ui->progressOption->setText(ctx.text(235));
-    ui->databaseOption->setText(ctx.text(33));
-    ui->shuffleLink->setText(ctx.text(74));
-    ui->openTaskButton->setText(ctx.text(0));
-    ui->exitButton->setText(ctx.text(1));
-    ui->helpMenu->setTitle(ctx.text(25));
-    ui->workingLanguageMenu->setTitle(ctx.text(28));
+    ui->tasksLabel->setText(ctx.text(TextId::TasksCaption));
+    ui->practiceOption->setText(ctx.text(TextId::PracticeTask));
+    ui->testOption->setText(ctx.text(TextId::TestTask));
+    ui->reviewOption->setText(ctx.text(TextId::ReviewTask));
+    ui->progressOption->setText(ctx.text(TextId::ProgressTask));
+    ui->databaseOption->setText(ctx.text(TextId::DatabaseTask));
+    ui->shuffleLink->setText(ctx.text(TextId::ShuffleLink));
+    ui->openTaskButton->setText(ctx.text(TextId::OkButton));
+    ui->exitButton->setText(ctx.text(TextId::ExitButton));
+    ui->helpMenu->setTitle(ctx.text(TextId::HelpMenu));
+    ui->workingLanguageMenu->setTitle(ctx.text(TextId::WorkingLanguageMenu));
     // After a tab the menu shows the key that opens the same window.
-    ui->howToAction->setText(ctx.text(29) + QStringLiteral("\tF1"));
-    ui->aboutAction->setText(ctx.text(30));
-    ui->databaseMenu->setTitle(ctx.text(33));
-    ui->importItemsAction->setText(ctx.text(220));
-    ui->exportItemsAction->setText(ctx.text(221));
+    ui->howToAction->setText(ctx.text(TextId::HowToAction) + QStringLiteral("\tF1"));
+    ui->aboutAction->setText(ctx.text(TextId::AboutAction));
+    ui->databaseMenu->setTitle(ctx.text(TextId::DatabaseTask));
+    ui->importItemsAction->setText(ctx.text(TextId::ImportItemsAction));
+    ui->exportItemsAction->setText(ctx.text(TextId::ExportItemsAction));
 }
 
 // The marks show what is in force: the slot chosen (0 counts as 1) and the
@@ -123,8 +115,8 @@ bool MainMenuScreen::reviewReady()
         dueItemCount(resultsStorePath(ctx.folder), ctx.state.databasePath, ctx.services.now());
     if (due && *due > 0)
         return true;
-    ctx.services.messageBox(window(), ctx.text(due ? kNothingDueText : kResultsUnreadableText),
-                            due ? Information : Exclamation, withoutAccessKey(ctx.text(kReviewTaskText)));
+    ctx.services.messageBox(window(), ctx.text(due ? TextId::NothingDueNow : TextId::ResultsUnreadable),
+                            due ? Information : Exclamation, withoutAccessKey(ctx.text(TextId::ReviewTask)));
     return false;
 }
 
@@ -212,11 +204,12 @@ bool MainMenuScreen::reshuffle(BoundSource& itemSource)
         itemSource.refresh();
     } catch (const DbError& error) {
         if (fileProblem(error) || error.kind() == DbError::Kind::Open)
-            tellOpenFailure(ctx, window(), ctx.text(65), error, itemSource.databaseName(), Exclamation);
+            tellOpenFailure(ctx, window(), ctx.text(TextId::ProgramName), error, itemSource.databaseName(),
+                            Exclamation);
         return false;
     }
     bool changed = false;
-    runStep(ctx, window(), ctx.text(65), [&] {
+    runStep(ctx, window(), ctx.text(TextId::ProgramName), [&] {
         RandomSource& random = ctx.services.random();
         const bool shuffled = shuffleOrder(*itemSource.recordset(), [&random] {
             random.reseed();

@@ -76,7 +76,7 @@ QWidget* MainMenuScreen::buildChoiceFrame(QWidget* parent)
     choiceFrame->setLineWidth(2);
     auto* grid = new QGridLayout(choiceFrame);
 
-    auto* databaseHeadingLabel = new QLabel(ctx.text(278), choiceFrame);
+    auto* databaseHeadingLabel = new QLabel(ctx.text(TextId::SelectedDatabaseCaption), choiceFrame);
     databaseHeadingLabel->setObjectName(QStringLiteral("databaseHeadingLabel"));
     auto* selectedDatabaseLabel = ui->selectedDatabaseLabel = new QLabel(choiceFrame);
     selectedDatabaseLabel->setObjectName(QStringLiteral("selectedDatabaseLabel"));

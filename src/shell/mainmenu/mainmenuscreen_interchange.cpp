@@ -17,16 +17,18 @@ namespace {
 
 void tell(AppContext& ctx, QWidget* window, const Summary& summary)
 {
-    ctx.services.messageBox(window, summary.text, summary.style, ctx.text(65));
+    ctx.services.messageBox(window, summary.text, summary.style, ctx.text(TextId::ProgramName));
 }
 
-// A database file that does not open, or will not take the items.
-void tellDatabaseProblem(AppContext& ctx, QWidget* window, const DbError& error)
+// A database file that does not open is told as such; any other failure on it
+// (a write the file refuses, an engine error) as `failed`: the import's items
+// were not added, or the export's not read.
+void tellDatabaseProblem(AppContext& ctx, QWidget* window, const DbError& error, TextId failed)
 {
     if (fileProblem(error) || error.kind() == DbError::Kind::Open)
-        tellOpenFailure(ctx, window, ctx.text(65), error, ctx.state.databasePath, Exclamation);
+        tellOpenFailure(ctx, window, ctx.text(TextId::ProgramName), error, ctx.state.databasePath, Exclamation);
     else
-        tell(ctx, window, {ctx.text(22), Exclamation});
+        tell(ctx, window, {ctx.text(failed), Exclamation});
 }
 
 } // namespace
@@ -35,13 +37,14 @@ void tellDatabaseProblem(AppContext& ctx, QWidget* window, const DbError& error)
 // refused, none, so that a mended file can simply be imported again.
 void MainMenuScreen::importItems()
 {
+    const QString title = dialogTitle(ctx.text(TextId::ImportItemsAction));
     const std::optional<FileChoice> choice =
-        ctx.services.openFileDialog(window(), dialogTitle(ctx.text(220)), importFileTypes(ctx.state.langBase));
+        ctx.services.openFileDialog(window(), title, importFileTypes(ctx.state.langBase));
     if (!choice)
         return;
     interchange::ImportOptions options;
     options.format = importFormat(choice->fileType);
-    const std::optional<int> topic = ctx.services.choiceBox(window(), ctx.text(380), dialogTitle(ctx.text(220)),
+    const std::optional<int> topic = ctx.services.choiceBox(window(), ctx.text(TextId::ImportTopicPrompt), title,
                                                             importTopicChoices(ctx.state.langBase), 0);
     if (!topic)
         return;
@@ -53,7 +56,7 @@ void MainMenuScreen::importItems()
             interchange::importFile(*db, choice->path, options, [&random] { return random.draw(); });
         tell(ctx, window(), importSummary(report, QFileInfo(choice->path).fileName(), ctx.state.langBase));
     } catch (const DbError& error) {
-        tellDatabaseProblem(ctx, window(), error);
+        tellDatabaseProblem(ctx, window(), error, TextId::ItemsNotAdded);
     }
 }
 
@@ -61,7 +64,7 @@ void MainMenuScreen::exportItems()
 {
     const QString suggestedName = QFileInfo(ctx.state.databasePath).completeBaseName() + QStringLiteral(".gift");
     const std::optional<FileChoice> choice = ctx.services.saveFileDialog(
-        window(), dialogTitle(ctx.text(221)), suggestedName, exportFileTypes(ctx.state.langBase));
+        window(), dialogTitle(ctx.text(TextId::ExportItemsAction)), suggestedName, exportFileTypes(ctx.state.langBase));
     if (!choice)
         return;
     try {
@@ -70,7 +73,7 @@ void MainMenuScreen::exportItems()
              exportSummary(interchange::exportItems(*db, choice->path, exportFormat(choice->fileType)),
                            ctx.state.langBase));
     } catch (const DbError& error) {
-        tellDatabaseProblem(ctx, window(), error);
+        tellDatabaseProblem(ctx, window(), error, TextId::ItemsNotRead);
     }
 }
 
