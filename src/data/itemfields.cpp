@@ -22,6 +22,8 @@ static_assert(kStoredNames.size() == std::size_t(ItemField::Explanation) + 1);
 
 QString storedName(ItemField field) { return QString::fromLatin1(kStoredNames[std::size_t(field)]); }
 
+QString firstItemSearch() { return storedName(ItemField::Number) + QStringLiteral(" = 1"); }
+
 ItemField fillerField(int k) { return ItemField(int(ItemField::FillerA) + k); }
 
 QString itemTableName() { return QString::fromLatin1(stored::questionTable); }

@@ -18,6 +18,9 @@ enum class ItemField {
 QString storedName(ItemField field);
 // The filler of letter k: 0 for A to 3 for D.
 ItemField fillerField(int k);
+// The search the database screen offers first: the item numbered 1, written
+// as the user types a search, with the stored field name.
+QString firstItemSearch();
 
 // The item table as the database screen walks it: in its saved order (by
 // order key), or by running number while a new item takes the next one.

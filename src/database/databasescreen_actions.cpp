@@ -149,7 +149,7 @@ void DatabaseScreen::findFirst()
     guarded([&] {
         storePendingNew();
         searchCriterion = ctx.services.inputBox(window(), ctx.text(TextId::SearchPrompt), screenTitle,
-                                                QStringLiteral("sorszam = 1"));
+                                                firstItemSearch());
         // The expression goes through the criteria parser, never into SQL text.
         ui->itemSource->findFirst(searchCriterion);
         if (ui->itemSource->noMatch())
