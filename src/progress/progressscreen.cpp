@@ -41,6 +41,8 @@ ProgressScreen::ProgressScreen(AppContext& ctx) : Screen(ctx, QStringLiteral("Pr
 
 ProgressScreen::~ProgressScreen() = default;
 
+void ProgressScreen::unload() { ui.reset(); }
+
 void ProgressScreen::load()
 {
     centreOnScreen(window());
@@ -66,15 +68,15 @@ void ProgressScreen::showHistory(const History& history)
     showChart(percents, averages);
     showTests(history.tests, percents, averages);
     showTopics(topicFigures(history.items));
-    topicsTable->setFocus();
+    ui->topicsTable->setFocus();
 }
 
 void ProgressScreen::showEmptyHistory(TextId text)
 {
-    emptyHistoryLabel->setText(ctx.text(text));
-    emptyHistoryLabel->show();
-    historyArea->hide();
-    practiseButton->setEnabled(false);
+    ui->emptyHistoryLabel->setText(ctx.text(text));
+    ui->emptyHistoryLabel->show();
+    ui->historyArea->hide();
+    ui->practiseButton->setEnabled(false);
 }
 
 void ProgressScreen::showTotals(const Totals& totals)
@@ -82,14 +84,14 @@ void ProgressScreen::showTotals(const Totals& totals)
     const auto total = [this](QLabel* label, TextId text, int value) {
         label->setText(ctx.text(text) + QLatin1Char(' ') + QString::number(value));
     };
-    total(testsTakenLabel, TextId::TestsTakenCaption, totals.tests);
-    total(itemsAnsweredLabel, TextId::ItemsAnsweredCaption, totals.items);
-    total(daysInARowLabel, TextId::DaysInARowCaption, totals.daysInARow);
+    total(ui->testsTakenLabel, TextId::TestsTakenCaption, totals.tests);
+    total(ui->itemsAnsweredLabel, TextId::ItemsAnsweredCaption, totals.items);
+    total(ui->daysInARowLabel, TextId::DaysInARowCaption, totals.daysInARow);
 }
 
 void ProgressScreen::showChart(const std::vector<double>& percents, const std::vector<double>& averages)
 {
-    scoreChart->setLines(progress::scoreLines(percents, averages));
+    ui->scoreChart->setLines(progress::scoreLines(percents, averages));
     // The chart's figures in words too, for a learner who cannot see it.
     const auto spoken = [this](TextId name, const std::vector<double>& figures) {
         QStringList words;
@@ -97,7 +99,7 @@ void ProgressScreen::showChart(const std::vector<double>& percents, const std::v
             words << percentFigure(figure);
         return ctx.text(name) + QStringLiteral(": ") + words.join(QStringLiteral(", "));
     };
-    scoreChart->setAccessibleDescription(ctx.text(TextId::ScoreChartDescription) + QLatin1Char('\n')
+    ui->scoreChart->setAccessibleDescription(ctx.text(TextId::ScoreChartDescription) + QLatin1Char('\n')
                                          + spoken(TextId::ScoreColumn, percents) + QLatin1Char('\n')
                                          + spoken(TextId::AverageOfFiveColumn, averages));
 }
@@ -105,43 +107,43 @@ void ProgressScreen::showChart(const std::vector<double>& percents, const std::v
 void ProgressScreen::showTests(const std::vector<TestResult>& tests, const std::vector<double>& percents,
                                const std::vector<double>& averages)
 {
-    testsTable->setRowCount(int(tests.size()));
+    ui->testsTable->setRowCount(int(tests.size()));
     for (int k = 0; k < int(tests.size()); ++k) {
         const TestResult& t = tests[std::size_t(k)];
-        fillRow(testsTable, k,
+        fillRow(ui->testsTable, k,
                 {cell(QString::number(k + 1)),
                  cell(t.started.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")), Qt::AlignLeft | Qt::AlignVCenter),
                  cell(QStringLiteral("%1/%2").arg(t.rightCount).arg(t.itemCount)),
                  cell(percentFigure(percents[std::size_t(k)])),
                  cell(percentFigure(averages[std::size_t(k)]))});
     }
-    testsTable->scrollToBottom();
+    ui->testsTable->scrollToBottom();
 }
 
 void ProgressScreen::showTopics(const std::vector<TopicFigures>& topics)
 {
-    topicsTable->setRowCount(int(topics.size()));
+    ui->topicsTable->setRowCount(int(topics.size()));
     for (int k = 0; k < int(topics.size()); ++k) {
         const TopicFigures& f = topics[std::size_t(k)];
         const QString name = f.topicRow ? withoutAccessKey(ctx.text(topicTable()[std::size_t(*f.topicRow)].caption))
                                         : ctx.text(TextId::OtherItems);
         QTableWidgetItem* topic = cell(name, Qt::AlignLeft | Qt::AlignVCenter);
         topic->setData(Qt::UserRole, f.topicRow.value_or(kNoTopicRow));
-        fillRow(topicsTable, k,
+        fillRow(ui->topicsTable, k,
                 {topic, cell(QString::number(f.answered)), cell(percentFigure(f.percent)), cell(trendFigure(f.trend))});
     }
     // The weakest topic that Practice can narrow to is the one to practise next.
     int weakest = 0;
     while (weakest + 1 < int(topics.size()) && !topics[std::size_t(weakest)].topicRow)
         ++weakest;
-    topicsTable->setCurrentCell(weakest, 0);
+    ui->topicsTable->setCurrentCell(weakest, 0);
     updatePractiseButton();
 }
 
 std::optional<int> ProgressScreen::chosenTopicRow() const
 {
-    const int row = topicsTable->currentRow();
-    const QTableWidgetItem* topic = row >= 0 ? topicsTable->item(row, 0) : nullptr;
+    const int row = ui->topicsTable->currentRow();
+    const QTableWidgetItem* topic = row >= 0 ? ui->topicsTable->item(row, 0) : nullptr;
     if (!topic || topic->data(Qt::UserRole).toInt() == kNoTopicRow)
         return std::nullopt;
     return topic->data(Qt::UserRole).toInt();
@@ -149,7 +151,7 @@ std::optional<int> ProgressScreen::chosenTopicRow() const
 
 void ProgressScreen::updatePractiseButton()
 {
-    practiseButton->setEnabled(chosenTopicRow().has_value());
+    ui->practiseButton->setEnabled(chosenTopicRow().has_value());
 }
 
 void ProgressScreen::practiseChosenTopic()

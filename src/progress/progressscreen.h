@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "toolkit/screen.h"
 #include "text/textid.h"
 
@@ -37,6 +39,7 @@ public:
 protected:
     QWidget* build() override;
     void load() override;
+    void unload() override;
 
 private:
     // Window (progressscreen_build.cpp).
@@ -66,32 +69,36 @@ private:
 
     QString screenTitle;
 
-    // Controls, made afresh at every opening.
-    QWidget* historyArea = nullptr;           // everything but the empty-history sentence
-    QLabel* emptyHistoryLabel = nullptr;
-    QLabel* testsTakenLabel = nullptr;
-    QLabel* itemsAnsweredLabel = nullptr;
-    QLabel* daysInARowLabel = nullptr;
-    progress::ScoreChart* scoreChart = nullptr;
-    QLabel* testsHeadingLabel = nullptr;
-    QTableWidget* testsTable = nullptr;
-    QLabel* topicsHeadingLabel = nullptr;
-    QTableWidget* topicsTable = nullptr;
-    QLabel* practiseHintLabel = nullptr;
-    QPushButton* practiseButton = nullptr;
-    QPushButton* closeButton = nullptr;
-    QWidget* memoryArea = nullptr;            // shown with or without tests taken
-    QLabel* dueNowLabel = nullptr;
-    QLabel* dueWeekLabel = nullptr;
-    QLabel* learntLabel = nullptr;
-    QLabel* inLearningLabel = nullptr;
-    progress::DueChart* dueChart = nullptr;
+    // Controls, made afresh by build() and gone at unload: no pointer to
+    // one outlives its window.
+    struct Ui {
+        QWidget* historyArea = nullptr;           // everything but the empty-history sentence
+        QLabel* emptyHistoryLabel = nullptr;
+        QLabel* testsTakenLabel = nullptr;
+        QLabel* itemsAnsweredLabel = nullptr;
+        QLabel* daysInARowLabel = nullptr;
+        progress::ScoreChart* scoreChart = nullptr;
+        QLabel* testsHeadingLabel = nullptr;
+        QTableWidget* testsTable = nullptr;
+        QLabel* topicsHeadingLabel = nullptr;
+        QTableWidget* topicsTable = nullptr;
+        QLabel* practiseHintLabel = nullptr;
+        QPushButton* practiseButton = nullptr;
+        QPushButton* closeButton = nullptr;
+        QWidget* memoryArea = nullptr;            // shown with or without tests taken
+        QLabel* dueNowLabel = nullptr;
+        QLabel* dueWeekLabel = nullptr;
+        QLabel* learntLabel = nullptr;
+        QLabel* inLearningLabel = nullptr;
+        progress::DueChart* dueChart = nullptr;
 
-    QMenu* tasksMenu = nullptr;
-    QAction* mainMenuAction = nullptr;
-    QAction* practiceAction = nullptr;
-    QAction* testAction = nullptr;
-    QAction* progressAction = nullptr;
+        QMenu* tasksMenu = nullptr;
+        QAction* mainMenuAction = nullptr;
+        QAction* practiceAction = nullptr;
+        QAction* testAction = nullptr;
+        QAction* progressAction = nullptr;
+    };
+    std::unique_ptr<Ui> ui;
 };
 
 } // namespace tq

@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -100,15 +101,16 @@ QWidget* headedTable(QLabel* heading, QTableWidget* table)
 
 QWidget* ProgressScreen::build()
 {
+    ui = std::make_unique<Ui>();
     // No close box: the window is left through Close or the Tasks menu.
     auto* window = new QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setObjectName(name());
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
-    emptyHistoryLabel = namedLabel(QStringLiteral("emptyHistoryLabel"), false, true);
-    layout->addWidget(emptyHistoryLabel);
-    historyArea = named(new QWidget, QStringLiteral("historyArea"), true);
-    auto* history = new QVBoxLayout(historyArea);
+    ui->emptyHistoryLabel = namedLabel(QStringLiteral("emptyHistoryLabel"), false, true);
+    layout->addWidget(ui->emptyHistoryLabel);
+    ui->historyArea = named(new QWidget, QStringLiteral("historyArea"), true);
+    auto* history = new QVBoxLayout(ui->historyArea);
     history->setContentsMargins(0, 0, 0, 0);
     history->addWidget(buildTotals());
     history->addWidget(buildChart(), 3);
@@ -116,13 +118,15 @@ QWidget* ProgressScreen::build()
     tables->addWidget(buildTestsArea(), 1);
     tables->addWidget(buildTopicsArea(), 1);
     history->addLayout(tables, 2);
-    layout->addWidget(historyArea, 1);
+    layout->addWidget(ui->historyArea, 1);
     layout->addWidget(buildMemoryArea());
     layout->addWidget(buildButtonRow());
     window->setCentralWidget(central);
-    window->resize(860, 680);
+    // Roomy where the screen allows; a large scale factor leaves less room
+    // than that, and the window then keeps within the screen's free area.
+    window->resize(QSize(860, 680).boundedTo(window->screen()->availableGeometry().size() * 9 / 10));
     buildMenus(window);
-    setDefaultButton(window, practiseButton);
+    setDefaultButton(window, ui->practiseButton);
     return window;
 }
 
@@ -132,10 +136,10 @@ QWidget* ProgressScreen::buildTotals()
     auto* row = new QHBoxLayout(area);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(row->spacing() * 4);
-    testsTakenLabel = namedLabel(QStringLiteral("testsTakenLabel"), true);
-    itemsAnsweredLabel = namedLabel(QStringLiteral("itemsAnsweredLabel"), true);
-    daysInARowLabel = namedLabel(QStringLiteral("daysInARowLabel"), true);
-    for (QLabel* total : {testsTakenLabel, itemsAnsweredLabel, daysInARowLabel})
+    ui->testsTakenLabel = namedLabel(QStringLiteral("testsTakenLabel"), true);
+    ui->itemsAnsweredLabel = namedLabel(QStringLiteral("itemsAnsweredLabel"), true);
+    ui->daysInARowLabel = namedLabel(QStringLiteral("daysInARowLabel"), true);
+    for (QLabel* total : {ui->testsTakenLabel, ui->itemsAnsweredLabel, ui->daysInARowLabel})
         row->addWidget(total);
     row->addStretch(1);
     return area;
@@ -143,43 +147,43 @@ QWidget* ProgressScreen::buildTotals()
 
 QWidget* ProgressScreen::buildChart()
 {
-    scoreChart = named(new progress::ScoreChart, QStringLiteral("scoreChart"), true);
+    ui->scoreChart = named(new progress::ScoreChart, QStringLiteral("scoreChart"), true);
     // The keyboard goes to the table of tests, which holds the same figures.
-    scoreChart->setFocusPolicy(Qt::NoFocus);
-    return scoreChart;
+    ui->scoreChart->setFocusPolicy(Qt::NoFocus);
+    return ui->scoreChart;
 }
 
 QWidget* ProgressScreen::buildTestsArea()
 {
-    testsHeadingLabel = namedLabel(QStringLiteral("testsHeadingLabel"), true);
-    testsTable = namedTable(QStringLiteral("testsTable"), 5);
-    return headedTable(testsHeadingLabel, testsTable);
+    ui->testsHeadingLabel = namedLabel(QStringLiteral("testsHeadingLabel"), true);
+    ui->testsTable = namedTable(QStringLiteral("testsTable"), 5);
+    return headedTable(ui->testsHeadingLabel, ui->testsTable);
 }
 
 QWidget* ProgressScreen::buildTopicsArea()
 {
-    topicsHeadingLabel = namedLabel(QStringLiteral("topicsHeadingLabel"), true);
-    topicsTable = namedTable(QStringLiteral("topicsTable"), 4);
+    ui->topicsHeadingLabel = namedLabel(QStringLiteral("topicsHeadingLabel"), true);
+    ui->topicsTable = namedTable(QStringLiteral("topicsTable"), 4);
     // A long topic name wraps within its column, so the figures beside it stay
     // in sight on a small screen in every language.
-    topicsTable->horizontalHeader()->setStretchLastSection(false);
-    topicsTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    topicsTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    topicsTable->setWordWrap(true);
-    QObject::connect(topicsTable, &QTableWidget::currentCellChanged, topicsTable,
+    ui->topicsTable->horizontalHeader()->setStretchLastSection(false);
+    ui->topicsTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    ui->topicsTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui->topicsTable->setWordWrap(true);
+    QObject::connect(ui->topicsTable, &QTableWidget::currentCellChanged, ui->topicsTable,
                      [this] { updatePractiseButton(); });
-    QObject::connect(topicsTable, &QTableWidget::cellDoubleClicked, topicsTable,
+    QObject::connect(ui->topicsTable, &QTableWidget::cellDoubleClicked, ui->topicsTable,
                      [this] { practiseChosenTopic(); });
     auto* area = new QWidget;
     auto* column = new QVBoxLayout(area);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(headedTable(topicsHeadingLabel, topicsTable), 1);
-    practiseHintLabel = namedLabel(QStringLiteral("practiseHintLabel"), true, true);
-    practiseButton = namedButton(QStringLiteral("practiseButton"), true);
-    QObject::connect(practiseButton, &QPushButton::clicked, practiseButton, [this] { practiseChosenTopic(); });
+    column->addWidget(headedTable(ui->topicsHeadingLabel, ui->topicsTable), 1);
+    ui->practiseHintLabel = namedLabel(QStringLiteral("practiseHintLabel"), true, true);
+    ui->practiseButton = namedButton(QStringLiteral("practiseButton"), true);
+    QObject::connect(ui->practiseButton, &QPushButton::clicked, ui->practiseButton, [this] { practiseChosenTopic(); });
     auto* row = new QHBoxLayout;
-    row->addWidget(practiseHintLabel, 1);
-    row->addWidget(practiseButton);
+    row->addWidget(ui->practiseHintLabel, 1);
+    row->addWidget(ui->practiseButton);
     column->addLayout(row);
     return area;
 }
@@ -188,56 +192,56 @@ QWidget* ProgressScreen::buildButtonRow()
 {
     auto* area = new QWidget;
     auto* row = new QHBoxLayout(area);
-    closeButton = namedButton(QStringLiteral("closeButton"), true);
-    QObject::connect(closeButton, &QPushButton::clicked, closeButton,
+    ui->closeButton = namedButton(QStringLiteral("closeButton"), true);
+    QObject::connect(ui->closeButton, &QPushButton::clicked, ui->closeButton,
                      [this] { leaveTo(QStringLiteral("MainMenu")); });
     row->addStretch(1);
-    row->addWidget(closeButton);
+    row->addWidget(ui->closeButton);
     return area;
 }
 
 void ProgressScreen::buildMenus(QMainWindow* window)
 {
-    tasksMenu = window->menuBar()->addMenu(QString());
-    tasksMenu->setObjectName(QStringLiteral("tasksMenu"));
-    tasksMenu->menuAction()->setObjectName(QStringLiteral("tasksMenu"));
-    mainMenuAction = namedItem(tasksMenu, QStringLiteral("mainMenuAction"), QStringLiteral("&Tetraquiz"));
-    practiceAction = namedItem(tasksMenu, QStringLiteral("practiceAction"));
-    testAction = namedItem(tasksMenu, QStringLiteral("testAction"));
-    progressAction = namedItem(tasksMenu, QStringLiteral("progressAction"));
-    progressAction->setEnabled(false);   // the window in use
-    QObject::connect(mainMenuAction, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("MainMenu")); });
-    QObject::connect(practiceAction, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("Practice")); });
-    QObject::connect(testAction, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("Test")); });
+    ui->tasksMenu = window->menuBar()->addMenu(QString());
+    ui->tasksMenu->setObjectName(QStringLiteral("tasksMenu"));
+    ui->tasksMenu->menuAction()->setObjectName(QStringLiteral("tasksMenu"));
+    ui->mainMenuAction = namedItem(ui->tasksMenu, QStringLiteral("mainMenuAction"), QStringLiteral("&Tetraquiz"));
+    ui->practiceAction = namedItem(ui->tasksMenu, QStringLiteral("practiceAction"));
+    ui->testAction = namedItem(ui->tasksMenu, QStringLiteral("testAction"));
+    ui->progressAction = namedItem(ui->tasksMenu, QStringLiteral("progressAction"));
+    ui->progressAction->setEnabled(false);   // the window in use
+    QObject::connect(ui->mainMenuAction, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("MainMenu")); });
+    QObject::connect(ui->practiceAction, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("Practice")); });
+    QObject::connect(ui->testAction, &QAction::triggered, window, [this] { leaveTo(QStringLiteral("Test")); });
 }
 
 void ProgressScreen::applyProgressTexts()
 {
     screenTitle = ctx.text(TextId::ProgressTitle);
     window()->setWindowTitle(taskWindowCaption(screenTitle));
-    tasksMenu->setTitle(ctx.text(TextId::TasksMenu));
-    practiceAction->setText(ctx.text(TextId::PracticeTask));
-    testAction->setText(ctx.text(TextId::TestTask));
-    progressAction->setText(ctx.text(TextId::ProgressTask));
-    closeButton->setText(ctx.text(TextId::CloseButton));
-    practiseButton->setText(ctx.text(TextId::PractiseButton));
-    practiseHintLabel->setText(ctx.text(TextId::PractiseHint));
-    testsHeadingLabel->setText(ctx.text(TextId::YourTestsHeading));
-    topicsHeadingLabel->setText(ctx.text(TextId::WeakestTopicsHeading));
-    testsTable->setAccessibleName(ctx.text(TextId::YourTestsHeading));
-    topicsTable->setAccessibleName(ctx.text(TextId::WeakestTopicsHeading));
-    testsTable->setHorizontalHeaderLabels({ctx.text(TextId::TestColumn), ctx.text(TextId::DateColumn),
+    ui->tasksMenu->setTitle(ctx.text(TextId::TasksMenu));
+    ui->practiceAction->setText(ctx.text(TextId::PracticeTask));
+    ui->testAction->setText(ctx.text(TextId::TestTask));
+    ui->progressAction->setText(ctx.text(TextId::ProgressTask));
+    ui->closeButton->setText(ctx.text(TextId::CloseButton));
+    ui->practiseButton->setText(ctx.text(TextId::PractiseButton));
+    ui->practiseHintLabel->setText(ctx.text(TextId::PractiseHint));
+    ui->testsHeadingLabel->setText(ctx.text(TextId::YourTestsHeading));
+    ui->topicsHeadingLabel->setText(ctx.text(TextId::WeakestTopicsHeading));
+    ui->testsTable->setAccessibleName(ctx.text(TextId::YourTestsHeading));
+    ui->topicsTable->setAccessibleName(ctx.text(TextId::WeakestTopicsHeading));
+    ui->testsTable->setHorizontalHeaderLabels({ctx.text(TextId::TestColumn), ctx.text(TextId::DateColumn),
                                            ctx.text(TextId::RightAnswersColumn), ctx.text(TextId::ScoreColumn),
                                            ctx.text(TextId::AverageOfFiveColumn)});
-    topicsTable->setHorizontalHeaderLabels({ctx.text(TextId::TopicColumn), ctx.text(TextId::AnsweredColumn),
+    ui->topicsTable->setHorizontalHeaderLabels({ctx.text(TextId::TopicColumn), ctx.text(TextId::AnsweredColumn),
                                             ctx.text(TextId::RightColumn), ctx.text(TextId::TrendColumn)});
-    topicsTable->horizontalHeaderItem(3)->setToolTip(ctx.text(TextId::TrendExplanation));
-    fitHeadingHeight(testsTable);
-    fitHeadingHeight(topicsTable);
-    scoreChart->setTexts(ctx.text(TextId::ScoreColumn), ctx.text(TextId::AverageOfFiveColumn),
+    ui->topicsTable->horizontalHeaderItem(3)->setToolTip(ctx.text(TextId::TrendExplanation));
+    fitHeadingHeight(ui->testsTable);
+    fitHeadingHeight(ui->topicsTable);
+    ui->scoreChart->setTexts(ctx.text(TextId::ScoreColumn), ctx.text(TextId::AverageOfFiveColumn),
                          ctx.text(TextId::TestColumn), QStringLiteral("%"));
-    scoreChart->setAccessibleName(screenTitle);
-    scoreChart->setAccessibleDescription(ctx.text(TextId::ScoreChartDescription));
+    ui->scoreChart->setAccessibleName(screenTitle);
+    ui->scoreChart->setAccessibleDescription(ctx.text(TextId::ScoreChartDescription));
 }
 
 } // namespace tq

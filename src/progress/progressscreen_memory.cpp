@@ -33,24 +33,24 @@ QLocale localeOf(int langBase)
 
 QWidget* ProgressScreen::buildMemoryArea()
 {
-    memoryArea = named(new QWidget, QStringLiteral("memoryArea"), true);
-    auto* row = new QHBoxLayout(memoryArea);
+    ui->memoryArea = named(new QWidget, QStringLiteral("memoryArea"), true);
+    auto* row = new QHBoxLayout(ui->memoryArea);
     row->setContentsMargins(0, 0, 0, 0);
     auto* figures = new QVBoxLayout;
-    dueNowLabel = namedLabel(QStringLiteral("dueNowLabel"), true);
-    dueWeekLabel = namedLabel(QStringLiteral("dueWeekLabel"), true);
-    learntLabel = namedLabel(QStringLiteral("learntLabel"), true);
-    inLearningLabel = namedLabel(QStringLiteral("inLearningLabel"), true);
-    for (QLabel* figure : {dueNowLabel, dueWeekLabel, learntLabel, inLearningLabel})
+    ui->dueNowLabel = namedLabel(QStringLiteral("dueNowLabel"), true);
+    ui->dueWeekLabel = namedLabel(QStringLiteral("dueWeekLabel"), true);
+    ui->learntLabel = namedLabel(QStringLiteral("learntLabel"), true);
+    ui->inLearningLabel = namedLabel(QStringLiteral("inLearningLabel"), true);
+    for (QLabel* figure : {ui->dueNowLabel, ui->dueWeekLabel, ui->learntLabel, ui->inLearningLabel})
         figures->addWidget(figure);
     figures->addStretch(1);
     row->addLayout(figures);
 
-    dueChart = named(new progress::DueChart, QStringLiteral("dueChart"), true);
+    ui->dueChart = named(new progress::DueChart, QStringLiteral("dueChart"), true);
     // The figures beside it and its description say the same in words.
-    dueChart->setFocusPolicy(Qt::NoFocus);
-    row->addWidget(dueChart, 1);
-    return memoryArea;
+    ui->dueChart->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(ui->dueChart, 1);
+    return ui->memoryArea;
 }
 
 // Read afresh at every opening; a results file that cannot be read leaves the area out.
@@ -62,7 +62,7 @@ void ProgressScreen::showMemory()
         f = memoryFigures(readItemMemories(resultsStorePath(ctx.folder), ctx.state.databasePath, now),
                           now.toMSecsSinceEpoch(), Calendar::at(now));
     } catch (const DbError&) {
-        memoryArea->hide();
+        ui->memoryArea->hide();
         return;
     }
     const auto figure = [this](QLabel* label, TextId text, int value) {
@@ -71,10 +71,10 @@ void ProgressScreen::showMemory()
     int week = 0;
     for (int count : f.dueByDay)
         week += count;
-    figure(dueNowLabel, TextId::DueNowCaption, f.dueNow);
-    figure(dueWeekLabel, TextId::DueThisWeekCaption, week);
-    figure(learntLabel, TextId::ItemsLearntCaption, f.learnt);
-    figure(inLearningLabel, TextId::ItemsInLearningCaption, f.inLearning);
+    figure(ui->dueNowLabel, TextId::DueNowCaption, f.dueNow);
+    figure(ui->dueWeekLabel, TextId::DueThisWeekCaption, week);
+    figure(ui->learntLabel, TextId::ItemsLearntCaption, f.learnt);
+    figure(ui->inLearningLabel, TextId::ItemsInLearningCaption, f.inLearning);
 
     const QLocale locale = localeOf(ctx.state.langBase);
     const QDate today = now.toLocalTime().date();
@@ -86,10 +86,10 @@ void ProgressScreen::showMemory()
         bars.push_back({day, f.dueByDay[std::size_t(k)]});
         spoken << day + QStringLiteral(": ") + QString::number(f.dueByDay[std::size_t(k)]);
     }
-    dueChart->setBars(std::move(bars));
-    dueChart->setTitle(ctx.text(TextId::DueChartTitle));
-    dueChart->setAccessibleName(ctx.text(TextId::DueChartTitle));
-    dueChart->setAccessibleDescription(ctx.text(TextId::DueChartDescription) + QLatin1Char('\n')
+    ui->dueChart->setBars(std::move(bars));
+    ui->dueChart->setTitle(ctx.text(TextId::DueChartTitle));
+    ui->dueChart->setAccessibleName(ctx.text(TextId::DueChartTitle));
+    ui->dueChart->setAccessibleDescription(ctx.text(TextId::DueChartDescription) + QLatin1Char('\n')
                                        + spoken.join(QStringLiteral(", ")));
 }
 

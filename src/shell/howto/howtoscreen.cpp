@@ -30,6 +30,7 @@ HowToScreen::HowToScreen(AppContext& ctx) : Screen(ctx, QStringLiteral("HowTo"))
 
 QWidget* HowToScreen::build()
 {
+    ui = std::make_unique<Ui>();
     auto* window = new QWidget;
     window->setObjectName(QStringLiteral("HowTo"));
     removeControlBox(window);
@@ -37,60 +38,62 @@ QWidget* HowToScreen::build()
 
     // One label per heading and paragraph: a screen reader jumps between the
     // headings, and Tab walks the text piece by piece with a visible frame.
-    helpText = new QWidget;
-    helpText->setObjectName(QStringLiteral("helpText"));
-    paint(helpText, colours::paleYellow, Qt::black);
-    helpText->setStyleSheet(QStringLiteral("QLabel:focus { border: 1px dotted black; }"));
-    auto* textLayout = new QVBoxLayout(helpText);
+    ui->helpText = new QWidget;
+    ui->helpText->setObjectName(QStringLiteral("helpText"));
+    paint(ui->helpText, colours::paleYellow, Qt::black);
+    ui->helpText->setStyleSheet(QStringLiteral("QLabel:focus { border: 1px dotted black; }"));
+    auto* textLayout = new QVBoxLayout(ui->helpText);
     textLayout->setContentsMargins(8, 8, 8, 8);
 
     // Large type or a small screen: the text scrolls, the window stays on screen.
-    helpScrollArea = new QScrollArea(window);
-    helpScrollArea->setObjectName(QStringLiteral("helpScrollArea"));
-    helpScrollArea->setWidget(helpText);
-    helpScrollArea->setWidgetResizable(true);
-    helpScrollArea->setFrameStyle(QFrame::Box | QFrame::Plain);
-    helpScrollArea->setFocusPolicy(Qt::NoFocus);   // Tab walks the text's pieces instead
+    ui->helpScrollArea = new QScrollArea(window);
+    ui->helpScrollArea->setObjectName(QStringLiteral("helpScrollArea"));
+    ui->helpScrollArea->setWidget(ui->helpText);
+    ui->helpScrollArea->setWidgetResizable(true);
+    ui->helpScrollArea->setFrameStyle(QFrame::Box | QFrame::Plain);
+    ui->helpScrollArea->setFocusPolicy(Qt::NoFocus);   // Tab walks the text's pieces instead
 
-    closeButton = new QPushButton(window);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
-    closeButton->setAutoDefault(true);
-    QObject::connect(closeButton, &QPushButton::clicked, window, [this] { ctx.screens.unload(name()); });
-    setDefaultButton(window, closeButton);
+    ui->closeButton = new QPushButton(window);
+    ui->closeButton->setObjectName(QStringLiteral("closeButton"));
+    ui->closeButton->setAutoDefault(true);
+    QObject::connect(ui->closeButton, &QPushButton::clicked, window, [this] { ctx.screens.unload(name()); });
+    setDefaultButton(window, ui->closeButton);
     // Wherever the focus is, the reading keys scroll the text, Enter presses OK
     // and Esc closes the window.
     installKeyPreview(window, [this](QKeyEvent* key) {
         if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return false;
         if (key->key() == Qt::Key_Escape) {
-            closeButton->click();
+            ui->closeButton->click();
             return true;
         }
         return scrollByKey(key->key());
     });
 
     auto* layout = new QVBoxLayout(window);
-    layout->addWidget(helpScrollArea, 1);
-    layout->addWidget(closeButton, 0, Qt::AlignHCenter);
+    layout->addWidget(ui->helpScrollArea, 1);
+    layout->addWidget(ui->closeButton, 0, Qt::AlignHCenter);
     return window;
 }
+
+void HowToScreen::unload() { ui.reset(); }
 
 void HowToScreen::load()
 {
     window()->setWindowTitle(howToCaption(ctx.state.langBase));
     fillText(howToBlocks(ctx.state.langBase));
-    closeButton->setText(loadText(TextId::OkButton, howToLangBase(ctx.state.langBase)));
+    ui->closeButton->setText(loadText(TextId::OkButton, howToLangBase(ctx.state.langBase)));
     fitToScreen();
     centreOnScreen(window());
     keepOnTop(window(), true);
     // A screen reader starts with the text, not with the button.
-    if (QWidget* first = helpText->findChild<QLabel*>())
+    if (QWidget* first = ui->helpText->findChild<QLabel*>())
         first->setFocus();
 }
 
 void HowToScreen::fillText(const std::vector<shell::HelpBlock>& blocks)
 {
-    for (QLabel* old : helpText->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+    for (QLabel* old : ui->helpText->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
         delete old;
     for (const HelpBlock& block : blocks) {
         QLabel* label = block.kind == HelpBlock::Heading ? new HeadingLabel(block.text) : new QLabel(block.text);
@@ -104,7 +107,7 @@ void HowToScreen::fillText(const std::vector<shell::HelpBlock>& blocks)
             font.setPointSizeF(font.pointSizeF() * 1.17);
             label->setFont(font);
         }
-        helpText->layout()->addWidget(label);
+        ui->helpText->layout()->addWidget(label);
     }
 }
 
@@ -115,21 +118,21 @@ void HowToScreen::fitToScreen()
     QWidget* w = window();
     const QRect available = w->screen()->availableGeometry();
     const QMargins margins = w->layout()->contentsMargins();
-    const int chromeWidth = margins.left() + margins.right() + 2 * helpScrollArea->frameWidth()
-                            + helpScrollArea->verticalScrollBar()->sizeHint().width();
-    const int textWidth = std::max(helpText->fontMetrics().averageCharWidth() * kLineLength,
-                                   helpText->minimumSizeHint().width());
+    const int chromeWidth = margins.left() + margins.right() + 2 * ui->helpScrollArea->frameWidth()
+                            + ui->helpScrollArea->verticalScrollBar()->sizeHint().width();
+    const int textWidth = std::max(ui->helpText->fontMetrics().averageCharWidth() * kLineLength,
+                                   ui->helpText->minimumSizeHint().width());
     const int width = std::min(textWidth + chromeWidth, available.width() * 9 / 10);
     const int chromeHeight = margins.top() + margins.bottom() + w->layout()->spacing()
-                             + closeButton->sizeHint().height() + 2 * helpScrollArea->frameWidth();
-    const int textHeight = helpText->heightForWidth(width - chromeWidth);
+                             + ui->closeButton->sizeHint().height() + 2 * ui->helpScrollArea->frameWidth();
+    const int textHeight = ui->helpText->heightForWidth(width - chromeWidth);
     const int height = std::min(textHeight + chromeHeight, available.height() * 9 / 10);
     w->resize(width, height);
 }
 
 bool HowToScreen::scrollByKey(int key)
 {
-    QScrollBar* bar = helpScrollArea->verticalScrollBar();
+    QScrollBar* bar = ui->helpScrollArea->verticalScrollBar();
     switch (key) {
     case Qt::Key_Down: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); return true;
     case Qt::Key_Up: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); return true;

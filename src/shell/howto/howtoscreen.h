@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "howtotext.h"
 #include "toolkit/screen.h"
 
@@ -20,16 +22,21 @@ public:
 protected:
     QWidget* build() override;
     void load() override;
+    void unload() override;
 
 private:
     void fillText(const std::vector<shell::HelpBlock>& blocks);
     void fitToScreen();
     bool scrollByKey(int key);
 
-    // Controls, made afresh at every load.
-    QScrollArea* helpScrollArea = nullptr;
-    QWidget* helpText = nullptr;   // a label per heading and paragraph
-    QPushButton* closeButton = nullptr;
+    // Controls, made afresh by build() and gone at unload: no pointer to
+    // one outlives its window.
+    struct Ui {
+        QScrollArea* helpScrollArea = nullptr;
+        QWidget* helpText = nullptr;   // a label per heading and paragraph
+        QPushButton* closeButton = nullptr;
+    };
+    std::unique_ptr<Ui> ui;
 };
 
 } // namespace tq
