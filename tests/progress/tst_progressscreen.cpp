@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QScreen>
 #include <QtTest>
 
 using namespace tq;
@@ -300,7 +301,8 @@ void TestProgressScreen::tablesFitCommonScreens_data()
 }
 
 // Every topic answered, so the topic table holds its longest names; the
-// window at the size of the screen (less a task bar) shows every column.
+// window opens within the screen, and at the size of the screen (less a
+// task bar) it shows every column.
 void TestProgressScreen::tablesFitCommonScreens()
 {
     QFETCH(int, langBase);
@@ -314,9 +316,15 @@ void TestProgressScreen::tablesFitCommonScreens()
     fixture::storeHistory(h.storePath(), history);
     h.open();
     QWidget* window = h.window();
+    // As it opens, within the free area of the screen it opens on (800 x 800
+    // offscreen), unless its content cannot be any smaller.
+    const QSize free = window->screen()->availableGeometry().size().expandedTo(window->minimumSize());
+    QVERIFY2(window->width() <= free.width() && window->height() <= free.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(window->width()).arg(window->height())));
     const QSize available(screen.width(), screen.height() - 48);
-    QVERIFY2(window->minimumSizeHint().width() <= available.width(),
-             qPrintable(QString::number(window->minimumSizeHint().width())));
+    QVERIFY2(window->minimumSizeHint().width() <= available.width()
+                 && window->minimumSizeHint().height() <= available.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(window->minimumSizeHint().width()).arg(window->minimumSizeHint().height())));
     window->resize(available);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
