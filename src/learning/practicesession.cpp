@@ -227,15 +227,18 @@ void PracticeSession::openDeveloperSelection(const QString& path)
     takeCurrent();
 }
 
-bool PracticeSession::answer(int option)
+bool PracticeSession::answer(int option, const std::function<void(bool right)>& show)
 {
     guess_ = option;
     const bool right = verdict().value_or(false);
-    // Trying again on the same showing is practice on a memory already reviewed.
-    if (item_ && clock_ && !std::exchange(tried_, true)
-        && recorder_.record(AnswerTask::Practice, item_->number, option, right, clock_()))
-        notRemembered_ = true;
     rightChosen_ = rightChosen_ || right;
+    // Trying again on the same showing is practice on a memory already reviewed.
+    const bool kept = item_ && clock_ && !std::exchange(tried_, true);
+    const QDateTime answered = kept ? clock_() : QDateTime();
+    if (show)
+        show(right);
+    if (kept && recorder_.record(AnswerTask::Practice, item_->number, option, right, answered))
+        notRemembered_ = true;
     return right;
 }
 

@@ -82,7 +82,9 @@ public:
     void openDeveloperSelection(const QString& path);
 
     // Answers 0..3 for A..D; true when right. No item, no right answer.
-    bool answer(int option);
+    // `show` puts the verdict on screen before the first letter for the item
+    // is written to the results file, which waits for the disk.
+    bool answer(int option, const std::function<void(bool right)>& show = {});
     // True once, after the first answer that the results file did not take:
     // the learner is told that answers are not being remembered.
     bool takeAnswersNotRemembered() { return std::exchange(notRemembered_, false); }

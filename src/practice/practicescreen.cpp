@@ -176,13 +176,20 @@ void PracticeScreen::sequentialNext()
 void PracticeScreen::answer(int option)
 {
     ui->answerButtons[std::size_t(option)]->setChecked(true);
-    const bool right = session.answer(option);
-    ui->itemView->showVerdict(right);
-    // The right letter brings the explanation, spoken after the box.
-    if (right && session.explanationShown())
-        ui->itemView->showExplanation();
-    refresh();
-    focusNextButton();
+    // The learner sees the verdict before the answer goes to the results
+    // file, which waits for the disk. The window is painted here and the
+    // write follows in the same step: a write queued for later would still
+    // run before the paint (Qt posts it last), and one put off by a timer
+    // could be lost with the window or overtaken by the next answer.
+    session.answer(option, [this](bool right) {
+        ui->itemView->showVerdict(right);
+        // The right letter brings the explanation, spoken after the box.
+        if (right && session.explanationShown())
+            ui->itemView->showExplanation();
+        refresh();
+        focusNextButton();
+        paintNow(window());
+    });
     if (session.takeAnswersNotRemembered())
         message(TextId::AnswersNotRemembered, Exclamation);
 }

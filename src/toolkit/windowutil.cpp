@@ -105,6 +105,13 @@ void centreOnScreen(QWidget* window)
     window->move(centredPosition(screen->geometry().size(), window->frameGeometry().size()));
 }
 
+void paintNow(QWidget* window)
+{
+    // Layouts first, as the event loop would run them before the paint.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+}
+
 void keepOnTop(QWidget* window, bool on)
 {
     if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)

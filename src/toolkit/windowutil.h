@@ -44,6 +44,11 @@ void sizeForReading(QWidget* window);
 // Keeps the window above other windows (or no longer); position and size unchanged.
 void keepOnTop(QWidget* window, bool on);
 
+// Paints what has changed in the window now, laid out, rather than when the
+// event loop comes to it: Qt posts the paint after every other event, so
+// that work queued behind a change would still run before it shows.
+void paintNow(QWidget* window);
+
 // Shows or hides each of the widgets: a braced list or any range of them.
 template <class Widgets = std::initializer_list<QWidget*>>
 void setShown(const Widgets& widgets, bool shown)

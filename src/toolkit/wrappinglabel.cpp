@@ -65,9 +65,22 @@ int WrappingLabel::heightForWidth(int width) const
 {
     if (!wrapsItself())
         return QLabel::heightForWidth(width);
-    QTextLayout layout;
     const QMargins margins = contentsMargins();
-    return layOut(layout, textWidth(width)) + frameExtent() + margins.top() + margins.bottom();
+    return textHeight(textWidth(width)) + frameExtent() + margins.top() + margins.bottom();
+}
+
+int WrappingLabel::textHeight(int width) const
+{
+    // QLabel::setText is not virtual: a changed text is seen here.
+    if (measured_.text != text() || measured_.font != font() || measured_.heights.size() >= 8)
+        measured_ = {text(), font(), {}};
+    for (const auto& [w, h] : measured_.heights)
+        if (w == width)
+            return h;
+    QTextLayout layout;
+    const int height = layOut(layout, width);
+    measured_.heights.emplace_back(width, height);
+    return height;
 }
 
 QSize WrappingLabel::sizeHint() const

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QFont>
 #include <QLabel>
+#include <QString>
+#include <utility>
+#include <vector>
 
 class QTextLayout;
 
@@ -29,6 +33,18 @@ private:
     int frameExtent() const;
     // Lays the text out in lines of `width` pixels; returns their height.
     int layOut(QTextLayout& layout, int width) const;
+    // The height of the text at `width` pixels, laid out once per text, font and width.
+    int textHeight(int width) const;
+
+    // A layout asks for the height at a few widths, many times over, each
+    // time the window is laid out (a verdict shown, a box hidden): shaping
+    // the text afresh each time cost more than the rest of a key.
+    struct Measured {
+        QString text;
+        QFont font;
+        std::vector<std::pair<int, int>> heights;   // width, height
+    };
+    mutable Measured measured_;
 };
 
 } // namespace tq
