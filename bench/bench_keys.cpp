@@ -1,6 +1,7 @@
 // Key to screen for an answer: a letter pressed on the real Practice screen
-// (the letter's option checked, the verdict box lit, the answer kept in the
-// results file) and on the Test screen (the option checked), from the key
+// (the letter's option checked, the verdict box lit; the answer goes to the
+// results file after that paint) and on the Test screen (the option
+// checked), each key after the same pause (pause()), from the key
 // event to the end of the window's next paint, each beside a plain Qt
 // window that does the same for the same key: four options and two verdict
 // boxes, nothing else. Offscreen unless a display is chosen: under Xvfb
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QThread>
 #include <QVBoxLayout>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -68,6 +70,17 @@ void settle()
 {
     for (int k = 0; k < 3; ++k)
         QCoreApplication::processEvents();
+}
+
+// Every key, on either window, comes after the same idle pause, as a
+// learner's key comes after a look at the item. Without it the plain
+// window's keys came straight after its last, with everything warm in the
+// processor's caches, while the screens' came after a wait for the disk
+// (the answer or the failed item kept between two keys): the same key path
+// measured twice as slow for that alone.
+void pause()
+{
+    QThread::msleep(20);
 }
 
 // The plain window: a sentence, four options and the two verdict boxes.
@@ -129,12 +142,14 @@ void plainWindow(benchmark::State& state, bool verdicts)
     PlainWindow window(verdicts);
     window.show();
     settle();
+    pause();
     for (auto _ : state) {
         state.SetIterationTime(keyToPaint(&window, Qt::Key_B));
         state.PauseTiming();
         settle();
         window.clear();
         settle();
+        pause();
         state.ResumeTiming();
     }
 }
@@ -170,6 +185,7 @@ void keyOnScreen(benchmark::State& state, const QString& screen, bool restartsTe
     screens.click(screen, "startButton");
     QWidget* window = screens.window(screen);
     auto* start = window->findChild<QPushButton*>(QStringLiteral("startButton"));
+    pause();
     for (auto _ : state) {
         state.SetIterationTime(keyToPaint(window, Qt::Key_B));
         state.PauseTiming();
@@ -177,6 +193,7 @@ void keyOnScreen(benchmark::State& state, const QString& screen, bool restartsTe
         screens.click(screen, "randomNextButton");
         if (restartsTests && start->isVisible())
             screens.click(screen, "startButton");
+        pause();
         state.ResumeTiming();
     }
     if (!screens.services.messages.empty())
@@ -194,7 +211,8 @@ void TestKey_Screen(benchmark::State& state) { keyOnScreen(state, QStringLiteral
 void TestKey_Floor(benchmark::State& state) { plainWindow(state, false); }
 
 // A fixed count of keys: between two keys the screens move to a new item and
-// keep the answer on disk, so a count set by time would run for minutes.
+// keep the answer on disk, and every key waits for its pause, so a count set
+// by time would run for minutes.
 void keys(benchmark::internal::Benchmark* b)
 {
     b->UseManualTime();
