@@ -1,14 +1,39 @@
 // Practice as the learner meets it, seen from the results file: the first
 // letter for each item shown is remembered, a file that cannot take it is
-// told once, and practice goes on either way.
+// told once, and practice goes on either way; the verdict shows before the
+// answer is written, and closing the screen at once loses nothing.
 #include "practicebench.h"
 
 #include "results/resultsstore.h"
 
 #include <QtTest>
+#include <functional>
 
 using namespace tq;
 using tq::test::PracticeBench;
+
+namespace {
+
+// Runs `seen` at every paint of the watched widgets.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(std::initializer_list<QWidget*> widgets, std::function<void()> seen) : seen_(std::move(seen))
+    {
+        for (QWidget* w : widgets)
+            w->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            seen_();
+        return false;
+    }
+
+private:
+    std::function<void()> seen_;
+};
+
+} // namespace
 
 class TestPracticeRemembered : public QObject {
     Q_OBJECT
@@ -16,6 +41,9 @@ class TestPracticeRemembered : public QObject {
 private slots:
     void firstLetterPerItemShown();
     void unusableResultsAreToldOnce();
+    void verdictShownBeforeTheAnswerIsKept_data();
+    void verdictShownBeforeTheAnswerIsKept();
+    void closedRightAfterAnAnswer();
 };
 
 void TestPracticeRemembered::firstLetterPerItemShown()
@@ -56,6 +84,55 @@ void TestPracticeRemembered::unusableResultsAreToldOnce()
     QVERIFY(b.shown("wrongBox"));
     QCOMPARE(b.messageTexts(), QList<TextId>{TextId::AnswersNotRemembered});
     QCOMPARE(fixture::fileBytes(results), before);
+}
+
+void TestPracticeRemembered::verdictShownBeforeTheAnswerIsKept_data()
+{
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("answer kept") << true;
+    QTest::newRow("file not ours, told") << false;
+}
+
+// The write waits for the disk: the learner sees the verdict first, then
+// the answer is kept (or the notice that it cannot be) without any further
+// event being needed.
+void TestPracticeRemembered::verdictShownBeforeTheAnswerIsKept()
+{
+    QFETCH(bool, usable);
+    PracticeBench b;
+    const QString results = resultsStorePath(b.ctx.folder);
+    if (!usable)
+        fixture::alter(results, {"CREATE TABLE notes (body TEXT)"});
+    b.open(b.files.questionDb("en_data1.mdb", fixture::items(4)));
+    QVERIFY(QTest::qWaitForWindowExposed(b.screen().window()));   // on screen, so that it paints
+    b.click("startButton");
+    QList<int> storedAtPaint;
+    QList<int> toldAtPaint;
+    PaintWatch watch({b.find("rightBox"), b.find("wrongBox")}, [&] {
+        storedAtPaint << int(fixture::rows(results, "answers").size());
+        toldAtPaint << int(b.messageTexts().size());
+    });
+    b.type("b");
+    QVERIFY(!storedAtPaint.isEmpty());   // painted within the key
+    QCOMPARE(storedAtPaint.first(), 0);
+    QCOMPARE(toldAtPaint.first(), 0);
+    QCOMPARE(int(fixture::rows(results, "answers").size()), usable ? 1 : 0);
+    QCOMPARE(b.messageTexts(), usable ? QList<int>{} : QList<int>{327});
+}
+
+void TestPracticeRemembered::closedRightAfterAnAnswer()
+{
+    PracticeBench b;
+    b.open(b.files.questionDb("en_data1.mdb", fixture::items(4)));
+    b.click("startButton");
+    const int shown = b.shownNumber().toInt();
+    b.type("d");
+    b.click("closeButton");
+    QVERIFY(!b.loaded());
+    const auto rows = fixture::rows(resultsStorePath(b.ctx.folder), "answers");
+    QCOMPARE(int(rows.size()), 1);
+    QCOMPARE(rows[0].value("number").toInt(), shown);
+    QCOMPARE(rows[0].value("guess").toString(), QString("D"));
 }
 
 QTEST_MAIN(TestPracticeRemembered)
