@@ -117,7 +117,7 @@ void TestPracticeRemembered::verdictShownBeforeTheAnswerIsKept()
     QCOMPARE(storedAtPaint.first(), 0);
     QCOMPARE(toldAtPaint.first(), 0);
     QCOMPARE(int(fixture::rows(results, "answers").size()), usable ? 1 : 0);
-    QCOMPARE(b.messageTexts(), usable ? QList<int>{} : QList<int>{327});
+    QCOMPARE(b.messageTexts(), usable ? QList<TextId>{} : QList<TextId>{TextId::AnswersNotRemembered});
 }
 
 void TestPracticeRemembered::closedRightAfterAnAnswer()
