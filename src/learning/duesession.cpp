@@ -74,14 +74,17 @@ void DueSession::show()
         item_ = questionByNumber(*db_, due_[std::size_t(index_)]);
 }
 
-std::optional<bool> DueSession::answer(int option)
+std::optional<bool> DueSession::answer(int option, const std::function<void(bool right)>& show)
 {
     if (!item_)
         return std::nullopt;
     guess_ = option;
     const bool right = *verdict();
-    if (!std::exchange(tried_, true)
-        && recorder_.record(AnswerTask::Due, item_->number, option, right, clock_()))
+    const bool first = !std::exchange(tried_, true);
+    const QDateTime answered = first ? clock_() : QDateTime();
+    if (show)
+        show(right);
+    if (first && recorder_.record(AnswerTask::Due, item_->number, option, right, answered))
         notRemembered_ = true;
     return right;
 }

@@ -37,7 +37,9 @@ public:
     bool next();
 
     // A try, 0..3 for A..D: true when right; none while no item is shown.
-    std::optional<bool> answer(int option);
+    // `show` puts the verdict on screen before the try is written to the
+    // results file, which waits for the disk.
+    std::optional<bool> answer(int option, const std::function<void(bool right)>& show = {});
     void showSolution() { solutionShown_ = true; }
     // True once, after the first try that the results file did not take.
     bool takeAnswersNotRemembered() { return std::exchange(notRemembered_, false); }

@@ -127,7 +127,7 @@ void ReviewSession::browse(Browse step)
     takeCurrent();
 }
 
-std::optional<bool> ReviewSession::answer(int option)
+std::optional<bool> ReviewSession::answer(int option, const std::function<void(bool right)>& show)
 {
     // Keys pressed while no item is shown light nothing.
     if (!replaying_)
@@ -135,6 +135,8 @@ std::optional<bool> ReviewSession::answer(int option)
     guess_ = option;
     const std::optional<bool> right = verdict();
     rightTried_ = rightTried_ || right.value_or(false);
+    if (right && show)
+        show(*right);
     if (right)
         recordFirstTry(*right);
     return right;

@@ -61,11 +61,15 @@ bool DueReviewScreen::openSession()
 
 void DueReviewScreen::answer(int k)
 {
-    const std::optional<bool> right = session.answer(k);
+    // The verdict is painted before the try goes to the results file (see
+    // the Practice screen's answer).
+    const std::optional<bool> right = session.answer(k, [this](bool right) {
+        ui->itemView->showVerdict(right);
+        ui->nextButton->setFocus();
+        paintNow(window());
+    });
     if (!right)
         return;
-    ui->itemView->showVerdict(*right);
-    ui->nextButton->setFocus();
     if (session.takeAnswersNotRemembered())
         ctx.services.messageBox(window(), ctx.text(TextId::AnswersNotRemembered), Exclamation, screenTitle);
 }

@@ -78,14 +78,18 @@ void ReviewScreen::start()
 
 void ReviewScreen::answer(int k)
 {
-    const std::optional<bool> right = session.answer(k);
+    // The verdict is painted before the try goes to the results file (see
+    // the Practice screen's answer).
+    const std::optional<bool> right = session.answer(k, [this, k](bool right) {
+        ui->newAnswerLabel->setText(QString(QLatin1Char(char('A' + k))));
+        ui->itemView->showVerdict(right);
+        // The right letter brings the explanation, spoken after the box.
+        if (right && session.explanationShown())
+            ui->itemView->showExplanation();
+        paintNow(window());
+    });
     if (!right)
         return;
-    ui->newAnswerLabel->setText(QString(QLatin1Char(char('A' + k))));
-    ui->itemView->showVerdict(*right);
-    // The right letter brings the explanation, spoken after the box.
-    if (*right && session.explanationShown())
-        ui->itemView->showExplanation();
     if (session.takeAnswersNotRemembered())
         ctx.services.messageBox(window(), ctx.text(TextId::AnswersNotRemembered), Exclamation, screenTitle);
 }

@@ -163,6 +163,9 @@ void NoticeLabel::notify()
     // Hidden and shown again: a screen reader speaks a notice when it appears.
     hide();
     show();
+    // Shown again where it already stood, it may not count as changed on
+    // screen; its next paint must draw it all the same.
+    update();
 }
 
 Announcer::Announcer(QWidget* parent) : NoticeLabel(parent)

@@ -4,36 +4,14 @@
 // answer is written, and closing the screen at once loses nothing.
 #include "practicebench.h"
 
+#include "paintwatch.h"
 #include "results/resultsstore.h"
 
 #include <QtTest>
-#include <functional>
 
 using namespace tq;
 using tq::test::PracticeBench;
-
-namespace {
-
-// Runs `seen` at every paint of the watched widgets.
-class PaintWatch : public QObject {
-public:
-    PaintWatch(std::initializer_list<QWidget*> widgets, std::function<void()> seen) : seen_(std::move(seen))
-    {
-        for (QWidget* w : widgets)
-            w->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            seen_();
-        return false;
-    }
-
-private:
-    std::function<void()> seen_;
-};
-
-} // namespace
+using tq::testing::PaintWatch;
 
 class TestPracticeRemembered : public QObject {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include "toolkit/itemview.h"
 #include "results/resultsstore.h"
 #include "fixture.h"
+#include "paintwatch.h"
 #include "historyfixture.h"
 #include "screenharness.h"
 
@@ -80,7 +81,17 @@ void TestDueReviewScreen::drivenAsALearnerWould()
     QCOMPARE(h.text("fillerLabelA"), fixture::item(3).a);
     QVERIFY(!h.shown("rightBox") && !h.shown("wrongBox") && !h.shown("solutionLetterLabel"));
 
+    // The verdict is on screen before the try is written.
+    QVERIFY(QTest::qWaitForWindowExposed(h.window()));
+    QList<int> storedAtPaint;
+    auto watch = std::make_unique<testing::PaintWatch>(
+        std::initializer_list<QWidget*>{h.find<QWidget>("rightBox"), h.find<QWidget>("wrongBox")},
+        [&] { storedAtPaint << int(fixture::rows(h.results(), "answers").size()); });
+    const int storedBefore = int(fixture::rows(h.results(), "answers").size());
     h.key(Qt::Key_B);                 // wrong: remembered
+    watch.reset();
+    QVERIFY(!storedAtPaint.isEmpty());
+    QCOMPARE(storedAtPaint.first(), storedBefore);
     QVERIFY(h.shown("wrongBox") && !h.shown("rightBox"));
     h.key(Qt::Key_A);                 // right now, but a second try is practice
     QVERIFY(h.shown("rightBox") && !h.shown("wrongBox"));

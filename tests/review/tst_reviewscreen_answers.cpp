@@ -8,6 +8,7 @@
 #include "toolkit/itemview.h"
 #include "results/resultsstore.h"
 #include "fixture.h"
+#include "paintwatch.h"
 #include "screenharness.h"
 
 #include <QLabel>
@@ -71,8 +72,15 @@ void TestReviewScreenAnswers::itemIsAnnouncedWithItsPlace()
 void TestReviewScreenAnswers::firstNewTryIsRemembered()
 {
     Harness h(7, {placeholderFailedItem(), logged(6, "B")});
+    QVERIFY(QTest::qWaitForWindowExposed(h.window()));   // on screen, so that it paints
     h.click("startButton");
+    // The verdict is on screen before the try is written.
+    QList<int> storedAtPaint;
+    testing::PaintWatch watch({h.find<QWidget>("rightBox"), h.find<QWidget>("wrongBox")},
+                              [&] { storedAtPaint << int(fixture::rows(h.results(), "answers").size()); });
     h.key('c');
+    QVERIFY(!storedAtPaint.isEmpty());
+    QCOMPARE(storedAtPaint.first(), 0);
     h.key('a');   // a second try is practice
     const auto rows = fixture::rows(h.results(), "answers");
     QCOMPARE(int(rows.size()), 1);
