@@ -41,14 +41,6 @@ ItemOrder itemOrderOf(const Recordset& table)
                                                                                          : ItemOrder::ByOrderKey;
 }
 
-int highestNumber(Recordset& byNumber)
-{
-    if (byNumber.bof() && byNumber.eof())
-        return 0;
-    byNumber.moveLast();
-    return byNumber.field(storedName(ItemField::Number)).toInt();
-}
-
 std::set<int> orderKeysInUse(Recordset& table)
 {
     std::set<int> used;

@@ -30,8 +30,6 @@ std::unique_ptr<Recordset> openItemTable(Database& db);
 void setItemOrder(Recordset& table, ItemOrder order);
 ItemOrder itemOrderOf(const Recordset& table);
 
-// The highest running number in a table walked by number; 0 when empty.
-int highestNumber(Recordset& byNumber);
 // Every order key a row of the table holds.
 std::set<int> orderKeysInUse(Recordset& table);
 

@@ -230,6 +230,17 @@ std::optional<QuestionRecord> questionByNumber(Database& db, int number)
     return readItem(q, explained);
 }
 
+int highestRunningNumber(Database& db)
+{
+    static const QString text = QStringLiteral("SELECT max(CAST(%1 AS INTEGER)) FROM %2")
+                                    .arg(numberColumn(), sql::quote(QLatin1String(stored::questionTable)));
+    QSqlQuery& q = db.cachedQuery(text);
+    sql::exec(q);
+    const int highest = sql::next(q) ? q.value(0).toInt() : 0;
+    q.finish();
+    return highest;
+}
+
 std::optional<RunningNumberSpan> runningNumberSpan(Database& db)
 {
     if (!db.hasUniqueIndexOn(QString::fromLatin1(stored::questionTable), QLatin1String(stored::number)))

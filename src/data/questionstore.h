@@ -74,6 +74,9 @@ struct RunningNumberSpan {
     bool gapless() const { return count > 0 && highest - lowest + 1 == count; }
 };
 std::optional<RunningNumberSpan> runningNumberSpan(Database& db);
+// The highest running number in the table, 0 when it holds none: a new item
+// takes the next one. A value stored as text counts as the number it spells.
+int highestRunningNumber(Database& db);
 // The lowest and the highest running number in 1..32767, read in two steps
 // along the index; none when the table has no such number, or they are not
 // whole numbers. Every number readRunningNumbers() gives lies between them.

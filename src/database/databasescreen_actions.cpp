@@ -181,7 +181,7 @@ void DatabaseScreen::newItem()
         itemTable = openItemTable(*db);
         setItemOrder(*itemTable, ItemOrder::ByNumber);
         ui->itemSource->refresh();
-        const int highest = highestNumber(*itemTable);
+        const int highest = highestRunningNumber(*db);
         const std::set<int> keysInUse = orderKeysInUse(*itemTable);
         setItemOrder(*itemTable, ItemOrder::ByOrderKey);
         ui->itemSource->refresh();

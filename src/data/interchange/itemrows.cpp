@@ -103,21 +103,20 @@ std::vector<QuestionRecord> appendQuestions(Database& db, std::vector<QuestionRe
     const QString table = sql::quote(db.tableName(QLatin1String(questionTable)));
     db.beginTransaction();
     try {
-        // Numbers are read inside the transaction, so nothing can take them meanwhile.
+        // Numbers and keys are read inside the transaction, so nothing can take them meanwhile.
+        int highest = highestRunningNumber(db);
         QSqlQuery read = sql::prepare(db.connection(),
                                       QStringLiteral("SELECT %1 FROM %2")
-                                          .arg(fieldList({number, orderKey, answer, level, topicGroup, topicKey}), table));
+                                          .arg(fieldList({orderKey, answer, level, topicGroup, topicKey}), table));
         sql::exec(read);
-        int highest = 0;
         std::set<int> orderKeys;
         std::vector<LetterRuns::Item> shown;
         while (sql::next(read)) {
-            highest = std::max(highest, read.value(0).toInt());
-            if (read.value(1).isNull())
+            if (read.value(0).isNull())
                 continue;
-            orderKeys.insert(read.value(1).toInt());
-            shown.push_back({read.value(1).toInt(), read.value(2).toString().trimmed().toUpper(), read.value(3).toInt(),
-                             read.value(4).toString(), read.value(5).toString()});
+            orderKeys.insert(read.value(0).toInt());
+            shown.push_back({read.value(0).toInt(), read.value(1).toString().trimmed().toUpper(), read.value(2).toInt(),
+                             read.value(3).toString(), read.value(4).toString()});
         }
         read.finish();
         OrderKeyPool freeKeys(orderKeys);
