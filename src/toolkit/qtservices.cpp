@@ -33,9 +33,9 @@ QMessageBox::Icon iconFor(int style)
     }
 }
 
-std::optional<FileChoice> runFileDialog(QFileDialog& dialog, const QList<FileType>& fileTypes)
+// `filters`: the file types' nameFilters(); the choice gives the index of the one chosen.
+std::optional<FileChoice> runFileDialog(QFileDialog& dialog, const QStringList& filters)
 {
-    const QStringList filters = nameFilters(fileTypes);
     dialog.setNameFilters(filters);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
@@ -84,7 +84,7 @@ std::optional<FileChoice> QtServices::openFileDialog(QWidget* parent, const QStr
     QFileDialog dialog(parent, title);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    return runFileDialog(dialog, fileTypes);
+    return runFileDialog(dialog, nameFilters(fileTypes));
 }
 
 std::optional<FileChoice> QtServices::saveFileDialog(QWidget* parent, const QString& title,
@@ -99,10 +99,10 @@ std::optional<FileChoice> QtServices::saveFileDialog(QWidget* parent, const QStr
     };
     dialog.setDefaultSuffix(suffixOf(0));
     const QStringList filters = nameFilters(fileTypes);
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters, suffixOf](const QString& filter) {
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &filters, suffixOf](const QString& filter) {
         dialog.setDefaultSuffix(suffixOf(filters.indexOf(filter)));
     });
-    return runFileDialog(dialog, fileTypes);
+    return runFileDialog(dialog, filters);
 }
 
 void QtServices::beep() { QApplication::beep(); }

@@ -56,17 +56,4 @@ QList<int> PracticeBench::marked(const QString& items, int count) const
     return out;
 }
 
-QList<TextId> PracticeBench::messageTexts() const
-{
-    QList<TextId> out;
-    for (const auto& m : services.messages) {
-        int found = -1;
-        for (int k = 0; k < 1000 && found < 0; ++k)
-            if (ctx.text(TextId(k)) == m.prompt)
-                found = k;
-        out << TextId(found);
-    }
-    return out;
-}
-
 } // namespace tq::test

@@ -29,8 +29,6 @@ public:
 
     // The check marks of an indexed menu item array, as the indexes marked.
     QList<int> marked(const QString& items, int count) const;
-    // The prompts of the message boxes shown so far, as texts of the table.
-    QList<TextId> messageTexts() const;
     // The running number of the item on screen.
     QString shownNumber() const { return text(QStringLiteral("recordNumberLabel")); }
 };

@@ -114,7 +114,7 @@ void TestPracticeFlow::unusableFiles()
     b.open(path);
 
     QVERIFY(b.window());
-    QCOMPARE(b.messageTexts(), QList<TextId>{message});
+    QCOMPARE(b.textsTold(), QList<TextId>{message});
     QCOMPARE(b.services.messages.front().style, 48);
     QCOMPARE(b.services.messages.front().title, "Practice");
     // Still usable: every step fails quietly and nothing hangs.
@@ -306,7 +306,7 @@ void TestPracticeFlow::sequentialNextRestarts()
     // Past the last item: the restart message, then the first item under
     // the same item number.
     b.click("sequentialNextButton");
-    QCOMPARE(b.messageTexts(), QList<TextId>{TextId::ExerciseRestarts});
+    QCOMPARE(b.textsTold(), QList<TextId>{TextId::ExerciseRestarts});
     QCOMPARE(b.services.messages.back().style, 16);
     QCOMPARE(b.services.messages.back().title, "Practice");
     QCOMPARE(b.shownNumber(), "1");

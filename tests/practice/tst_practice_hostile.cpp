@@ -56,19 +56,19 @@ void TestPracticeHostile::hostileFileAtOpening()
     std::optional<fixture::FileLock> lock = fixture::lockFor(kind, path);
     const QByteArray before = fixture::fileBytes(path);
     b.open(path);
-    QCOMPARE(b.messageTexts(), text ? QList<TextId>{*text} : QList<TextId>());
+    QCOMPARE(b.textsTold(), text ? QList<TextId>{*text} : QList<TextId>());
     b.click("startButton");
     b.trigger("levelAction_0");
     if (!text) {
-        QCOMPARE(b.messageTexts(), QList<TextId>());
+        QCOMPARE(b.textsTold(), QList<TextId>());
         QVERIFY(b.text("sentenceLabel").startsWith(" Sentence "));
         return;
     }
     // Nothing is practised on it: no item shows; a damaged or locked file says so at every step.
     QVERIFY(!b.text("sentenceLabel").contains("Sentence"));
-    QCOMPARE(b.messageTexts().first(), *text);
+    QCOMPARE(b.textsTold().first(), *text);
     if (text != TextId::NotAQuestionDatabase)
-        QCOMPARE(b.messageTexts(), QList<TextId>(3, *text));
+        QCOMPARE(b.textsTold(), QList<TextId>(3, *text));
     lock.reset();
     QCOMPARE(fixture::fileBytes(path), before);
 }
@@ -79,10 +79,10 @@ void TestPracticeHostile::lockedFileWorksOnceFree()
     const QString path = b.files.hostileDb("bank");
     fixture::FileLock lock(path);
     b.open(path);
-    QCOMPARE(b.messageTexts(), QList<TextId>{TextId::DatabaseInUse});
+    QCOMPARE(b.textsTold(), QList<TextId>{TextId::DatabaseInUse});
     lock.release();
     b.trigger("levelAction_0");
-    QCOMPARE(b.messageTexts(), QList<TextId>{TextId::DatabaseInUse});
+    QCOMPARE(b.textsTold(), QList<TextId>{TextId::DatabaseInUse});
     QVERIFY(b.text("sentenceLabel").startsWith(" Sentence "));
     b.click("sequentialNextButton");
     QVERIFY(b.text("sentenceLabel").startsWith(" Sentence "));
@@ -95,11 +95,11 @@ void TestPracticeHostile::fileDamagedAfterOpeningIsNotPractised()
     PracticeBench b;
     const QString path = b.files.hostileDb("bank");
     b.open(path);
-    QCOMPARE(b.messageTexts(), QList<TextId>());
+    QCOMPARE(b.textsTold(), QList<TextId>());
     fixture::damage(path, "test1", fixture::Damage::DataPageZeroed);
     b.services.rng.queueDraws({0.0});
     b.click("startButton");
-    QCOMPARE(b.messageTexts(), QList<TextId>{TextId::DatabaseDamaged});
+    QCOMPARE(b.textsTold(), QList<TextId>{TextId::DatabaseDamaged});
     QVERIFY(!b.text("sentenceLabel").contains("Sentence"));
 }
 

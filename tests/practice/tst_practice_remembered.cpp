@@ -43,7 +43,7 @@ void TestPracticeRemembered::firstLetterPerItemShown()
     QCOMPARE(rows[0].value("task").toString(), QString("practice"));
     QCOMPARE(rows[0].value("answered").toString(), QString("2026-03-02T09:30:00.000Z"));
     QCOMPARE(rows[1].value("guess").toString(), QString("A"));
-    QVERIFY(b.messageTexts().isEmpty());
+    QVERIFY(b.textsTold().isEmpty());
 }
 
 void TestPracticeRemembered::unusableResultsAreToldOnce()
@@ -56,11 +56,11 @@ void TestPracticeRemembered::unusableResultsAreToldOnce()
     b.click("startButton");
     b.type("a");
     QVERIFY(b.shown("rightBox"));
-    QCOMPARE(b.messageTexts(), QList<TextId>{TextId::AnswersNotRemembered});
+    QCOMPARE(b.textsTold(), QList<TextId>{TextId::AnswersNotRemembered});
     b.click("randomNextButton");
     b.type("b");
     QVERIFY(b.shown("wrongBox"));
-    QCOMPARE(b.messageTexts(), QList<TextId>{TextId::AnswersNotRemembered});
+    QCOMPARE(b.textsTold(), QList<TextId>{TextId::AnswersNotRemembered});
     QCOMPARE(fixture::fileBytes(results), before);
 }
 
@@ -88,14 +88,14 @@ void TestPracticeRemembered::verdictShownBeforeTheAnswerIsKept()
     QList<int> toldAtPaint;
     PaintWatch watch({b.find("rightBox"), b.find("wrongBox")}, [&] {
         storedAtPaint << int(fixture::rows(results, "answers").size());
-        toldAtPaint << int(b.messageTexts().size());
+        toldAtPaint << int(b.textsTold().size());
     });
     b.type("b");
     QVERIFY(!storedAtPaint.isEmpty());   // painted within the key
     QCOMPARE(storedAtPaint.first(), 0);
     QCOMPARE(toldAtPaint.first(), 0);
     QCOMPARE(int(fixture::rows(results, "answers").size()), usable ? 1 : 0);
-    QCOMPARE(b.messageTexts(), usable ? QList<TextId>{} : QList<TextId>{TextId::AnswersNotRemembered});
+    QCOMPARE(b.textsTold(), usable ? QList<TextId>{} : QList<TextId>{TextId::AnswersNotRemembered});
 }
 
 void TestPracticeRemembered::closedRightAfterAnAnswer()

@@ -100,7 +100,7 @@ void TestPracticeSettings::browsing()
     QCOMPARE(b.shownNumber(), number);
     QCOMPARE(b.text("positionLabel"), position);
     QCOMPARE(b.text("totalLabel"), "3");
-    QCOMPARE(b.messageTexts(), messages);
+    QCOMPARE(b.textsTold(), messages);
     for (const auto& m : b.services.messages) {
         QCOMPARE(m.style, m.prompt == b.ctx.text(TextId::ExerciseRestarts) ? 16 : 64);
         QCOMPARE(m.title, "Practice");
@@ -175,7 +175,7 @@ void TestPracticeSettings::topicWithoutItems()
     b.type("c");
     b.trigger("topicAction_21");
 
-    QCOMPARE(b.messageTexts(), QList<TextId>{TextId::NoTopicMatch});
+    QCOMPARE(b.textsTold(), QList<TextId>{TextId::NoTopicMatch});
     QCOMPARE(b.services.messages.back().style, 48);
     QCOMPARE(b.services.messages.back().title, "Practice");
     QCOMPARE(b.marked("topicAction", 23), QList<int>{21});
@@ -186,7 +186,7 @@ void TestPracticeSettings::topicWithoutItems()
 
     // Nothing to step through: every Next announces the restart and stays.
     b.click("sequentialNextButton");
-    QCOMPARE(b.messageTexts(), (QList<TextId>{TextId::NoTopicMatch, TextId::ExerciseRestarts}));
+    QCOMPARE(b.textsTold(), (QList<TextId>{TextId::NoTopicMatch, TextId::ExerciseRestarts}));
     QCOMPARE(b.shownNumber(), "1");
 }
 
@@ -241,7 +241,7 @@ void TestPracticeSettings::levelWithoutItems()
     PracticeBench b;
     b.open(b.files.questionDb("en_data1.mdb", fixture::items(2)));
     b.trigger("levelAction_2");
-    QCOMPARE(b.messageTexts(), QList<TextId>{TextId::SelectionEmpty});
+    QCOMPARE(b.textsTold(), QList<TextId>{TextId::SelectionEmpty});
     QCOMPARE(b.services.messages.back().style, 48);
     QCOMPARE(b.marked("levelAction", 4), QList<int>{2});
 
@@ -300,7 +300,7 @@ void TestPracticeSettings::startingPointWithinTopicAndFindingNothing()
     QCOMPARE(b.shownNumber(), "5");
     QCOMPARE(b.marked("startingPointAction", 5), QList<int>{1});
     b.click("sequentialNextButton");
-    QCOMPARE(b.messageTexts(), QList<TextId>{TextId::ExerciseRestarts});
+    QCOMPARE(b.textsTold(), QList<TextId>{TextId::ExerciseRestarts});
     QCOMPARE(b.shownNumber(), "1");
     QVERIFY(b.shown("positionLabel"));
 }

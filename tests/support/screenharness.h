@@ -36,6 +36,20 @@ public:
     AppContext ctx;
 
     void open() { ctx.screens.show(screenName_); }
+    // The texts the learner was told in message boxes so far, by name; a
+    // prompt that is no text of the table reads as TextId(-1).
+    QList<TextId> textsTold() const
+    {
+        QList<TextId> out;
+        for (const auto& m : services.messages) {
+            int found = -1;
+            for (int k = 0; k < 1000 && found < 0; ++k)
+                if (!ctx.text(TextId(k)).isEmpty() && ctx.text(TextId(k)) == m.prompt)
+                    found = k;
+            out << TextId(found);
+        }
+        return out;
+    }
     Screen& screen() const { return *ctx.screens.find(screenName_); }
     bool loaded() const { return screen().isLoaded(); }
     QWidget* window() const { return screen().window(); }

@@ -15,20 +15,6 @@ using tq::testing::TestScreenHarness;
 
 namespace {
 
-// The learner's texts shown so far, found by number in the text table.
-QList<TextId> told(const TestScreenHarness& h)
-{
-    QList<TextId> out;
-    for (const auto& m : h.services.messages) {
-        int found = -1;
-        for (int k = 0; k < 1000 && found < 0; ++k)
-            if (!h.ctx.text(TextId(k)).isEmpty() && h.ctx.text(TextId(k)) == m.prompt)
-                found = k;
-        out << TextId(found);
-    }
-    return out;
-}
-
 // The file's items, read while nothing holds the file.
 using Items = std::vector<QuestionRecord>;
 
@@ -105,17 +91,17 @@ void TestTestScreenHostile::hostileFileAtStart()
     TestScreenHarness h(path);
     h.click("startButton");
     if (text.isEmpty()) {
-        QCOMPARE(told(h), text);
+        QCOMPARE(h.textsTold(), text);
         QVERIFY(h.shown("answerFrame") && !h.shown("startButton"));
         failOneItem(h, items);
         QCOMPARE(fixture::storedFailedItems(path).size(), failedBefore + 1);
         QCOMPARE(int(fixture::storedItems(path).size()), fixture::kHostileItems);
         return;
     }
-    QCOMPARE(told(h), text);
+    QCOMPARE(h.textsTold(), text);
     QVERIFY(h.shown("startButton") && !h.shown("answerFrame"));
     h.click("startButton");
-    QCOMPARE(told(h), text + text);
+    QCOMPARE(h.textsTold(), text + text);
     lock.reset();
     QCOMPARE(fixture::fileBytes(path), before);
 }
@@ -142,12 +128,12 @@ void TestTestScreenHostile::fileSpoiledAfterOpening()
     fixture::damage(path, table, fixture::Damage(damage));
     const QByteArray before = fixture::fileBytes(path);
     h.click("startButton");
-    QCOMPARE(told(h), QList<TextId>{TextId::DatabaseDamaged});
+    QCOMPARE(h.textsTold(), QList<TextId>{TextId::DatabaseDamaged});
     QVERIFY(h.shown("startButton") && !h.shown("answerFrame"));
     h.trigger("startingPointAction_0");
     h.click("startButton");
     QVERIFY(!h.shown("answerFrame"));
-    QVERIFY(told(h).size() >= 2 && told(h).count(TextId::DatabaseDamaged) == told(h).size());
+    QVERIFY(h.textsTold().size() >= 2 && h.textsTold().count(TextId::DatabaseDamaged) == h.textsTold().size());
     QCOMPARE(fixture::fileBytes(path), before);
 }
 
@@ -161,13 +147,13 @@ void TestTestScreenHostile::lockedFileWorksOnceFree()
     fixture::FileLock lock(path);
     TestScreenHarness h(path);
     h.click("startButton");
-    QCOMPARE(told(h), QList<TextId>{TextId::DatabaseInUse});
+    QCOMPARE(h.textsTold(), QList<TextId>{TextId::DatabaseInUse});
     QCOMPARE(h.services.messages.front().style, int(Exclamation));
     QVERIFY(h.shown("startButton"));
 
     lock.release();
     h.click("startButton");
-    QCOMPARE(told(h), QList<TextId>{TextId::DatabaseInUse});
+    QCOMPARE(h.textsTold(), QList<TextId>{TextId::DatabaseInUse});
     QVERIFY(h.shown("answerFrame"));
     QVERIFY(h.text("sentenceLabel").startsWith(" Sentence "));
     failOneItem(h, items);
@@ -186,14 +172,14 @@ void TestTestScreenHostile::lockDuringATestKeepsTheItem()
     const QString sentence = h.text("sentenceLabel");
     auto lock = std::make_unique<fixture::FileLock>(path);
     failOneItem(h, items);
-    QCOMPARE(told(h), QList<TextId>{TextId::DatabaseInUse});
+    QCOMPARE(h.textsTold(), QList<TextId>{TextId::DatabaseInUse});
     QCOMPARE(h.text("sentenceLabel"), sentence);
     QCOMPARE(h.text("itemNumberLabel"), QString("1"));
     QVERIFY(!h.markedLetter().isEmpty());
 
     lock.reset();
     h.click("randomNextButton");
-    QCOMPARE(told(h), QList<TextId>{TextId::DatabaseInUse});
+    QCOMPARE(h.textsTold(), QList<TextId>{TextId::DatabaseInUse});
     QCOMPARE(h.text("itemNumberLabel"), QString("2"));
     const auto failed = fixture::storedFailedItems(path);
     QCOMPARE(int(failed.size()), 2);
