@@ -77,7 +77,7 @@ int build(const QString& source, const QString& target, QTextStream& out, QTextS
         return 1;
     QFile::remove(part);
     try {
-        createQuestionDatabase(part, bank.items, {placeholderFailedItem()}, bank.edition);
+        createQuestionDatabase(part, bank.items, {placeholderFailedItem()}, bank.edition, bank.bankId);
     } catch (const DbError& e) {
         err << "error: " << e.message() << "\n";
         return e.kind() == DbError::Kind::Open ? 2 : 1;

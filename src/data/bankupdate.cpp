@@ -4,6 +4,7 @@
 #include "database.h"
 #include "dberror.h"
 #include "interchange/itemrows.h"
+#include "itemidentity.h"
 #include "letterruns.h"
 #include "orderkey.h"
 #include "questionstore.h"
@@ -48,6 +49,34 @@ int unrecordedShippedUpTo(const std::vector<QuestionRecord>& copy, const std::ma
             upTo = std::max(upTo, r.number);
     }
     return upTo;
+}
+
+// Gives the copy and its items identities where they lack them, inside the
+// caller's transaction: its shipped items (numbered up to `copyUpTo`) the
+// shipped item's, the bank the shipped bank's, anything else a new one.
+void identifyCopy(Database& copy, const QString& shippedBankId, const std::map<int, QuestionRecord>& shipped,
+                  int copyUpTo)
+{
+    if (hasIdentities(copy))
+        return;
+    giveIdentities(copy, shippedBankId, [&shipped, copyUpTo](int number) {
+        const auto found = shipped.find(number);
+        return number <= copyUpTo && found != shipped.end() ? found->second.identity : QString();
+    });
+}
+
+std::map<int, QuestionRecord> byNumber(const std::vector<QuestionRecord>& items)
+{
+    std::map<int, QuestionRecord> found;
+    for (const QuestionRecord& r : items)
+        found[r.number] = r;
+    return found;
+}
+
+int copyShippedUpTo(const BankEdition& edition, const std::vector<QuestionRecord>& copyItems,
+                    const std::map<int, QuestionRecord>& shipped)
+{
+    return edition.recorded ? edition.shippedUpTo : unrecordedShippedUpTo(copyItems, shipped);
 }
 
 QSqlQuery prepared(Database& db, const QString& text)
@@ -105,11 +134,12 @@ void insertItem(Database& db, const QuestionRecord& r, bool explained)
     QStringList fields = {sql::quote(QLatin1String(stored::number)), sql::quote(QLatin1String(stored::orderKey))};
     for (const char* field : textFields(explained))
         fields << sql::quote(QLatin1String(field));
+    fields << sql::quote(QLatin1String(stored::itemId));
     QSqlQuery q = prepared(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
-                                   .arg(sql::quote(QLatin1String(stored::questionTable)),
-                                        fields.join(QLatin1String(", ")),
-                                        QStringLiteral(", ?").repeated(int(fields.size()) - 1)));
-    const QVariantList values = QVariantList{r.number, r.orderKey} + textValues(r, explained);
+                         .arg(sql::quote(QLatin1String(stored::questionTable)), fields.join(QLatin1String(", ")),
+                              QStringLiteral(", ?").repeated(int(fields.size()) - 1)));
+    const QVariantList values = QVariantList{r.number, r.orderKey} + textValues(r, explained)
+                                + QVariantList{r.identity.isEmpty() ? newIdentity() : r.identity};
     for (int i = 0; i < values.size(); ++i)
         q.bindValue(i, values.at(i));
     sql::exec(q, DbError::Kind::Refused);
@@ -117,21 +147,21 @@ void insertItem(Database& db, const QuestionRecord& r, bool explained)
 
 // The writes of one update, inside the caller's transaction.
 void bringUpToDate(Database& copy, const BankEdition& copyEdition, const std::vector<QuestionRecord>& shippedItems,
-                   int shippedEdition, const std::function<double()>& draw, BankUpdateReport& report)
+                   int shippedEdition, const QString& shippedBankId, const std::function<double()>& draw,
+                   BankUpdateReport& report)
 {
-    std::map<int, QuestionRecord> shipped;
-    int shippedUpTo = 0;
-    for (const QuestionRecord& r : shippedItems) {
-        shipped[r.number] = r;
-        shippedUpTo = std::max(shippedUpTo, r.number);
-    }
+    const std::map<int, QuestionRecord> shipped = byNumber(shippedItems);
+    const int shippedUpTo = shipped.empty() ? 0 : shipped.rbegin()->first;
+    // Identities first, by the numbers as they stand: an own item keeps its
+    // own when it moves below.
+    identifyCopy(copy, shippedBankId, shipped, copyShippedUpTo(copyEdition, readQuestions(copy), shipped));
     // A copy made before explanations gains their column when the shipped items bring some.
     if (std::any_of(shippedItems.begin(), shippedItems.end(),
                     [](const QuestionRecord& r) { return !r.explanation.isEmpty(); }))
         addExplanationColumns(copy);
     const bool explained = hasExplanationColumn(copy);
     std::vector<QuestionRecord> items = readQuestions(copy);
-    const int copyUpTo = copyEdition.recorded ? copyEdition.shippedUpTo : unrecordedShippedUpTo(items, shipped);
+    const int copyUpTo = copyShippedUpTo(copyEdition, items, shipped);
 
     // Own items that a shipped number now takes move above every number in use.
     int highest = shippedUpTo;
@@ -163,8 +193,10 @@ void bringUpToDate(Database& copy, const BankEdition& copyEdition, const std::ve
         } else if (!sameText(*found->second, r)) {
             takeText(copy, r, explained);
             const int key = found->second->orderKey;
+            const QString identity = found->second->identity;
             *found->second = r;
             found->second->orderKey = key;
+            found->second->identity = identity;
             ++report.changed;
         }
     }
@@ -270,7 +302,7 @@ BankUpdateReport updateLearnerCopy(const QString& shippedPath, const QString& co
         return leftAlone(report, Outcome::Failed, QStringLiteral("no backup %1 could be written").arg(backup));
     try {
         copy->beginTransaction();
-        bringUpToDate(*copy, copyEdition, shippedItems, shippedEdition.edition, draw, report);
+        bringUpToDate(*copy, copyEdition, shippedItems, shippedEdition.edition, storedBankId(*shipped), draw, report);
         if (beforeCommit)
             beforeCommit();
         copy->commit();
@@ -287,6 +319,31 @@ BankUpdateReport updateLearnerCopy(const QString& shippedPath, const QString& co
     report.outcome = Outcome::Updated;
     report.backupPath = backup;
     return report;
+}
+
+} // namespace tq
+
+namespace tq {
+
+void identifyLearnerCopy(const QString& shippedPath, const QString& copyPath)
+{
+    std::shared_ptr<Database> copy = Database::open(copyPath);
+    if (hasIdentities(*copy) || copy->isReadOnly())
+        return;
+    std::shared_ptr<Database> shipped = Database::openReadOnly(shippedPath);
+    // A copy of a newer edition is the learner's to keep as it is.
+    if (readBankEdition(*copy).edition > readBankEdition(*shipped).edition)
+        return;
+    const std::map<int, QuestionRecord> shippedItems = byNumber(readQuestions(*shipped));
+    copy->beginTransaction();
+    try {
+        identifyCopy(*copy, storedBankId(*shipped), shippedItems,
+                     copyShippedUpTo(readBankEdition(*copy), readQuestions(*copy), shippedItems));
+        copy->commit();
+    } catch (const DbError&) {
+        copy->rollback();
+        throw;
+    }
 }
 
 } // namespace tq

@@ -44,4 +44,14 @@ BankUpdateReport updateLearnerCopy(const QString& shippedPath, const QString& co
                                    const std::function<double()>& draw,
                                    const std::function<void()>& beforeCommit = {});
 
+// Gives a learner's copy of a shipped bank, and each of its items, an
+// identity where they lack one, in one transaction, by the numbers as they
+// stand: the items it holds of the shipped bank take the shipped item's, the
+// bank the shipped bank's, its own items new ones. Runs before anything
+// refers to its items by identity (the results file) and before an update
+// may renumber them. Nothing is done to a copy that has them, or cannot be
+// written; throws DbError when either file cannot be read or the write is
+// refused (the copy is as it was then).
+void identifyLearnerCopy(const QString& shippedPath, const QString& copyPath);
+
 } // namespace tq

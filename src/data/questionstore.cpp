@@ -64,9 +64,10 @@ FailedItemRecord failedItemOf(const Recordset& row)
 {
     const auto text = [&row](const char* field) { return row.field(QLatin1String(field)).toString(); };
     const bool explained = row.hasField(QLatin1String(stored::explanation));
+    const bool identified = row.hasField(QLatin1String(stored::itemId));
     return {text(stored::guess),    text(stored::sentence), text(stored::fillerA),  text(stored::fillerB),
             text(stored::fillerC),  text(stored::fillerD),  text(stored::solution), text(stored::answer),
-            explained ? text(stored::explanation) : QString()};
+            explained ? text(stored::explanation) : QString(), identified ? text(stored::itemId) : QString()};
 }
 
 QuestionRecord questionOf(const Recordset& row, QuestionFields fields)
@@ -96,6 +97,7 @@ QuestionRecord questionOf(const Recordset& row, QuestionFields fields)
     q.topicKey = value(stored::topicKey).toString();
     q.orderKey = value(stored::orderKey).toInt();
     q.explanation = value(stored::explanation).toString();
+    q.identity = value(stored::itemId).toString();
     return q;
 }
 
@@ -161,18 +163,34 @@ const char* const kItemFields[] = {stored::number,   stored::answer,     stored:
 // explanation, which files made before it lack.
 QString numberColumn() { return sql::quote(QLatin1String(stored::number)); }
 
-QString itemStatement(bool explained, const QString& rest)
+// The optional columns an item is read with: files made before explanations
+// and identities lack them.
+struct ItemColumns {
+    bool explained = false;
+    bool identified = false;
+};
+
+ItemColumns itemColumns(Database& db)
+{
+    const QStringList columns = db.columns(QLatin1String(stored::questionTable));
+    return {columns.contains(QLatin1String(stored::explanation), Qt::CaseInsensitive),
+            columns.contains(QLatin1String(stored::itemId), Qt::CaseInsensitive)};
+}
+
+QString itemStatement(ItemColumns with, const QString& rest)
 {
     QStringList names;
-    for (int k = 0; k < (explained ? 13 : 12); ++k)
+    for (int k = 0; k < 12; ++k)
         names << sql::quote(QLatin1String(kItemFields[k]));
+    names << (with.explained ? sql::quote(QLatin1String(stored::explanation)) : QStringLiteral("NULL"));
+    names << (with.identified ? sql::quote(QLatin1String(stored::itemId)) : QStringLiteral("NULL"));
     return QStringLiteral("SELECT %1 FROM %2 %3")
         .arg(names.join(QLatin1String(", ")), sql::quote(QLatin1String(stored::questionTable)), rest);
 }
 
 // Runs one of those statements; the item of its first row, if any. Shown,
 // an item needs its number, right letter, solution and level.
-std::optional<QuestionRecord> readItem(QSqlQuery& q, bool explained)
+std::optional<QuestionRecord> readItem(QSqlQuery& q)
 {
     sql::exec(q);
     if (!sql::next(q)) {
@@ -200,8 +218,8 @@ std::optional<QuestionRecord> readItem(QSqlQuery& q, bool explained)
     item.topicGroup = q.value(9).toString();
     item.topicKey = q.value(10).toString();
     item.orderKey = q.value(11).toInt();
-    if (explained)
-        item.explanation = q.value(12).toString();
+    item.explanation = q.value(12).toString();
+    item.identity = q.value(13).toString();
     q.finish();
     return item;
 }
@@ -221,13 +239,13 @@ std::optional<QuestionRecord> questionByNumber(Database& db, int number)
     // Every draw of Practice and the Test reads one item: one prepared
     // statement over the running number's index.
     requireNumberIndex(db);
-    const bool explained = hasExplanationColumn(db);
+    const ItemColumns with = itemColumns(db);
     static const QString rest = QStringLiteral("WHERE %1 = ? ORDER BY rowid LIMIT 1").arg(numberColumn());
-    static const QString withExplanation = itemStatement(true, rest);
-    static const QString withoutExplanation = itemStatement(false, rest);
-    QSqlQuery& q = db.cachedQuery(explained ? withExplanation : withoutExplanation);
+    static const QString statements[2][2] = {{itemStatement({false, false}, rest), itemStatement({false, true}, rest)},
+                                             {itemStatement({true, false}, rest), itemStatement({true, true}, rest)}};
+    QSqlQuery& q = db.cachedQuery(statements[with.explained][with.identified]);
     q.bindValue(0, number);
-    return readItem(q, explained);
+    return readItem(q);
 }
 
 int highestRunningNumber(Database& db)
@@ -340,6 +358,8 @@ void appendFailedRow(Recordset& log, const FailedItemRecord& item)
     // An older log has no place for it; its items have no explanation either.
     if (log.hasField(QLatin1String(stored::explanation)))
         log.setField(QLatin1String(stored::explanation), item.explanation);
+    if (log.hasField(QLatin1String(stored::itemId)) && !item.itemId.isEmpty())
+        log.setField(QLatin1String(stored::itemId), item.itemId);
     log.update();
 }
 

@@ -45,6 +45,7 @@ struct QuestionRecord {
     QString topicKey;         // kulcs2: second topic key
     int orderKey = 0;         // sorrend2: shuffled order key, unique
     QString explanation;      // why the right filler is right; empty where the file has none
+    QString identity;         // item_id (itemidentity.h); empty where the file has none
 
     // Filler k, 0..3 for A..D.
     const QString& filler(int k) const { return k == 0 ? a : k == 1 ? b : k == 2 ? c : d; }
@@ -98,6 +99,7 @@ struct FailedItemRecord {
     QString guess;            // hiba: the learner's letter, "0" when none
     QString sentence, a, b, c, d, solution, answer;
     QString explanation;      // empty where the file has none
+    QString itemId;           // the identity of the item it was logged from; empty where none was kept
 };
 
 struct DatabaseSlot {

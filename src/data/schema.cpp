@@ -21,11 +21,12 @@ const char* const kSchema[] = {
     " mondat TEXT, a TEXT, b TEXT, c TEXT, d TEXT, felelet1 TEXT, felelet2 TEXT,"
     " kulcs1 TEXT, kulcs2 TEXT,"
     " sorrend2 INTEGER CHECK (sorrend2 IS NULL OR (typeof(sorrend2) = 'integer'"
-    " AND sorrend2 BETWEEN -32768 AND 32767)), explanation TEXT)",
+    " AND sorrend2 BETWEEN -32768 AND 32767)), explanation TEXT, item_id TEXT)",
     "CREATE UNIQUE INDEX sorszam ON test1 (sorszam)",
     "CREATE UNIQUE INDEX sorrend ON test1 (sorrend2)",
+    "CREATE UNIQUE INDEX item_id ON test1 (item_id)",
     "CREATE TABLE hiba1 (id INTEGER PRIMARY KEY, hiba TEXT, mondat TEXT, a TEXT, b TEXT, c TEXT, d TEXT,"
-    " felelet1 TEXT, felelet2 TEXT, explanation TEXT)",
+    " felelet1 TEXT, felelet2 TEXT, explanation TEXT, item_id TEXT)",
 };
 
 void run(QSqlQuery& q)
@@ -35,25 +36,29 @@ void run(QSqlQuery& q)
 }
 
 void write(QSqlDatabase& db, const std::vector<QuestionRecord>& items,
-           const std::vector<FailedItemRecord>& failed, std::optional<int> edition)
+           const std::vector<FailedItemRecord>& failed, std::optional<int> edition, const QString& bankId)
 {
     QSqlQuery q(db);
     for (const char* statement : kSchema)
         if (!q.exec(QString::fromLatin1(statement)))
             throw DbError(DbError::Kind::Io, q.lastError().text());
     q.prepare(QStringLiteral("INSERT INTO test1 (sorszam, szint, mondat, a, b, c, d, felelet1, felelet2,"
-                             " kulcs1, kulcs2, sorrend2, explanation) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                             " kulcs1, kulcs2, sorrend2, explanation, item_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const QuestionRecord& r : items) {
-        const QVariantList values = {r.number, r.level, r.sentence, r.a, r.b, r.c, r.d, r.solution,
-                                     r.answer, r.topicGroup, r.topicKey, r.orderKey, r.explanation};
+        const QVariantList values = {r.number,     r.level,      r.sentence, r.a,        r.b,
+                                     r.c,          r.d,          r.solution, r.answer,   r.topicGroup,
+                                     r.topicKey,   r.orderKey,   r.explanation,
+                                     r.identity.isEmpty() ? QVariant() : QVariant(r.identity)};
         for (int i = 0; i < values.size(); ++i)
             q.bindValue(i, values.at(i));
         run(q);
     }
-    q.prepare(QStringLiteral("INSERT INTO hiba1 (hiba, mondat, a, b, c, d, felelet1, felelet2, explanation)"
-                             " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    q.prepare(QStringLiteral("INSERT INTO hiba1 (hiba, mondat, a, b, c, d, felelet1, felelet2, explanation, item_id)"
+                             " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const FailedItemRecord& r : failed) {
-        const QVariantList values = {r.guess, r.sentence, r.a, r.b, r.c, r.d, r.solution, r.answer, r.explanation};
+        const QVariantList values = {r.guess,    r.sentence, r.a,      r.b,
+                                     r.c,        r.d,        r.solution, r.answer,
+                                     r.explanation, r.itemId.isEmpty() ? QVariant() : QVariant(r.itemId)};
         for (int i = 0; i < values.size(); ++i)
             q.bindValue(i, values.at(i));
         run(q);
@@ -64,12 +69,20 @@ void write(QSqlDatabase& db, const std::vector<QuestionRecord>& items,
             highest = std::max(highest, r.number);
         writeBankEdition(db, *edition, highest);
     }
+    if (!bankId.isEmpty()) {
+        q.prepare(QStringLiteral("CREATE TABLE bank_identity (bank_id TEXT NOT NULL)"));
+        run(q);
+        q.prepare(QStringLiteral("INSERT INTO bank_identity (bank_id) VALUES (?)"));
+        q.bindValue(0, bankId);
+        run(q);
+    }
 }
 
 } // namespace
 
 void createQuestionDatabase(const QString& path, const std::vector<QuestionRecord>& items,
-                            const std::vector<FailedItemRecord>& failed, std::optional<int> edition)
+                            const std::vector<FailedItemRecord>& failed, std::optional<int> edition,
+                            const QString& bankId)
 {
     if (QFile::exists(path))
         throw DbError(DbError::Kind::Open, QStringLiteral("%1 already exists").arg(path));
@@ -81,7 +94,7 @@ void createQuestionDatabase(const QString& path, const std::vector<QuestionRecor
         QSqlDatabase& db = connection.db();
         try {
             db.transaction();
-            write(db, items, failed, edition);
+            write(db, items, failed, edition, bankId);
             ok = db.commit();
             if (!ok)
                 error = db.lastError().text();

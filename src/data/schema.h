@@ -14,9 +14,11 @@ namespace tq {
 // overwrite an existing file; a refused row (duplicate key, number out of
 // range) throws DbError(Refused) and leaves no file behind. With an edition,
 // the file records it (bankedition.h) and counts every item as shipped;
-// without one it is made as files were before editions existed.
+// without one it is made as files were before editions existed. Items keep
+// the identities they carry (none where empty); with `bankId` the file
+// records the bank's identity (itemidentity.h).
 void createQuestionDatabase(const QString& path, const std::vector<QuestionRecord>& items = {},
                             const std::vector<FailedItemRecord>& failed = {placeholderFailedItem()},
-                            std::optional<int> edition = std::nullopt);
+                            std::optional<int> edition = std::nullopt, const QString& bankId = QString());
 
 } // namespace tq

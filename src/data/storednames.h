@@ -27,6 +27,11 @@ inline constexpr const char* orderIndex = "sorrend";    // the unique index on s
 // (in hiba1 too): readers take a missing one as empty (docs/bank-format.md).
 inline constexpr const char* explanation = "explanation";
 
+// The item's identity, which no renumbering, update or edit changes; the
+// same in every copy of a shipped bank. Files made before it lack the column
+// (in hiba1 too) until the program gives their items one (itemidentity.h).
+inline constexpr const char* itemId = "item_id";         // its unique index has the same name
+
 // hiba1 only
 inline constexpr const char* guess = "hiba";            // the learner's letter, "0" when none
 
@@ -35,6 +40,10 @@ inline constexpr const char* guess = "hiba";            // the learner's letter,
 inline constexpr const char* editionTable = "bank_edition";
 inline constexpr const char* edition = "edition";            // 1, 2, ...: the shipped bank's edition
 inline constexpr const char* shippedUpTo = "shipped_up_to";  // the highest running number of a shipped item
+
+// The bank's own identity: one row in a table that older files lack.
+inline constexpr const char* identityTable = "bank_identity";
+inline constexpr const char* bankId = "bank_id";
 
 // The fillers in letter order, for loops over A..D.
 inline constexpr const char* fillers[4] = {fillerA, fillerB, fillerC, fillerD};

@@ -2,12 +2,16 @@
 
 #include "answers.h"
 
-#include "data/connection.h"
+#include "resultsfile.h"
+
 #include "data/dberror.h"
+#include "data/filecheck.h"
 #include "data/sqlutil.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -18,27 +22,6 @@ namespace tq {
 namespace {
 
 const char* const kFileName = "tetraquiz-results.db";
-// Marks the file as ours, so that a foreign SQLite file of the same name is
-// never written into nor read as a history.
-constexpr int kApplicationId = 0x54515253;   // "TQRS"
-// Version 2 added the answers table; a version-1 file gets it at its first write.
-constexpr int kFormatVersion = 2;
-
-const char* const kSchema[] = {
-    "CREATE TABLE IF NOT EXISTS tests ("
-    " id INTEGER PRIMARY KEY, started TEXT NOT NULL, database_file TEXT NOT NULL,"
-    " test_order TEXT NOT NULL, starting_point TEXT NOT NULL, delay_seconds INTEGER NOT NULL,"
-    " item_count INTEGER NOT NULL, right_count INTEGER NOT NULL, percent REAL NOT NULL,"
-    " duration_seconds REAL NOT NULL, ending TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS items ("
-    " test_id INTEGER NOT NULL REFERENCES tests(id), position INTEGER NOT NULL,"
-    " number INTEGER, topic_group TEXT NOT NULL, topic_key TEXT NOT NULL, level INTEGER,"
-    " guess TEXT NOT NULL, correct INTEGER NOT NULL, seconds REAL NOT NULL,"
-    " PRIMARY KEY (test_id, position))",
-    "CREATE TABLE IF NOT EXISTS answers ("
-    " id INTEGER PRIMARY KEY, answered TEXT NOT NULL, database_file TEXT NOT NULL, task TEXT NOT NULL,"
-    " number INTEGER NOT NULL, guess TEXT NOT NULL, correct INTEGER NOT NULL)",
-};
 
 const char* const kEndings[] = {"", "count", "evaluation", "left"};
 
@@ -71,55 +54,7 @@ bool hasWriteBit(const QFileInfo& info)
     return info.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther);
 }
 
-// One SQLite connection for the length of one read or one write. A file
-// that cannot be opened for a write refuses the write.
-class Connection {
-public:
-    Connection(const QString& path, bool readOnly)
-        : connection_(openConnection(path, readOnly))
-    {
-    }
-
-    const QSqlDatabase& db() const { return connection_->db(); }
-    QSqlQuery run(const QString& text, DbError::Kind kind, const QVariantList& binds = {}) const
-    {
-        QSqlQuery q = sql::prepare(db(), text);
-        for (int k = 0; k < binds.size(); ++k)
-            q.bindValue(k, binds.at(k));
-        sql::exec(q, kind);
-        return q;
-    }
-    int pragma(const char* name) const
-    {
-        QSqlQuery q = run(QStringLiteral("PRAGMA %1").arg(QLatin1String(name)), DbError::Kind::Open);
-        return sql::next(q) ? q.value(0).toInt() : 0;
-    }
-    bool unchangedSinceCheck() const { return connection_->unchangedSinceCheck(); }
-    void keepCheckedAfterCommit() { connection_->keepCheckedAfterCommit(); }
-    // A file that holds tables but not our mark belongs to something else.
-    void requireOurs() const
-    {
-        if (pragma("application_id") != kApplicationId && pragma("schema_version") != 0)
-            throw DbError(DbError::Kind::Open, QStringLiteral("%1 is not a results file").arg(connection_->path()));
-    }
-
-private:
-    static std::unique_ptr<SqliteConnection> openConnection(const QString& path, bool readOnly)
-    {
-        try {
-            return std::make_unique<SqliteConnection>(
-                path, readOnly ? SqliteConnection::Access::ReadOnly : SqliteConnection::Access::ReadWrite);
-        } catch (const DbError& error) {
-            if (readOnly || error.fileAtFault())
-                throw;
-            throw DbError(DbError::Kind::Refused, error.message());
-        }
-    }
-
-    std::unique_ptr<SqliteConnection> connection_;
-};
-
-qint64 writeTest(const Connection& c, const TestResult& t)
+qint64 writeTest(const ResultsConnection& c, const TestResult& t, const QString& bankId)
 {
     const QVariantList totals = {t.itemCount, t.rightCount, t.percent, t.durationSeconds, storedWord(t.ending)};
     if (t.id != 0) {
@@ -132,19 +67,26 @@ qint64 writeTest(const Connection& c, const TestResult& t)
                                 storedWord(t.order), textValue(t.startingPoint), t.delaySeconds};
     const QSqlQuery q = c.run(QStringLiteral("INSERT INTO tests (started, database_file, test_order,"
                                              " starting_point, delay_seconds, item_count, right_count,"
-                                             " percent, duration_seconds, ending)"
-                                             " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                              DbError::Kind::Refused, setup + totals);
+                                             " percent, duration_seconds, ending, bank_id)"
+                                             " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                              DbError::Kind::Refused, setup + totals + QVariantList{bankId});
     return q.lastInsertId().toLongLong();
 }
 
-void writeItem(const Connection& c, qint64 testId, const ItemResult& i)
+void writeItem(const ResultsConnection& c, qint64 testId, const ItemResult& i, const ItemIdentities& bank)
 {
     c.run(QStringLiteral("INSERT INTO items (test_id, position, number, topic_group, topic_key, level,"
-                         " guess, correct, seconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                         " guess, correct, seconds, item_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
           DbError::Kind::Refused,
           {testId, i.position, optionalValue(i.number), textValue(i.topicGroup), textValue(i.topicKey),
-           optionalValue(i.level), textValue(i.guess), i.right ? 1 : 0, i.seconds});
+           optionalValue(i.level), textValue(i.guess), i.right ? 1 : 0, i.seconds,
+           i.number ? QVariant(bank.itemId(*i.number)) : QVariant()});
+}
+
+// The bank a results file names by its file name lies beside it.
+QString bankBeside(const QString& resultsPath, const QString& databaseFile)
+{
+    return QFileInfo(resultsPath).absoluteDir().filePath(databaseFile);
 }
 
 } // namespace
@@ -175,8 +117,24 @@ bool resultsStoreWritable(const QString& path)
 
 // The connection a writer keeps: opened and checked at its first write.
 struct ResultsWriter::Impl {
-    std::unique_ptr<Connection> connection;
+    std::unique_ptr<ResultsConnection> connection;
     bool tablesMade = false;   // the format and the tables are in place for this connection
+    // The identities of the banks written about, read again when a bank changes.
+    struct KnownBank {
+        filecheck::FileVersion version;
+        ItemIdentities identities;
+    };
+    QHash<QString, KnownBank> banks;
+
+    const ItemIdentities& bank(const QString& resultsPath, const QString& databaseFile)
+    {
+        const QString path = bankBeside(resultsPath, databaseFile);
+        const filecheck::FileVersion version = filecheck::versionOf(path);
+        auto found = banks.find(databaseFile);
+        if (found == banks.end() || version.isEmpty() || found->version != version)
+            found = banks.insert(databaseFile, {version, readItemIdentities(path)});
+        return found->identities;
+    }
 };
 
 ResultsWriter::ResultsWriter(QString path) : path_(std::move(path)), d(std::make_unique<Impl>()) {}
@@ -198,23 +156,16 @@ template <class Write> auto ResultsWriter::inTransaction(Write write)
         if (d->connection && !d->connection->unchangedSinceCheck())
             d->connection.reset();
         if (!d->connection) {
-            d->connection = std::make_unique<Connection>(path_, false);
-            d->connection->requireOurs();
+            d->connection = std::make_unique<ResultsConnection>(path_, ResultsConnection::Use::Write);
             d->tablesMade = false;
         }
-        const Connection& c = *d->connection;
+        ResultsConnection& c = *d->connection;
         QSqlDatabase db = c.db();
         if (!db.transaction())
             throw DbError(DbError::Kind::Refused, db.lastError().text());
         try {
-            if (!d->tablesMade) {
-                c.run(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId), DbError::Kind::Refused);
-                // A file from a later version keeps its number.
-                if (c.pragma("user_version") < kFormatVersion)
-                    c.run(QStringLiteral("PRAGMA user_version = %1").arg(kFormatVersion), DbError::Kind::Refused);
-                for (const char* statement : kSchema)
-                    c.run(QLatin1String(statement), DbError::Kind::Refused);
-            }
+            if (!d->tablesMade)
+                c.makeCurrent();
             const auto result = write(c);
             if (!db.commit())
                 throw DbError(DbError::Kind::Refused, db.lastError().text());
@@ -233,22 +184,25 @@ template <class Write> auto ResultsWriter::inTransaction(Write write)
 
 qint64 ResultsWriter::saveTest(const TestResult& test, const std::vector<ItemResult>& newItems)
 {
-    return inTransaction([&](const Connection& c) {
-        const qint64 id = writeTest(c, test);
+    const ItemIdentities& bank = d->bank(path_, test.databaseFile);
+    return inTransaction([&](const ResultsConnection& c) {
+        const qint64 id = writeTest(c, test, bank.bankId);
         for (const ItemResult& item : newItems)
-            writeItem(c, id, item);
+            writeItem(c, id, item, bank);
         return id;
     });
 }
 
 void ResultsWriter::saveAnswer(const AnswerRecord& answer)
 {
-    inTransaction([&answer](const Connection& c) {
-        c.run(QStringLiteral("INSERT INTO answers (answered, database_file, task, number, guess, correct)"
-                             " VALUES (?, ?, ?, ?, ?, ?)"),
+    const ItemIdentities& bank = d->bank(path_, answer.databaseFile);
+    inTransaction([&](const ResultsConnection& c) {
+        c.run(QStringLiteral("INSERT INTO answers (answered, database_file, task, number, guess, correct,"
+                             " bank_id, item_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
               DbError::Kind::Refused,
               {answer.answered.toUTC().toString(Qt::ISODateWithMs), textValue(answer.databaseFile),
-               storedWord(answer.task), answer.number, textValue(answer.guess), answer.right ? 1 : 0});
+               storedWord(answer.task), answer.number, textValue(answer.guess), answer.right ? 1 : 0,
+               bank.bankId, bank.itemId(answer.number)});
         return 0;
     });
 }
@@ -263,9 +217,8 @@ History readHistory(const QString& path)
     History history;
     if (!QFileInfo::exists(path))
         return history;
-    const Connection c(path, true);
-    c.requireOurs();
-    if (c.pragma("schema_version") == 0)
+    const ResultsConnection c(path, ResultsConnection::Use::Read);
+    if (c.format() == 0)
         return history;
     QSqlQuery tests = c.run(QStringLiteral("SELECT id, started, database_file, test_order, starting_point,"
                                            " delay_seconds, item_count, right_count, percent,"
@@ -339,11 +292,37 @@ std::optional<qint64> storedMoment(const QString& text)
     return parsed.isValid() ? std::optional<qint64>(parsed.toMSecsSinceEpoch()) : std::nullopt;
 }
 
-bool hasTable(const Connection& c, const char* name)
+bool hasTable(const ResultsConnection& c, const char* name)
 {
     QSqlQuery q = c.run(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
                         DbError::Kind::Open, {QLatin1String(name)});
     return sql::next(q);
+}
+
+// How a file names an answer's bank and item: an older file by the bank's
+// file name and the item's running number of that time.
+struct Naming {
+    QString bank;
+    QString item;
+};
+Naming namingOf(const ResultsConnection& c, const char* table)
+{
+    if (c.format() >= 3)
+        return {QStringLiteral("%1.bank_id").arg(QLatin1String(table)), QStringLiteral("item_id")};
+    return {QStringLiteral("'file:' || %1.database_file").arg(QLatin1String(table)), QStringLiteral("'#' || number")};
+}
+
+// A clock set back leaves answers stamped later than answers written after
+// them, or later than now. Each counts as no later than anything written
+// after it, nor than now, so that it neither hides its item until that
+// moment nor outweighs the answers that follow it.
+void keepInWritingOrder(std::vector<ItemAnswer>& answers, std::size_t from, qint64 now)
+{
+    qint64 latest = now;
+    for (std::size_t k = answers.size(); k-- > from;) {
+        latest = std::min(latest, answers[k].moment);
+        answers[k].moment = latest;
+    }
 }
 
 } // namespace
@@ -360,27 +339,36 @@ void saveAnswer(const QString& path, const AnswerRecord& answer)
 
 // A test's items are answered one after another from its start: each at the
 // start plus the seconds of every item up to it.
-std::vector<ItemAnswer> readAnswers(const QString& path, const QString& databaseFile)
+std::vector<ItemAnswer> readAnswers(const QString& path, const ItemIdentities& bank, qint64 now)
 {
     std::vector<ItemAnswer> answers;
     if (!QFileInfo::exists(path))
         return answers;
-    const Connection c(path, true);
-    c.requireOurs();
-    if (c.pragma("schema_version") == 0)
+    const ResultsConnection c(path, ResultsConnection::Use::Read);
+    if (c.format() == 0)
         return answers;
+    const QVariantList banks = {bank.bankId, bank.fileBankId};
+    const auto numberOf = [&bank](const QVariant& item) { return bank.number(item.toString()); };
     if (hasTable(c, "answers")) {
-        QSqlQuery q = c.run(QStringLiteral("SELECT number, answered, correct FROM answers WHERE database_file = ?"),
-                            DbError::Kind::Open, {databaseFile});
+        const Naming name = namingOf(c, "answers");
+        QSqlQuery q = c.run(QStringLiteral("SELECT %1, answered, correct FROM answers WHERE %2 IN (?, ?) ORDER BY id")
+                                .arg(name.item, name.bank),
+                            DbError::Kind::Open, banks);
         while (sql::next(q)) {
-            if (const auto moment = storedMoment(q.value(1).toString()))
-                answers.push_back({q.value(0).toInt(), *moment, q.value(2).toInt() != 0});
+            const auto number = numberOf(q.value(0));
+            const auto moment = storedMoment(q.value(1).toString());
+            if (number && moment)
+                answers.push_back({*number, *moment, q.value(2).toInt() != 0});
         }
+        keepInWritingOrder(answers, 0, now);
     }
-    QSqlQuery q = c.run(QStringLiteral("SELECT t.id, t.started, i.number, i.correct, i.seconds"
+    const std::size_t testAnswers = answers.size();
+    const Naming name = namingOf(c, "t");
+    QSqlQuery q = c.run(QStringLiteral("SELECT t.id, t.started, i.%1, i.correct, i.seconds"
                                        " FROM items AS i JOIN tests AS t ON t.id = i.test_id"
-                                       " WHERE t.database_file = ? ORDER BY t.id, i.position"),
-                        DbError::Kind::Open, {databaseFile});
+                                       " WHERE %2 IN (?, ?) ORDER BY t.id, i.position")
+                            .arg(c.format() >= 3 ? QStringLiteral("item_id") : QStringLiteral("number"), name.bank),
+                        DbError::Kind::Open, banks);
     qint64 test = -1;
     std::optional<qint64> moment;
     double seconds = 0;
@@ -391,10 +379,72 @@ std::vector<ItemAnswer> readAnswers(const QString& path, const QString& database
             seconds = 0;
         }
         seconds += q.value(4).toDouble();
-        if (moment && !q.value(2).isNull())
-            answers.push_back({q.value(2).toInt(), *moment + qint64(seconds * 1000 + 0.5), q.value(3).toInt() != 0});
+        if (!moment || q.value(2).isNull())
+            continue;
+        const auto number = c.format() >= 3 ? numberOf(q.value(2)) : bank.number(numberedIdentity(q.value(2).toInt()));
+        if (number)
+            answers.push_back({*number, *moment + qint64(seconds * 1000 + 0.5), q.value(3).toInt() != 0});
     }
+    keepInWritingOrder(answers, testAnswers, now);
     return answers;
+}
+
+std::vector<ItemAnswer> readAnswers(const QString& path, const QString& databaseFile, qint64 now)
+{
+    return readAnswers(path, readItemIdentities(bankBeside(path, databaseFile)), now);
+}
+
+void adoptBankIdentities(const QString& resultsPath, const ItemIdentities& bank)
+{
+    if (bank.bankId == bank.fileBankId || !QFileInfo::exists(resultsPath) || !resultsStoreWritable(resultsPath))
+        return;
+    {
+        const ResultsConnection c(resultsPath, ResultsConnection::Use::Read);
+        if (c.format() == 0)
+            return;
+        if (c.format() >= 3) {
+            QSqlQuery q = c.run(QStringLiteral("SELECT 1 FROM tests WHERE bank_id = ?1 UNION ALL"
+                                               " SELECT 1 FROM answers WHERE bank_id = ?1 LIMIT 1"),
+                                DbError::Kind::Open, {bank.fileBankId});
+            if (!sql::next(q))
+                return;
+        }
+    }
+    ResultsWriter(resultsPath).adopt(bank);
+}
+
+void ResultsWriter::adopt(const ItemIdentities& bank)
+{
+    inTransaction([&bank](const ResultsConnection& c) {
+        const auto rekey = [&](const QString& select, const QString& update) {
+            QSqlQuery rows = c.run(select, DbError::Kind::Refused, {bank.fileBankId});
+            std::vector<std::pair<QVariant, QVariant>> found;
+            while (sql::next(rows))
+                found.emplace_back(rows.value(0), rows.value(1));
+            rows.finish();
+            for (const auto& [key, item] : found) {
+                const QString was = item.toString();
+                QString now = was;
+                if (was.startsWith(QLatin1Char('#'))) {
+                    bool ok = false;
+                    const int number = QStringView(was).mid(1).toInt(&ok);
+                    if (ok)
+                        now = bank.itemId(number);
+                }
+                c.run(update, DbError::Kind::Refused, {now, key});
+            }
+        };
+        rekey(QStringLiteral("SELECT id, item_id FROM answers WHERE bank_id = ?"),
+              QStringLiteral("UPDATE answers SET item_id = ? WHERE id = ?"));
+        rekey(QStringLiteral("SELECT i.rowid, i.item_id FROM items AS i JOIN tests AS t ON t.id = i.test_id"
+                             " WHERE t.bank_id = ? AND i.item_id IS NOT NULL"),
+              QStringLiteral("UPDATE items SET item_id = ? WHERE rowid = ?"));
+        c.run(QStringLiteral("UPDATE answers SET bank_id = ? WHERE bank_id = ?"), DbError::Kind::Refused,
+              {bank.bankId, bank.fileBankId});
+        c.run(QStringLiteral("UPDATE tests SET bank_id = ? WHERE bank_id = ?"), DbError::Kind::Refused,
+              {bank.bankId, bank.fileBankId});
+        return 0;
+    });
 }
 
 } // namespace tq

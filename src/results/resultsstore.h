@@ -4,7 +4,10 @@
 #include "itemmemory.h"
 #include "results.h"
 
+#include "data/itemidentity.h"
+
 #include <QString>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -26,6 +29,12 @@ bool resultsStoreWritable(const QString& path);
 QString storedWord(TestOrder order);
 QString storedWord(TestEnding ending);
 
+// The results file refers to an item by its bank's identity and its own
+// (data/itemidentity.h), so that an item's history stays with it whatever
+// its running number becomes. Writers take the identities from the bank the
+// record names, which lies beside the results file; the records themselves
+// carry the running number the learner saw.
+//
 // Writes to the results file at `path` through one connection kept while it
 // lives, as long as a task's opening: the file is checked at the first write
 // and after that only when something else has changed it (our own commits
@@ -42,6 +51,9 @@ public:
     const QString& path() const { return path_; }
     qint64 saveTest(const TestResult& test, const std::vector<ItemResult>& newItems);
     void saveAnswer(const AnswerRecord& answer);
+    // Moves the tests and answers that name `bank` by its file name, and
+    // its items by running number, onto its identities, in one transaction.
+    void adopt(const ItemIdentities& bank);
 
 private:
     template <class Write> auto inTransaction(Write write);
@@ -69,11 +81,22 @@ QString storedWord(AnswerTask task);
 // its first write. Throws as saveTest does; nothing is written then.
 void saveAnswer(const QString& path, const AnswerRecord& answer);
 
-// Every first answer to the items of one question database (`databaseFile`,
-// its file name): the Test's judged items and the answers of the other
-// tasks, in no particular order. A missing file has none; an older file
-// without the answers table gives its tests' items. Throws DbError(Open)
-// when the file cannot be read or is not a results file.
-std::vector<ItemAnswer> readAnswers(const QString& path, const QString& databaseFile);
+// Every first answer to the items of one question bank, by the items'
+// running numbers in `bank` now: the Test's judged items and the answers of
+// the other tasks, in no particular order. Answers to items the bank no
+// longer holds are left out. An answer stamped later than `now`, or than an
+// answer written after it (a clock set back), counts as of that moment. A
+// missing file has none; an older file without the answers table gives its
+// tests' items. Throws DbError(Open) when the file cannot be read or is not
+// a results file.
+std::vector<ItemAnswer> readAnswers(const QString& path, const ItemIdentities& bank, qint64 now);
+// The same for the bank named `databaseFile` beside the results file.
+std::vector<ItemAnswer> readAnswers(const QString& path, const QString& databaseFile,
+                                    qint64 now = std::numeric_limits<qint64>::max());
+
+// Brings the results that name `bank` by its file name onto its identities
+// (ResultsWriter::adopt), when there are any and the file can be written.
+// Runs before anything may renumber the bank's items. Throws DbError.
+void adoptBankIdentities(const QString& resultsPath, const ItemIdentities& bank);
 
 } // namespace tq

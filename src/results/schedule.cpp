@@ -10,7 +10,8 @@ namespace tq {
 
 std::vector<ItemMemory> readItemMemories(const QString& resultsPath, const QString& bankPath, const QDateTime& now)
 {
-    return itemMemories(readAnswers(resultsPath, QFileInfo(bankPath).fileName()), Calendar::at(now));
+    return itemMemories(readAnswers(resultsPath, readItemIdentities(bankPath), now.toMSecsSinceEpoch()),
+                        Calendar::at(now));
 }
 
 std::optional<int> dueItemCount(const QString& resultsPath, const QString& bankPath, const QDateTime& now)

@@ -1,7 +1,10 @@
 #include "datafolder.h"
 #include "generated/version.h"
 
+#include "data/dberror.h"
+#include "data/itemidentity.h"
 #include "data/questionstore.h"
+#include "results/resultsstore.h"
 #include "text/texttable.h"
 #include "toolkit/windowutil.h"
 
@@ -59,6 +62,32 @@ QString whyUnusable(const QString& folder)
     return QString();
 }
 
+// Gives a bank of the folder identities (those of the shipped bank it is a
+// copy of, where there is one) and moves the results that still name it by
+// file and running number onto them: before an update may renumber its
+// items. A file that cannot be used is the screens' to report.
+void identifyBankIn(const QString& folder, const QString& fileName, const QString& shippedPath = QString())
+{
+    const QString bank = QDir(folder).filePath(fileName);
+    if (!QFileInfo(bank).isFile())
+        return;
+    try {
+        if (shippedPath.isEmpty())
+            identifyBank(bank);
+        else
+            identifyLearnerCopy(shippedPath, bank);
+        adoptBankIdentities(resultsStorePath(withTrailingSeparator(folder)), readItemIdentities(bank));
+    } catch (const DbError&) {
+        // The history keeps naming the bank by its file until a start that can write both.
+    }
+}
+
+void identifyBanksIn(const QString& folder)
+{
+    for (const DatabaseSlot& slot : databaseList())
+        identifyBankIn(folder, slot.fileName);
+}
+
 } // namespace
 
 PreparedDataFolder prepareDataFolder(const DataFolderPlaces& places, const std::function<double()>& draw)
@@ -70,11 +99,14 @@ PreparedDataFolder prepareDataFolder(const DataFolderPlaces& places, const std::
         prepared.problem = whyUnusable(chosen);
         if (!prepared.problem.isEmpty())
             prepared.unusableFolder = chosen;
+        else
+            identifyBanksIn(chosen);
         return prepared;
     }
     const bool programHoldsFiles = holdsDatabaseFiles(places.programFolder);
     if (programHoldsFiles && canBeWritten(places.programFolder)) {
         prepared.folder = withTrailingSeparator(places.programFolder);
+        identifyBanksIn(places.programFolder);
         return prepared;
     }
 
@@ -95,10 +127,12 @@ PreparedDataFolder prepareDataFolder(const DataFolderPlaces& places, const std::
         const QString copy = learner.filePath(slot.fileName);
         if (!QFileInfo(source).isFile())
             continue;
-        if (!QFileInfo::exists(copy)) {
+        const bool fresh = !QFileInfo::exists(copy);
+        if (fresh)
             copyForLearner(source, copy);
+        identifyBankIn(learner.absolutePath(), slot.fileName, source);
+        if (fresh)
             continue;
-        }
         BankUpdateReport report = updateLearnerCopy(source, copy, draw);
         // A shipped file that cannot be read is the screens' to report, as a missing one is.
         if (report.outcome != BankUpdateReport::Outcome::UpToDate

@@ -156,7 +156,8 @@ void TestBankTool::refusesMalformedSource_data()
     QTest::addRow("sorrend2 repeated") << "sorrend2: 102" << "sorrend2: 101" << 19;
     // A thirteenth line is the explanation's place: anything else there is misnamed.
     QTest::addRow("extra line") << "d: gone\n" << "d: gone\ne: went\n" << 25;
-    QTest::addRow("two extra lines") << "d: gone\n" << "d: gone\ne: went\nf: going\n" << 15;
+    QTest::addRow("two extra lines") << "d: gone\n" << "d: gone\ne: went\nf: going\n" << 25;
+    QTest::addRow("three extra lines") << "d: gone\n" << "d: gone\ne: went\nf: going\ng: gone\n" << 15;
     QTest::addRow("explanation misplaced") << "felelet2: B\n" << "explanation: Present simple.\nfelelet2: B\n" << 25;
 }
 

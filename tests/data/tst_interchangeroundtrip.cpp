@@ -195,6 +195,9 @@ void TestInterchangeRoundTrip::roundTrip()
 {
     QFETCH(Format, format);
     QFETCH(std::vector<QuestionRecord>, items);
+    // Items keep their identities where the format carries them.
+    for (size_t i = 0; i < items.size(); ++i)
+        items[i].identity = QStringLiteral("item-%1").arg(i + 1);
     fixture::Fixture fx;
     auto source = Database::openReadOnly(fx.questionDb("source.mdb", items));
     const QString file = fx.path(QStringLiteral("items.") + extension(format));
@@ -215,14 +218,23 @@ void TestInterchangeRoundTrip::roundTrip()
     for (size_t i = 0; i < items.size(); ++i) {
         const QString difference = sameAs(items[i], back[i]);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        const bool carried = format == Format::Bank || format == Format::Csv;
+        QCOMPARE(back[i].identity == items[i].identity, carried);
     }
     // Exported again, the items make the same file, byte for byte (bank text
     // numbers them afresh).
-    if (format == Format::Bank)
-        return;
-    const QString again = fx.path(QStringLiteral("again.") + extension(format));
-    QVERIFY(exportItems(*target, again, format).fileError.isEmpty());
-    QCOMPARE(fixture::fileBytes(again), fixture::fileBytes(file));
+    if (format != Format::Bank) {
+        const QString again = fx.path(QStringLiteral("again.") + extension(format));
+        QVERIFY(exportItems(*target, again, format).fileError.isEmpty());
+        QCOMPARE(fixture::fileBytes(again), fixture::fileBytes(file));
+    }
+    if (format == Format::Bank || format == Format::Csv) {
+        // The same items brought in again are new items: identities already in use are not taken twice.
+        QCOMPARE(importFile(*target, file, formatOnly(format), middleDraw).outcome, ImportReport::Outcome::Imported);
+        const std::vector<QuestionRecord> twice = readQuestions(*target);
+        QCOMPARE(twice.size(), 2 * items.size());
+        QVERIFY(twice.back().identity != items.back().identity && !twice.back().identity.isEmpty());
+    }
 }
 
 void TestInterchangeRoundTrip::hostileItemsComeBackTheSame_data()

@@ -128,7 +128,7 @@ void TestAnswerStore::answersReadBackWithTheTestsItems()
     QCOMPARE(rows[1].value("task").toString(), QString("failed-items"));
     QCOMPARE(rows[1].value("answered").toString(), QString("2026-03-02T09:01:30.000Z"));
     QCOMPARE(rows[1].value("guess").toString(), QString("A"));
-    QCOMPARE(pragma(path, "user_version"), 2);
+    QCOMPARE(pragma(path, "user_version"), 3);
 }
 
 void TestAnswerStore::olderFileOpensAndTakesAnswers()
@@ -140,7 +140,7 @@ void TestAnswerStore::olderFileOpensAndTakesAnswers()
     QCOMPARE(describe(readAnswers(path, "en_data1.mdb")), (QStringList{"11 09:00:05.000 wrong", "12 09:00:12.000 right"}));
 
     saveAnswer(path, {kStart.addSecs(3600), "en_data1.mdb", AnswerTask::Due, 11, "A", true});
-    QCOMPARE(pragma(path, "user_version"), 2);
+    QCOMPARE(pragma(path, "user_version"), 3);
     QCOMPARE(int(readHistory(path).items.size()), 2);
     QCOMPARE(describe(readAnswers(path, "en_data1.mdb")).size(), 3);
     // Its tests go on as before.
@@ -222,8 +222,9 @@ void TestAnswerStore::fileChangedBetweenAnswersIsCheckedAgain()
     if (change == "damaged")
         fixture::damage(path, "items", fixture::Damage::RootPageScrambled);
     else if (change == "written")
-        fixture::alter(path, {"INSERT INTO answers (answered, database_file, task, number, guess, correct)"
-                              " VALUES ('2026-03-02T09:00:05.000Z', 'en_data1.mdb', 'practice', 3, 'B', 1)"});
+        fixture::alter(path, {"INSERT INTO answers (answered, database_file, task, number, guess, correct,"
+                              " bank_id, item_id) VALUES ('2026-03-02T09:00:05.000Z', 'en_data1.mdb', 'practice',"
+                              " 3, 'B', 1, 'file:en_data1.mdb', '#3')"});
     else
         QVERIFY(QFile::remove(path));
     const QByteArray before = fixture::fileBytes(path);

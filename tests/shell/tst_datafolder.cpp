@@ -3,6 +3,8 @@
 #include "data/database.h"
 #include "data/interchange/itemrows.h"
 #include "data/schema.h"
+#include "results/resultsstore.h"
+#include "results/schedule.h"
 #include "fixture.h"
 #include "historyfixture.h"
 #include "text/texttable.h"
@@ -85,6 +87,7 @@ private slots:
     void unusableFoldersAreNamed();
     void newEditionInstalledOverAnOldOneReachesTheLearner();
     void copyOfANewerEditionIsLeftAloneAndTold();
+    void historyStaysWithTheLearnersOwnItemThroughAnUpdate();
 };
 
 void DataFolderTest::choosesTheFolderAndCopiesOnce_data()
@@ -294,6 +297,79 @@ void DataFolderTest::copyOfANewerEditionIsLeftAloneAndTold()
     QCOMPARE(copyUpdateNotice(prepared.updates.front(), English),
              QString("Your question bank en_data1.mdb is of edition 3, newer than edition 2, which this "
                      "program brings. It is kept as it is."));
+}
+
+// A learner's own item numbered where the new edition puts a shipped item:
+// the update moves it, and its answers, kept by a results file from before
+// identities, move with it; the new shipped item has no history.
+void DataFolderTest::historyStaysWithTheLearnersOwnItemThroughAnUpdate()
+{
+    Places p;
+    QDir().mkpath(p.folder("shipped"));
+    const QString shipped = p.folder("shipped") + "/en_data1.mdb";
+    createQuestionDatabase(shipped, fixture::items(3), {placeholderFailedItem()}, 1);
+    const QString folder = folderFor(p.places());
+    const QString copy = folder + "en_data1.mdb";
+    // The copy as a program before identities left it: its own item is number 4.
+    QFile::remove(copy);
+    QuestionRecord own = fixture::item(4);
+    own.sentence = "My own ... item.";
+    std::vector<QuestionRecord> copyItems = fixture::items(3);
+    copyItems.push_back(own);
+    createQuestionDatabase(copy, copyItems, {placeholderFailedItem()}, 1);
+    fixture::alter(copy, {"DROP INDEX item_id", "ALTER TABLE test1 DROP COLUMN item_id",
+                          "ALTER TABLE hiba1 DROP COLUMN item_id", "UPDATE bank_edition SET shipped_up_to = 3"});
+    const QString results = folder + "tetraquiz-results.db";
+    fixture::alter(results, {"PRAGMA application_id = 1414615635", "PRAGMA user_version = 2",
+                             "CREATE TABLE tests (id INTEGER PRIMARY KEY, started TEXT NOT NULL, database_file TEXT NOT NULL,"
+                             " test_order TEXT NOT NULL, starting_point TEXT NOT NULL, delay_seconds INTEGER NOT NULL,"
+                             " item_count INTEGER NOT NULL, right_count INTEGER NOT NULL, percent REAL NOT NULL,"
+                             " duration_seconds REAL NOT NULL, ending TEXT NOT NULL)",
+                             "CREATE TABLE items (test_id INTEGER NOT NULL REFERENCES tests(id), position INTEGER NOT NULL,"
+                             " number INTEGER, topic_group TEXT NOT NULL, topic_key TEXT NOT NULL, level INTEGER,"
+                             " guess TEXT NOT NULL, correct INTEGER NOT NULL, seconds REAL NOT NULL,"
+                             " PRIMARY KEY (test_id, position))",
+                             "CREATE TABLE answers (id INTEGER PRIMARY KEY, answered TEXT NOT NULL, database_file TEXT NOT NULL,"
+                             " task TEXT NOT NULL, number INTEGER NOT NULL, guess TEXT NOT NULL, correct INTEGER NOT NULL)",
+                             "INSERT INTO tests VALUES (1, '2026-03-02T09:00:00.000Z', 'en_data1.mdb', 'random', '', 0,"
+                             " 2, 1, 50, 12, 'count')",
+                             "INSERT INTO items VALUES (1, 1, 4, '1', 'a', 1, 'B', 0, 5)",
+                             "INSERT INTO items VALUES (1, 2, 2, '1', 'a', 1, 'A', 1, 7)",
+                             "INSERT INTO answers VALUES (1, '2026-03-03T09:00:00.000Z', 'en_data1.mdb', 'practice', 4, 'C', 0)"});
+    const QDateTime now(QDate(2026, 3, 10), QTime(9, 0), Qt::UTC);
+    const auto memories = [&] {
+        QStringList out;
+        for (const ItemMemory& m : readItemMemories(results, copy, now))
+            out << QStringLiteral("%1:%2/%3").arg(m.number).arg(m.reviews).arg(m.lapses);
+        out.sort();
+        return out;
+    };
+    QCOMPARE(memories(), (QStringList{"2:1/0", "4:2/2"}));
+    const History before = readHistory(results);
+
+    QVERIFY(QFile::remove(shipped));
+    std::vector<QuestionRecord> second = fixture::items(5);
+    for (QuestionRecord& r : second)
+        r.identity = QStringLiteral("shipped-%1").arg(r.number);
+    createQuestionDatabase(shipped, second, {placeholderFailedItem()}, 2, "shipped-bank");
+    const PreparedDataFolder prepared = prepareDataFolder(p.places(), middleDraw);
+    QCOMPARE(prepared.updates.front().report.outcome, BankUpdateReport::Outcome::Updated);
+    QCOMPARE(prepared.updates.front().report.renumbered, 1);
+
+    const std::vector<QuestionRecord> items = readQuestions(*Database::openReadOnly(copy));
+    const auto ownNow = std::find_if(items.begin(), items.end(), [](const auto& r) { return r.sentence == "My own ... item."; });
+    QCOMPARE(ownNow->number, 6);
+    QCOMPARE(items[1].identity, QString("shipped-2"));
+    QCOMPARE(memories(), (QStringList{"2:1/0", "6:2/2"}));
+    const History after = readHistory(results);
+    QCOMPARE(after.tests.size(), before.tests.size());
+    QCOMPARE(after.items.size(), before.items.size());
+    for (const QVariantMap& row : fixture::rows(results, "answers"))
+        QCOMPARE(row.value("bank_id").toString(), QString("shipped-bank"));
+    // Another start changes nothing more.
+    const QByteArray settled = fixture::fileBytes(results);
+    prepareDataFolder(p.places(), middleDraw);
+    QCOMPARE(fixture::fileBytes(results), settled);
 }
 
 QTEST_GUILESS_MAIN(DataFolderTest)

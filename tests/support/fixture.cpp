@@ -35,7 +35,9 @@ QString Fixture::olderQuestionDb(const QString& fileName, const std::vector<Ques
 {
     const QString p = questionDb(fileName, items, failed);
     alter(p, {QStringLiteral("ALTER TABLE test1 DROP COLUMN explanation"),
-              QStringLiteral("ALTER TABLE hiba1 DROP COLUMN explanation")});
+              QStringLiteral("ALTER TABLE hiba1 DROP COLUMN explanation"), QStringLiteral("DROP INDEX item_id"),
+              QStringLiteral("ALTER TABLE test1 DROP COLUMN item_id"),
+              QStringLiteral("ALTER TABLE hiba1 DROP COLUMN item_id")});
     return p;
 }
 

@@ -24,7 +24,7 @@ public:
     QString questionDb(const QString& fileName, const std::vector<QuestionRecord>& items,
                        const std::vector<FailedItemRecord>& failed = {placeholderFailedItem()}) const;
     // The same as files were made before explanations existed: neither test1
-    // nor hiba1 has the explanation column.
+    // nor hiba1 has the explanation column, nor the identity that came later.
     QString olderQuestionDb(const QString& fileName, const std::vector<QuestionRecord>& items,
                             const std::vector<FailedItemRecord>& failed = {placeholderFailedItem()}) const;
     // A copy of `source` that the process cannot write.

@@ -1,4 +1,6 @@
 #include "bankformat.h"
+
+#include "data/itemidentity.h"
 #include "data/questionstore.h"
 #include "data/storednames.h"
 #include "sourcetext.h"
@@ -79,23 +81,48 @@ bool toNumber(const QString& value, int& out)
     return true;
 }
 
-void parseBlock(const std::vector<Line>& block, ParsedBank& bank, QHash<int, int>& sorszamLines,
-                QHash<int, int>& sorrendLines)
+// The names of a block's lines: the twelve fields, then the explanation
+// and the identity where the block has them.
+QStringList blockFieldNames(const std::vector<Line>& block)
+{
+    QStringList names = kFieldOrder;
+    const auto named = [&block](size_t k, const QString& name) {
+        const QString& text = block[k].text;
+        const int colon = text.indexOf(QLatin1Char(':'));
+        return colon > 0 && text.left(colon).trimmed() == name;
+    };
+    size_t k = size_t(kFieldOrder.size());
+    if (k < block.size() && !named(k, kIdentityField)) {
+        names << kExplanationField;
+        ++k;
+    }
+    if (k < block.size())
+        names << kIdentityField;
+    return names;
+}
+
+struct SeenLines {
+    QHash<int, int> sorszam;
+    QHash<int, int> sorrend;
+    QHash<QString, int> identity;
+};
+
+void parseBlock(const std::vector<Line>& block, ParsedBank& bank, SeenLines& seen)
 {
     const int first = block.front().number;
     const int fieldCount = int(kFieldOrder.size());
-    if (int(block.size()) != fieldCount && int(block.size()) != fieldCount + 1) {
-        bank.errors.push_back({first, QStringLiteral("an item has %1 lines, not %2 (%3) or %4 (then %5 last)")
+    if (int(block.size()) < fieldCount || int(block.size()) > fieldCount + 2) {
+        bank.errors.push_back({first, QStringLiteral("an item has %1 lines, not %2 (%3), then %4 and %5 where it has them")
                                           .arg(block.size()).arg(fieldCount)
-                                          .arg(kFieldOrder.join(QLatin1String(", ")))
-                                          .arg(fieldCount + 1).arg(kExplanationField)});
+                                          .arg(kFieldOrder.join(QLatin1String(", ")), kExplanationField, kIdentityField)});
         return;
     }
+    const QStringList names = blockFieldNames(block);
     QuestionRecord r;
     bool ok = true;
     for (int i = 0; i < int(block.size()); ++i) {
         const Line& line = block[size_t(i)];
-        const QString& name = i < fieldCount ? kFieldOrder.at(i) : kExplanationField;
+        const QString& name = names.at(i);
         const int colon = line.text.indexOf(QLatin1Char(':'));
         if (colon < 0 || line.text.left(colon).trimmed() != name) {
             bank.errors.push_back({line.number, QStringLiteral("expected '%1:'").arg(name)});
@@ -119,34 +146,59 @@ void parseBlock(const std::vector<Line>& block, ParsedBank& bank, QHash<int, int
             }
             (name == QLatin1String(stored::number) ? r.number : name == QLatin1String(stored::level) ? r.level : r.orderKey)
                 = number;
-        } else if (i == fieldCount) {
+        } else if (name == kExplanationField) {
             r.explanation = value;
+        } else if (name == kIdentityField) {
+            if (!isValidIdentity(value)) {
+                bank.errors.push_back({line.number, QStringLiteral("an id has 1 to 64 letters, digits, '-', '_' or '.'")});
+                ok = false;
+                continue;
+            }
+            r.identity = value;
         } else {
             setField(r, i, value);
         }
     }
     if (!ok)
         return;
-    if (sorszamLines.contains(r.number)) {
+    if (seen.sorszam.contains(r.number)) {
         bank.errors.push_back({first, QStringLiteral("sorszam %1 is already used by the item at line %2")
-                                          .arg(r.number).arg(sorszamLines.value(r.number))});
+                                          .arg(r.number).arg(seen.sorszam.value(r.number))});
         return;
     }
-    if (sorrendLines.contains(r.orderKey)) {
+    if (seen.sorrend.contains(r.orderKey)) {
         bank.errors.push_back({block[4].number, QStringLiteral("sorrend2 %1 is already used by the item at line %2")
-                                                    .arg(r.orderKey).arg(sorrendLines.value(r.orderKey))});
+                                                    .arg(r.orderKey).arg(seen.sorrend.value(r.orderKey))});
         return;
     }
-    sorszamLines.insert(r.number, first);
-    sorrendLines.insert(r.orderKey, first);
+    if (!r.identity.isEmpty() && seen.identity.contains(r.identity)) {
+        bank.errors.push_back({block.back().number, QStringLiteral("id %1 is already used by the item at line %2")
+                                                        .arg(r.identity).arg(seen.identity.value(r.identity))});
+        return;
+    }
+    seen.sorszam.insert(r.number, first);
+    seen.sorrend.insert(r.orderKey, first);
+    if (!r.identity.isEmpty())
+        seen.identity.insert(r.identity, first);
     bank.items.push_back(r);
     bank.itemLines.push_back(first);
 }
 
-bool isEditionLine(const QString& line)
+bool isHeaderLine(const QString& line, const QString& field)
 {
     const int colon = line.indexOf(QLatin1Char(':'));
-    return colon > 0 && line.left(colon).trimmed() == kEditionField;
+    return colon > 0 && line.left(colon).trimmed() == field;
+}
+
+void readBankId(const Line& line, bool itemsBegun, ParsedBank& bank)
+{
+    const QString value = line.text.mid(line.text.indexOf(QLatin1Char(':')) + 1).trimmed();
+    if (itemsBegun)
+        bank.errors.push_back({line.number, QStringLiteral("the bank line belongs at the start, before the first item")});
+    else if (!isValidIdentity(value))
+        bank.errors.push_back({line.number, QStringLiteral("a bank id has 1 to 64 letters, digits, '-', '_' or '.'")});
+    else
+        bank.bankId = value;
 }
 
 void readEdition(const Line& line, bool itemsBegun, ParsedBank& bank)
@@ -168,8 +220,7 @@ void readEdition(const Line& line, bool itemsBegun, ParsedBank& bank)
 ParsedBank parseBank(const QString& text)
 {
     ParsedBank bank;
-    QHash<int, int> sorszamLines;
-    QHash<int, int> sorrendLines;
+    SeenLines seen;
     QStringList lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.front().startsWith(QChar(0xFEFF)))
         lines.front().remove(0, 1);
@@ -183,12 +234,16 @@ ParsedBank parseBank(const QString& text)
             continue;
         if (line.trimmed().isEmpty()) {
             if (!block.empty())
-                parseBlock(block, bank, sorszamLines, sorrendLines);
+                parseBlock(block, bank, seen);
             block.clear();
             continue;
         }
-        if (isEditionLine(line)) {
+        if (isHeaderLine(line, kEditionField)) {
             readEdition({i + 1, line}, itemsBegun, bank);
+            continue;
+        }
+        if (isHeaderLine(line, kBankField)) {
+            readBankId({i + 1, line}, itemsBegun, bank);
             continue;
         }
         itemsBegun = true;
@@ -221,9 +276,11 @@ ParsedBank readBankSource(const QByteArray& bytes)
     return bank.errors.empty() ? parseBank(QString::fromUtf8(bytes)) : bank;
 }
 
-QString formatBank(const std::vector<QuestionRecord>& items)
+QString formatBank(const std::vector<QuestionRecord>& items, const QString& bankId)
 {
     QString out;
+    if (!bankId.isEmpty())
+        out += kBankField + QStringLiteral(": ") + bankId + QLatin1Char('\n');
     for (const QuestionRecord& r : items) {
         const QStringList values = {QString::number(r.number), QString::number(r.level), r.topicGroup, r.topicKey,
                                     QString::number(r.orderKey), r.sentence, r.a, r.b, r.c, r.d, r.answer,
@@ -238,6 +295,8 @@ QString formatBank(const std::vector<QuestionRecord>& items)
         }
         if (!r.explanation.isEmpty())
             out += kExplanationField + QStringLiteral(": ") + r.explanation + QLatin1Char('\n');
+        if (!r.identity.isEmpty())
+            out += kIdentityField + QStringLiteral(": ") + r.identity + QLatin1Char('\n');
     }
     return out;
 }

@@ -86,7 +86,8 @@ bool allEmpty(const QStringList& fields)
 
 const QStringList kItemColumns = {QStringLiteral("sentence"), QStringLiteral("a"), QStringLiteral("b"),
                                   QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("answer"),
-                                  QStringLiteral("level"), QStringLiteral("topic"), QStringLiteral("explanation")};
+                                  QStringLiteral("level"), QStringLiteral("topic"), QStringLiteral("explanation"),
+                                  QStringLiteral("id")};
 constexpr int kRequiredColumns = 6;   // sentence to answer
 
 // Column index of every known column name; refuses a header it cannot use.
@@ -96,7 +97,7 @@ bool readHeader(const CsvRecord& header, QHash<QString, int>& columns, std::vect
         const QString name = header.fields.at(i).trimmed().toLower();
         if (!kItemColumns.contains(name)) {
             refused.push_back({header.line, QStringLiteral("unknown column '%1'; the header is %2")
-                                                .arg(header.fields.at(i), QStringLiteral("sentence,a,b,c,d,answer[,level][,topic][,explanation]"))});
+                                                .arg(header.fields.at(i), QStringLiteral("sentence,a,b,c,d,answer[,level][,topic][,explanation][,id]"))});
             return false;
         }
         if (columns.contains(name)) {
@@ -186,7 +187,8 @@ ReadResult readCsvItems(const QString& text)
         };
         result.items.push_back({record.line, record.lastLine, value("sentence"),
                                 {value("a"), value("b"), value("c"), value("d")}, value("answer"),
-                                value("level").trimmed(), value("topic").trimmed(), value("explanation")});
+                                value("level").trimmed(), value("topic").trimmed(), value("explanation"),
+                                value("id").trimmed()});
     }
     return result;
 }
@@ -196,7 +198,7 @@ QString writeCsvItems(const std::vector<QuestionRecord>& items)
     QString out = QChar(0xFEFF) + csvRecord(kItemColumns);
     for (const QuestionRecord& r : items)
         out += csvRecord({r.sentence, r.a, r.b, r.c, r.d, r.answer, QString::number(r.level),
-                          topicPairText(r.topicGroup, r.topicKey), r.explanation});
+                          topicPairText(r.topicGroup, r.topicKey), r.explanation, r.identity});
     return out;
 }
 

@@ -269,7 +269,7 @@ void readQuestion(const Question& q, const Category& category, ReadResult& out)
     if (feedback.weight)
         out.warnings.push_back({q.line, QStringLiteral("answer weights are ignored")});
     SourceItem item{q.line, q.lastLine, sentenceAround(text(plain(m, start, open)), text(plain(m, close + 1, m.size()))),
-                    {}, {}, category.level, category.topic, general.isEmpty() ? right : general};
+                    {}, {}, category.level, category.topic, general.isEmpty() ? right : general, {}};
     for (size_t i = 0; i < answers.size(); ++i) {
         item.fillers << text(answers[i].text).trimmed();
         if (answers[i].right)

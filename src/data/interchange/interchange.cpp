@@ -26,7 +26,8 @@ ReadResult readBankItems(const QString& text)
         // An item reaches to the next one: comments may stand between its lines.
         const int next = i + 1 < bank.items.size() ? bank.itemLines[i + 1] - 1 : lastLine;
         out.items.push_back({bank.itemLines[i], next, r.sentence, {r.a, r.b, r.c, r.d}, r.answer,
-                             QString::number(r.level), topicPairText(r.topicGroup, r.topicKey), r.explanation});
+                             QString::number(r.level), topicPairText(r.topicGroup, r.topicKey), r.explanation,
+                             r.identity});
     }
     return out;
 }
@@ -69,7 +70,8 @@ const std::vector<FormatRow>& formatTable()
         {Format::Csv, "csv", "CSV", std::nullopt, "csv", readCsvItems, writeCsvItems, csvEvidence, true, true},
         {Format::MoodleXml, "moodlexml", "Moodle XML", std::nullopt, "xml", readMoodleXmlItems, writeMoodleXmlItems,
          moodleXmlEvidence, true, true},
-        {Format::Bank, "bank", "bank text", TextId::QuestionBankText, "txt", readBankItems, bank::formatBank,
+        {Format::Bank, "bank", "bank text", TextId::QuestionBankText, "txt", readBankItems,
+         [](const std::vector<QuestionRecord>& items) { return bank::formatBank(items); },
          bankEvidence, false, true},
     };
     return table;

@@ -76,6 +76,7 @@ struct SourceItem {
     QString level;          // as written; empty when the file gives none
     QString topic;          // a topic name or key pair as written; empty: none
     QString explanation;    // why the right answer is right; empty: none
+    QString identity;       // the item's identity where the format keeps one; empty: none
 };
 
 struct ReadResult {

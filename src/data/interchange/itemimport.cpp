@@ -99,6 +99,8 @@ std::optional<QuestionRecord> checkedItem(const SourceItem& item, const ImportOp
     else if (right < 0)
         problems << QStringLiteral("the answer '%1' is not one of A, B, C, D").arg(item.answer.trimmed());
     r.explanation = item.explanation.trimmed();
+    // Kept where no item of the bank has it yet (appendQuestions); a new one otherwise.
+    r.identity = item.identity.trimmed();
     if (characterCount(r.explanation) > kLongestExplanation)
         problems << QStringLiteral("the explanation has %1 characters; its field holds %2")
                         .arg(characterCount(r.explanation)).arg(kLongestExplanation);

@@ -3,12 +3,14 @@
 #include "data/criteria.h"
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/itemidentity.h"
 #include "data/letterruns.h"
 #include "data/orderkey.h"
 #include "data/questionstore.h"
 #include "data/sqlutil.h"
 #include "data/storednames.h"
 
+#include <QSet>
 #include <algorithm>
 #include <set>
 
@@ -23,11 +25,21 @@ const std::vector<const char*> kQuestionFields = {number,   level,  sentence,   
                                                   fillerD,  solution, answer,   topicGroup, topicKey, orderKey};
 const std::vector<const char*> kFailedFields = {guess, sentence, fillerA, fillerB, fillerC, fillerD, solution, answer};
 
-// The fields with the explanation last, where the table has that column.
-std::vector<const char*> withExplanation(Database& db, const char* table, std::vector<const char*> fields)
+// The columns that files made before explanations and identities lack, in
+// the order they follow the fixed fields.
+const std::vector<const char*> kLaterFields = {explanation, itemId};
+
+bool hasColumn(Database& db, const char* table, const char* column)
 {
-    if (db.columns(QLatin1String(table)).contains(QLatin1String(explanation), Qt::CaseInsensitive))
-        fields.push_back(explanation);
+    return db.columns(QLatin1String(table)).contains(QLatin1String(column), Qt::CaseInsensitive);
+}
+
+// The fields with the later ones after them, where the table has them.
+std::vector<const char*> withLaterFields(Database& db, const char* table, std::vector<const char*> fields)
+{
+    for (const char* later : kLaterFields)
+        if (hasColumn(db, table, later))
+            fields.push_back(later);
     return fields;
 }
 
@@ -39,14 +51,25 @@ QString fieldList(const std::vector<const char*>& fields)
     return quoted.join(QLatin1String(", "));
 }
 
+// The fields to read: the later ones always, as NULL where the table lacks
+// them, so that every row has the same width.
+QString readList(Database& db, const char* table, const std::vector<const char*>& fields)
+{
+    QStringList names;
+    for (const char* field : fields)
+        names << sql::quote(QLatin1String(field));
+    for (const char* later : kLaterFields)
+        names << (hasColumn(db, table, later) ? sql::quote(QLatin1String(later)) : QStringLiteral("NULL"));
+    return names.join(QLatin1String(", "));
+}
+
 // The rows of a table in row order (only those `criteria` selects, when
 // given), read with one query: a whole bank is read at once.
 template <class Record>
 std::vector<Record> readRows(Database& db, const char* table, const std::vector<const char*>& fields,
-                             const QString& criteria, Record (*fromRow)(const QSqlQuery&, int))
+                             const QString& criteria, Record (*fromRow)(const QSqlQuery&))
 {
     const QString name = db.tableName(QLatin1String(table));
-    const std::vector<const char*> read = withExplanation(db, table, fields);
     sql::Where where;
     if (!criteria.isEmpty()) {
         const CriteriaResult parsed = parseCriteria(criteria, db.columns(name));
@@ -56,31 +79,43 @@ std::vector<Record> readRows(Database& db, const char* table, const std::vector<
     }
     QSqlQuery q = sql::prepare(db.connection(),
                                QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY rowid")
-                                   .arg(fieldList(read), sql::quote(name),
+                                   .arg(readList(db, table, fields), sql::quote(name),
                                         where.sql.isEmpty() ? QString() : QStringLiteral("WHERE ") + where.sql));
     for (int i = 0; i < where.binds.size(); ++i)
         q.bindValue(i, where.binds.at(i));
     sql::exec(q);
     std::vector<Record> rows;
-    const int width = int(read.size());
     while (sql::next(q))
-        rows.push_back(fromRow(q, width));
+        rows.push_back(fromRow(q));
     q.finish();
     return rows;
 }
 
-// A column past the end of the row (an older file's missing explanation) reads as empty.
-QuestionRecord questionFrom(const QSqlQuery& q, int width)
+// A column an older file lacks reads as empty.
+QuestionRecord questionFrom(const QSqlQuery& q)
 {
-    auto text = [&q, width](int i) { return i < width ? q.value(i).toString() : QString(); };
-    return {q.value(0).toInt(), q.value(1).toInt(), text(2), text(3), text(4), text(5), text(6), text(7), text(8),
-            text(9), text(10), q.value(11).toInt(), text(12)};
+    auto text = [&q](int i) { return q.value(i).toString(); };
+    return {q.value(0).toInt(), q.value(1).toInt(), text(2),  text(3),  text(4),  text(5),  text(6),
+            text(7),            text(8),            text(9),  text(10), q.value(11).toInt(), text(12), text(13)};
 }
 
-FailedItemRecord failedItemFrom(const QSqlQuery& q, int width)
+FailedItemRecord failedItemFrom(const QSqlQuery& q)
 {
-    auto text = [&q, width](int i) { return i < width ? q.value(i).toString() : QString(); };
-    return {text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7), text(8)};
+    auto text = [&q](int i) { return q.value(i).toString(); };
+    return {text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7), text(8), text(9)};
+}
+
+// The identities in use in test1.
+QSet<QString> usedIdentities(Database& db)
+{
+    QSqlQuery q = sql::prepare(db.connection(), QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL")
+                                                    .arg(sql::quote(QLatin1String(itemId)),
+                                                         sql::quote(QLatin1String(questionTable))));
+    sql::exec(q);
+    QSet<QString> used;
+    while (sql::next(q))
+        used.insert(q.value(0).toString());
+    return used;
 }
 
 } // namespace
@@ -126,7 +161,11 @@ std::vector<QuestionRecord> appendQuestions(Database& db, std::vector<QuestionRe
                                            [](const QuestionRecord& r) { return !r.explanation.isEmpty(); });
         if (explained)
             addExplanationColumns(db);
-        const std::vector<const char*> fields = withExplanation(db, questionTable, kQuestionFields);
+        // Every item keeps an identity of its own: one it brings that no item here has, else a new one.
+        if (!hasIdentities(db))
+            giveIdentities(db, QString());
+        QSet<QString> identities = usedIdentities(db);
+        const std::vector<const char*> fields = withLaterFields(db, questionTable, kQuestionFields);
         if (kLargestStoredNumber - highest < int(items.size()))
             throw DbError(DbError::Kind::Refused,
                           QStringLiteral("%1 has room for %2 more items only").arg(db.path()).arg(kLargestStoredNumber - highest));
@@ -136,8 +175,14 @@ std::vector<QuestionRecord> appendQuestions(Database& db, std::vector<QuestionRe
         for (QuestionRecord& r : items) {
             r.number = ++highest;
             r.orderKey = runs.chooseKey(LetterRuns::itemOf(r), freeKeys, draw);
-            const QVariantList values = {r.number, r.level, r.sentence, r.a, r.b, r.c, r.d, r.solution,
-                                         r.answer, r.topicGroup, r.topicKey, r.orderKey, r.explanation};
+            if (!isValidIdentity(r.identity) || identities.contains(r.identity))
+                r.identity = newIdentity();
+            identities.insert(r.identity);
+            QVariantList values = {r.number, r.level, r.sentence, r.a, r.b, r.c, r.d, r.solution,
+                                   r.answer, r.topicGroup, r.topicKey, r.orderKey};
+            if (hasColumn(db, questionTable, explanation))
+                values << r.explanation;
+            values << r.identity;
             for (int i = 0; i < int(fields.size()); ++i)
                 insert.bindValue(i, values.at(i));
             sql::exec(insert, DbError::Kind::Refused);
