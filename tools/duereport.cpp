@@ -109,7 +109,11 @@ int reportDue(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     std::vector<ItemMemory> due;
     try {
-        due = dueItems(readItemMemories(o->results, QLatin1String(kBankFile), o->at), o->at.toMSecsSinceEpoch());
+        const QString bank = QFileInfo(o->results).absoluteDir().filePath(QLatin1String(kBankFile));
+        // Answers are trusted up to the clock's now, whatever moment the list is asked for.
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        due = dueItems(itemMemories(readAnswers(o->results, readItemIdentities(bank), now), Calendar::at(o->at)),
+                       o->at.toMSecsSinceEpoch());
     } catch (const DbError& e) {
         err << "error: " << o->results << " cannot be read as a results file: " << e.message() << "\n";
         return 2;

@@ -2,6 +2,7 @@
 
 #include "database.h"
 #include "dberror.h"
+#include "recordset.h"
 #include "sqlutil.h"
 #include "storednames.h"
 
@@ -185,6 +186,12 @@ int giveIdentities(Database& db, const QString& bankId, const std::function<QStr
     }
     db.noteWrite();
     return int(without.size());
+}
+
+void giveNewIdentity(Recordset& row)
+{
+    if (row.hasField(QLatin1String(stored::itemId)))
+        row.setField(QLatin1String(stored::itemId), newIdentity());
 }
 
 void identifyBank(const QString& path)

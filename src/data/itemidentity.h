@@ -8,6 +8,7 @@
 namespace tq {
 
 class Database;
+class Recordset;
 
 // A new identity for an item or a bank, never given before.
 QString newIdentity();
@@ -58,6 +59,10 @@ bool hasIdentities(Database& db);
 // Part of the caller's transaction; throws DbError(Refused) for a file that
 // cannot be written. Returns the number of items given one.
 int giveIdentities(Database& db, const QString& bankId, const std::function<QString(int)>& known = {});
+
+// Gives the item being added in `row` (a record set on test1) a new
+// identity, where the table keeps identities.
+void giveNewIdentity(Recordset& row);
 
 // Gives the bank at `path` and its items identities where they lack them,
 // new ones, in one transaction; nothing is done to a file that has them or

@@ -11,6 +11,7 @@
 #include "data/recordset.h"
 #include "data/selections.h"
 #include "data/itemfields.h"
+#include "data/itemidentity.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -192,6 +193,8 @@ void DatabaseScreen::newItem()
         ui->levelBox->setFocus();
         ctx.services.random().reseed();
         ui->itemSource->setField(ItemField::OrderKey, drawOrderKey(keysInUse, ctx.services.random().draw()));
+        // A new item is a new item for every learner's record, whatever number it may take later.
+        giveNewIdentity(*ui->itemSource->recordset());
     });
 }
 

@@ -312,16 +312,17 @@ Naming namingOf(const ResultsConnection& c, const char* table)
     return {QStringLiteral("'file:' || %1.database_file").arg(QLatin1String(table)), QStringLiteral("'#' || number")};
 }
 
-// A clock set back leaves answers stamped later than answers written after
-// them, or later than now. Each counts as no later than anything written
-// after it, nor than now, so that it neither hides its item until that
-// moment nor outweighs the answers that follow it.
+// An answer stamped later than now (a clock that was set ahead, then put
+// right) counts as given when the next answer written after it was, or now:
+// it neither hides its item until that moment nor outweighs what the
+// learner answered since.
 void keepInWritingOrder(std::vector<ItemAnswer>& answers, std::size_t from, qint64 now)
 {
-    qint64 latest = now;
+    qint64 next = now;
     for (std::size_t k = answers.size(); k-- > from;) {
-        latest = std::min(latest, answers[k].moment);
-        answers[k].moment = latest;
+        if (answers[k].moment > now)
+            answers[k].moment = next;
+        next = answers[k].moment;
     }
 }
 
@@ -404,8 +405,11 @@ void adoptBankIdentities(const QString& resultsPath, const ItemIdentities& bank)
             return;
         if (c.format() >= 3) {
             QSqlQuery q = c.run(QStringLiteral("SELECT 1 FROM tests WHERE bank_id = ?1 UNION ALL"
-                                               " SELECT 1 FROM answers WHERE bank_id = ?1 LIMIT 1"),
-                                DbError::Kind::Open, {bank.fileBankId});
+                                               " SELECT 1 FROM answers WHERE bank_id = ?1"
+                                               " OR (bank_id = ?2 AND item_id LIKE '#%') UNION ALL"
+                                               " SELECT 1 FROM items AS i JOIN tests AS t ON t.id = i.test_id"
+                                               " WHERE t.bank_id = ?2 AND i.item_id LIKE '#%' LIMIT 1"),
+                                DbError::Kind::Open, {bank.fileBankId, bank.bankId});
             if (!sql::next(q))
                 return;
         }
@@ -417,27 +421,24 @@ void ResultsWriter::adopt(const ItemIdentities& bank)
 {
     inTransaction([&bank](const ResultsConnection& c) {
         const auto rekey = [&](const QString& select, const QString& update) {
-            QSqlQuery rows = c.run(select, DbError::Kind::Refused, {bank.fileBankId});
+            QSqlQuery rows = c.run(select, DbError::Kind::Refused, {bank.fileBankId, bank.bankId});
             std::vector<std::pair<QVariant, QVariant>> found;
             while (sql::next(rows))
                 found.emplace_back(rows.value(0), rows.value(1));
             rows.finish();
             for (const auto& [key, item] : found) {
-                const QString was = item.toString();
-                QString now = was;
-                if (was.startsWith(QLatin1Char('#'))) {
-                    bool ok = false;
-                    const int number = QStringView(was).mid(1).toInt(&ok);
-                    if (ok)
-                        now = bank.itemId(number);
-                }
-                c.run(update, DbError::Kind::Refused, {now, key});
+                bool ok = false;
+                const int number = QStringView(item.toString()).mid(1).toInt(&ok);
+                if (ok && bank.byNumber.contains(number))
+                    c.run(update, DbError::Kind::Refused, {bank.byNumber.value(number), key});
             }
         };
-        rekey(QStringLiteral("SELECT id, item_id FROM answers WHERE bank_id = ?"),
+        // Items named by number: under the file's name, or under the bank's
+        // identity when they had none of their own yet (a new item).
+        rekey(QStringLiteral("SELECT id, item_id FROM answers WHERE bank_id IN (?, ?) AND item_id LIKE '#%'"),
               QStringLiteral("UPDATE answers SET item_id = ? WHERE id = ?"));
         rekey(QStringLiteral("SELECT i.rowid, i.item_id FROM items AS i JOIN tests AS t ON t.id = i.test_id"
-                             " WHERE t.bank_id = ? AND i.item_id IS NOT NULL"),
+                             " WHERE t.bank_id IN (?, ?) AND i.item_id LIKE '#%'"),
               QStringLiteral("UPDATE items SET item_id = ? WHERE rowid = ?"));
         c.run(QStringLiteral("UPDATE answers SET bank_id = ? WHERE bank_id = ?"), DbError::Kind::Refused,
               {bank.bankId, bank.fileBankId});

@@ -1,6 +1,7 @@
 #include "data/database.h"
 #include "data/dberror.h"
 #include "data/interchange/itemrows.h"
+#include "data/itemidentity.h"
 #include "data/questionstore.h"
 #include "data/recordset.h"
 #include "data/selections.h"
@@ -114,6 +115,16 @@ private slots:
                      qPrintable(QStringLiteral("%1 repeats %2").arg(r.number).arg(firstWith.value(why))));
             firstWith.insert(why, r.number);
         }
+    }
+
+    // Every learner's record refers to the shipped items by these, in every
+    // edition: each item has the identity its first number gave it.
+    void everyItemHasItsLastingIdentity()
+    {
+        QCOMPARE(storedBankId(*db_), QStringLiteral("346dec13-fe24-450c-a2fc-33676a8d9b19"));
+        for (const QuestionRecord& r : readQuestions(*db_))
+            QVERIFY2(r.identity.startsWith(QLatin1String("tq-en1-")) && isValidIdentity(r.identity),
+                     QByteArray::number(r.number).constData());
     }
 };
 

@@ -60,6 +60,7 @@ private slots:
     void laterFormatIsReadOnlyWhereItSaysSo();
     void crashJournalIsRolledBackBeforeAnyRead();
     void answersFromTheFutureCountAsNow();
+    void migrationKilledAnywhereLeavesAUsableFile();
 };
 
 void TestResultsFileChecks::hostileFileIsRefusedUntouched_data()
@@ -181,6 +182,51 @@ void TestResultsFileChecks::answersFromTheFutureCountAsNow()
     QCOMPARE(due, (QStringList{"1", "2"}));
     for (const ItemMemory& m : memories)
         QVERIFY(m.lastAnswer <= kNow.toMSecsSinceEpoch());
+}
+
+// The move from format 2 to 3 is one transaction: a process killed at any
+// moment of it leaves either the old file or the new one, never a mix.
+void TestResultsFileChecks::migrationKilledAnywhereLeavesAUsableFile()
+{
+    fixture::Fixture fx;
+    const QString original = fx.path("format2.db");
+    constexpr int kAnswers = 4000;
+    fixture::alter(original, {"PRAGMA application_id = 1414615635", "PRAGMA user_version = 2",
+                              "CREATE TABLE tests (id INTEGER PRIMARY KEY, started TEXT NOT NULL, database_file TEXT NOT NULL,"
+                              " test_order TEXT NOT NULL, starting_point TEXT NOT NULL, delay_seconds INTEGER NOT NULL,"
+                              " item_count INTEGER NOT NULL, right_count INTEGER NOT NULL, percent REAL NOT NULL,"
+                              " duration_seconds REAL NOT NULL, ending TEXT NOT NULL)",
+                              "CREATE TABLE items (test_id INTEGER NOT NULL REFERENCES tests(id), position INTEGER NOT NULL,"
+                              " number INTEGER, topic_group TEXT NOT NULL, topic_key TEXT NOT NULL, level INTEGER,"
+                              " guess TEXT NOT NULL, correct INTEGER NOT NULL, seconds REAL NOT NULL,"
+                              " PRIMARY KEY (test_id, position))",
+                              "CREATE TABLE answers (id INTEGER PRIMARY KEY, answered TEXT NOT NULL, database_file TEXT NOT NULL,"
+                              " task TEXT NOT NULL, number INTEGER NOT NULL, guess TEXT NOT NULL, correct INTEGER NOT NULL)",
+                              QStringLiteral("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r LIMIT %1)"
+                                             " INSERT INTO answers (answered, database_file, task, number, guess, correct)"
+                                             " SELECT '2026-03-02T09:00:00.000Z', 'en_data1.mdb', 'practice', n, 'A', 1 FROM r")
+                                  .arg(kAnswers)});
+    const QString path = resultsIn(fx);
+    for (int round = 0; round < 24; ++round) {
+        QFile::remove(path);
+        QFile::remove(path + "-journal");
+        QVERIFY(QFile::copy(original, path));
+        const pid_t child = fork();
+        if (child == 0) {
+            saveAnswer(path, answer(kNow, 1, true));
+            ::_exit(0);
+        }
+        // Kill points spread over the whole write, from before it opens the file to after its commit.
+        ::usleep(useconds_t(round * round * 60));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        const int count = int(readAnswers(path, QStringLiteral("en_data1.mdb")).size());
+        QVERIFY2(count == kAnswers || count == kAnswers + 1, qPrintable(QString::number(count)));
+        // Whatever the kill left, the next write takes it on.
+        saveAnswer(path, answer(kNow, 2, true));
+        QCOMPARE(int(readAnswers(path, QStringLiteral("en_data1.mdb")).size()), count + 1);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestResultsFileChecks)

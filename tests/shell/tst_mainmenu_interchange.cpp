@@ -204,7 +204,7 @@ void MainMenuInterchangeTest::exportWritesTheChosenFormat()
     QCOMPARE(onlyMessage(h).style, 64);
     QFile written(target);
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(written.readLine(), QByteArray("\xEF\xBB\xBF" "sentence,a,b,c,d,answer,level,topic,explanation\r\n"));
+    QCOMPARE(written.readLine(), QByteArray("\xEF\xBB\xBF" "sentence,a,b,c,d,answer,level,topic,explanation,id\r\n"));
 }
 
 void MainMenuInterchangeTest::databaseProblems_data()
