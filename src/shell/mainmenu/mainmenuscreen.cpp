@@ -194,6 +194,8 @@ void MainMenuScreen::shuffleSentences()
 {
     const bool changed = reshuffle(*ui->itemSource);
     ui->shuffleLink->setText(changed ? shuffleDoneSentence() : shuffleFailedSentence());
+    // The link took the focus with its click; Enter means OK here as everywhere on the menu.
+    ui->openTaskButton->setFocus();
 }
 
 // Reopens the item source on the file in force and rewrites every order key
