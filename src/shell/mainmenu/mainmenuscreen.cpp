@@ -47,8 +47,11 @@ void MainMenuScreen::load()
 
     setMousePointer(w, 0);
     ctx.screens.unload(QStringLiteral("Language"));
-    tellStartNotices(ctx, w);
 }
+
+// What start-up left to tell waits until the menu stands on screen, so that
+// the box opens above it (and above the splash), never underneath.
+void MainMenuScreen::shown() { tellStartNotices(ctx, window()); }
 
 void MainMenuScreen::unload() { ui.reset(); }
 
