@@ -75,6 +75,19 @@ LetterRuns::Item LetterRuns::itemOf(const QuestionRecord& r)
     return {r.orderKey, r.answer.trimmed().toUpper(), r.level, r.topicGroup, r.topicKey};
 }
 
+std::optional<int> LetterRuns::firstKeyThatFits(const Item& item, const std::function<std::optional<int>()>& walk)
+{
+    const std::vector<const Order*> orders = ordersOf(item);
+    auto signature = std::make_pair(item.answer, orders);
+    if (hopeless_.count(signature))
+        return std::nullopt;
+    for (std::optional<int> key = walk(); key; key = walk())
+        if (fitsIn(orders, *key, item.answer))
+            return key;
+    hopeless_.insert(std::move(signature));
+    return std::nullopt;
+}
+
 int LetterRuns::chooseKey(Item item, OrderKeyPool& pool, const std::function<double()>& draw)
 {
     const std::vector<const Order*> orders = ordersOf(item);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -37,6 +38,12 @@ public:
     // in any of its orders.
     bool fits(const Item& item) const;
     void add(const Item& item);
+
+    // The first key `walk` gives (asked again until it gives none) at which
+    // the item keeps the rule; the item is not added. None when no key does;
+    // then the same letter in the same orders is refused at once until an
+    // item of another letter comes in.
+    std::optional<int> firstKeyThatFits(const Item& item, const std::function<std::optional<int>()>& walk);
 
     // A free key from the pool for the item that keeps the rule: a few random
     // draws first, then the free keys in turn; when no key can keep it (a file

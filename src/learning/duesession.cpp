@@ -84,7 +84,9 @@ std::optional<bool> DueSession::answer(int option, const std::function<void(bool
     const QDateTime answered = first ? clock_() : QDateTime();
     if (show)
         show(right);
-    if (first && recorder_.record(AnswerTask::Due, item_->number, option, right, answered))
+    // A letter read off the solution was not recalled.
+    const bool recalled = right && !solutionShown_;
+    if (first && recorder_.record(AnswerTask::Due, item_->number, option, recalled, answered))
         notRemembered_ = true;
     return right;
 }

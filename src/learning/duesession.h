@@ -38,9 +38,10 @@ public:
 
     // A try, 0..3 for A..D: true when right; none while no item is shown.
     // `show` puts the verdict on screen before the try is written to the
-    // results file, which waits for the disk.
+    // results file, which waits for the disk. A first try after the item's
+    // solution was shown is kept as not recalled.
     std::optional<bool> answer(int option, const std::function<void(bool right)>& show = {});
-    void showSolution() { solutionShown_ = true; }
+    void showSolution() { solutionShown_ = item_.has_value(); }
     // True once, after the first try that the results file did not take.
     bool takeAnswersNotRemembered() { return std::exchange(notRemembered_, false); }
 

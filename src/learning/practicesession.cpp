@@ -229,17 +229,29 @@ void PracticeSession::openDeveloperSelection(const QString& path)
 
 bool PracticeSession::answer(int option, const std::function<void(bool right)>& show)
 {
+    if (!answerable())
+        return false;
     guess_ = option;
     const bool right = verdict().value_or(false);
     rightChosen_ = rightChosen_ || right;
     // Trying again on the same showing is practice on a memory already reviewed.
-    const bool kept = item_ && clock_ && !std::exchange(tried_, true);
+    const bool kept = clock_ && !std::exchange(tried_, true);
     const QDateTime answered = kept ? clock_() : QDateTime();
+    // A letter read off the solution, on this showing or an earlier one, was not recalled.
+    const bool recalled = right && !peeked_.count(item_->number);
     if (show)
         show(right);
-    if (kept && recorder_.record(AnswerTask::Practice, item_->number, option, right, answered))
+    if (kept && recorder_.record(AnswerTask::Practice, item_->number, option, recalled, answered))
         notRemembered_ = true;
     return right;
+}
+
+void PracticeSession::showSolution()
+{
+    if (!answerable())
+        return;
+    solutionShown_ = true;
+    peeked_.insert(item_->number);
 }
 
 bool PracticeSession::explanationShown() const

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -81,14 +82,19 @@ public:
     // unless it opens and holds matching items.
     void openDeveloperSelection(const QString& path);
 
-    // Answers 0..3 for A..D; true when right. No item, no right answer.
-    // `show` puts the verdict on screen before the first letter for the item
-    // is written to the results file, which waits for the disk.
+    // Whether a letter counts now: only while an item is on screen, from
+    // Start on; a key pressed before, with no item, is no answer.
+    bool answerable() const { return started_ && item_.has_value(); }
+    // Answers 0..3 for A..D; true when right. Nothing happens while the item
+    // is not answerable(). `show` puts the verdict on screen before the first
+    // letter for the item is written to the results file, which waits for
+    // the disk. After the item's solution was shown, that letter is kept as
+    // not recalled, whatever the verdict on screen.
     bool answer(int option, const std::function<void(bool right)>& show = {});
     // True once, after the first answer that the results file did not take:
     // the learner is told that answers are not being remembered.
     bool takeAnswersNotRemembered() { return std::exchange(notRemembered_, false); }
-    void showSolution() { solutionShown_ = true; }
+    void showSolution();
 
     // What the window shows.
     bool started() const { return started_; }
@@ -149,6 +155,7 @@ private:
     QString resultsPath_;
     std::function<QDateTime()> clock_;
     bool tried_ = false;            // the first letter for the item shown is kept
+    std::set<int> peeked_;          // items whose solution was shown in this opening
     bool notRemembered_ = false;
 };
 

@@ -30,6 +30,7 @@ void ReviewSession::open(const QString& path)
     listedRows_.clear();
     shownRows_.clear();
     triedRows_.clear();
+    peekedRows_.clear();
     closed_ = false;
     replaying_ = false;
     item_.reset();
@@ -122,15 +123,14 @@ void ReviewSession::browse(Browse step)
         rs.moveLast();
         break;
     }
-    // Browsing keeps the solution in view, for the item browsed to.
-    clearGuess();
-    takeCurrent();
+    // The item browsed to is a new one to try: nothing of its solution shows before a try.
+    moved();
 }
 
 std::optional<bool> ReviewSession::answer(int option, const std::function<void(bool right)>& show)
 {
     // Keys pressed while no item is shown light nothing.
-    if (!replaying_)
+    if (!replaying_ || !item_)
         return std::nullopt;
     guess_ = option;
     const std::optional<bool> right = verdict();
@@ -142,6 +142,15 @@ std::optional<bool> ReviewSession::answer(int option, const std::function<void(b
     return right;
 }
 
+void ReviewSession::showSolution()
+{
+    if (!replaying_ || !item_)
+        return;
+    solutionShown_ = true;
+    if (log_ && log_->hasCurrent())
+        peekedRows_.insert(log_->rowid());
+}
+
 // The review of one item is its first new try in this review: trying again,
 // or coming back to it by browsing, is practice on the same memory.
 void ReviewSession::recordFirstTry(bool right)
@@ -149,13 +158,15 @@ void ReviewSession::recordFirstTry(bool right)
     if (!log_ || !log_->hasCurrent() || !clock_ || triedRows_.contains(log_->rowid()))
         return;
     triedRows_.insert(log_->rowid());
+    // A letter read off the solution was not recalled.
+    const bool recalled = right && !peekedRows_.contains(log_->rowid());
     std::optional<int> number;
     try {
         number = itemNumberOf(*log_->database(), *item_);
     } catch (const DbError&) {
         // The bank cannot say which item it was: the try is judged, not kept.
     }
-    if (number && recorder_.record(AnswerTask::FailedItems, *number, *guess_, right, clock_()))
+    if (number && recorder_.record(AnswerTask::FailedItems, *number, *guess_, recalled, clock_()))
         notRemembered_ = true;
 }
 

@@ -47,14 +47,16 @@ public:
     // The replay's Next: false past the last item, where the replay ends.
     bool next();
     void endReplay();
-    // The browsing strip: never onto the placeholder, never past the last item.
+    // The browsing strip: never onto the placeholder, never past the last
+    // item; the item reached comes without its solution, as the replay's Next brings it.
     void browse(Browse step);
 
     // A new try, 0..3 for A..D: true when right; none while no item is shown.
     // `show` puts the verdict on screen before the try is written to the
-    // results file, which waits for the disk.
+    // results file, which waits for the disk. A first try at an item whose
+    // solution was shown in this review is kept as not recalled.
     std::optional<bool> answer(int option, const std::function<void(bool right)>& show = {});
-    void showSolution() { solutionShown_ = true; }
+    void showSolution();
     // True once, after the first new try that the results file did not take:
     // the learner is told that answers are not being remembered.
     bool takeAnswersNotRemembered() { return std::exchange(notRemembered_, false); }
@@ -92,6 +94,7 @@ private:
     QList<qint64> listedRows_;
     QSet<qint64> shownRows_;
     QSet<qint64> triedRows_;    // the items whose first new try is counted
+    QSet<qint64> peekedRows_;   // the items whose solution was shown
     AnswerRecorder recorder_;
     QString resultsPath_;
     std::function<QDateTime()> clock_;

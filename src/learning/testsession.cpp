@@ -124,9 +124,13 @@ TestSession::Notices TestSession::start()
     Notices notices;
     running_ = true;
     ended_ = false;
-    itemCount_ = 1;
-    itemNumber_ = 1;
+    // Each item put on screen counts itself.
+    itemCount_ = 0;
+    itemNumber_ = 0;
     correctCount_ = 0;
+    judgedCount_ = 0;
+    judged_ = false;
+    item_.reset();
     failedItemsSaved_ = 0;
     drawnInTest_.clear();
     failedItemNotice_ = resultsNotice_ = false;
@@ -141,27 +145,30 @@ TestSession::Notices TestSession::start()
     setup.delaySeconds = delayMs_ / 1000;
     recorder_.begin(resultsPath_, setup, clock_());
 
-    if (order_ == Order::InOrder) {
+    if (order_ == Order::InOrder)
         showInOrder();
-    } else {
-        itemCount_ = 0;
+    else
         draw();
-    }
     return notices;
+}
+
+void TestSession::choose(int option)
+{
+    // Before Start, after the end, and on an item already judged, a letter is no answer.
+    if (running_ && item_ && !judged_)
+        guess_ = option;
 }
 
 TestSession::Notices TestSession::next()
 {
     Notices notices = judge();
     if (testComplete(itemCount_, sentenceCount_)) {
-        notices = finish(TestEnding::Count);
+        const Notices finished = finish(TestEnding::Count);
+        notices.resultsNotSaved = notices.resultsNotSaved || finished.resultsNotSaved;
         return notices;
     }
     if (order_ == Order::InOrder) {
         stepInOrder();
-        guess_.reset();
-        itemNumber_ += 1;
-        itemCount_ += 1;
         gaugeValue_ = 0;
     } else {
         draw();
@@ -172,20 +179,11 @@ TestSession::Notices TestSession::next()
 TestSession::Notices TestSession::evaluate()
 {
     Notices notices;
-    std::optional<DbError> unlogged;
-    if (running_) {
-        try {
-            notices = judge();
-        } catch (const DbError& error) {
-            // The item cannot be logged; it still counts in the score.
-            unlogged = error;
-        }
-    }
+    if (running_)
+        notices = judge(true);
     const Notices finished = finish(testComplete(itemCount_, sentenceCount_) ? TestEnding::Count
                                                                               : TestEnding::Evaluation);
     notices.resultsNotSaved = notices.resultsNotSaved || finished.resultsNotSaved;
-    if (unlogged)
-        throw *unlogged;
     return notices;
 }
 
@@ -214,8 +212,6 @@ void TestSession::draw()
     const std::optional<QuestionRecord> drawn = draw_.draw(database(), random_, drawnInTest_);
     if (!drawn)
         throw DbError(DbError::Kind::NoCurrentRow, QStringLiteral("no item to draw"));
-    guess_.reset();
-    itemCount_ += 1;
     // Every item shown: a new round begins.
     if (drawnInTest_.count(drawn->number))
         drawnInTest_.clear();
@@ -246,22 +242,40 @@ void TestSession::showInOrder()
     }
 }
 
+// An item on screen is one more item of the test, also one shown empty
+// because its row cannot be read.
 void TestSession::newItem(const QuestionRecord& item)
 {
     item_ = item;
     ++itemSerial_;
+    ++itemCount_;
+    ++itemNumber_;
+    judged_ = false;
+    guess_.reset();
 }
 
 // A wrong answer is logged before it is stored as judged: a locked or damaged
 // file stops the step, so the item can be judged again once the file is fit.
-TestSession::Notices TestSession::judge()
+// The score and the stored test both count here and nowhere else.
+TestSession::Notices TestSession::judge(bool countUnlogged)
 {
     Notices notices;
-    const bool right = item_ && guess_ && item_->answer == QLatin1String(kLetters[*guess_]);
+    if (!item_ || judged_)
+        return notices;
+    const bool right = guess_ && item_->answer == QLatin1String(kLetters[*guess_]);
+    if (!right) {
+        try {
+            logFailedItem(notices);
+        } catch (const DbError& error) {
+            if (!countUnlogged)
+                throw;
+            notices.failedItemFileProblem = error;
+        }
+    }
+    judged_ = true;
+    judgedCount_ += 1;
     if (right)
         correctCount_ += 1;
-    else
-        logFailedItem(notices);
     recordJudged(right, notices);
     guess_.reset();
     return notices;

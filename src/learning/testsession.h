@@ -3,6 +3,7 @@
 #include "itemdraw.h"
 #include "scoring.h"
 
+#include "data/dberror.h"
 #include "data/questionstore.h"
 #include "results/testrecorder.h"
 
@@ -35,6 +36,9 @@ public:
     struct Notices {
         bool failedItemNotSaved = false;   // the failed-items log cannot be written
         bool resultsNotSaved = false;      // the results file cannot be written
+        // Evaluation: the log's file is locked or damaged; the item is in the
+        // score and the stored test all the same, but not in the log.
+        std::optional<DbError> failedItemFileProblem;
     };
 
     TestSession(RandomSource& random, std::function<QDateTime()> clock);
@@ -65,11 +69,14 @@ public:
 
     // The test itself.
     Notices start();
-    void choose(int option) { guess_ = option; }
+    // A letter for the item on screen; none is taken while no item is.
+    void choose(int option);
     // Next, and the end of an item's time: judges the item, then shows the
-    // next one or ends the test.
+    // next one or ends the test. An item is judged once: when the next one
+    // could not be shown, a further Next only tries to show it again.
     Notices next();
-    // Ends the test early; the item on screen is judged.
+    // Ends the test early; the item on screen is judged, and counted even
+    // when its file keeps it out of the failed-items log.
     Notices evaluate();
 
     bool running() const { return running_; }
@@ -83,7 +90,8 @@ public:
     int itemCount() const { return itemCount_; }
     int itemNumber() const { return order_ == Order::InOrder ? itemNumber_ : itemCount_; }
     int correctCount() const { return correctCount_; }
-    Score score() const { return scoreFor(correctCount_, itemCount_); }
+    // From the same counts as the stored test: every judged item, each once.
+    Score score() const { return scoreFor(correctCount_, judgedCount_); }
     // The review has something to show: a failed item of this test was logged.
     bool failedItemsToReview() const { return score().linkShown && failedItemsSaved_ > 0; }
     int itemSerial() const { return itemSerial_; }
@@ -99,7 +107,10 @@ private:
     void draw();
     void stepInOrder();
     void showInOrder();
-    Notices judge();
+    // Judges the item on screen unless it was judged already. A log whose
+    // file is at fault throws before anything is counted, unless
+    // `countUnlogged`: then the item counts and the problem comes back in the notices.
+    Notices judge(bool countUnlogged = false);
     void logFailedItem(Notices& notices);
     void recordJudged(bool right, Notices& notices);
     Notices finish(TestEnding ending);
@@ -129,6 +140,8 @@ private:
     int itemCount_ = 0;
     int itemNumber_ = 0;
     int correctCount_ = 0;
+    int judgedCount_ = 0;
+    bool judged_ = false;   // the item on screen is judged
     int failedItemsSaved_ = 0;
     std::set<int> drawnInTest_;
     bool failedItemNotice_ = false;

@@ -175,6 +175,9 @@ void PracticeScreen::sequentialNext()
 
 void PracticeScreen::answer(int option)
 {
+    // Before Start, or with no item drawn, a key lights nothing and is not kept.
+    if (!session.answerable())
+        return;
     ui->answerButtons[std::size_t(option)]->setChecked(true);
     // The learner sees the verdict before the answer goes to the results
     // file, which waits for the disk. The window is painted here and the
@@ -196,6 +199,8 @@ void PracticeScreen::answer(int option)
 
 void PracticeScreen::solution()
 {
+    if (!session.answerable())
+        return;
     session.showSolution();
     ui->itemView->showSolution(session.explanationShown());
     focusNextButton();

@@ -97,6 +97,8 @@ void ReviewScreen::answer(int k)
 void ReviewScreen::solution()
 {
     session.showSolution();
+    if (!session.solutionShown())
+        return;
     ui->itemView->showSolution(session.explanationShown());
     ui->nextButton->setFocus();
 }

@@ -22,6 +22,10 @@ void TestScreen::tellNotices(const TestSession::Notices& notices)
         tell(TextId::FailedItemsNotSaved, Exclamation);
     if (notices.resultsNotSaved)
         tell(TextId::ResultsNotSaved, Exclamation);
+    // Evaluation counted an item the locked or damaged log did not take: the learner hears why.
+    if (const auto problem = notices.failedItemFileProblem ? fileProblem(*notices.failedItemFileProblem)
+                                                           : std::nullopt)
+        tell(problem->text, problem->style);
 }
 
 bool TestScreen::step(const std::function<void()>& steps)
@@ -70,7 +74,7 @@ void TestScreen::evaluation()
 {
     stopCountdown();
     ui->countdownGauge->hide();
-    // An item that cannot be logged still counts in the score.
+    // An item that cannot be logged still counts, on screen and in the stored test alike.
     step([this] { tellNotices(session.evaluate()); });
     ui->startingPointMenu->menuAction()->setEnabled(true);
     ui->evaluationButton->hide();

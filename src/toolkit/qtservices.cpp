@@ -42,12 +42,51 @@ std::optional<FileChoice> runFileDialog(QFileDialog& dialog, const QStringList& 
     return FileChoice{dialog.selectedFiles().constFirst(), int(filters.indexOf(dialog.selectedNameFilter()))};
 }
 
+QWidget* shownWindow(QWidget* widget)
+{
+    return widget && widget->window()->isVisible() ? widget->window() : nullptr;
+}
+
+// The program's shown windows, those that stay on top first.
+QWidget* shownProgramWindow()
+{
+    QWidget* found = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || !w->isWindow() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+            continue;
+        if (w->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            return w;
+        found = found ? found : w;
+    }
+    return found;
+}
+
+bool anyWindowOnTop()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            return true;
+    return false;
+}
+
 } // namespace
+
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& prompt, int style, const QString& title)
+{
+    QWidget* owner = shownWindow(parent);
+    if (!owner)
+        owner = shownWindow(QApplication::activeWindow());
+    if (!owner)
+        owner = shownProgramWindow();
+    Qt::WindowFlags flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint;
+    if (anyWindowOnTop())
+        flags |= Qt::WindowStaysOnTopHint;
+    return std::make_unique<QMessageBox>(iconFor(style), title, prompt, QMessageBox::Ok, owner ? owner : parent, flags);
+}
 
 void QtServices::messageBox(QWidget* parent, const QString& prompt, int style, const QString& title)
 {
-    QMessageBox box(iconFor(style), title, prompt, QMessageBox::Ok, parent);
-    box.exec();
+    makeMessageBox(parent, prompt, style, title)->exec();
 }
 
 QString QtServices::inputBox(QWidget* parent, const QString& prompt, const QString& title,

@@ -3,7 +3,10 @@
 #include "services.h"
 
 #include <cstdint>
+#include <memory>
 #include <random>
+
+class QMessageBox;
 
 namespace tq {
 
@@ -39,6 +42,14 @@ public:
 private:
     ClockRandom random_;
 };
+
+// The box messageBox() runs, made and not yet run. It belongs to the calling
+// screen's window once that is on screen; a screen still loading (a file
+// problem found as it opens) lends it to the program's window the learner
+// is looking at. While any window of the program stays on top (the splash,
+// the main menu, a task screen), so does the box: the window system puts no
+// ordinary window above those, and a box under one waits unseen.
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& prompt, int style, const QString& title);
 
 // A 64-bit draw turned into a double in [0, 1): the top 53 bits, so the
 // result can never round up to 1.

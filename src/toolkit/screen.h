@@ -29,6 +29,9 @@ protected:
     virtual QWidget* build() = 0;
     // Load handler: runs after build(), before the window is first shown.
     virtual void load() {}
+    // Runs each time the registry has shown the window and brought it to the
+    // front: a notice told from here stands above the window, not under it.
+    virtual void shown() {}
     // Unload handler: runs before the window is destroyed.
     virtual void unload() {}
 

@@ -96,6 +96,7 @@ void ScreenRegistry::show(const QString& name)
     window->show();
     window->raise();
     window->activateWindow();
+    screen->shown();
 }
 
 void ScreenRegistry::hide(const QString& name)

@@ -1,5 +1,6 @@
 #include "data/database.h"
 #include "data/recordset.h"
+#include "data/selections.h"
 #include "data/shuffle.h"
 #include "fixture.h"
 
@@ -32,6 +33,44 @@ QList<int> orderKeys(const QString& path)
     return out;
 }
 
+// The longest run of one right letter in any order the screens show: the
+// whole bank, each level and each topic row, each in order-key order.
+int longestLetterRun(const QString& path)
+{
+    std::vector<std::function<bool(const QuestionRecord&)>> orders = {[](const QuestionRecord&) { return true; }};
+    for (int level = 1; level <= 3; ++level)
+        orders.push_back([level](const QuestionRecord& r) { return r.level == level; });
+    for (int row = 0; row < int(topicTable().size()); ++row)
+        orders.push_back([row](const QuestionRecord& r) { return topicRowHolds(row, r.topicGroup, r.topicKey); });
+    std::vector<QuestionRecord> items = fixture::storedItems(path);
+    std::sort(items.begin(), items.end(), [](const auto& x, const auto& y) { return x.orderKey < y.orderKey; });
+    int longest = 0;
+    for (const auto& holds : orders) {
+        QString letter;
+        int run = 0;
+        for (const QuestionRecord& r : items) {
+            if (!holds(r))
+                continue;
+            run = r.answer == letter ? run + 1 : 1;
+            letter = r.answer;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
+}
+
+// Items in natural order with these right letters, levels and second topic keys.
+QString bankOf(const fixture::Fixture& fx, const QString& letters, const QString& levels, const QString& keys)
+{
+    std::vector<QuestionRecord> rows;
+    for (int i = 0; i < letters.size(); ++i) {
+        QuestionRecord r = fixture::item(i + 1, levels.at(i).digitValue(), "1", keys.at(i), i + 1);
+        r.answer = letters.at(i);
+        rows.push_back(r);
+    }
+    return fx.questionDb("r.mdb", rows);
+}
+
 } // namespace
 
 class TestShuffle : public QObject {
@@ -40,6 +79,10 @@ private slots:
     void takenValuesStepTowardsTheMiddle_data();
     void takenValuesStepTowardsTheMiddle();
     void largeBankStaysUnique();
+    void keepsTheLetterRunRule_data();
+    void keepsTheLetterRunRule();
+    void randomBanksKeepTheLetterRunRule_data();
+    void randomBanksKeepTheLetterRunRule();
     void emptyTableIsNoError();
     void failureLeavesTheFileUnchanged_data();
     void failureLeavesTheFileUnchanged();
@@ -121,6 +164,85 @@ void TestShuffle::largeBankStaysUnique()
     }
     QCOMPARE(keys.size(), after.size());
     QVERIFY(*keys.begin() < 1 || *keys.rbegin() > 3000);
+}
+
+void TestShuffle::keepsTheLetterRunRule_data()
+{
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<QString>("levels");
+    QTest::addColumn<QString>("keys");         // kulcs2; kulcs1 is "1" throughout
+    QTest::addColumn<QList<int>>("draws");
+    QTest::addColumn<QList<int>>("plainKeys");  // the stepped keys where no run would break the rule
+    // Draws that would put four of a letter together.
+    QTest::addRow("in the whole bank") << "AAAABBBB" << "11111111" << "aaaaaaaa"
+                                       << QList<int>{1, 2, 3, 4, 5, 6, 7, 8} << QList<int>{};
+    QTest::addRow("within a level only") << "ABABABABCD" << "1212121212" << "aaaaaaaaaa"
+                                         << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << QList<int>{};
+    QTest::addRow("within a topic row only") << "ABABABABCD" << "1111111111" << "ababababab"
+                                             << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << QList<int>{};
+    QTest::addRow("all drawn alike, stepping down") << "AAAABBBB" << "11111111" << "aaaaaaaa"
+                                                    << QList<int>{2000, 2000, 2000, 2000, 2000, 2000, 2000, 2000}
+                                                    << QList<int>{};
+    // The stepped keys stand wherever they keep the rule.
+    QTest::addRow("no run to break") << "ABCDABCD" << "11111111" << "aaaaaaaa"
+                                     << QList<int>{1, 2, 3, 4, 5, 6, 7, 8} << QList<int>{1, 2, 3, 4, 5, 6, 7, 8};
+    QTest::addRow("one letter only: nothing can keep it") << "AAAAAA" << "111111" << "aaaaaa"
+                                                          << QList<int>{9, 9, 9, 9, 9, 9}
+                                                          << QList<int>{9, 10, 11, 12, 13, 14};
+}
+
+void TestShuffle::keepsTheLetterRunRule()
+{
+    QFETCH(QString, letters);
+    QFETCH(QString, levels);
+    QFETCH(QString, keys);
+    QFETCH(QList<int>, draws);
+    QFETCH(QList<int>, plainKeys);
+    fixture::Fixture fx;
+    const QString path = bankOf(fx, letters, levels, keys);
+    auto db = Database::open(path);
+    auto set = db->openDynaset("test1", false);
+    QVERIFY(shuffleOrder(*set, drawing(draws)));
+    const QList<int> stored = orderKeys(path);
+    QCOMPARE(QSet<int>(stored.begin(), stored.end()).size(), stored.size());
+    if (!plainKeys.isEmpty())
+        QCOMPARE(stored, plainKeys);
+    else
+        QVERIFY(longestLetterRun(path) <= 3);
+}
+
+// Banks of every shape the screens select from, shuffled with real draws.
+void TestShuffle::randomBanksKeepTheLetterRunRule_data()
+{
+    QTest::addColumn<int>("items");
+    QTest::addColumn<int>("letterCount");   // right letters used: A, or A and B, ...
+    QTest::addColumn<quint32>("seed");
+    QTest::addRow("600 items, four letters") << 600 << 4 << 11u;
+    QTest::addRow("600 items, two letters") << 600 << 2 << 12u;
+    QTest::addRow("3200 items, past the range of draws") << 3200 << 4 << 13u;
+}
+
+void TestShuffle::randomBanksKeepTheLetterRunRule()
+{
+    QFETCH(int, items);
+    QFETCH(int, letterCount);
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    const QString topicKeys = QStringLiteral("abcdeghij");
+    QString letters, levels, keys;
+    for (int i = 0; i < items; ++i) {
+        letters += QChar('A' + random.bounded(letterCount));
+        levels += QChar('1' + random.bounded(3));
+        keys += topicKeys.at(random.bounded(int(topicKeys.size())));
+    }
+    fixture::Fixture fx;
+    const QString path = bankOf(fx, letters, levels, keys);
+    auto db = Database::open(path);
+    auto set = db->openTable("test1");
+    QVERIFY(shuffleOrder(*set, [&] { return random.generateDouble(); }));
+    QVERIFY(longestLetterRun(path) <= 3);
+    const QList<int> stored = orderKeys(path);
+    QCOMPARE(QSet<int>(stored.begin(), stored.end()).size(), items);
 }
 
 void TestShuffle::emptyTableIsNoError()

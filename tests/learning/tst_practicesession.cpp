@@ -70,13 +70,20 @@ void TestPracticeSession::answerAndSolution()
     // No item yet: no answer is right.
     QCOMPARE(run.session.answer(0), false);
     run.session.chooseTopic(1);   // Use of tenses: every item here
+    // Before Start the item is not on screen: a letter is no answer, and there is no solution to show.
+    QVERIFY(!run.session.answerable());
+    QCOMPARE(run.session.answer(0), false);
+    QVERIFY(!run.session.guess() && !run.session.verdict());
+    run.session.showSolution();
+    QVERIFY(!run.session.solutionShown());
+    run.session.start();
+    QVERIFY(run.session.answerable());
     QCOMPARE(run.session.answer(1), false);
     QCOMPARE(run.session.verdict(), std::optional<bool>(false));
     QCOMPARE(run.session.answer(0), true);   // another try
     run.session.showSolution();
     QVERIFY(run.session.solutionShown());
     // A new item starts afresh.
-    run.session.start();
     QVERIFY(run.session.nextInOrder());
     QVERIFY(!run.session.guess() && !run.session.verdict() && !run.session.solutionShown());
 }
@@ -106,6 +113,7 @@ void TestPracticeSession::explanationAfterTheRightLetterOrTheSolution()
         r.explanation = explained ? QStringLiteral("Why item %1 is right.").arg(r.number) : QString();
     Run run(items);
     run.session.chooseTopic(1);   // Use of tenses: every item here, in order
+    run.session.start();
     QVERIFY(!run.session.explanationShown());
     for (int i = 0; i < steps.size(); ++i) {
         const QChar step = steps.at(i);

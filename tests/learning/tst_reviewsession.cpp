@@ -130,7 +130,7 @@ void TestReviewSession::browsingStaysOnTheItems()
     review.showSolution();
     review.browse(ReviewSession::Browse::First);
     QCOMPARE(review.item()->sentence, QString("S1"));
-    QVERIFY(review.solutionShown());
+    QVERIFY(!review.solutionShown());   // the item browsed to is one to try, without its solution
 }
 
 // The last item reached through the browsing strip has been shown; the one
@@ -171,8 +171,10 @@ void TestReviewSession::explanationAfterARightTryOrTheSolution()
     QVERIFY(!review.explanationShown());
     review.showSolution();
     QVERIFY(review.explanationShown());
-    // Browsing keeps the solution in view, and with it the explanation, where there is one.
+    // The item browsed to comes without its solution, and so without its explanation.
     review.browse(ReviewSession::Browse::First);
+    QVERIFY(!review.explanationShown());
+    review.showSolution();
     QVERIFY(review.explanationShown());
     review.browse(ReviewSession::Browse::Last);
     QCOMPARE(review.item()->sentence, QString("S3"));

@@ -238,7 +238,7 @@ void TestPracticeFlow::answering_data()
         << true << "" << "answerButtonA" << "rightBox" << "answerButtonA";
     QTest::addRow("click on a wrong option")
         << true << "" << "answerButtonD" << "wrongBox" << "answerButtonD";
-    QTest::addRow("a key before Start: no item, red") << false << "a" << "" << "wrongBox" << "answerButtonA";
+    QTest::addRow("a key before Start: no item, nothing lit") << false << "a" << "" << "" << "noAnswerButton";
 }
 
 void TestPracticeFlow::answering()

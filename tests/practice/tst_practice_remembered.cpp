@@ -18,6 +18,8 @@ class TestPracticeRemembered : public QObject {
 
 private slots:
     void firstLetterPerItemShown();
+    void onlyWhatTheLearnerSawAndChose_data();
+    void onlyWhatTheLearnerSawAndChose();
     void unusableResultsAreToldOnce();
     void verdictShownBeforeTheAnswerIsKept_data();
     void verdictShownBeforeTheAnswerIsKept();
@@ -44,6 +46,56 @@ void TestPracticeRemembered::firstLetterPerItemShown()
     QCOMPARE(rows[0].value("answered").toString(), QString("2026-03-02T09:30:00.000Z"));
     QCOMPARE(rows[1].value("guess").toString(), QString("A"));
     QVERIFY(b.textsTold().isEmpty());
+}
+
+void TestPracticeRemembered::onlyWhatTheLearnerSawAndChose_data()
+{
+    QTest::addColumn<QString>("opening");      // menu; topic: Settings > Topics; progress: Progress > Practise
+    QTest::addColumn<QString>("beforeStart");  // keys typed before Start
+    QTest::addColumn<QString>("afterStart");   // keys after it; s: Solution
+    QTest::addColumn<QString>("box");          // the lit box, or empty
+    QTest::addColumn<QStringList>("stored");   // guess:correct of each answers row
+    QTest::addRow("a key before Start") << "menu" << "a" << "" << "" << QStringList{};
+    QTest::addRow("Settings > Topics, a key before Start") << "topic" << "a" << "" << "" << QStringList{};
+    QTest::addRow("Progress > Practise, a key before Start") << "progress" << "b" << "" << "" << QStringList{};
+    QTest::addRow("the item's letter after Start") << "topic" << "b" << "a" << "rightBox" << QStringList{"A:1"};
+    QTest::addRow("Solution, then the right letter") << "menu" << "" << "sa" << "rightBox" << QStringList{"A:0"};
+    QTest::addRow("Solution, then a wrong letter") << "topic" << "" << "sc" << "wrongBox" << QStringList{"C:0"};
+}
+
+// Nothing lights and nothing is kept before an item is on screen; a letter
+// after Solution still lights its box, and is kept as not recalled.
+void TestPracticeRemembered::onlyWhatTheLearnerSawAndChose()
+{
+    QFETCH(QString, opening);
+    QFETCH(QString, beforeStart);
+    QFETCH(QString, afterStart);
+    QFETCH(QString, box);
+    QFETCH(QStringList, stored);
+    PracticeBench b;
+    if (opening == "progress")
+        b.ctx.state.practiceTopicRequest = 1;   // Use of tenses: every fixture item
+    b.open(b.files.questionDb("en_data1.mdb", fixture::items(4)));
+    if (opening == "topic")
+        b.trigger("topicAction_1");
+    b.type(beforeStart);
+    QVERIFY(!b.shown("rightBox") && !b.shown("wrongBox"));
+    b.click("startButton");
+    QVERIFY(!b.shown("rightBox") && !b.shown("wrongBox"));
+    for (const QChar key : afterStart) {
+        if (key == QLatin1Char('s'))
+            b.click("solutionButton");
+        else
+            b.type(key);
+    }
+    QCOMPARE(b.shown("rightBox"), box == "rightBox");
+    QCOMPARE(b.shown("wrongBox"), box == "wrongBox");
+    QStringList rows;
+    for (const QVariantMap& row : fixture::rows(resultsStorePath(b.ctx.folder), "answers")) {
+        QCOMPARE(row.value("number").toString(), b.shownNumber());
+        rows << row.value("guess").toString() + QLatin1Char(':') + row.value("correct").toString();
+    }
+    QCOMPARE(rows, stored);
 }
 
 void TestPracticeRemembered::unusableResultsAreToldOnce()

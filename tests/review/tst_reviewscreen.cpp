@@ -191,8 +191,10 @@ void TestReviewScreen::newTryAndSolution()
     QVERIFY(h.shown("solutionLetterLabel") && h.shown("solutionSentenceLabel"));
     QCOMPARE(h.text("solutionLetterLabel"), QString("B"));
     QCOMPARE(h.text("solutionSentenceLabel"), QString("S1"));
+    // The item browsed to comes without its solution: nothing of it shows before a try.
     h.click("browseNextButton");
-    QVERIFY(!h.shown("rightBox") && h.shown("solutionLetterLabel"));
+    QVERIFY(!h.shown("rightBox") && !h.shown("solutionLetterLabel") && !h.shown("solutionSentenceLabel"));
+    h.click("solutionButton");
     QCOMPARE(h.text("solutionSentenceLabel"), QString("S2"));
     h.click("nextButton");
     QVERIFY(!h.shown("solutionLetterLabel") && !h.shown("solutionSentenceLabel"));

@@ -51,6 +51,7 @@ class TestReviewScreenAnswers : public QObject {
 private slots:
     void itemIsAnnouncedWithItsPlace();
     void firstNewTryIsRemembered();
+    void nothingOfAnItemBeforeItsTry();
     void unwritableResultsAreToldOnce();
 };
 
@@ -89,6 +90,35 @@ void TestReviewScreenAnswers::firstNewTryIsRemembered()
     QCOMPARE(rows[0].value("guess").toString(), QString("C"));
     QCOMPARE(rows[0].value("answered").toString(), QString("2026-03-02T10:00:00.000Z"));
     QVERIFY(h.services.messages.empty());
+}
+
+// A key before Start is no try; after Solution, the browsing strip's Next
+// brings the next item without its solution or explanation, and a try at
+// the item whose solution was seen is kept as not recalled.
+void TestReviewScreenAnswers::nothingOfAnItemBeforeItsTry()
+{
+    std::vector<FailedItemRecord> failed{placeholderFailedItem(), logged(1, "B"), logged(2, "C")};
+    failed[1].explanation = "Why 1.";
+    failed[2].explanation = "Why 2.";
+    Harness h(3, failed);
+    h.key('a');
+    QVERIFY(!h.shown("rightBox") && !h.shown("wrongBox"));
+    h.click("startButton");
+    h.click("solutionButton");
+    QVERIFY(h.shown("solutionSentenceLabel") && h.shown("explanationLabel"));
+    h.click("browseNextButton");
+    QCOMPARE(h.text("sentenceLabel").trimmed(), failed[2].sentence.trimmed());
+    for (const char* hidden : {"solutionSentenceLabel", "solutionLetterLabel", "explanationLabel", "rightBox"})
+        QVERIFY2(!h.shown(hidden), hidden);
+    h.key('a');
+    QVERIFY(h.shown("rightBox") && h.shown("explanationLabel"));
+    h.click("previousButton");
+    h.key('a');
+    QVERIFY(h.shown("rightBox"));   // right on screen, though read off the solution
+    QStringList rows;
+    for (const QVariantMap& row : fixture::rows(h.results(), "answers"))
+        rows << row.value("number").toString() + ':' + row.value("guess").toString() + ':' + row.value("correct").toString();
+    QCOMPARE(rows, (QStringList{"2:A:1", "1:A:0"}));
 }
 
 // A results file that is not ours: the tries are judged as ever, nothing is

@@ -1,10 +1,12 @@
 #include "shellharness.h"
+#include "toolkit/qtservices.h"
 
 #include "shell/displaycheck.h"
 #include "shell/about/aboutscreen.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -20,6 +22,7 @@ private slots:
     void languageKeyWalksToTheMainMenu_data();
     void languageKeyWalksToTheMainMenu();
     void languagesNotOfferedDoNothing();
+    void startNoticeStandsAboveTheMenu();
     void missingDisplayIsOneClearLine_data();
     void missingDisplayIsOneClearLine();
 };
@@ -113,6 +116,33 @@ void StartupTest::languageKeyWalksToTheMainMenu()
         const QString item = QStringLiteral("workingLanguageAction_%1").arg(i);
         QCOMPARE(h.control<QAction>("MainMenu", item.toLatin1())->isChecked(), item == checkedLanguage);
     }
+}
+
+// A notice of start-up is told once the main menu stands on screen, in a box
+// above it and above the splash that handed over, which waits meanwhile.
+void StartupTest::startNoticeStandsAboveTheMenu()
+{
+    ShellHarness h(0);
+    h.ctx.state.startNotices.push_back([](int langBase) { return loadText(TextId::OneNewItem, langBase); });
+    h.ctx.screens.show(QStringLiteral("Language"));
+    QVERIFY(QTest::qWaitForWindowActive(h.window("Language")));
+    QTest::keyClick(h.window("Language"), Qt::Key_E, Qt::AltModifier);
+    QVERIFY(h.services.messages.empty());
+    bool checked = false;
+    h.services.onMessage = [&](const ScriptedServices::Message& told) {
+        QWidget* menu = h.window("MainMenu");
+        QVERIFY(menu && menu->isVisible());
+        QVERIFY(!h.control<QTimer>("About", "handOverTimer")->isActive());
+        const auto box = makeMessageBox(told.parent, told.prompt, told.style, told.title);
+        QCOMPARE(box->parentWidget(), menu);
+        QVERIFY(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        checked = true;
+    };
+    h.ctx.screens.get<AboutScreen>(QStringLiteral("About"))->handOverToMainMenu();
+    QVERIFY(checked);
+    QCOMPARE(h.services.messages.size(), std::size_t(1));
+    QCOMPARE(h.services.messages.front().prompt, loadText(TextId::OneNewItem, English));
+    QVERIFY(!h.loaded("About"));
 }
 
 void StartupTest::languagesNotOfferedDoNothing()

@@ -24,9 +24,9 @@ double SeededRandom::draw()
     return value;
 }
 
-void ScriptedServices::messageBox(QWidget*, const QString& prompt, int style, const QString& title)
+void ScriptedServices::messageBox(QWidget* parent, const QString& prompt, int style, const QString& title)
 {
-    messages.push_back({prompt, style, title});
+    messages.push_back({prompt, style, title, parent});
     if (onMessage)
         onMessage(messages.back());
 }

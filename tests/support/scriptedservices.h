@@ -42,6 +42,7 @@ public:
         QString prompt;
         int style = 0;
         QString title;
+        QWidget* parent = nullptr;   // as the screen passed it; valid while the box would be open
     };
     struct Input {
         QString prompt;

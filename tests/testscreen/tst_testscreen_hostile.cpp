@@ -5,6 +5,7 @@
 #include "data/filecheck.h"
 #include "data/questionstore.h"
 #include "fixture.h"
+#include "results/resultsstore.h"
 #include "toolkit/fileproblem.h"
 
 #include <QRadioButton>
@@ -55,6 +56,7 @@ private slots:
     void fileSpoiledAfterOpening();
     void lockedFileWorksOnceFree();
     void lockDuringATestKeepsTheItem();
+    void evaluationWithALockedLogStoresTheScoreShown();
     void hugeValueShowsCut();
 };
 
@@ -185,6 +187,32 @@ void TestTestScreenHostile::lockDuringATestKeepsTheItem()
     QCOMPARE(int(failed.size()), 2);
     // Stored as the item holds it, without the blank the random order shows in front.
     QCOMPARE(failed.back().sentence, sentence.trimmed());
+}
+
+// Evaluation on a wrong item while another program locks the file: the
+// learner is told, the item counts, and the stored test is the score shown.
+void TestTestScreenHostile::evaluationWithALockedLogStoresTheScoreShown()
+{
+    fixture::Fixture fx;
+    const QString path = fx.hostileDb("bank");
+    const Items items = fixture::storedItems(path);
+    const auto loggedBefore = fixture::storedFailedItems(path).size();
+    TestScreenHarness h(path);
+    h.click("startButton");
+    h.key(rightLetterShown(h, items).at(0).toLower().toLatin1());
+    h.click("randomNextButton");
+    const QString right = rightLetterShown(h, items);
+    h.key(right == "A" ? 'b' : 'a');
+    fixture::FileLock lock(path);
+    h.click("evaluationButton");
+    QCOMPARE(h.textsTold(), QList<TextId>{TextId::DatabaseInUse});
+    QCOMPARE(h.text("scoreLabel"), QString("1/2"));
+    lock.release();
+    const History history = readHistory(resultsStorePath(h.ctx.folder));
+    QCOMPARE(int(history.tests.size()), 1);
+    QCOMPARE(history.tests[0].rightCount, 1);
+    QCOMPARE(history.tests[0].itemCount, 2);
+    QCOMPARE(fixture::storedFailedItems(path).size(), loggedBefore);   // the log could not take it
 }
 
 // A four-megabyte sentence shows at once, cut, in both orders.

@@ -137,6 +137,41 @@ private slots:
         QVERIFY(checked);
     }
 
+    // A box stands above the windows that stay on top, and belongs to a
+    // window on screen even when its screen is still loading.
+    void messageBoxStandsAboveTheProgramsWindows_data()
+    {
+        QTest::addColumn<bool>("callerShown");
+        QTest::addColumn<bool>("otherOnTop");     // another shown window of the program stays on top
+        QTest::addColumn<QString>("owner");       // caller, other
+        QTest::addColumn<bool>("onTop");
+        QTest::addRow("caller on screen, on top") << true << false << "caller" << true;
+        QTest::addRow("caller on screen, under the splash") << true << true << "caller" << true;
+        QTest::addRow("caller still loading, the menu on top") << false << true << "other" << true;
+        QTest::addRow("no window on top") << true << false << "caller" << false;
+    }
+    void messageBoxStandsAboveTheProgramsWindows()
+    {
+        QFETCH(bool, callerShown);
+        QFETCH(bool, otherOnTop);
+        QFETCH(QString, owner);
+        QFETCH(bool, onTop);
+        QWidget caller;
+        QWidget other;
+        caller.setWindowFlag(Qt::WindowStaysOnTopHint, onTop && !otherOnTop);
+        other.setWindowFlag(Qt::WindowStaysOnTopHint, otherOnTop);
+        if (otherOnTop || !callerShown) {
+            other.show();
+            other.activateWindow();
+        }
+        if (callerShown)
+            caller.show();
+        const auto box = makeMessageBox(&caller, "The file is damaged.", 16, "Practice");
+        QCOMPARE(box->parentWidget(), owner == "caller" ? &caller : &other);
+        QCOMPARE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+        QCOMPARE(box->text(), QString("The file is damaged."));
+    }
+
     void inputBoxGivesTextOrEmptyOnCancel()
     {
         QtServices services;

@@ -167,8 +167,9 @@ void AboutScreen::unload()
 
 void AboutScreen::handOverToMainMenu()
 {
-    ctx.screens.show(QStringLiteral("MainMenu"));
+    // Stopped first: a start notice on the menu must not have the splash hand over again beneath it.
     ui->handOverTimer->stop();
+    ctx.screens.show(QStringLiteral("MainMenu"));
     ctx.state.aboutShown = true;
     ctx.screens.unload(name());
 }

@@ -47,8 +47,11 @@ void MainMenuScreen::load()
 
     setMousePointer(w, 0);
     ctx.screens.unload(QStringLiteral("Language"));
-    tellStartNotices(ctx, w);
 }
+
+// What start-up left to tell waits until the menu stands on screen, so that
+// the box opens above it (and above the splash), never underneath.
+void MainMenuScreen::shown() { tellStartNotices(ctx, window()); }
 
 void MainMenuScreen::unload() { ui.reset(); }
 
@@ -194,6 +197,8 @@ void MainMenuScreen::shuffleSentences()
 {
     const bool changed = reshuffle(*ui->itemSource);
     ui->shuffleLink->setText(changed ? shuffleDoneSentence() : shuffleFailedSentence());
+    // The link took the focus with its click; Enter means OK here as everywhere on the menu.
+    ui->openTaskButton->setFocus();
 }
 
 // Reopens the item source on the file in force and rewrites every order key

@@ -27,6 +27,7 @@ public:
 protected:
     QWidget* build() override;
     void load() override;
+    void shown() override;
     void unload() override;
 
 private:
