@@ -231,8 +231,6 @@ std::vector<Problem> checkDatabase(const QString& path, int* itemCount)
     auto db = Database::openReadOnly(path);
     const BankEdition edition = readBankEdition(*db);
     std::vector<Problem> out = checkItems(items, edition.recorded ? edition.shippedUpTo : kEveryItemShipped);
-    for (const QString& code : db->storedCode())
-        out.push_back({0, QStringLiteral("the file carries a %1; a question database holds no code").arg(code)});
     auto failed = db->createSnapshot(QLatin1String(stored::failedTable));
     if (failed->eof() || !isPlaceholder(failedItemOf(*failed)))
         out.push_back({0, QStringLiteral("hiba1 does not begin with its placeholder row (hiba \"0\", every other "

@@ -142,30 +142,26 @@ FileVersion checkOpened(QSqlDatabase& db, const QString& path)
 QStringList readTables(QSqlDatabase& db, const QString& path)
 {
     QSqlQuery q = sql::prepare(db, QStringLiteral("SELECT type, name, tbl_name FROM sqlite_master"
-                                                  " WHERE type IN ('table', 'trigger')"));
+                                                  " WHERE type IN ('table', 'trigger', 'view') ORDER BY type, name"));
     sql::exec(q, DbError::Kind::Open);
     QStringList tables;
-    QStringList triggers;
+    QStringList code;
     while (sql::next(q)) {
-        const QString on = q.value(2).toString().toLower();
-        if (q.value(0).toString() == QLatin1String("table"))
+        const QString type = q.value(0).toString();
+        if (type == QLatin1String("table"))
             tables << q.value(1).toString();
-        else if (on == QLatin1String(stored::questionTable) || on == QLatin1String(stored::failedTable))
-            triggers << q.value(1).toString() + QStringLiteral(" on ") + q.value(2).toString();
+        else if (type == QLatin1String("trigger"))
+            code << QStringLiteral("trigger %1 on %2").arg(q.value(1).toString(), q.value(2).toString());
+        else
+            code << QStringLiteral("view %1").arg(q.value(1).toString());
     }
-    if (!triggers.isEmpty())
-        throw DbError(DbError::Kind::Open, QStringLiteral("%1 carries code that would act on its items: trigger %2")
-                                               .arg(path, triggers.join(QLatin1String(", trigger "))));
+    // A trigger on any table (bank_edition too) runs inside our own writes,
+    // and a view may be made to run without end when read: the file is refused
+    // before either can act.
+    if (!code.isEmpty())
+        throw DbError(DbError::Kind::Open, QStringLiteral("%1 carries code, which a question database never holds: %2")
+                                               .arg(path, code.join(QLatin1String(", "))));
     return tables;
-}
-
-QStringList storedCode(const QSqlDatabase& db)
-{
-    QSqlQuery q = sql::prepare(db, QStringLiteral("SELECT type || ' ' || name || CASE type WHEN 'trigger'"
-                                                  " THEN ' on ' || tbl_name ELSE '' END FROM sqlite_master"
-                                                  " WHERE type IN ('trigger', 'view') ORDER BY type, name"));
-    sql::exec(q);
-    return rowsOf(q);
 }
 
 } // namespace tq::filecheck

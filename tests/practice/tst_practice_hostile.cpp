@@ -38,7 +38,7 @@ void TestPracticeHostile::hostileFileAtOpening_data()
         std::optional<TextId> text;
         if (kind.startsWith("scrambled") || kind.startsWith("zeroed"))
             text = TextId::DatabaseDamaged;
-        else if (kind.startsWith("trigger"))
+        else if (kind.startsWith("trigger") || kind.endsWith("view"))
             text = TextId::NotAQuestionDatabase;
         else if (kind == "locked")
             text = TextId::DatabaseInUse;

@@ -67,7 +67,7 @@ void TestTestScreenHostile::hostileFileAtStart_data()
         QList<TextId> text;
         if (kind.startsWith("scrambled") || kind.startsWith("zeroed"))
             text = {TextId::DatabaseDamaged};
-        else if (kind.startsWith("trigger") || kind == "hiba1 of another shape")
+        else if (kind.startsWith("trigger") || kind.endsWith("view") || kind == "hiba1 of another shape")
             text = {TextId::NotAQuestionDatabase};
         else if (kind == "locked")
             text = {TextId::DatabaseInUse};
