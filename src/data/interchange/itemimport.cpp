@@ -3,6 +3,7 @@
 #include "gaps.h"
 #include "itemrows.h"
 #include "sourcetext.h"
+#include "data/letterruns.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -148,6 +149,23 @@ std::optional<Note> textFault(const SourceItem& item, const QStringList& lines)
     return std::nullopt;
 }
 
+void sortByLine(std::vector<Note>& notes)
+{
+    std::stable_sort(notes.begin(), notes.end(), [](const Note& x, const Note& y) { return x.line < y.line; });
+}
+
+QString unplacedReason(const QuestionRecord& r)
+{
+    const QString reason = QStringLiteral("no free order key keeps %1 from being the right letter more than %2 times "
+                                          "in a row in the orders the screens show")
+                               .arg(r.answer)
+                               .arg(kLongestLetterRun);
+    return namesAnOptionLetter(r.explanation)
+               ? reason + QStringLiteral(", and the options keep their places because the explanation names one by its "
+                                         "letter")
+               : reason + QStringLiteral(", whichever letter the right option takes");
+}
+
 // importFile on a file's bytes; `fileName` helps tell the format.
 ImportReport importBytes(Database& db, const QByteArray& bytes, const QString& fileName,
                          const ImportOptions& options, const std::function<double()>& draw)
@@ -165,6 +183,7 @@ ImportReport importBytes(Database& db, const QByteArray& bytes, const QString& f
     report.refused.insert(report.refused.end(), read.refused.begin(), read.refused.end());
     report.warnings = std::move(read.warnings);
     std::vector<QuestionRecord> valid;
+    std::vector<int> validLines;
     const QStringList lines = sourceLines(decoded.text);
     for (const SourceItem& item : read.items) {
         if (spansBadLine(item, decoded.badLines))
@@ -174,20 +193,45 @@ ImportReport importBytes(Database& db, const QByteArray& bytes, const QString& f
             continue;
         }
         QString reasons;
-        if (const auto record = checkedItem(item, options, reasons))
+        if (const auto record = checkedItem(item, options, reasons)) {
             valid.push_back(*record);
-        else
+            validLines.push_back(item.line);
+        } else {
             report.refused.push_back({item.line, reasons});
+        }
     }
-    std::stable_sort(report.refused.begin(), report.refused.end(),
-                     [](const Note& x, const Note& y) { return x.line < y.line; });
     if (valid.empty() && report.refused.empty())
         report.refused.push_back({0, QStringLiteral("the file holds no items")});
     if (valid.empty() || (!report.refused.empty() && !options.skipInvalid)) {
+        sortByLine(report.refused);
         report.outcome = ImportReport::Outcome::NothingWritten;
         return report;
     }
-    report.imported = int(appendQuestions(db, std::move(valid), draw).size());
+    std::vector<QString> letters;
+    for (const QuestionRecord& r : valid)
+        letters.push_back(r.answer);
+    const AppendedItems appended =
+        appendQuestions(db, std::move(valid), draw, options.skipInvalid ? UnplacedItems::LeaveOut : UnplacedItems::RefuseAll);
+    for (const size_t i : appended.unplaced)
+        report.refused.push_back({validLines[i], unplacedReason(appended.items[i])});
+    sortByLine(report.refused);
+    if (!appended.unplaced.empty() && !options.skipInvalid) {
+        report.outcome = ImportReport::Outcome::NothingWritten;
+        return report;
+    }
+    for (size_t i = 0; i < appended.items.size(); ++i) {
+        const QuestionRecord& r = appended.items[i];
+        if (r.number == 0)
+            continue;
+        ++report.imported;
+        if (r.answer != letters[i])
+            report.warnings.push_back({validLines[i], QStringLiteral("the right answer moved from %1 to %2 (options %1 and "
+                                                                     "%2 changed places), so that no letter is right more "
+                                                                     "than %3 times in a row")
+                                                          .arg(letters[i], r.answer)
+                                                          .arg(kLongestLetterRun)});
+    }
+    sortByLine(report.warnings);
     report.outcome = report.refused.empty() ? ImportReport::Outcome::Imported : ImportReport::Outcome::SomeLeftOut;
     return report;
 }
