@@ -25,6 +25,14 @@ constexpr int kRandomTries = 24;
 
 } // namespace
 
+bool LetterRunWalk::tooLongAt(const QString& storedLetter)
+{
+    const QString letter = LetterRuns::letterOf(storedLetter);
+    run_ = letter == letter_ ? run_ + 1 : 1;
+    letter_ = letter;
+    return run_ == kLongestLetterRun + 1;
+}
+
 LetterRuns::LetterRuns(const std::vector<Item>& items) : topicRows_(topicTable().size())
 {
     for (const Item& item : items)

@@ -17,6 +17,18 @@ struct QuestionRecord;
 // right letter more than three times in a row.
 inline constexpr int kLongestLetterRun = 3;
 
+// Walks the right letters of one order the screens show, item by item: true
+// at the item that makes a run one longer than kLongestLetterRun, where
+// validate reports it. Letters compare as LetterRuns keeps them.
+class LetterRunWalk {
+public:
+    bool tooLongAt(const QString& storedLetter);
+
+private:
+    QString letter_;
+    int run_ = 0;
+};
+
 // The orders an item takes part in, with the right letter at each key: the
 // whole bank, its level, and every topic row that holds it (none for an item
 // without a topic).
