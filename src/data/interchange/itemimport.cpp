@@ -2,6 +2,7 @@
 
 #include "gaps.h"
 #include "itemrows.h"
+#include "moodlexmlformat.h"
 #include "sourcetext.h"
 #include "data/letterruns.h"
 
@@ -12,6 +13,9 @@
 namespace tq::interchange {
 
 namespace {
+
+// Enough of a file's start to tell Moodle XML, which says so at its start.
+constexpr qint64 kFormatEvidence = 4096;
 
 const QString kLetters = QStringLiteral("ABCD");
 
@@ -166,27 +170,20 @@ QString unplacedReason(const QuestionRecord& r)
                : reason + QStringLiteral(", whichever letter the right option takes");
 }
 
-// importFile on a file's bytes; `fileName` helps tell the format.
-ImportReport importBytes(Database& db, const QByteArray& bytes, const QString& fileName,
-                         const ImportOptions& options, const std::function<double()>& draw)
+// The items a format read from a file, checked and written. `badLines` were
+// refused by the text rule already; `lines`, the file's lines, place a fault
+// at its column where they are at hand.
+ImportReport importRead(Database& db, ReadResult read, const std::vector<Note>& badLines, const QStringList& lines,
+                        const ImportOptions& options, const std::function<double()>& draw)
 {
     ImportReport report;
-    const DecodedText decoded = decodeSource(bytes);
-    const std::optional<Format> format = options.format ? options.format : guessFormat(fileName, decoded.text);
-    if (!format) {
-        report.outcome = ImportReport::Outcome::FormatUnknown;
-        report.refused.push_back({0, QStringLiteral("the format cannot be told from the name or the content")});
-        return report;
-    }
-    ReadResult read = formatRow(*format).read(decoded.text);
-    report.refused = decoded.badLines;
+    report.refused = badLines;
     report.refused.insert(report.refused.end(), read.refused.begin(), read.refused.end());
     report.warnings = std::move(read.warnings);
     std::vector<QuestionRecord> valid;
     std::vector<int> validLines;
-    const QStringList lines = sourceLines(decoded.text);
     for (const SourceItem& item : read.items) {
-        if (spansBadLine(item, decoded.badLines))
+        if (spansBadLine(item, badLines))
             continue;   // refused by its bad line already
         if (const std::optional<Note> fault = textFault(item, lines)) {
             report.refused.push_back(*fault);
@@ -236,6 +233,26 @@ ImportReport importBytes(Database& db, const QByteArray& bytes, const QString& f
     return report;
 }
 
+ImportReport formatUnknown()
+{
+    ImportReport report;
+    report.outcome = ImportReport::Outcome::FormatUnknown;
+    report.refused.push_back({0, QStringLiteral("the format cannot be told from the name or the content")});
+    return report;
+}
+
+// importFile on a file's bytes; `fileName` helps tell the format.
+ImportReport importBytes(Database& db, const QByteArray& bytes, const QString& fileName,
+                         const ImportOptions& options, const std::function<double()>& draw)
+{
+    const DecodedText decoded = decodeSource(bytes);
+    const std::optional<Format> format = options.format ? options.format : guessFormat(fileName, decoded.text);
+    if (!format)
+        return formatUnknown();
+    return importRead(db, formatRow(*format).read(decoded.text), decoded.badLines, sourceLines(decoded.text), options,
+                      draw);
+}
+
 } // namespace
 
 ImportReport importFile(Database& db, const QString& path, const ImportOptions& options,
@@ -252,12 +269,18 @@ ImportReport importFile(Database& db, const QString& path, const ImportOptions& 
         report.refused.push_back({0, QStringLiteral("the file is larger than %1 MB").arg(kLargestSource >> 20)});
         return report;
     }
-    const QByteArray bytes = file.readAll();
-    if (bytes.startsWith(QByteArray("SQLite format 3\0", 16))) {
+    const QByteArray head = file.peek(kFormatEvidence);
+    if (head.startsWith(QByteArray("SQLite format 3\0", 16))) {
         report.refused.push_back({0, QStringLiteral("a database file, not an item file")});
         return report;
     }
-    return importBytes(db, bytes, QFileInfo(path).fileName(), options, draw);
+    const QString fileName = QFileInfo(path).fileName();
+    // Moodle XML is read as it streams in: a quiz of many megabytes never
+    // stands in memory whole, as bytes, text and lines would.
+    const std::optional<Format> streamed = options.format ? options.format : guessFormat(fileName, QString::fromUtf8(head));
+    if (streamed == Format::MoodleXml)
+        return importRead(db, readMoodleXmlFile(file), {}, {}, options, draw);
+    return importBytes(db, file.readAll(), fileName, options, draw);
 }
 
 } // namespace tq::interchange
