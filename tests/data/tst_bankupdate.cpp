@@ -236,6 +236,8 @@ void BankUpdateTest::copiesThatCannotBeUpdatedAreLeftAlone_data()
     QTest::addRow("the copy cannot be written") << "read-only" << Outcome::CopyUnusable;
     QTest::addRow("the copy carries a trigger on bank_edition") << "trigger" << Outcome::CopyUnusable;
     QTest::addRow("the copy carries a view") << "view" << Outcome::CopyUnusable;
+    QTest::addRow("the copy's edition does not fit its field") << "edition 99999999999" << Outcome::CopyUnusable;
+    QTest::addRow("the copy's edition is a real number") << "edition 1.5" << Outcome::CopyUnusable;
     QTest::addRow("the shipped bank cannot be read") << "no shipped bank" << Outcome::ShippedUnusable;
     QTest::addRow("the shipped bank carries a trigger") << "shipped trigger" << Outcome::ShippedUnusable;
 }
@@ -268,6 +270,8 @@ void BankUpdateTest::copiesThatCannotBeUpdatedAreLeftAlone()
         fixture::alter(copy, {"CREATE VIEW bank_items AS SELECT * FROM test1"});
     if (kind == "shipped trigger")
         fixture::alter(shipped, code);
+    if (kind.startsWith("edition "))
+        fixture::alter(copy, {"UPDATE bank_edition SET edition = " + kind.mid(8)});
     const QByteArray before = fixture::fileBytes(copy);
 
     const BankUpdateReport report = updateLearnerCopy(shipped, copy, fixedDraw);
@@ -277,6 +281,8 @@ void BankUpdateTest::copiesThatCannotBeUpdatedAreLeftAlone()
     if (kind.endsWith("trigger") || kind == "view")
         QVERIFY2(report.problem.contains(kind == "view" ? "view bank_items" : "trigger wipe on bank_edition"),
                  qPrintable(report.problem));
+    if (kind.startsWith("edition "))
+        QVERIFY2(report.problem.contains("edition in bank_edition is " + kind.mid(8)), qPrintable(report.problem));
     QCOMPARE(fixture::fileBytes(copy), before);
     QVERIFY(QDir(fx.dir()).entryList({"*.bak"}).isEmpty());
 }

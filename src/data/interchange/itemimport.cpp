@@ -147,6 +147,9 @@ std::optional<Note> textFault(const SourceItem& item, const QStringList& lines)
     for (const auto& [name, value] : values) {
         if (const std::optional<TextFault> fault = characterFault(value))
             return Note{item.line, name + QStringLiteral(" has ") + fault->message};
+        if (const std::optional<TextFault> fault = referenceFault(value))
+            return located(item, lines, value.mid(fault->at, value.indexOf(QLatin1Char(';'), fault->at) - fault->at + 1),
+                           name + QStringLiteral(" has ") + fault->message);
         if (const std::optional<TextFault> fault = longRunFault(value))
             return located(item, lines, value.mid(fault->at, kLongestRun + 1), name + QStringLiteral(" has ") + fault->message);
     }
