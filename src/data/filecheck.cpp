@@ -63,6 +63,37 @@ void quickCheck(QSqlDatabase& db)
                       QStringLiteral("PRAGMA quick_check found: %1").arg(findings.join(QLatin1String("; "))));
 }
 
+// Older banks declare no types: a number of another type in a field the
+// screens read as a whole number (a REAL sorrend2) would show blank items
+// judged wrong without a word, so it is named as damage.
+void checkValueTypes(QSqlDatabase& db)
+{
+    QSqlQuery table = sql::prepare(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"
+                                                      " COLLATE NOCASE"));
+    table.bindValue(0, QLatin1String(stored::questionTable));
+    sql::exec(table, DbError::Kind::Damaged);
+    if (!sql::next(table))
+        return;
+    table.finish();
+    for (const char* field : {stored::number, stored::level, stored::orderKey}) {
+        const QString column = sql::quote(QLatin1String(field));
+        // A table without the field is named by the schema check that follows.
+        QSqlQuery q(db);
+        if (!q.prepare(QStringLiteral("SELECT %1, typeof(%1), %2 FROM %3 WHERE typeof(%1) NOT IN ('integer', 'null')"
+                                      " LIMIT 1")
+                           .arg(column, sql::quote(QLatin1String(stored::number)),
+                                sql::quote(QLatin1String(stored::questionTable)))))
+            continue;
+        sql::exec(q, DbError::Kind::Damaged);
+        if (sql::next(q))
+            throw DbError(DbError::Kind::Damaged, QStringLiteral("%1 of item %2 in %3 is of type %4 (%5), not a "
+                                                                 "whole number")
+                                                      .arg(QLatin1String(field), q.value(2).toString(),
+                                                           QLatin1String(stored::questionTable), q.value(1).toString(),
+                                                           q.value(0).toString()));
+    }
+}
+
 } // namespace
 
 bool FileVersion::operator==(const FileVersion& o) const
@@ -132,6 +163,7 @@ FileVersion checkOpened(QSqlDatabase& db, const QString& path)
     if (alreadyChecked(before))
         return before;
     quickCheck(db);
+    checkValueTypes(db);
     // Remembered only when nothing changed the file while it was read.
     const FileVersion after = versionOf(path);
     if (after == before)

@@ -53,7 +53,8 @@ void rememberChecked(const FileVersion& version);
 void distrustSchema(QSqlDatabase& db);
 
 // Runs on a connection just opened: switches trusted_schema off and checks
-// the file with PRAGMA quick_check. The check reads every page, so it runs
+// the file with PRAGMA quick_check and, in a question database, that sorszam,
+// szint and sorrend2 hold whole numbers. The check reads every page, so it runs
 // once per version of a file in a run: again only when the file has changed
 // since (size, time, SQLite's change counter, its write-ahead log). Throws
 // DbError(Open) for a file that is no SQLite file at all, DbError(Damaged)
