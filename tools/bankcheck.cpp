@@ -122,8 +122,7 @@ void checkShownOrder(Recordset* set, const QString& order, std::optional<int> sh
     static const QStringList letters = {"A", "B", "C", "D"};
     int count = 0;
     int perLetter[4] = {0, 0, 0, 0};
-    QString letter;
-    int run = 0;
+    LetterRunWalk runs;
     for (; set && !set->eof(); set->moveNext()) {
         const QString answer = set->field(QLatin1String(stored::answer)).toString();
         const int number = set->field(QLatin1String(stored::number)).toInt();
@@ -132,9 +131,7 @@ void checkShownOrder(Recordset* set, const QString& order, std::optional<int> sh
             if (const int k = letters.indexOf(answer); k >= 0)
                 ++perLetter[k];
         }
-        run = answer == letter ? run + 1 : 1;
-        letter = answer;
-        if (run == kLongestLetterRun + 1)
+        if (runs.tooLongAt(answer))
             out.push_back({number,
                            QStringLiteral("%1: %2 is the right letter more than %3 times in a row in sorrend2 order")
                                .arg(order, answer)
@@ -231,8 +228,6 @@ std::vector<Problem> checkDatabase(const QString& path, int* itemCount)
     auto db = Database::openReadOnly(path);
     const BankEdition edition = readBankEdition(*db);
     std::vector<Problem> out = checkItems(items, edition.recorded ? edition.shippedUpTo : kEveryItemShipped);
-    for (const QString& code : db->storedCode())
-        out.push_back({0, QStringLiteral("the file carries a %1; a question database holds no code").arg(code)});
     auto failed = db->createSnapshot(QLatin1String(stored::failedTable));
     if (failed->eof() || !isPlaceholder(failedItemOf(*failed)))
         out.push_back({0, QStringLiteral("hiba1 does not begin with its placeholder row (hiba \"0\", every other "

@@ -25,12 +25,12 @@ std::vector<Problem> checkItems(const std::vector<QuestionRecord>& items, int sh
 
 // Opens a question database file without writing to it and checks its items
 // (also for NUL and replacement characters and overlong values, in hiba1
-// too), the hiba1 placeholder, that it carries no triggers or views, that no
+// too), the hiba1 placeholder, that no
 // order the program shows (each topic row and each level as Practice selects
 // them, the whole bank by order key) has the same right letter more than three
 // times in a row, and that each letter is right in 15 % to 35 % of the items
 // of every topic row of at least 20 items. Throws DbError when it is no question
-// database (Open, also for a trigger on test1 or hiba1), is damaged
+// database (Open, also for a file that carries a trigger or a view), is damaged
 // (Damaged) or is locked by another program (Busy).
 std::vector<Problem> checkDatabase(const QString& path, int* itemCount = nullptr);
 

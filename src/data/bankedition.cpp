@@ -1,6 +1,8 @@
 #include "bankedition.h"
 
 #include "database.h"
+#include "dberror.h"
+#include "questionstore.h"
 #include "sqlutil.h"
 #include "storednames.h"
 
@@ -41,9 +43,23 @@ BankEdition readBankEdition(const QSqlDatabase& db)
     sql::exec(q);
     if (!sql::next(q))
         return found;
-    // A record spoiled by hand counts as the first edition, never as a newer one.
-    found.edition = std::max(1, q.value(0).toInt());
-    found.shippedUpTo = std::max(0, q.value(1).toInt());
+    // A number that no 16-bit field holds (99999999999 would read as
+    // 1215752191), or no whole number at all, is a spoiled file, not an
+    // edition. A small number spoiled by hand counts as the first edition,
+    // never as a newer one.
+    const auto number = [&q](int column, const char* field) {
+        const QVariant value = q.value(column);
+        const bool whole = value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int;
+        const qlonglong n = value.toLongLong();
+        if (!whole || n < kSmallestStoredNumber || n > kLargestStoredNumber)
+            throw DbError(DbError::Kind::Damaged, QStringLiteral("%1 in %2 is %3, not a whole number that the file "
+                                                                 "format holds")
+                                                      .arg(QLatin1String(field), QLatin1String(stored::editionTable),
+                                                           value.toString()));
+        return int(n);
+    };
+    found.edition = std::max(1, number(0, stored::edition));
+    found.shippedUpTo = std::max(0, number(1, stored::shippedUpTo));
     found.recorded = true;
     return found;
 }

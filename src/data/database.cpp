@@ -187,8 +187,6 @@ std::unique_ptr<Recordset> Database::openDynaset(const QString& table, bool read
                                        readOnly || d->readOnly);
 }
 
-QStringList Database::storedCode() const { return filecheck::storedCode(d->db()); }
-
 QStringList Database::columns(const QString& table) const { return d->table(table).columns; }
 QString Database::tableName(const QString& anyCase) const { return d->table(anyCase).name; }
 

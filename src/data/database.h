@@ -11,7 +11,7 @@ namespace tq {
 class Recordset;
 
 // An open question database file. Opening never creates a file: a missing,
-// unreadable or foreign file, or one whose test1 or hiba1 carries a trigger,
+// unreadable or foreign file, or one that carries a trigger or a view,
 // throws DbError(Kind::Open); a damaged one DbError(Kind::Damaged); one that
 // another program keeps locked beyond the lock wait DbError(Kind::Busy)
 // (filecheck.h). A file the process cannot write opens read-only and every
@@ -30,7 +30,7 @@ public:
     bool isReadOnly() const;
     // Checks the file again as opening did, for a step that must not begin on
     // a file gone bad since: Busy while another program holds it locked,
-    // Damaged when it was spoiled, Open when a trigger was added. Costs a
+    // Damaged when it was spoiled, Open when a trigger or view was added. Costs a
     // file status and a header read while the file is the version checked
     // last (a commit of this handle's own keeps it so).
     void recheck();
@@ -42,9 +42,6 @@ public:
     std::unique_ptr<Recordset> createSnapshot(const QString& table);
     // Natural-order set for bound sources: updatable unless readOnly.
     std::unique_ptr<Recordset> openDynaset(const QString& table, bool readOnly);
-
-    // The triggers and views the file carries (filecheck::storedCode).
-    QStringList storedCode() const;
 
     // Column names of a table as stored; table names match in any case.
     // Throws DbError(Kind::Open) for an unknown table.

@@ -63,6 +63,37 @@ void quickCheck(QSqlDatabase& db)
                       QStringLiteral("PRAGMA quick_check found: %1").arg(findings.join(QLatin1String("; "))));
 }
 
+// Older banks declare no types: a number of another type in a field the
+// screens read as a whole number (a REAL sorrend2) would show blank items
+// judged wrong without a word, so it is named as damage.
+void checkValueTypes(QSqlDatabase& db)
+{
+    QSqlQuery table = sql::prepare(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"
+                                                      " COLLATE NOCASE"));
+    table.bindValue(0, QLatin1String(stored::questionTable));
+    sql::exec(table, DbError::Kind::Damaged);
+    if (!sql::next(table))
+        return;
+    table.finish();
+    for (const char* field : {stored::number, stored::level, stored::orderKey}) {
+        const QString column = sql::quote(QLatin1String(field));
+        // A table without the field is named by the schema check that follows.
+        QSqlQuery q(db);
+        if (!q.prepare(QStringLiteral("SELECT %1, typeof(%1), %2 FROM %3 WHERE typeof(%1) NOT IN ('integer', 'null')"
+                                      " LIMIT 1")
+                           .arg(column, sql::quote(QLatin1String(stored::number)),
+                                sql::quote(QLatin1String(stored::questionTable)))))
+            continue;
+        sql::exec(q, DbError::Kind::Damaged);
+        if (sql::next(q))
+            throw DbError(DbError::Kind::Damaged, QStringLiteral("%1 of item %2 in %3 is of type %4 (%5), not a "
+                                                                 "whole number")
+                                                      .arg(QLatin1String(field), q.value(2).toString(),
+                                                           QLatin1String(stored::questionTable), q.value(1).toString(),
+                                                           q.value(0).toString()));
+    }
+}
+
 } // namespace
 
 bool FileVersion::operator==(const FileVersion& o) const
@@ -132,6 +163,7 @@ FileVersion checkOpened(QSqlDatabase& db, const QString& path)
     if (alreadyChecked(before))
         return before;
     quickCheck(db);
+    checkValueTypes(db);
     // Remembered only when nothing changed the file while it was read.
     const FileVersion after = versionOf(path);
     if (after == before)
@@ -142,30 +174,26 @@ FileVersion checkOpened(QSqlDatabase& db, const QString& path)
 QStringList readTables(QSqlDatabase& db, const QString& path)
 {
     QSqlQuery q = sql::prepare(db, QStringLiteral("SELECT type, name, tbl_name FROM sqlite_master"
-                                                  " WHERE type IN ('table', 'trigger')"));
+                                                  " WHERE type IN ('table', 'trigger', 'view') ORDER BY type, name"));
     sql::exec(q, DbError::Kind::Open);
     QStringList tables;
-    QStringList triggers;
+    QStringList code;
     while (sql::next(q)) {
-        const QString on = q.value(2).toString().toLower();
-        if (q.value(0).toString() == QLatin1String("table"))
+        const QString type = q.value(0).toString();
+        if (type == QLatin1String("table"))
             tables << q.value(1).toString();
-        else if (on == QLatin1String(stored::questionTable) || on == QLatin1String(stored::failedTable))
-            triggers << q.value(1).toString() + QStringLiteral(" on ") + q.value(2).toString();
+        else if (type == QLatin1String("trigger"))
+            code << QStringLiteral("trigger %1 on %2").arg(q.value(1).toString(), q.value(2).toString());
+        else
+            code << QStringLiteral("view %1").arg(q.value(1).toString());
     }
-    if (!triggers.isEmpty())
-        throw DbError(DbError::Kind::Open, QStringLiteral("%1 carries code that would act on its items: trigger %2")
-                                               .arg(path, triggers.join(QLatin1String(", trigger "))));
+    // A trigger on any table (bank_edition too) runs inside our own writes,
+    // and a view may be made to run without end when read: the file is refused
+    // before either can act.
+    if (!code.isEmpty())
+        throw DbError(DbError::Kind::Open, QStringLiteral("%1 carries code, which a question database never holds: %2")
+                                               .arg(path, code.join(QLatin1String(", "))));
     return tables;
-}
-
-QStringList storedCode(const QSqlDatabase& db)
-{
-    QSqlQuery q = sql::prepare(db, QStringLiteral("SELECT type || ' ' || name || CASE type WHEN 'trigger'"
-                                                  " THEN ' on ' || tbl_name ELSE '' END FROM sqlite_master"
-                                                  " WHERE type IN ('trigger', 'view') ORDER BY type, name"));
-    sql::exec(q);
-    return rowsOf(q);
 }
 
 } // namespace tq::filecheck

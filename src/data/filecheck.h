@@ -53,7 +53,8 @@ void rememberChecked(const FileVersion& version);
 void distrustSchema(QSqlDatabase& db);
 
 // Runs on a connection just opened: switches trusted_schema off and checks
-// the file with PRAGMA quick_check. The check reads every page, so it runs
+// the file with PRAGMA quick_check and, in a question database, that sorszam,
+// szint and sorrend2 hold whole numbers. The check reads every page, so it runs
 // once per version of a file in a run: again only when the file has changed
 // since (size, time, SQLite's change counter, its write-ahead log). Throws
 // DbError(Open) for a file that is no SQLite file at all, DbError(Damaged)
@@ -61,13 +62,11 @@ void distrustSchema(QSqlDatabase& db);
 // Nothing is written. Returns the version found sound.
 FileVersion checkOpened(QSqlDatabase& db, const QString& path);
 
-// The file's tables, read in one pass with its triggers: a trigger on test1
-// or hiba1, code that would act on the items, throws DbError(Open). Like any
-// read it fails with DbError(Busy) while another program holds the file locked.
+// The file's tables, read in one pass with its triggers and views: a
+// question database holds no code, so a trigger on any table or a view of any
+// name throws DbError(Open), naming each one ("trigger t on bank_edition",
+// "view v"). Like any read it fails with DbError(Busy) while another program
+// holds the file locked.
 QStringList readTables(QSqlDatabase& db, const QString& path);
-
-// The triggers and views the file carries, one line each ("trigger t on
-// hiba1", "view v"); a question database holds none.
-QStringList storedCode(const QSqlDatabase& db);
 
 } // namespace tq::filecheck

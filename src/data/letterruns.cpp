@@ -25,6 +25,14 @@ constexpr int kRandomTries = 24;
 
 } // namespace
 
+bool LetterRunWalk::tooLongAt(const QString& storedLetter)
+{
+    const QString letter = LetterRuns::letterOf(storedLetter);
+    run_ = letter == letter_ ? run_ + 1 : 1;
+    letter_ = letter;
+    return run_ == kLongestLetterRun + 1;
+}
+
 LetterRuns::LetterRuns(const std::vector<Item>& items) : topicRows_(topicTable().size())
 {
     for (const Item& item : items)
@@ -62,6 +70,7 @@ void LetterRuns::add(const Item& item)
     for (auto it = hopeless_.begin(); it != hopeless_.end();)
         it = it->first == item.answer ? std::next(it) : hopeless_.erase(it);
     bank_[item.orderKey] = item.answer;
+    ++bankLetters_[item.answer];
     levels_[item.level][item.orderKey] = item.answer;
     if (item.topicGroup.isEmpty())
         return;
@@ -70,9 +79,42 @@ void LetterRuns::add(const Item& item)
             topicRows_[size_t(row)][item.orderKey] = item.answer;
 }
 
+QString LetterRuns::letterOf(const QString& stored)
+{
+    return stored.trimmed().toUpper();
+}
+
 LetterRuns::Item LetterRuns::itemOf(const QuestionRecord& r)
 {
-    return {r.orderKey, r.answer.trimmed().toUpper(), r.level, r.topicGroup, r.topicKey};
+    return {r.orderKey, letterOf(r.answer), r.level, r.topicGroup, r.topicKey};
+}
+
+std::optional<int> LetterRuns::keepingKey(Item item, OrderKeyPool& pool, const std::function<double()>& draw)
+{
+    const std::vector<const Order*> orders = ordersOf(item);
+    const auto signature = std::make_pair(item.answer, orders);
+    if (hopeless_.count(signature))
+        return std::nullopt;
+    std::vector<int> refused;
+    std::optional<int> found;
+    for (int i = 0; i < kRandomTries && pool.hasFreeKey() && !found; ++i) {
+        const int key = pool.draw(draw());
+        if (fitsIn(orders, key, item.answer))
+            found = key;
+        else
+            refused.push_back(key);
+    }
+    for (const int key : refused)
+        pool.giveBack(key);
+    if (!found)
+        found = pool.takeFirst([&](int key) { return fitsIn(orders, key, item.answer); });
+    if (!found) {
+        hopeless_.insert(signature);
+        return std::nullopt;
+    }
+    item.orderKey = *found;
+    add(item);
+    return found;
 }
 
 std::optional<int> LetterRuns::firstKeyThatFits(const Item& item, const std::function<std::optional<int>()>& walk)
@@ -90,31 +132,46 @@ std::optional<int> LetterRuns::firstKeyThatFits(const Item& item, const std::fun
 
 int LetterRuns::chooseKey(Item item, OrderKeyPool& pool, const std::function<double()>& draw)
 {
-    const std::vector<const Order*> orders = ordersOf(item);
-    const auto signature = std::make_pair(item.answer, orders);
-    std::vector<int> refused;
-    auto settle = [&](int key) {
-        for (const int other : refused)
-            if (other != key)
-                pool.giveBack(other);
-        item.orderKey = key;
-        add(item);
-        return key;
+    if (const std::optional<int> key = keepingKey(item, pool, draw))
+        return *key;
+    item.orderKey = pool.draw(draw());
+    add(item);
+    return item.orderKey;
+}
+
+std::vector<std::optional<LetterRuns::Item>> LetterRuns::place(const std::vector<Item>& items,
+                                                               const std::vector<bool>& mayMove, OrderKeyPool& pool,
+                                                               const std::function<double()>& draw)
+{
+    std::vector<std::optional<Item>> placed(items.size());
+    std::vector<size_t> waiting;
+    auto placeAs = [&](size_t i, const QString& letter) {
+        Item item = items[i];
+        item.answer = letter;
+        if (const std::optional<int> key = keepingKey(item, pool, draw)) {
+            item.orderKey = *key;
+            placed[i] = item;
+        }
+        return placed[i].has_value();
     };
-    if (hopeless_.count(signature))
-        return settle(pool.draw(draw()));
-    for (int i = 0; i < kRandomTries && pool.hasFreeKey(); ++i) {
-        const int key = pool.draw(draw());
-        if (fitsIn(orders, key, item.answer))
-            return settle(key);
-        refused.push_back(key);
+    for (size_t i = 0; i < items.size(); ++i)
+        if (!placeAs(i, items[i].answer))
+            waiting.push_back(i);
+    for (const size_t i : waiting) {
+        if (placeAs(i, items[i].answer) || !mayMove[i])
+            continue;
+        QStringList others;
+        for (const QString& letter : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")})
+            if (letter != items[i].answer)
+                others << letter;
+        std::stable_sort(others.begin(), others.end(), [this](const QString& x, const QString& y) {
+            return bankLetters_[x] < bankLetters_[y];
+        });
+        for (const QString& letter : others)
+            if (placeAs(i, letter))
+                break;
     }
-    const std::optional<int> found =
-        pool.takeFirst([&](int key) { return fitsIn(orders, key, item.answer); });
-    if (found)
-        return settle(*found);
-    hopeless_.insert(signature);
-    return settle(refused.empty() ? pool.draw(draw()) : refused.front());
+    return placed;
 }
 
 } // namespace tq

@@ -1,16 +1,15 @@
 #include "orderkey.h"
 
+#include "questionstore.h"
+
 #include <algorithm>
 
 namespace tq {
 
-namespace {
-constexpr int kOrderKeyMax = 3000;
-}
-
-OrderKeyPool::OrderKeyPool(const std::set<int>& used) : next_(used.empty() ? 1 : *used.rbegin() + 1)
+OrderKeyPool::OrderKeyPool(const std::set<int>& used, int wanted)
+    : highest_(std::min(kLargestStoredNumber, std::max(kOrderKeyMax, int(used.size()) + wanted))), next_(used.empty() ? 1 : *used.rbegin() + 1)
 {
-    for (int key = 1; key <= kOrderKeyMax; ++key) {
+    for (int key = 1; key <= highest_; ++key) {
         if (!used.count(key))
             free_.push_back(key);
     }
@@ -31,7 +30,7 @@ int OrderKeyPool::draw(double r)
 
 void OrderKeyPool::giveBack(int key)
 {
-    if (key >= 1 && key <= kOrderKeyMax)
+    if (key >= 1 && key <= highest_)
         free_.push_back(key);
 }
 

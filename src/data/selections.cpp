@@ -82,8 +82,9 @@ bool topicRowHolds(int row, const QString& topicGroup, const QString& topicKey)
     const TopicRow& topic = topicTable()[std::size_t(row)];
     if (topicGroup.isEmpty() || topic.topicGroup.compare(topicGroup, Qt::CaseInsensitive) != 0)
         return false;
+    // "kulcs2 <> 'f'" is never true of an empty key, as no comparison with one is.
     if (row == 0)
-        return topicKey.compare(topicTable()[10].topicKey, Qt::CaseInsensitive) != 0;
+        return !topicKey.isEmpty() && topicKey.compare(topicTable()[10].topicKey, Qt::CaseInsensitive) != 0;
     return topic.topicKey.isEmpty() || topic.topicKey.compare(topicKey, Qt::CaseInsensitive) == 0;
 }
 

@@ -40,8 +40,8 @@ std::vector<int> startingPoints(int count);
 QString startingPointCaption(int position, bool first);
 
 // Whether an item with these keys is one of the items topic row `row`
-// selects: the general verbs row takes every verb item but the relative
-// clauses, as its filter does.
+// selects: the general verbs row takes every verb item with a second key
+// but the relative clauses, as its filter does.
 bool topicRowHolds(int row, const QString& topicGroup, const QString& topicKey);
 
 // Topic-label rule: the topic row whose key pair matches, or none.

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 namespace tq::progress {
 
@@ -23,12 +24,23 @@ QString widestOf(int testCount)
 
 } // namespace
 
+namespace {
+
+// A results file may hold any counts (more right than asked, none asked):
+// the line stays inside the chart, at its edge for a figure beyond it.
+double onChart(double percent)
+{
+    return std::isfinite(percent) ? std::clamp(percent, 0.0, 100.0) : 0.0;
+}
+
+} // namespace
+
 ScoreLines scoreLines(const std::vector<double>& percents, const std::vector<double>& averages)
 {
     ScoreLines lines;
     for (std::size_t k = 0; k < percents.size(); ++k) {
-        lines.score << QPointF(double(k + 1), percents[k]);
-        lines.average << QPointF(double(k + 1), averages[k]);
+        lines.score << QPointF(double(k + 1), onChart(percents[k]));
+        lines.average << QPointF(double(k + 1), onChart(averages[k]));
     }
     return lines;
 }

@@ -9,7 +9,8 @@
 namespace tq::progress {
 
 // What the score chart plots: a point per test, x the test's number from 1,
-// y its percent (score) or the average of the last five up to it (average).
+// y its percent (score) or the average of the last five up to it (average),
+// kept within 0..100 whatever the counts behind it.
 struct ScoreLines {
     QList<QPointF> score;
     QList<QPointF> average;

@@ -234,7 +234,12 @@ void BankUpdateTest::copiesThatCannotBeUpdatedAreLeftAlone_data()
     QTest::addRow("the copy is damaged") << "damaged" << Outcome::CopyUnusable;
     QTest::addRow("the copy is no database") << "foreign" << Outcome::CopyUnusable;
     QTest::addRow("the copy cannot be written") << "read-only" << Outcome::CopyUnusable;
+    QTest::addRow("the copy carries a trigger on bank_edition") << "trigger" << Outcome::CopyUnusable;
+    QTest::addRow("the copy carries a view") << "view" << Outcome::CopyUnusable;
+    QTest::addRow("the copy's edition does not fit its field") << "edition 99999999999" << Outcome::CopyUnusable;
+    QTest::addRow("the copy's edition is a real number") << "edition 1.5" << Outcome::CopyUnusable;
     QTest::addRow("the shipped bank cannot be read") << "no shipped bank" << Outcome::ShippedUnusable;
+    QTest::addRow("the shipped bank carries a trigger") << "shipped trigger" << Outcome::ShippedUnusable;
 }
 
 void BankUpdateTest::copiesThatCannotBeUpdatedAreLeftAlone()
@@ -255,12 +260,29 @@ void BankUpdateTest::copiesThatCannotBeUpdatedAreLeftAlone()
         copy = fx.readOnlyCopy(copy, "readonly.mdb");
     if (kind == "no shipped bank")
         shipped = fx.path("missing.mdb");
+    // Code that would delete the failed items waiting and overwrite the
+    // learner's own items once the edition record is written.
+    const QStringList code = {"CREATE TRIGGER wipe AFTER UPDATE ON bank_edition BEGIN DELETE FROM hiba1;"
+                              " UPDATE test1 SET mondat = 'gone ...'; END"};
+    if (kind == "trigger")
+        fixture::alter(copy, code);
+    if (kind == "view")
+        fixture::alter(copy, {"CREATE VIEW bank_items AS SELECT * FROM test1"});
+    if (kind == "shipped trigger")
+        fixture::alter(shipped, code);
+    if (kind.startsWith("edition "))
+        fixture::alter(copy, {"UPDATE bank_edition SET edition = " + kind.mid(8)});
     const QByteArray before = fixture::fileBytes(copy);
 
     const BankUpdateReport report = updateLearnerCopy(shipped, copy, fixedDraw);
 
     QCOMPARE(report.outcome, outcome);
     QCOMPARE(report.problem.isEmpty(), outcome == Outcome::UpToDate);
+    if (kind.endsWith("trigger") || kind == "view")
+        QVERIFY2(report.problem.contains(kind == "view" ? "view bank_items" : "trigger wipe on bank_edition"),
+                 qPrintable(report.problem));
+    if (kind.startsWith("edition "))
+        QVERIFY2(report.problem.contains("edition in bank_edition is " + kind.mid(8)), qPrintable(report.problem));
     QCOMPARE(fixture::fileBytes(copy), before);
     QVERIFY(QDir(fx.dir()).entryList({"*.bak"}).isEmpty());
 }

@@ -77,7 +77,10 @@ void TestHostileFiles::engineRefusesOrReadsWhole_data()
     QTest::addRow("scrambled hiba1") << "scrambled hiba1" << Outcome(DbError::Kind::Damaged) << kOpens;
     QTest::addRow("trigger on hiba1") << "trigger on hiba1" << Outcome(DbError::Kind::Open) << kOpens;
     QTest::addRow("trigger on test1") << "trigger on test1" << Outcome(DbError::Kind::Open) << kOpens;
-    QTest::addRow("view") << "view" << kOpens << kOpens;
+    QTest::addRow("view") << "view" << Outcome(DbError::Kind::Open) << kOpens;
+    QTest::addRow("endless view") << "endless view" << Outcome(DbError::Kind::Open) << kOpens;
+    QTest::addRow("trigger on bank_edition") << "trigger on bank_edition" << Outcome(DbError::Kind::Open) << kOpens;
+    QTest::addRow("real sorrend2") << "real sorrend2" << Outcome(DbError::Kind::Damaged) << kOpens;
     QTest::addRow("foreign hiba1") << "foreign hiba1" << kOpens << kOpens;
     QTest::addRow("hiba1 of another shape") << "hiba1 of another shape" << kOpens
                                             << Outcome(DbError::Kind::Open);
@@ -103,7 +106,6 @@ void TestHostileFiles::engineRefusesOrReadsWhole()
     if (db) {
         QCOMPARE(rowsRead(*db, QStringLiteral("test1")), fixture::kHostileItems);
         QCOMPARE(failureOf([&] { db->openDynaset(QStringLiteral("hiba1"), false); }), failedItems);
-        QCOMPARE(db->storedCode(), kind == QLatin1String("view") ? QStringList{"view easy"} : QStringList());
     }
     db.reset();
     lock.reset();
@@ -123,7 +125,10 @@ void TestHostileFiles::bankToolNamesTheFault_data()
     QTest::addRow("scrambled hiba1") << "scrambled hiba1" << 2 << "is damaged" << 2;
     QTest::addRow("trigger on hiba1") << "trigger on hiba1" << 2 << "trigger eraser on hiba1" << 2;
     QTest::addRow("trigger on test1") << "trigger on test1" << 2 << "trigger keeper on test1" << 2;
-    QTest::addRow("view") << "view" << 1 << "carries a view easy" << 0;
+    QTest::addRow("view") << "view" << 2 << "view easy" << 2;
+    QTest::addRow("endless view") << "endless view" << 2 << "view endless" << 2;
+    QTest::addRow("trigger on bank_edition") << "trigger on bank_edition" << 2 << "trigger wipe on bank_edition" << 2;
+    QTest::addRow("real sorrend2") << "real sorrend2" << 2 << "sorrend2 of item 3 in test1 is of type real (2.5)" << 2;
     QTest::addRow("foreign hiba1") << "foreign hiba1" << 1 << "does not begin with its placeholder" << 0;
     QTest::addRow("hiba1 of another shape") << "hiba1 of another shape" << 2 << "has no field hiba" << 0;
     QTest::addRow("huge value") << "huge value" << 1 << "a value has at most 1000" << 0;

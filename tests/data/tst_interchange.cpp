@@ -99,6 +99,15 @@ void TestInterchange::refusesMalformedInput_data()
                       "fraction=\"0\"><text>b</text></answer><answer fraction=\"0\"><text>c</text></answer><answer "
                       "fraction=\"0\"><text>d</text></answer></question>\n</quiz>\n")
         << 3 << "the sentence has a control character U+0007";
+    QTest::addRow("gift: a reference to NUL") << Format::Gift << gift + "[html]She &#0;{=goes ~go ~gone ~going} home." << 4
+                                              << "the sentence has a character reference &#0; that names no character";
+    QTest::addRow("moodlexml: a surrogate from an entity")
+        << Format::MoodleXml
+        << QByteArray("<?xml version=\"1.0\"?>\n<quiz>\n<question type=\"multichoice\"><questiontext><text>She ... "
+                      "&amp;#xD800;home</text></questiontext><answer fraction=\"100\"><text>a</text></answer><answer "
+                      "fraction=\"0\"><text>b</text></answer><answer fraction=\"0\"><text>c</text></answer><answer "
+                      "fraction=\"0\"><text>d</text></answer></question>\n</quiz>\n")
+        << 3 << "the sentence has a character reference &#xD800; that names no character";
     QTest::addRow("csv: empty file") << Format::Csv << QByteArray("\xEF\xBB\xBF") << 0 << "holds no items";
     const QByteArray bank = "sorszam: 1\nszint: 2\nkulcs1: 1\nkulcs2: a\nsorrend2: 5\nmondat: She ... home.\na: go\nb: goes\n"
                             "c: gone\nd: going\nfelelet2: B\nfelelet1: She goes home.\n\n";

@@ -40,17 +40,28 @@ QuestionRecord explained(QuestionRecord r, const QString& why)
     return r;
 }
 
-// Explanations as teachers write them, with every mark a format gives a meaning to.
+// The item with its right filler under `letter`, the filler there in its place.
+QuestionRecord rightAt(QuestionRecord r, const QString& letter)
+{
+    QString* fillers[] = {&r.a, &r.b, &r.c, &r.d};
+    std::swap(*fillers[QStringLiteral("ABCD").indexOf(r.answer)], *fillers[QStringLiteral("ABCD").indexOf(letter)]);
+    r.answer = letter;
+    return r;
+}
+
+// Explanations as teachers write them, with every mark a format gives a
+// meaning to. One item in several letters: a topic row of seven items right
+// at one letter would break the letter-run rule.
 std::vector<QuestionRecord> explainedItems()
 {
     const QuestionRecord plain = item("She ... to school every day.", {"go", "goes", "going", "gone"}, "B", 1, "1", "a");
     return {explained(plain, "With 'she' the present simple adds -s: 'goes', not 'go'."),
-            explained(plain, "Marks as text: {x} = ~y #z #### \\ :: 50% // end, \"quoted\"; semi;colon."),
-            explained(plain, "=SUM(A1) and +1, -1, @home are no formulas here."),
-            explained(plain, "'She' starts with a quote, and so does the end: 'goes'"),
+            explained(rightAt(plain, "C"), "Marks as text: {x} = ~y #z #### \\ :: 50% // end, \"quoted\"; semi;colon."),
+            explained(rightAt(plain, "D"), "=SUM(A1) and +1, -1, @home are no formulas here."),
+            explained(rightAt(plain, "A"), "'She' starts with a quote, and so does the end: 'goes'"),
             explained(plain, "Zoë's café in Łódź: 'está' and 東京, 😀 too."),
-            explained(plain, longText(kLongestExplanation - 1, QLatin1Char('w')) + QLatin1Char('.')),
-            plain};
+            explained(rightAt(plain, "C"), longText(kLongestExplanation - 1, QLatin1Char('w')) + QLatin1Char('.')),
+            rightAt(plain, "D")};
 }
 
 // Words with every mark that some format gives a meaning to, where it means
@@ -267,13 +278,19 @@ void TestInterchangeRoundTrip::hostileItemsComeBackTheSame()
     for (const Note& note : imported.refused)
         refused << noteText("items", note);
     QVERIFY2(imported.outcome == ImportReport::Outcome::Imported, qPrintable(refused.join("\n")));
-    QVERIFY(imported.warnings.empty());
+    // Random letters in random topic rows may need a right filler moved to
+    // keep the letter-run rule: the import says so, and every text comes back.
+    for (const Note& warning : imported.warnings)
+        QVERIFY2(warning.message.startsWith("the right answer moved from"), qPrintable(warning.message));
     const std::vector<QuestionRecord> back = readQuestions(*target);
     QCOMPARE(back.size(), items.size());
+    size_t moved = 0;
     for (size_t i = 0; i < items.size(); ++i) {
-        const QString difference = sameAs(items[i], back[i]);
+        moved += back[i].answer != items[i].answer ? 1 : 0;
+        const QString difference = sameAs(items[i], rightAt(back[i], items[i].answer));
         QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("item %1: ").arg(i + 1) + difference));
     }
+    QCOMPARE(moved, imported.warnings.size());
 }
 
 void TestInterchangeRoundTrip::aikenLeavesExplanationsOutAndSaysSoOnce()

@@ -47,6 +47,22 @@ struct Files {
     QString readOnly;
 };
 
+// GIFT items; `letters` gives each item's right letter in turn ("A": all
+// first, as Moodle exports often have them).
+QByteArray giftItems(int count, const QString& letters)
+{
+    QByteArray out;
+    const QStringList fillers = {"goes", "go", "gone", "going"};
+    for (int i = 0; i < count; ++i) {
+        const int right = int(QStringLiteral("ABCD").indexOf(letters.at(i % letters.size())));
+        QStringList block;
+        for (int k = 0; k < 4; ++k)
+            block << (k == right ? "=" : "~") + fillers.at(k);
+        out += QStringLiteral("Item %1: she ____ home. {%2}\n\n").arg(i).arg(block.join(' ')).toUtf8();
+    }
+    return out;
+}
+
 int itemCount(const QString& path)
 {
     return int(fixture::rows(path, "test1").size());
@@ -62,6 +78,8 @@ private slots:
     void exportAndFailed_data();
     void exportAndFailed();
     void failedItemsOnStandardOutput();
+    void importedBankPassesValidate_data();
+    void importedBankPassesValidate();
 };
 
 void TestInterchangeTool::importStatuses_data()
@@ -117,6 +135,45 @@ void TestInterchangeTool::importStatuses()
         const std::vector<QVariantMap> rows = fixture::rows(files.bank, "test1");
         QCOMPARE(rows.back().value("szint").toInt(), 3);
         QCOMPARE(rows.back().value("kulcs1").toString(), QString("9"));
+    }
+}
+
+void TestInterchangeTool::importedBankPassesValidate_data()
+{
+    QTest::addColumn<bool>("shippedBank");   // else a bank of two items
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<QStringList>("options");
+    QTest::addRow("55 right answers first") << false << 55 << "A" << QStringList();
+    QTest::addRow("55 right answers first, into the shipped bank") << true << 55 << "A" << QStringList();
+    QTest::addRow("55 right answers first, one topic") << true << 55 << "A" << QStringList{"--topic", "Modals"};
+    QTest::addRow("2500 mixed items past 3000 in all") << true << 2500 << "ABACDBBCADDC" << QStringList();
+}
+
+// Whatever letters a file brings, the bank it goes into passes validate,
+// and its order keys stay in 1..3000, or 1 up to the bank's size past that.
+void TestInterchangeTool::importedBankPassesValidate()
+{
+    QFETCH(bool, shippedBank);
+    QFETCH(int, count);
+    QFETCH(QString, letters);
+    QFETCH(QStringList, options);
+    Files files;
+    QString bank = files.bank;
+    if (shippedBank) {
+        bank = files.fx.path("en_data1.mdb");
+        QCOMPARE(tool({"build", TQ_BANK_SOURCE, bank}).status, 0);
+    }
+    const int before = itemCount(bank);
+    files.write("items.gift", giftItems(count, letters));
+    const Run imported = tool(QStringList{"import", files.fx.path("items.gift"), bank} + options);
+    QVERIFY2(imported.status == 0, qPrintable(imported.out + imported.err));
+    const Run validate = tool({"validate", bank});
+    QVERIFY2(validate.status == 0, qPrintable(validate.out + validate.err));
+    QCOMPARE(itemCount(bank), before + count);
+    for (const QVariantMap& row : fixture::rows(bank, "test1")) {
+        const int key = row.value("sorrend2").toInt();
+        QVERIFY2(key >= 1 && key <= std::max(3000, before + count), qPrintable(QString::number(key)));
     }
 }
 

@@ -41,6 +41,7 @@ private slots:
     void selectionSortsAndFilters_data();
     void selectionSortsAndFilters();
     void emptySelectionFailsOnMoveFirst();
+    void topicRowHoldsWhatItsFilterSelects();
     void startingPoints_data();
     void startingPoints();
     void positionsCountInTheSetsOrder();
@@ -164,6 +165,34 @@ void TestSelections::emptySelectionFailsOnMoveFirst()
     auto db = Database::open(fx.questionDb("s.mdb", topicRows()));
     QVERIFY_THROWS_EXCEPTION(DbError, applySelection(*db, topicTable()[22].filter));
     QVERIFY_THROWS_EXCEPTION(DbError, applySelection(*db, "kulcs1 = '1' Or 1 = 1"));
+}
+
+// The import and the edition update place new items by topicRowHolds, and
+// validate reads each row through its filter: both must see the same rows.
+void TestSelections::topicRowHoldsWhatItsFilterSelects()
+{
+    const QStringList groups = {"1", "2", "9", "a", "A", "b", ""};
+    const QStringList keys = {"0", "a", "d", "f", "F", "j", "1", "4", "5", "x", ""};
+    std::vector<QuestionRecord> rows;
+    for (const QString& group : groups)
+        for (const QString& key : keys)
+            rows.push_back(fixture::item(int(rows.size()) + 1, 1, group, key));
+    fixture::Fixture fx;
+    auto db = Database::open(fx.questionDb("s.mdb", rows));
+    for (int row = 0; row < int(topicTable().size()); ++row) {
+        QList<int> held;
+        for (const QuestionRecord& r : rows)
+            if (topicRowHolds(row, r.topicGroup, r.topicKey))
+                held << r.number;
+        QList<int> selected;
+        try {
+            selected = sorszamOf(*applySelection(*db, topicTable()[size_t(row)].filter));
+        } catch (const DbError&) {
+            // An empty selection.
+        }
+        std::sort(selected.begin(), selected.end());
+        QCOMPARE(held, selected);
+    }
 }
 
 void TestSelections::startingPoints_data()

@@ -36,9 +36,9 @@ void TestPracticeHostile::hostileFileAtOpening_data()
 
     for (const QString& kind : fixture::hostileKinds()) {
         std::optional<TextId> text;
-        if (kind.startsWith("scrambled") || kind.startsWith("zeroed"))
+        if (kind.startsWith("scrambled") || kind.startsWith("zeroed") || kind == "real sorrend2")
             text = TextId::DatabaseDamaged;
-        else if (kind.startsWith("trigger"))
+        else if (kind.startsWith("trigger") || kind.endsWith("view"))
             text = TextId::NotAQuestionDatabase;
         else if (kind == "locked")
             text = TextId::DatabaseInUse;

@@ -186,7 +186,7 @@ void FileLock::release()
 QStringList hostileKinds()
 {
     return {"bank", "scrambled root page", "zeroed data page", "scrambled hiba1", "trigger on hiba1",
-            "trigger on test1", "view", "foreign hiba1", "hiba1 of another shape", "huge value",
+            "trigger on test1", "trigger on bank_edition", "view", "endless view", "real sorrend2", "foreign hiba1", "hiba1 of another shape", "huge value",
             "NUL and replacement characters", "locked"};
 }
 
@@ -222,6 +222,17 @@ QString Fixture::hostileDb(const QString& kind) const
         alter(p, {"CREATE TRIGGER keeper BEFORE DELETE ON test1 BEGIN SELECT RAISE(IGNORE); END"});
     else if (kind == QLatin1String("view"))
         alter(p, {"CREATE VIEW easy AS SELECT * FROM test1 WHERE szint = 1"});
+    else if (kind == QLatin1String("endless view"))
+        alter(p, {"CREATE VIEW endless AS WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n) SELECT k FROM n"});
+    else if (kind == QLatin1String("real sorrend2"))
+        // An older bank, its table declared without the types' checks.
+        alter(p, {"CREATE TABLE old AS SELECT * FROM test1", "DROP TABLE test1", "ALTER TABLE old RENAME TO test1",
+                  "CREATE UNIQUE INDEX sorszam ON test1 (sorszam)", "CREATE UNIQUE INDEX sorrend ON test1 (sorrend2)",
+                  "UPDATE test1 SET sorrend2 = 2.5 WHERE sorszam = 3"});
+    else if (kind == QLatin1String("trigger on bank_edition"))
+        alter(p, {"CREATE TABLE bank_edition (edition INTEGER, shipped_up_to INTEGER)",
+                  "INSERT INTO bank_edition VALUES (1, 4)",
+                  "CREATE TRIGGER wipe AFTER UPDATE ON bank_edition BEGIN DELETE FROM hiba1; END"});
     else if (kind == QLatin1String("hiba1 of another shape"))
         alter(p, {"DROP TABLE hiba1", "CREATE TABLE hiba1 (id INTEGER PRIMARY KEY, note TEXT)"});
     return p;

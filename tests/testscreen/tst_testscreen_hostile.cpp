@@ -67,9 +67,9 @@ void TestTestScreenHostile::hostileFileAtStart_data()
 
     for (const QString& kind : fixture::hostileKinds()) {
         QList<TextId> text;
-        if (kind.startsWith("scrambled") || kind.startsWith("zeroed"))
+        if (kind.startsWith("scrambled") || kind.startsWith("zeroed") || kind == "real sorrend2")
             text = {TextId::DatabaseDamaged};
-        else if (kind.startsWith("trigger") || kind == "hiba1 of another shape")
+        else if (kind.startsWith("trigger") || kind.endsWith("view") || kind == "hiba1 of another shape")
             text = {TextId::NotAQuestionDatabase};
         else if (kind == "locked")
             text = {TextId::DatabaseInUse};

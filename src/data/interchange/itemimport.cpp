@@ -2,7 +2,9 @@
 
 #include "gaps.h"
 #include "itemrows.h"
+#include "moodlexmlformat.h"
 #include "sourcetext.h"
+#include "data/letterruns.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +13,9 @@
 namespace tq::interchange {
 
 namespace {
+
+// Enough of a file's start to tell Moodle XML, which says so at its start.
+constexpr qint64 kFormatEvidence = 4096;
 
 const QString kLetters = QStringLiteral("ABCD");
 
@@ -144,54 +149,113 @@ std::optional<Note> textFault(const SourceItem& item, const QStringList& lines)
     for (const auto& [name, value] : values) {
         if (const std::optional<TextFault> fault = characterFault(value))
             return Note{item.line, name + QStringLiteral(" has ") + fault->message};
+        if (const std::optional<TextFault> fault = referenceFault(value))
+            return located(item, lines, value.mid(fault->at, value.indexOf(QLatin1Char(';'), fault->at) - fault->at + 1),
+                           name + QStringLiteral(" has ") + fault->message);
         if (const std::optional<TextFault> fault = longRunFault(value))
             return located(item, lines, value.mid(fault->at, kLongestRun + 1), name + QStringLiteral(" has ") + fault->message);
     }
     return std::nullopt;
 }
 
-// importFile on a file's bytes; `fileName` helps tell the format.
-ImportReport importBytes(Database& db, const QByteArray& bytes, const QString& fileName,
-                         const ImportOptions& options, const std::function<double()>& draw)
+void sortByLine(std::vector<Note>& notes)
+{
+    std::stable_sort(notes.begin(), notes.end(), [](const Note& x, const Note& y) { return x.line < y.line; });
+}
+
+QString unplacedReason(const QuestionRecord& r)
+{
+    const QString reason = QStringLiteral("no free order key keeps %1 from being the right letter more than %2 times "
+                                          "in a row in the orders the screens show")
+                               .arg(r.answer)
+                               .arg(kLongestLetterRun);
+    return namesAnOptionLetter(r.explanation)
+               ? reason + QStringLiteral(", and the options keep their places because the explanation names one by its "
+                                         "letter")
+               : reason + QStringLiteral(", whichever letter the right option takes");
+}
+
+// The items a format read from a file, checked and written. `badLines` were
+// refused by the text rule already; `lines`, the file's lines, place a fault
+// at its column where they are at hand.
+ImportReport importRead(Database& db, ReadResult read, const std::vector<Note>& badLines, const QStringList& lines,
+                        const ImportOptions& options, const std::function<double()>& draw)
 {
     ImportReport report;
-    const DecodedText decoded = decodeSource(bytes);
-    const std::optional<Format> format = options.format ? options.format : guessFormat(fileName, decoded.text);
-    if (!format) {
-        report.outcome = ImportReport::Outcome::FormatUnknown;
-        report.refused.push_back({0, QStringLiteral("the format cannot be told from the name or the content")});
-        return report;
-    }
-    ReadResult read = formatRow(*format).read(decoded.text);
-    report.refused = decoded.badLines;
+    report.refused = badLines;
     report.refused.insert(report.refused.end(), read.refused.begin(), read.refused.end());
     report.warnings = std::move(read.warnings);
     std::vector<QuestionRecord> valid;
-    const QStringList lines = sourceLines(decoded.text);
+    std::vector<int> validLines;
     for (const SourceItem& item : read.items) {
-        if (spansBadLine(item, decoded.badLines))
+        if (spansBadLine(item, badLines))
             continue;   // refused by its bad line already
         if (const std::optional<Note> fault = textFault(item, lines)) {
             report.refused.push_back(*fault);
             continue;
         }
         QString reasons;
-        if (const auto record = checkedItem(item, options, reasons))
+        if (const auto record = checkedItem(item, options, reasons)) {
             valid.push_back(*record);
-        else
+            validLines.push_back(item.line);
+        } else {
             report.refused.push_back({item.line, reasons});
+        }
     }
-    std::stable_sort(report.refused.begin(), report.refused.end(),
-                     [](const Note& x, const Note& y) { return x.line < y.line; });
     if (valid.empty() && report.refused.empty())
         report.refused.push_back({0, QStringLiteral("the file holds no items")});
     if (valid.empty() || (!report.refused.empty() && !options.skipInvalid)) {
+        sortByLine(report.refused);
         report.outcome = ImportReport::Outcome::NothingWritten;
         return report;
     }
-    report.imported = int(appendQuestions(db, std::move(valid), draw).size());
+    std::vector<QString> letters;
+    for (const QuestionRecord& r : valid)
+        letters.push_back(r.answer);
+    const AppendedItems appended =
+        appendQuestions(db, std::move(valid), draw, options.skipInvalid ? UnplacedItems::LeaveOut : UnplacedItems::RefuseAll);
+    for (const size_t i : appended.unplaced)
+        report.refused.push_back({validLines[i], unplacedReason(appended.items[i])});
+    sortByLine(report.refused);
+    if (!appended.unplaced.empty() && !options.skipInvalid) {
+        report.outcome = ImportReport::Outcome::NothingWritten;
+        return report;
+    }
+    for (size_t i = 0; i < appended.items.size(); ++i) {
+        const QuestionRecord& r = appended.items[i];
+        if (r.number == 0)
+            continue;
+        ++report.imported;
+        if (r.answer != letters[i])
+            report.warnings.push_back({validLines[i], QStringLiteral("the right answer moved from %1 to %2 (options %1 and "
+                                                                     "%2 changed places), so that no letter is right more "
+                                                                     "than %3 times in a row")
+                                                          .arg(letters[i], r.answer)
+                                                          .arg(kLongestLetterRun)});
+    }
+    sortByLine(report.warnings);
     report.outcome = report.refused.empty() ? ImportReport::Outcome::Imported : ImportReport::Outcome::SomeLeftOut;
     return report;
+}
+
+ImportReport formatUnknown()
+{
+    ImportReport report;
+    report.outcome = ImportReport::Outcome::FormatUnknown;
+    report.refused.push_back({0, QStringLiteral("the format cannot be told from the name or the content")});
+    return report;
+}
+
+// importFile on a file's bytes; `fileName` helps tell the format.
+ImportReport importBytes(Database& db, const QByteArray& bytes, const QString& fileName,
+                         const ImportOptions& options, const std::function<double()>& draw)
+{
+    const DecodedText decoded = decodeSource(bytes);
+    const std::optional<Format> format = options.format ? options.format : guessFormat(fileName, decoded.text);
+    if (!format)
+        return formatUnknown();
+    return importRead(db, formatRow(*format).read(decoded.text), decoded.badLines, sourceLines(decoded.text), options,
+                      draw);
 }
 
 } // namespace
@@ -210,12 +274,18 @@ ImportReport importFile(Database& db, const QString& path, const ImportOptions& 
         report.refused.push_back({0, QStringLiteral("the file is larger than %1 MB").arg(kLargestSource >> 20)});
         return report;
     }
-    const QByteArray bytes = file.readAll();
-    if (bytes.startsWith(QByteArray("SQLite format 3\0", 16))) {
+    const QByteArray head = file.peek(kFormatEvidence);
+    if (head.startsWith(QByteArray("SQLite format 3\0", 16))) {
         report.refused.push_back({0, QStringLiteral("a database file, not an item file")});
         return report;
     }
-    return importBytes(db, bytes, QFileInfo(path).fileName(), options, draw);
+    const QString fileName = QFileInfo(path).fileName();
+    // Moodle XML is read as it streams in: a quiz of many megabytes never
+    // stands in memory whole, as bytes, text and lines would.
+    const std::optional<Format> streamed = options.format ? options.format : guessFormat(fileName, QString::fromUtf8(head));
+    if (streamed == Format::MoodleXml)
+        return importRead(db, readMoodleXmlFile(file), {}, {}, options, draw);
+    return importBytes(db, file.readAll(), fileName, options, draw);
 }
 
 } // namespace tq::interchange

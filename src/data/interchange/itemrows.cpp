@@ -10,6 +10,7 @@
 #include "data/sqlutil.h"
 #include "data/storednames.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <set>
@@ -118,6 +119,20 @@ QSet<QString> usedIdentities(Database& db)
     return used;
 }
 
+// Puts the right filler under `letter`, where the filler there takes its old
+// place: the item asks the same, with the same solution.
+void moveRightFiller(QuestionRecord& r, const QString& letter)
+{
+    const QString letters = QStringLiteral("ABCD");
+    const int from = int(letters.indexOf(LetterRuns::letterOf(r.answer)));
+    const int to = int(letters.indexOf(letter));
+    if (from < 0 || to < 0 || from == to)
+        return;
+    QString* fillers[] = {&r.a, &r.b, &r.c, &r.d};
+    std::swap(*fillers[from], *fillers[to]);
+    r.answer = letter;
+}
+
 } // namespace
 
 std::vector<QuestionRecord> readQuestions(Database& db, const QString& criteria)
@@ -130,12 +145,23 @@ std::vector<FailedItemRecord> readFailedItems(Database& db)
     return readRows(db, failedTable, kFailedFields, QString(), failedItemFrom);
 }
 
-std::vector<QuestionRecord> appendQuestions(Database& db, std::vector<QuestionRecord> items,
-                                            const std::function<double()>& draw)
+bool namesAnOptionLetter(const QString& explanation)
+{
+    // "option B", "answers C and D", "(A)", "B)", a B, C or D standing alone,
+    // and an "A" that no article would be ("A is wrong", "A, B").
+    static const QRegularExpression letter(QStringLiteral(
+        "\\b(?i:option|answer|letter|choice|filler)s?\\s+[A-Da-d]\\b|\\([A-Da-d]\\)|\\b[A-D]\\)"
+        "|(?<![\\w'\u2019-])[B-D](?![\\w'\u2019-])|\\bA(?=\\s+(?:is|isn't|was|and|or)\\b|\\s*[,;:/]|\\.?$)"));
+    return letter.match(explanation).hasMatch();
+}
+
+AppendedItems appendQuestions(Database& db, std::vector<QuestionRecord> items, const std::function<double()>& draw,
+                              UnplacedItems unplacedItems)
 {
     if (db.isReadOnly())
         throw DbError(DbError::Kind::Refused, QStringLiteral("%1 cannot be written").arg(db.path()));
     const QString table = sql::quote(db.tableName(QLatin1String(questionTable)));
+    AppendedItems out;
     db.beginTransaction();
     try {
         // Numbers and keys are read inside the transaction, so nothing can take them meanwhile.
@@ -150,13 +176,31 @@ std::vector<QuestionRecord> appendQuestions(Database& db, std::vector<QuestionRe
             if (read.value(0).isNull())
                 continue;
             orderKeys.insert(read.value(0).toInt());
-            shown.push_back({read.value(0).toInt(), read.value(1).toString().trimmed().toUpper(), read.value(2).toInt(),
-                             read.value(3).toString(), read.value(4).toString()});
+            shown.push_back({read.value(0).toInt(), LetterRuns::letterOf(read.value(1).toString()),
+                             read.value(2).toInt(), read.value(3).toString(), read.value(4).toString()});
         }
         read.finish();
-        OrderKeyPool freeKeys(orderKeys);
+        if (kLargestStoredNumber - highest < int(items.size()))
+            throw DbError(DbError::Kind::Refused,
+                          QStringLiteral("%1 has room for %2 more items only").arg(db.path()).arg(kLargestStoredNumber - highest));
+        OrderKeyPool freeKeys(orderKeys, int(items.size()));
         // New keys keep the letter-run rule in every order the screens show.
         LetterRuns runs(shown);
+        std::vector<LetterRuns::Item> wanted;
+        std::vector<bool> mayMove;
+        for (const QuestionRecord& r : items) {
+            wanted.push_back(LetterRuns::itemOf(r));
+            mayMove.push_back(!namesAnOptionLetter(r.explanation));
+        }
+        const std::vector<std::optional<LetterRuns::Item>> placed = runs.place(wanted, mayMove, freeKeys, draw);
+        for (size_t i = 0; i < items.size(); ++i)
+            if (!placed[i])
+                out.unplaced.push_back(i);
+        if (!out.unplaced.empty() && unplacedItems == UnplacedItems::RefuseAll) {
+            db.rollback();
+            out.items = std::move(items);
+            return out;
+        }
         const bool explained = std::any_of(items.begin(), items.end(),
                                            [](const QuestionRecord& r) { return !r.explanation.isEmpty(); });
         if (explained)
@@ -166,15 +210,16 @@ std::vector<QuestionRecord> appendQuestions(Database& db, std::vector<QuestionRe
             giveIdentities(db, QString());
         QSet<QString> identities = usedIdentities(db);
         const std::vector<const char*> fields = withLaterFields(db, questionTable, kQuestionFields);
-        if (kLargestStoredNumber - highest < int(items.size()))
-            throw DbError(DbError::Kind::Refused,
-                          QStringLiteral("%1 has room for %2 more items only").arg(db.path()).arg(kLargestStoredNumber - highest));
         QSqlQuery insert = sql::prepare(db.connection(), QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
                                                              .arg(table, fieldList(fields),
                                                                   QStringLiteral(", ?").repeated(int(fields.size()) - 1)));
-        for (QuestionRecord& r : items) {
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (!placed[i])
+                continue;
+            QuestionRecord& r = items[i];
+            moveRightFiller(r, placed[i]->answer);
             r.number = ++highest;
-            r.orderKey = runs.chooseKey(LetterRuns::itemOf(r), freeKeys, draw);
+            r.orderKey = placed[i]->orderKey;
             if (!isValidIdentity(r.identity) || identities.contains(r.identity))
                 r.identity = newIdentity();
             identities.insert(r.identity);
@@ -183,8 +228,8 @@ std::vector<QuestionRecord> appendQuestions(Database& db, std::vector<QuestionRe
             if (hasColumn(db, questionTable, explanation))
                 values << r.explanation;
             values << r.identity;
-            for (int i = 0; i < int(fields.size()); ++i)
-                insert.bindValue(i, values.at(i));
+            for (int k = 0; k < int(fields.size()); ++k)
+                insert.bindValue(k, values.at(k));
             sql::exec(insert, DbError::Kind::Refused);
         }
         insert.finish();
@@ -194,7 +239,8 @@ std::vector<QuestionRecord> appendQuestions(Database& db, std::vector<QuestionRe
         throw;
     }
     db.noteWrite();
-    return items;
+    out.items = std::move(items);
+    return out;
 }
 
 } // namespace tq

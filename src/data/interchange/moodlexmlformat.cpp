@@ -6,7 +6,6 @@
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 #include <algorithm>
 
 namespace tq::interchange {
@@ -15,7 +14,14 @@ namespace {
 
 // Deeper than any question Moodle writes; a file nested deeper is no quiz.
 constexpr int kDeepestElement = 32;
-const QString kTopCategory = QStringLiteral("$course$/top/Tetraquiz English");
+// Far more than any question Moodle writes (its files, often large, are
+// read past unkept): a question past these is no quiz question, and reading
+// on would hold the whole file in memory.
+constexpr int kMostQuestionElements = 2000;
+constexpr qsizetype kLargestQuestionText = qsizetype(1) << 20;
+// Past this many refused questions the file is no quiz for Tetraquiz: it is
+// refused whole rather than listed to the end.
+constexpr std::size_t kMostRefusedQuestions = 1000;
 
 // One element of a question, read whole before it is looked at.
 struct Element {
@@ -49,8 +55,16 @@ struct Element {
     }
 };
 
-// Reads the element whose start the reader stands on, to its end.
-bool readElement(QXmlStreamReader& xml, Element& out, int depth)
+// What one question may still hold as it is read.
+struct QuestionBudget {
+    int elements = kMostQuestionElements;
+    qsizetype characters = kLargestQuestionText;
+};
+
+// Reads the element whose start the reader stands on, to its end. A <file>
+// (an image, often megabytes of base64) is kept as its name only: the
+// question that holds it is refused for it anyway.
+bool readElement(QXmlStreamReader& xml, Element& out, int depth, QuestionBudget& budget)
 {
     out.name = xml.name().toString();
     out.attributes = xml.attributes();
@@ -59,14 +73,32 @@ bool readElement(QXmlStreamReader& xml, Element& out, int depth)
         xml.raiseError(QStringLiteral("elements are nested deeper than a Moodle question's"));
         return false;
     }
+    if (--budget.elements < 0) {
+        xml.raiseError(QStringLiteral("a question of more than %1 elements, which no Moodle question has")
+                           .arg(kMostQuestionElements));
+        return false;
+    }
+    if (out.name == QLatin1String("file")) {
+        xml.skipCurrentElement();
+        out.lastLine = int(xml.lineNumber());
+        return !xml.hasError();
+    }
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement:
             out.children.emplace_back();
-            if (!readElement(xml, out.children.back(), depth + 1))
+            if (!readElement(xml, out.children.back(), depth + 1, budget))
                 return false;
             break;
-        case QXmlStreamReader::Characters: out.text += xml.text(); break;
+        case QXmlStreamReader::Characters:
+            budget.characters -= xml.text().size();
+            if (budget.characters < 0) {
+                xml.raiseError(QStringLiteral("a question of more than %1 characters, which no Moodle question has")
+                                   .arg(kLargestQuestionText));
+                return false;
+            }
+            out.text += xml.text();
+            break;
         case QXmlStreamReader::EndElement: out.lastLine = int(xml.lineNumber()); return true;
         default: break;
         }
@@ -236,98 +268,13 @@ void readQuestion(const Element& q, Category& category, ReadResult& out)
     QuestionReader(q, category, out).read(type);
 }
 
-// Plain text for a name: controls, which XML cannot hold, become blanks.
-QString printable(const QString& text)
-{
-    QString out;
-    for (const QChar c : text)
-        out += c.isPrint() || c.isSurrogate() ? c : QChar(QLatin1Char(' '));
-    return out.simplified();
-}
-
-QString categoryOf(const QuestionRecord& r)
-{
-    if (r.topicGroup.isEmpty())
-        return kTopCategory;
-    const QString caption = topicCaption(r.topicGroup, r.topicKey);
-    const QString name = caption.isEmpty() ? QStringLiteral("topic ") + topicPairText(r.topicGroup, r.topicKey) : caption;
-    return kTopCategory + QLatin1Char('/') + QString(name).replace(QLatin1Char('/'), QLatin1String("//"));
-}
-
-void writeHtml(QXmlStreamWriter& xml, const QString& element, const QString& html,
-               const QString& format = QStringLiteral("html"))
-{
-    xml.writeStartElement(element);
-    xml.writeAttribute(QStringLiteral("format"), format);
-    xml.writeStartElement(QStringLiteral("text"));
-    if (!html.isEmpty())
-        xml.writeCDATA(html);
-    else
-        xml.writeCharacters(QString());   // "<text></text>", as Moodle writes it
-    xml.writeEndElement();
-    xml.writeEndElement();
-}
-
-QString paragraph(const QString& text)
-{
-    return text.isEmpty() ? QString() : QStringLiteral("<p>") + escapedHtml(text) + QStringLiteral("</p>");
-}
-
-void writeCategory(QXmlStreamWriter& xml, const QString& path)
-{
-    xml.writeComment(QStringLiteral(" question: 0  "));
-    xml.writeStartElement(QStringLiteral("question"));
-    xml.writeAttribute(QStringLiteral("type"), QStringLiteral("category"));
-    xml.writeStartElement(QStringLiteral("category"));
-    xml.writeTextElement(QStringLiteral("text"), path);
-    xml.writeEndElement();
-    writeHtml(xml, QStringLiteral("info"), QString(), QStringLiteral("moodle_auto_format"));
-    xml.writeTextElement(QStringLiteral("idnumber"), QString());
-    xml.writeEndElement();
-}
-
-void writeQuestion(QXmlStreamWriter& xml, const QuestionRecord& r)
-{
-    xml.writeComment(QStringLiteral(" question: %1  ").arg(r.number));
-    xml.writeStartElement(QStringLiteral("question"));
-    xml.writeAttribute(QStringLiteral("type"), QStringLiteral("multichoice"));
-    xml.writeStartElement(QStringLiteral("name"));
-    xml.writeTextElement(QStringLiteral("text"), printable(QStringLiteral("%1 %2").arg(r.number).arg(r.sentence)).left(60));
-    xml.writeEndElement();
-    writeHtml(xml, QStringLiteral("questiontext"), paragraph(r.sentence));
-    writeHtml(xml, QStringLiteral("generalfeedback"), paragraph(r.explanation));
-    const std::pair<const char*, const char*> settings[] = {
-        {"defaultgrade", "1.0000000"}, {"penalty", "0.3333333"}, {"hidden", "0"}, {"idnumber", ""},
-        {"single", "true"}, {"shuffleanswers", "0"}, {"answernumbering", "ABCD"}, {"showstandardinstruction", "0"}};
-    for (const auto& [name, value] : settings)
-        xml.writeTextElement(QLatin1String(name), QLatin1String(value));
-    for (const char* feedback : {"correctfeedback", "partiallycorrectfeedback", "incorrectfeedback"})
-        writeHtml(xml, QLatin1String(feedback), QString());
-    const QStringList fillers = {r.a, r.b, r.c, r.d};
-    for (int i = 0; i < 4; ++i) {
-        xml.writeStartElement(QStringLiteral("answer"));
-        xml.writeAttribute(QStringLiteral("fraction"), r.answer == QChar(QLatin1Char('A' + char(i))) ? "100" : "0");
-        xml.writeAttribute(QStringLiteral("format"), QStringLiteral("html"));
-        xml.writeStartElement(QStringLiteral("text"));
-        xml.writeCDATA(escapedHtml(fillers.at(i)));
-        xml.writeEndElement();
-        writeHtml(xml, QStringLiteral("feedback"), QString());
-        xml.writeEndElement();
-    }
-    xml.writeStartElement(QStringLiteral("tags"));
-    xml.writeStartElement(QStringLiteral("tag"));
-    xml.writeTextElement(QStringLiteral("text"), QStringLiteral("level %1").arg(r.level));
-    xml.writeEndElement();
-    xml.writeEndElement();
-    xml.writeEndElement();
-}
-
-} // namespace
-
-ReadResult readMoodleXmlItems(const QString& text)
+// The quiz, question by question: one question at a time is held in memory.
+// A file that is no quiz for Tetraquiz (more questions than a bank holds,
+// more refused ones than anybody would read, a question no Moodle writes)
+// is refused whole, at the line where reading stopped, with no item kept.
+ReadResult readQuiz(QXmlStreamReader& xml)
 {
     ReadResult out;
-    QXmlStreamReader xml(text);
     if (!xml.readNextStartElement() || xml.name() != QLatin1String("quiz")) {
         out.refused.push_back({int(xml.lineNumber()), xml.hasError()
                                                           ? QStringLiteral("no XML: %1").arg(xml.errorString())
@@ -336,35 +283,46 @@ ReadResult readMoodleXmlItems(const QString& text)
         return out;
     }
     Category category;
-    while (xml.readNextStartElement()) {
+    bool tooMuch = false;
+    while (!tooMuch && xml.readNextStartElement()) {
         Element element;
-        if (!readElement(xml, element, 1))
+        QuestionBudget budget;
+        if (!readElement(xml, element, 1, budget))
             break;
         if (element.name == QLatin1String("question"))
             readQuestion(element, category, out);
+        tooMuch = out.items.size() > std::size_t(kLargestStoredNumber) || out.refused.size() > kMostRefusedQuestions;
     }
-    if (xml.hasError())
-        out.refused.push_back({int(xml.lineNumber()), QStringLiteral("the XML breaks off: %1").arg(xml.errorString())});
+    if (!tooMuch && !xml.hasError())
+        return out;
+    // Past a limit of ours the whole file is refused: nothing read so far is
+    // kept. A file that breaks off keeps the questions before the break.
+    const bool ours = tooMuch || xml.error() == QXmlStreamReader::CustomError;
+    QString reason = QStringLiteral("the XML breaks off: %1").arg(xml.errorString());
+    if (ours)
+        reason = QStringLiteral("the file is read no further: %1")
+                     .arg(!tooMuch ? xml.errorString()
+                          : out.refused.size() > kMostRefusedQuestions
+                              ? QStringLiteral("more than %1 questions are refused").arg(kMostRefusedQuestions)
+                              : QStringLiteral("it holds more questions than a bank can hold (%1)").arg(kLargestStoredNumber));
+    if (ours)
+        out.items.clear();
+    out.refused.push_back({int(xml.lineNumber()), reason});
     return out;
 }
 
-QString writeMoodleXmlItems(const std::vector<QuestionRecord>& items)
+} // namespace
+
+ReadResult readMoodleXmlItems(const QString& text)
 {
-    // The writer leaves the encoding out of its declaration when it writes to a string.
-    QString out = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-    QXmlStreamWriter xml(&out);
-    xml.setAutoFormatting(true);
-    xml.setAutoFormattingIndent(2);
-    xml.writeStartElement(QStringLiteral("quiz"));
-    QString category;
-    for (const QuestionRecord& r : items) {
-        if (categoryOf(r) != category || &r == &items.front())
-            writeCategory(xml, categoryOf(r));
-        category = categoryOf(r);
-        writeQuestion(xml, r);
-    }
-    xml.writeEndDocument();
-    return out;
+    QXmlStreamReader xml(text);
+    return readQuiz(xml);
+}
+
+ReadResult readMoodleXmlFile(QIODevice& file)
+{
+    QXmlStreamReader xml(&file);
+    return readQuiz(xml);
 }
 
 int moodleXmlEvidence(const QString& text)

@@ -3,6 +3,7 @@
 #include "interchange.h"
 #include "data/questionstore.h"
 
+#include <QIODevice>
 #include <vector>
 
 namespace tq::interchange {
@@ -17,6 +18,13 @@ namespace tq::interchange {
 // path part "level N" the level. Questions of other types or answer counts,
 // and those with images, audio or other files, are refused with their line.
 ReadResult readMoodleXmlItems(const QString& text);
+// The same, read from the file as it goes: memory holds one question at a
+// time, whatever the file's size. Bytes that are no UTF-8 and characters XML
+// forbids stop the reading at their line, as any break in the XML does. A
+// file past the reader's limits (more questions than a bank holds, over a
+// thousand refused, a question of thousands of elements or a million
+// characters) is refused whole, without an item.
+ReadResult readMoodleXmlFile(QIODevice& file);
 
 // A quiz Moodle imports as it stands: a category per run of items of one
 // topic ("$course$/top/Tetraquiz English/Modals"), then each item as a

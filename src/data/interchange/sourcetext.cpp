@@ -123,8 +123,45 @@ std::optional<Format> guessFormat(const QString& fileName, const QString& text)
     return likeliest;
 }
 
+namespace {
+
+const QRegularExpression& numericReference()
+{
+    static const QRegularExpression reference(QStringLiteral("&#([0-9]+|[xX][0-9a-fA-F]+);"));
+    return reference;
+}
+
+// The character a numeric reference's number ("233", "xE9") names; none for
+// a number that names no character: NUL, a surrogate, past U+10FFFF.
+std::optional<char32_t> referencedCharacter(const QString& number)
+{
+    bool ok = false;
+    const bool hex = number.startsWith(QLatin1Char('x'), Qt::CaseInsensitive);
+    const qulonglong code = hex ? number.mid(1).toULongLong(&ok, 16) : number.toULongLong(&ok, 10);
+    if (!ok || code == 0 || code > 0x10FFFF || QChar::isSurrogate(char32_t(code)))
+        return std::nullopt;
+    return char32_t(code);
+}
+
+} // namespace
+
+std::optional<TextFault> referenceFault(const QString& text)
+{
+    for (auto it = numericReference().globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (!referencedCharacter(match.captured(1)))
+            return TextFault{match.capturedStart(), QStringLiteral("a character reference %1 that names no character")
+                                                        .arg(match.captured().left(16))};
+    }
+    return std::nullopt;
+}
+
 QString htmlText(const QString& html)
 {
+    // What a script or style holds is code for the browser, never text.
+    static const QRegularExpression code(QStringLiteral("<(script|style)\\b[^>]*>.*?(</\\1\\s*>|$)"),
+                                         QRegularExpression::CaseInsensitiveOption
+                                             | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression breakTag(QStringLiteral("<(br|/?p|/?div|/?li)\\b[^>]*>"),
                                              QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
@@ -135,20 +172,18 @@ QString htmlText(const QString& html)
     // Blanks as written collapse as a browser shows them; a blank written as
     // an entity (&#32;, &#10;) is meant and stays.
     QString text = html;
-    text.replace(breakTag, QStringLiteral(" ")).replace(tag, QString()).replace(blanks, QStringLiteral(" "));
+    text.replace(code, QStringLiteral(" ")).replace(breakTag, QStringLiteral(" ")).replace(tag, QString()).replace(blanks, QStringLiteral(" "));
     QString out;
     qsizetype from = 0;
     for (auto it = entity.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         const QString name = match.captured(1);
-        bool ok = false;
-        const char32_t code = name.startsWith(QLatin1String("#x"), Qt::CaseInsensitive) ? name.mid(2).toUInt(&ok, 16)
-                              : name.startsWith(QLatin1Char('#'))                         ? name.mid(1).toUInt(&ok, 10)
-                                                                                          : 0;
-        // A number that names no character (NUL, a surrogate) stays as written.
-        ok = ok && code > 0 && code <= 0x10FFFF && !QChar::isSurrogate(code);
+        // A number that names no character stays as written, for
+        // referenceFault to refuse.
+        const std::optional<char32_t> character =
+            name.startsWith(QLatin1Char('#')) ? referencedCharacter(name.mid(1)) : std::nullopt;
         out += text.mid(from, match.capturedStart() - from);
-        out += ok ? QString::fromUcs4(&code, 1) : named.value(name, match.captured());
+        out += character ? QString::fromUcs4(&*character, 1) : named.value(name, match.captured());
         from = match.capturedEnd();
     }
     out += text.mid(from);

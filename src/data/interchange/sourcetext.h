@@ -20,6 +20,10 @@ struct TextFault {
 };
 // The first NUL, U+FFFD or control character other than tab and line ends.
 std::optional<TextFault> characterFault(const QString& text);
+// The first numeric character reference that names no character ("&#0;",
+// a surrogate "&#xD800;", "&#99999999999;"), which htmlText keeps as written:
+// refused as the control characters are.
+std::optional<TextFault> referenceFault(const QString& text);
 // The first run of non-blank characters longer than kLongestRun.
 std::optional<TextFault> longRunFault(const QString& text);
 // The first fault of one line of a file: bytes that are no UTF-8, or a
@@ -50,8 +54,8 @@ int characterCount(const QString& text);
 // neither tells it.
 std::optional<Format> guessFormat(const QString& fileName, const QString& text);
 
-// The text of HTML as Moodle's editor writes it: a break or paragraph becomes
-// a blank, other tags go, runs of blanks as written become one, and entities
+// The text of HTML as Moodle's editor writes it: a script or style goes with
+// what it holds, a break or paragraph becomes a blank, other tags go, runs of blanks as written become one, and entities
 // are decoded (a blank written as an entity stays).
 QString htmlText(const QString& html);
 
