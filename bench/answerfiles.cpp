@@ -40,31 +40,38 @@ QString answersFile(int items, int answers, const QString& bankFileName)
     RawConnection raw(path);
     raw.db().transaction();
     QSqlQuery test(raw.db());
-    test.prepare(QStringLiteral("INSERT INTO tests VALUES (NULL, ?, ?, 'random', '', 0, 20, 15, 75, 300, 'count')"));
+    // Rows name the bench banks' items by identity, as the program writes them.
+    test.prepare(QStringLiteral("INSERT INTO tests VALUES (NULL, ?, ?, 'random', '', 0, 20, 15, 75, 300, 'count', ?)"));
     QSqlQuery item(raw.db());
-    item.prepare(QStringLiteral("INSERT INTO items VALUES (?, ?, ?, '1', 'a', 1, 'A', ?, 7.5)"));
+    item.prepare(QStringLiteral("INSERT INTO items VALUES (?, ?, ?, '1', 'a', 1, 'A', ?, 7.5, ?)"));
     for (int t = 0; t < inTests; ++t) {
         test.addBindValue(stamp(start + qint64(t) * 200 * kDayMs / inTests));
         test.addBindValue(bankFileName);
+        test.addBindValue(QString::fromLatin1(kBenchBankId));
         test.exec();
         const qint64 id = test.lastInsertId().toLongLong();
         for (int k = 1; k <= kItemsPerTest; ++k) {
+            const int number = int(random() % unsigned(items)) + 1;
             item.addBindValue(id);
             item.addBindValue(k);
-            item.addBindValue(int(random() % unsigned(items)) + 1);
+            item.addBindValue(number);
             item.addBindValue(random() % 4 != 0 ? 1 : 0);
+            item.addBindValue(benchItemId(number));
             item.exec();
         }
     }
     QSqlQuery answer(raw.db());
-    answer.prepare(QStringLiteral("INSERT INTO answers (answered, database_file, task, number, guess, correct)"
-                                  " VALUES (?, ?, 'practice', ?, 'A', ?)"));
+    answer.prepare(QStringLiteral("INSERT INTO answers (answered, database_file, task, number, guess, correct,"
+                                  " bank_id, item_id) VALUES (?, ?, 'practice', ?, 'A', ?, ?, ?)"));
     const int rest = answers - inTests * kItemsPerTest - 1;
     for (int k = 0; k < rest; ++k) {
         answer.addBindValue(stamp(start + qint64(random() % unsigned(200 * 24)) * kDayMs / 24));
+        const int number = int(random() % unsigned(items)) + 1;
         answer.addBindValue(bankFileName);
-        answer.addBindValue(int(random() % unsigned(items)) + 1);
+        answer.addBindValue(number);
         answer.addBindValue(random() % 4 != 0 ? 1 : 0);
+        answer.addBindValue(QString::fromLatin1(kBenchBankId));
+        answer.addBindValue(benchItemId(number));
         answer.exec();
     }
     raw.db().commit();

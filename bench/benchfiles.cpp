@@ -42,6 +42,7 @@ std::vector<QuestionRecord> makeItems(int n)
         r.topicGroup = topic.topicGroup;
         r.topicKey = topic.topicKey.isEmpty() ? QStringLiteral("x") : topic.topicKey;
         r.orderKey = order[size_t(i - 1)];
+        r.identity = benchItemId(i);
         items.push_back(r);
     }
     return items;
@@ -54,7 +55,7 @@ QString bankFile(int n)
     static QMap<int, QString> made;
     if (!made.contains(n)) {
         const QString path = folder().filePath(QStringLiteral("bank%1.mdb").arg(n));
-        createQuestionDatabase(path, makeItems(n));
+        createQuestionDatabase(path, makeItems(n), {placeholderFailedItem()}, std::nullopt, kBenchBankId);
         made.insert(n, path);
     }
     return made.value(n);

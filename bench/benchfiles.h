@@ -9,6 +9,13 @@ namespace tq::bench {
 // spread over every topic row) and a hiba1 with its placeholder, made once per
 // size and reused; copies are for benchmarks that write.
 QString bankFile(int n);
+
+// The identities the bench banks give their items, as a shipped bank does.
+inline constexpr const char* kBenchBankId = "bench-bank";
+inline QString benchItemId(int number)
+{
+    return QStringLiteral("bench-%1").arg(number);
+}
 QString freshCopy(int n);
 
 // A plain Qt SQL connection, the floor's way in.

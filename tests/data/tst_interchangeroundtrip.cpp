@@ -229,7 +229,7 @@ void TestInterchangeRoundTrip::roundTrip()
     for (size_t i = 0; i < items.size(); ++i) {
         const QString difference = sameAs(items[i], back[i]);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
-        const bool carried = format == Format::Bank || format == Format::Csv;
+        const bool carried = format == Format::Bank || format == Format::Csv || format == Format::MoodleXml;
         QCOMPARE(back[i].identity == items[i].identity, carried);
     }
     // Exported again, the items make the same file, byte for byte (bank text

@@ -163,6 +163,9 @@ public:
                 if (const QString level = levelInPath({tag->rawText()}); !level.isEmpty())
                     item_.level = level;
         item_.explanation = formattedText(q_.child(QStringLiteral("generalfeedback")));
+        // Moodle's own identity field carries the item's, so that a bank sent out and back keeps its history.
+        if (const Element* id = q_.child(QStringLiteral("idnumber")))
+            item_.identity = id->text.trimmed();
         if (type == QLatin1String("multichoice"))
             return multichoice();
         gapselect();

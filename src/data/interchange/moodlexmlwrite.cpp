@@ -76,7 +76,7 @@ void writeQuestion(QXmlStreamWriter& xml, const QuestionRecord& r)
         {"defaultgrade", "1.0000000"}, {"penalty", "0.3333333"}, {"hidden", "0"}, {"idnumber", ""},
         {"single", "true"}, {"shuffleanswers", "0"}, {"answernumbering", "ABCD"}, {"showstandardinstruction", "0"}};
     for (const auto& [name, value] : settings)
-        xml.writeTextElement(QLatin1String(name), QLatin1String(value));
+        xml.writeTextElement(QLatin1String(name), qstrcmp(name, "idnumber") == 0 ? r.identity : QString(QLatin1String(value)));
     for (const char* feedback : {"correctfeedback", "partiallycorrectfeedback", "incorrectfeedback"})
         writeHtml(xml, QLatin1String(feedback), QString());
     const QStringList fillers = {r.a, r.b, r.c, r.d};
