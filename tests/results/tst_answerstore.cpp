@@ -73,15 +73,7 @@ int pragma(const QString& path, const char* name)
 // items only, format 1.
 void writeFirstVersionFile(const QString& path)
 {
-    fixture::alter(path, {"PRAGMA application_id = 1414615635", "PRAGMA user_version = 1",
-                          "CREATE TABLE tests (id INTEGER PRIMARY KEY, started TEXT NOT NULL, database_file TEXT NOT NULL,"
-                          " test_order TEXT NOT NULL, starting_point TEXT NOT NULL, delay_seconds INTEGER NOT NULL,"
-                          " item_count INTEGER NOT NULL, right_count INTEGER NOT NULL, percent REAL NOT NULL,"
-                          " duration_seconds REAL NOT NULL, ending TEXT NOT NULL)",
-                          "CREATE TABLE items (test_id INTEGER NOT NULL REFERENCES tests(id), position INTEGER NOT NULL,"
-                          " number INTEGER, topic_group TEXT NOT NULL, topic_key TEXT NOT NULL, level INTEGER,"
-                          " guess TEXT NOT NULL, correct INTEGER NOT NULL, seconds REAL NOT NULL,"
-                          " PRIMARY KEY (test_id, position))",
+    fixture::alter(path, fixture::olderResultsSchema(1) + QStringList{
                           "INSERT INTO tests VALUES (1, '2026-03-02T09:00:00.000Z', 'en_data1.mdb', 'random', '', 0,"
                           " 2, 1, 50, 12, 'count')",
                           "INSERT INTO items VALUES (1, 1, 11, '1', 'a', 1, 'B', 0, 5)",

@@ -191,17 +191,7 @@ void TestResultsFileChecks::migrationKilledAnywhereLeavesAUsableFile()
     fixture::Fixture fx;
     const QString original = fx.path("format2.db");
     constexpr int kAnswers = 4000;
-    fixture::alter(original, {"PRAGMA application_id = 1414615635", "PRAGMA user_version = 2",
-                              "CREATE TABLE tests (id INTEGER PRIMARY KEY, started TEXT NOT NULL, database_file TEXT NOT NULL,"
-                              " test_order TEXT NOT NULL, starting_point TEXT NOT NULL, delay_seconds INTEGER NOT NULL,"
-                              " item_count INTEGER NOT NULL, right_count INTEGER NOT NULL, percent REAL NOT NULL,"
-                              " duration_seconds REAL NOT NULL, ending TEXT NOT NULL)",
-                              "CREATE TABLE items (test_id INTEGER NOT NULL REFERENCES tests(id), position INTEGER NOT NULL,"
-                              " number INTEGER, topic_group TEXT NOT NULL, topic_key TEXT NOT NULL, level INTEGER,"
-                              " guess TEXT NOT NULL, correct INTEGER NOT NULL, seconds REAL NOT NULL,"
-                              " PRIMARY KEY (test_id, position))",
-                              "CREATE TABLE answers (id INTEGER PRIMARY KEY, answered TEXT NOT NULL, database_file TEXT NOT NULL,"
-                              " task TEXT NOT NULL, number INTEGER NOT NULL, guess TEXT NOT NULL, correct INTEGER NOT NULL)",
+    fixture::alter(original, fixture::olderResultsSchema(2) + QStringList{
                               QStringLiteral("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r LIMIT %1)"
                                              " INSERT INTO answers (answered, database_file, task, number, guess, correct)"
                                              " SELECT '2026-03-02T09:00:00.000Z', 'en_data1.mdb', 'practice', n, 'A', 1 FROM r")

@@ -47,4 +47,23 @@ void storeHistory(const QString& path, const History& history)
     }
 }
 
+QStringList olderResultsSchema(int format)
+{
+    QStringList statements = {
+        QStringLiteral("PRAGMA application_id = 1414615635"), QStringLiteral("PRAGMA user_version = %1").arg(format),
+        QStringLiteral("CREATE TABLE tests (id INTEGER PRIMARY KEY, started TEXT NOT NULL, database_file TEXT NOT NULL,"
+                       " test_order TEXT NOT NULL, starting_point TEXT NOT NULL, delay_seconds INTEGER NOT NULL,"
+                       " item_count INTEGER NOT NULL, right_count INTEGER NOT NULL, percent REAL NOT NULL,"
+                       " duration_seconds REAL NOT NULL, ending TEXT NOT NULL)"),
+        QStringLiteral("CREATE TABLE items (test_id INTEGER NOT NULL REFERENCES tests(id), position INTEGER NOT NULL,"
+                       " number INTEGER, topic_group TEXT NOT NULL, topic_key TEXT NOT NULL, level INTEGER,"
+                       " guess TEXT NOT NULL, correct INTEGER NOT NULL, seconds REAL NOT NULL,"
+                       " PRIMARY KEY (test_id, position))")};
+    if (format >= 2)
+        statements << QStringLiteral("CREATE TABLE answers (id INTEGER PRIMARY KEY, answered TEXT NOT NULL,"
+                                     " database_file TEXT NOT NULL, task TEXT NOT NULL, number INTEGER NOT NULL,"
+                                     " guess TEXT NOT NULL, correct INTEGER NOT NULL)");
+    return statements;
+}
+
 } // namespace tq::fixture

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace tq::fixture {
 
@@ -19,5 +20,9 @@ void answer(std::vector<ItemResult>& items, const QString& topicGroup, const QSt
 // Writes the tests of `history` in order, each with the items whose testId
 // is its place (1, 2, ...), to the results file at `path`.
 void storeHistory(const QString& path, const History& history);
+
+// The statements that make an empty results file as an older program left
+// it: format 1 (tests and items) or 2 (answers too), before identities.
+QStringList olderResultsSchema(int format);
 
 } // namespace tq::fixture
