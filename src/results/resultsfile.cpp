@@ -122,10 +122,13 @@ void ResultsConnection::checkObjects()
         const QString name = q.value(1).toString();
         if (type == QLatin1String("trigger") || type == QLatin1String("view"))
             refuse(path, QStringLiteral("it holds the %1 %2").arg(type, name));
-        if (type == QLatin1String("table"))
-            tables.insert(name);
-        else if (type != QLatin1String("index"))
+        if (type == QLatin1String("table")) {
+            // SQLite's own tables (statistics an ANALYZE left) hold no code and no history.
+            if (!name.startsWith(QLatin1String("sqlite_")))
+                tables.insert(name);
+        } else if (type != QLatin1String("index")) {
             refuse(path, QStringLiteral("it holds the %1 %2").arg(type, name));
+        }
     }
     q.finish();
     int readAs = format_;

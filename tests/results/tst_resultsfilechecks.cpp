@@ -112,13 +112,16 @@ void TestResultsFileChecks::laterFormatIsReadOnlyWhereItSaysSo()
 {
     fixture::Fixture fx;
     const QString path = soundFile(fx);
+    // Statistics SQLite keeps of its own accord are no foreign object.
+    fixture::alter(path, {"ANALYZE"});
+    QCOMPARE(int(readHistory(path).tests.size()), 1);
     fixture::alter(path, {"PRAGMA user_version = 4", "ALTER TABLE answers ADD COLUMN device TEXT",
                           "CREATE TABLE later_things (x)", "CREATE TABLE readable_as (format INTEGER)",
                           "INSERT INTO readable_as VALUES (3)"});
-    const QByteArray before = fixture::fileBytes(path);
     QCOMPARE(int(readHistory(path).tests.size()), 1);
     QCOMPARE(int(readAnswers(path, QStringLiteral("en_data1.mdb")).size()), 2);
     // A later program's file is never written by this one.
+    const QByteArray before = fixture::fileBytes(path);
     QVERIFY_THROWS_EXCEPTION(DbError, saveAnswer(path, answer(kNow, 6, true)));
     QCOMPARE(fixture::fileBytes(path), before);
 
