@@ -93,6 +93,8 @@ void DebianPackageTest::filesLieWhereADesktopLooks_data()
     QTest::addRow("copyright") << "./usr/share/doc/tetraquiz/copyright" << "-rw-r--r--";
     QTest::addRow("change log") << "./usr/share/doc/tetraquiz/changelog.gz" << "-rw-r--r--";
     QTest::addRow("changes of each release") << "./usr/share/doc/tetraquiz/CHANGELOG.md.gz" << "-rw-r--r--";
+    for (const char* document : {"teachers.md", "item-formats.md", "bank-format.md", "results-format.md"})
+        QTest::addRow("%s", document) << QStringLiteral("./usr/share/doc/tetraquiz/") + document << "-rw-r--r--";
 }
 
 void DebianPackageTest::filesLieWhereADesktopLooks()

@@ -84,6 +84,8 @@ private slots:
     void desktopFilesValidate_data();
     void desktopFilesValidate();
     void iconsAndManPagesAreInPlace();
+    void toolHelpNamesTheInstalledDocuments_data();
+    void toolHelpNamesTheInstalledDocuments();
     void learnersCopyTakesTheFailedItems();
     void showDataDirNamesTheFolderInUse_data();
     void showDataDirNamesTheFolderInUse();
@@ -186,6 +188,30 @@ void InstallationTest::iconsAndManPagesAreInPlace()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.read(2), QByteArray("\x1f\x8b"));   // gzip
     }
+}
+
+void InstallationTest::toolHelpNamesTheInstalledDocuments_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("document");
+
+    QTest::addRow("import --help") << QStringList{"import", "--help"} << "item-formats.md";
+    QTest::addRow("build --help") << QStringList{"build", "--help"} << "bank-format.md";
+    QTest::addRow("--help") << QStringList{"--help"} << "teachers.md";
+}
+
+// The help sends a teacher to a file that is there, with its whole path.
+void InstallationTest::toolHelpNamesTheInstalledDocuments()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, document);
+
+    const QString path = QFileInfo(installed("share/doc/tetraquiz/" + document)).canonicalFilePath();
+    QVERIFY2(!path.isEmpty(), qPrintable(document + " is not installed"));
+    QVERIFY(readText(path).startsWith("# "));
+    const auto result = runProgram(installed("bin/tetraquiz-db"), args, testing::withoutDisplay());
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.out.contains(path), qPrintable(result.out));
 }
 
 void InstallationTest::learnersCopyTakesTheFailedItems()
