@@ -90,6 +90,11 @@ void identifyBanksIn(const QString& folder)
 
 } // namespace
 
+QString chosenFolderProblem(const QString& chosenFolder)
+{
+    return chosenFolder.isEmpty() ? QString() : whyUnusable(QDir(chosenFolder).absolutePath());
+}
+
 PreparedDataFolder prepareDataFolder(const DataFolderPlaces& places, const std::function<double()>& draw)
 {
     PreparedDataFolder prepared;

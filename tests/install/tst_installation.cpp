@@ -81,6 +81,8 @@ private slots:
     void cleanupTestCase();
     void consoleRequestsNeedNoDisplay_data();
     void consoleRequestsNeedNoDisplay();
+    void optionErrorsReadTheSameWithoutADisplay_data();
+    void optionErrorsReadTheSameWithoutADisplay();
     void desktopFilesValidate_data();
     void desktopFilesValidate();
     void iconsAndManPagesAreInPlace();
@@ -136,6 +138,38 @@ void InstallationTest::consoleRequestsNeedNoDisplay()
     QCOMPARE(result.exitCode, 0);
     for (const QString& text : printed)
         QVERIFY2(result.out.contains(text), qPrintable(result.out));
+}
+
+void InstallationTest::optionErrorsReadTheSameWithoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said");
+
+    QTest::addRow("unknown option") << QStringList{"--bogus"} << 1 << "tetraquiz: Unknown option 'bogus'.";
+    QTest::addRow("folder missing") << QStringList{"--data-dir", "/nonexistent"} << 2
+                                    << "tetraquiz: the folder /nonexistent does not exist";
+    QTest::addRow("folder not given") << QStringList{"--data-dir"} << 1 << "tetraquiz: Missing value after";
+    QTest::addRow("window system option beside")
+        << QStringList{"-style", "fusion", "--bogus"} << 1 << "tetraquiz: Unknown option";
+}
+
+// Told before the display is looked for: the same words and status as on a
+// desktop (here Qt's offscreen platform).
+void InstallationTest::optionErrorsReadTheSameWithoutADisplay()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+
+    QProcessEnvironment desktop = testing::withoutDisplay();
+    desktop.insert("QT_QPA_PLATFORM", "offscreen");
+    const auto onDesktop = runProgram(installed("bin/tetraquiz"), args, desktop);
+    const auto headless = runProgram(installed("bin/tetraquiz"), args, testing::withoutDisplay());
+    QCOMPARE(headless.exitCode, exitCode);
+    QVERIFY2(headless.err.startsWith(said), qPrintable(headless.err));
+    QCOMPARE(headless.err, onDesktop.err);
+    QCOMPARE(headless.exitCode, onDesktop.exitCode);
 }
 
 void InstallationTest::desktopFilesValidate_data()
