@@ -27,6 +27,8 @@ const TextEntry texts[] = {
     {16, u"C&ancel"},
     // Database files that are missing, foreign, empty or read-only.
     {17, u"The question database file is missing or cannot be read."},
+    // The same, naming the file looked for and its folder.
+    {405, u"The question database file %1 is missing from the folder %2 or cannot be read."},
     {18, u"This file is not a question database of Tetraquiz English."},
     {19, u"There are no items to practise in this selection."},
     {20, u"The question database holds no items."},

@@ -29,6 +29,8 @@ const TextEntry texts[] = {
     {16, u"A&nnuler"},
     // Database files that are missing, foreign, empty or read-only.
     {17, u"Le fichier de la base de données des questions est introuvable ou illisible."},
+    // The same, naming the file looked for and its folder.
+    {405, u"Le fichier de la base de données des questions %1 est introuvable dans le dossier %2, ou il est illisible."},
     {18, u"Ce fichier n'est pas une base de données de questions de Tetraquiz English."},
     {19, u"Il n'y a aucune phrase à travailler dans cette sélection."},
     {20, u"La base de données des questions ne contient aucune phrase."},

@@ -27,6 +27,8 @@ const TextEntry texts[] = {
     {16, u"&Mégsem"},
     // Database files that are missing, foreign, empty or read-only.
     {17, u"A kérdésadatbázis fájlja hiányzik vagy nem olvasható."},
+    // The same, naming the file looked for and its folder.
+    {405, u"A kérdésadatbázis fájlja (%1) hiányzik ebből a mappából, vagy nem olvasható: %2"},
     {18, u"Ez a fájl nem a Tetraquiz English program kérdésadatbázisa."},
     {19, u"Ebben a kiválasztásban nincs gyakorolható mondat."},
     {20, u"A kérdésadatbázisban nincs egyetlen mondat sem."},

@@ -27,6 +27,8 @@ const TextEntry texts[] = {
     {16, u"Canc&elar"},
     // Database files that are missing, foreign, empty or read-only.
     {17, u"El archivo de la base de datos de preguntas no existe o no se puede leer."},
+    // The same, naming the file looked for and its folder.
+    {405, u"El archivo de la base de datos de preguntas %1 no está en la carpeta %2 o no se puede leer."},
     {18, u"Este archivo no es una base de datos de preguntas de Tetraquiz English."},
     {19, u"No hay oraciones para practicar en esta selección."},
     {20, u"La base de datos de preguntas no contiene ninguna oración."},

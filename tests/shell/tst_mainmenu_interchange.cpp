@@ -215,9 +215,9 @@ void MainMenuInterchangeTest::databaseProblems_data()
     // A file that opens but will not take the items says that none were added.
     QTest::addRow("import into a read-only file") << "read-only" << int(Qt::Key_I) << TextId::ItemsNotAdded;
     QTest::addRow("import with no item number left") << "full" << int(Qt::Key_I) << TextId::ItemsNotAdded;
-    QTest::addRow("import into a missing file") << "missing" << int(Qt::Key_I) << TextId::DatabaseMissing;
+    QTest::addRow("import into a missing file") << "missing" << int(Qt::Key_I) << TextId::DatabaseFileMissing;
     QTest::addRow("import into a foreign file") << "foreign" << int(Qt::Key_I) << TextId::NotAQuestionDatabase;
-    QTest::addRow("export from a missing file") << "missing" << int(Qt::Key_X) << TextId::DatabaseMissing;
+    QTest::addRow("export from a missing file") << "missing" << int(Qt::Key_X) << TextId::DatabaseFileMissing;
     QTest::addRow("export from a file that is no database")
         << "corrupt" << int(Qt::Key_X) << TextId::NotAQuestionDatabase;
 }
@@ -243,7 +243,7 @@ void MainMenuInterchangeTest::databaseProblems()
     h.ctx.screens.show(QStringLiteral("MainMenu"));
     h.control<QAction>("MainMenu", key == Qt::Key_I ? "importItemsAction" : "exportItemsAction")->trigger();
 
-    QCOMPARE(onlyMessage(h).prompt, loadText(text, French));
+    QCOMPARE(onlyMessage(h).prompt, testing::openFailureTold(text, French, path));
     QCOMPARE(onlyMessage(h).style, 48);
     QCOMPARE(fixture::fileBytes(path), before);
     QVERIFY(!QFile::exists(h.files.path("out.csv")));
