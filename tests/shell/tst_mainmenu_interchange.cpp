@@ -65,6 +65,8 @@ private slots:
     void fileTypeChosenInTheDialog_data();
     void fileTypeChosenInTheDialog();
     void exportWritesTheChosenFormat();
+    void exportTypeFollowsATypedExtension_data();
+    void exportTypeFollowsATypedExtension();
     void databaseProblems_data();
     void databaseProblems();
     void captionsFollowTheWorkingLanguage_data();
@@ -205,6 +207,38 @@ void MainMenuInterchangeTest::exportWritesTheChosenFormat()
     QFile written(target);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readLine(), QByteArray("\xEF\xBB\xBF" "sentence,a,b,c,d,answer,level,topic,explanation,id\r\n"));
+}
+
+void MainMenuInterchangeTest::exportTypeFollowsATypedExtension_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("fileType");   // GIFT, Aiken, CSV, Moodle XML, bank text
+    QTest::addColumn<QByteArray>("opening");
+
+    QTest::addRow(".xml under GIFT") << "for-moodle.xml" << 0 << QByteArray("<?xml");
+    QTest::addRow(".csv under GIFT") << "items.csv" << 0 << QByteArray("\xEF\xBB\xBFsentence,");
+    QTest::addRow(".gift under CSV") << "items.gift" << 2 << QByteArray("// Tetraquiz English items");
+    QTest::addRow("upper-case .XML under Aiken") << "QUIZ.XML" << 1 << QByteArray("<?xml");
+    QTest::addRow(".txt, which three formats use") << "items.txt" << 1 << QByteArray("Sentence 1");
+    QTest::addRow("no extension") << "items" << 3 << QByteArray("<?xml");
+}
+
+void MainMenuInterchangeTest::exportTypeFollowsATypedExtension()
+{
+    QFETCH(QString, name);
+    QFETCH(int, fileType);
+    QFETCH(QByteArray, opening);
+    ShellHarness h;
+    h.files.questionDb(kFile, fixture::items(2));
+    const QString target = h.files.path(name);
+    h.services.queueFile(FileChoice{target, fileType});
+    QVERIFY(chooseFromDatabaseMenu(h, Qt::Key_X));
+
+    QCOMPARE(onlyMessage(h).prompt, QString("Items exported: 2."));
+    QFile written(target);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray text = written.readAll();
+    QVERIFY2(text.startsWith(opening), text.left(80).constData());
 }
 
 void MainMenuInterchangeTest::databaseProblems_data()
