@@ -43,15 +43,16 @@ std::vector<CommandHelp> makeTable()
         {"build", "SOURCE.txt OUT.mdb", 2, 2,
          "turn a question bank's text form into a database file",
          kept(QStringLiteral(
-             "Reads the bank text SOURCE.txt, checks every line, and writes the database\n"
-             "file OUT.mdb with the items and an empty failed-items list. An \"edition: N\"\n"
-             "line at the start of the text names the bank's edition, which the file\n"
-             "records (edition 1 without one). The file is written as OUT.mdb.part first\n"
-             "and takes the place of an older OUT.mdb only when the build succeeds;\n"
-             "nothing is written when the text has a fault.\n"
+             "Reads the bank text SOURCE.txt, checks every line and every rule of validate,\n"
+             "and writes the database file OUT.mdb with the items and an empty failed-items\n"
+             "list. An \"edition: N\" line at the start of the text names the bank's edition,\n"
+             "which the file records (edition 1 without one). The file is written as\n"
+             "OUT.mdb.part first and takes the place of an older OUT.mdb only when the\n"
+             "build succeeds; nothing is written when the text has a fault.\n"
              "The bank text's format: %1").arg(bankFormat)),
          {},
-         "0 built; 1 the text has faults, each named with its line (and column);\n"
+         "0 built; 1 the text has faults, or items that validate refuses, each named\n"
+         "with its line (and column);\n"
          "2 a usage error, an unreadable source, an output that is the source itself,\n"
          "or an output folder that does not exist or cannot be written.",
          "reads SOURCE.txt; writes OUT.mdb (through OUT.mdb.part)."},

@@ -49,6 +49,25 @@ QString unusableFolder(const QString& target)
     return QString();
 }
 
+// validate's problems of a file built from `source`, each at its item's first
+// line: "bank.txt:14: item 2: level 4 is not 1, 2 or 3".
+void reportAtItemLines(const QString& source, const ParsedBank& bank, const std::vector<Problem>& problems,
+                       QTextStream& err)
+{
+    QHash<int, int> lineOf;
+    for (std::size_t i = 0; i < bank.items.size() && i < bank.itemLines.size(); ++i)
+        lineOf.insert(bank.items[i].number, bank.itemLines[i]);
+    for (const Problem& p : problems) {
+        err << source;
+        if (p.number && lineOf.contains(p.number))
+            err << ":" << lineOf.value(p.number);
+        err << ": ";
+        if (p.number)
+            err << "item " << p.number << ": ";
+        err << p.message << "\n";
+    }
+}
+
 // Writes beside the target first, so a failed build never leaves half a file.
 int build(const QString& source, const QString& target, QTextStream& out, QTextStream& err)
 {
@@ -78,7 +97,15 @@ int build(const QString& source, const QString& target, QTextStream& out, QTextS
     QFile::remove(part);
     try {
         createQuestionDatabase(part, bank.items, {placeholderFailedItem()}, bank.edition, bank.bankId);
+        // The built file passes validate, or it is not kept: the same rules,
+        // told with the same words and the line of each item.
+        if (const std::vector<Problem> problems = checkDatabase(part); !problems.empty()) {
+            QFile::remove(part);
+            reportAtItemLines(source, bank, problems, err);
+            return 1;
+        }
     } catch (const DbError& e) {
+        QFile::remove(part);
         err << "error: " << e.message() << "\n";
         return e.kind() == DbError::Kind::Open ? 2 : 1;
     }
