@@ -211,6 +211,7 @@ enum class TextId : int {
     BankNewerKept = 375,
     BankUpdateFailed = 376,
     DataFolderUnusable = 377,
+    OwnItemsRenumbered = 406,        // %1 "826 → 833, 827 → 834"
 
     // How-to: caption, headings, paragraphs, keyboard card.
     HowToTitle = 260,
