@@ -126,6 +126,15 @@ std::vector<CommandHelp> makeTable()
          "0 done; 2 a usage error, malformed criteria, or a file that cannot be read\n"
          "or written.",
          "reads DB.mdb; writes FILE."},
+        {"topics", "", 0, 0,
+         "list the topics with their key pairs and names",
+         "Prints every topic of the Topics menu, one line each: the key pair that the\n"
+         "bank text and the item files give an item (kulcs1 and kulcs2, \"1a\"), then its\n"
+         "name in English, Hungarian, Spanish and French, separated by tabs. import\n"
+         "--topic, a CSV file's topic column and a category path take either.",
+         {},
+         "0 done.",
+         "reads nothing."},
         {"failed", "DB.mdb [FILE.csv]", 1, 2,
          "write the failed items waiting in a database file as CSV",
          "Writes the failed items that wait for review in DB.mdb as CSV, to FILE.csv\n"
@@ -136,12 +145,12 @@ std::vector<CommandHelp> makeTable()
     };
 }
 
-QString countText(int n)
-{
-    return QStringLiteral("%1 argument%2").arg(n).arg(n == 1 ? "" : "s");
-}
-
 } // namespace
+
+QString counted(qint64 n, const char* noun)
+{
+    return QStringLiteral("%1 %2%3").arg(n).arg(QLatin1String(noun), n == 1 ? QString() : QStringLiteral("s"));
+}
 
 const std::vector<CommandHelp>& commandTable()
 {
@@ -192,14 +201,17 @@ ParsedArguments parseArguments(const CommandHelp& command, const QStringList& ar
     }
     const int count = int(parsed.positional.size());
     if (parsed.error.isEmpty() && (count < command.fewest || count > command.most))
-        parsed.error = QStringLiteral("expected %1, got %2").arg(QLatin1String(command.arguments), countText(count));
+        parsed.error = QStringLiteral("expected %1, got %2")
+                           .arg(*command.arguments ? QLatin1String(command.arguments) : QLatin1String("no argument"),
+                                counted(count, "argument"));
     return parsed;
 }
 
 QString usageLine(const CommandHelp& command)
 {
-    QString line = QStringLiteral("%1 %2 %3").arg(QLatin1String(kProgram), QLatin1String(command.name),
-                                                  QLatin1String(command.arguments));
+    QString line = QStringLiteral("%1 %2").arg(QLatin1String(kProgram), QLatin1String(command.name));
+    if (*command.arguments)
+        line += QLatin1Char(' ') + QLatin1String(command.arguments);
     for (const OptionHelp& o : command.options)
         line += o.value ? QStringLiteral(" [%1 %2]").arg(QLatin1String(o.name), QLatin1String(o.value))
                         : QStringLiteral(" [%1]").arg(QLatin1String(o.name));

@@ -13,6 +13,7 @@
 #include "data/schema.h"
 #include "data/storednames.h"
 #include "interchangecommands.h"
+#include "topiclist.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -208,6 +209,8 @@ int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err)
             return reportHistory(files.at(0), parsed.values.value(QStringLiteral("--csv")), out, err);
         if (command == QLatin1String("due"))
             return reportDue(args.mid(1), out, err);
+        if (command == QLatin1String("topics"))
+            return listTopics(out);
         if (command == QLatin1String("select"))
             return select(files.at(0), files.at(1), out, err);
         return runInterchangeCommand(command, parsed, out, err);

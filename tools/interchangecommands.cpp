@@ -1,4 +1,6 @@
 #include "interchangecommands.h"
+#include "commandtable.h"
+#include "topiclist.h"
 
 #include "data/database.h"
 #include "data/dberror.h"
@@ -40,6 +42,15 @@ std::optional<Format> chosenFormat(const Arguments& parsed, const QString& fileN
     return format;
 }
 
+// What refuses a --topic that names no topic: the nearest names, and where to see them all.
+QString unknownTopicText(const QString& topic)
+{
+    const QString near = nearestTopicNames(topic);
+    return QStringLiteral("unknown topic '%1': %2give a topic menu name or a key pair such as 1a "
+                          "(tetraquiz-db topics lists them)")
+        .arg(topic, near.isEmpty() ? QString() : QStringLiteral("did you mean %1? ").arg(near));
+}
+
 bool readOptions(const Arguments& parsed, ImportOptions& options, QString& error)
 {
     if (parsed.values.contains(QStringLiteral("--format")))
@@ -54,7 +65,7 @@ bool readOptions(const Arguments& parsed, ImportOptions& options, QString& error
         const QString topic = parsed.values.value(QStringLiteral("--topic"));
         options.topic = topicNamed(topic);
         if (!options.topic)
-            error = QStringLiteral("unknown topic '%1': give a topic menu name or a key pair such as 1a").arg(topic);
+            error = unknownTopicText(topic);
     }
     options.skipInvalid = parsed.flags.contains(QStringLiteral("--skip-invalid"));
     return error.isEmpty();

@@ -1,3 +1,5 @@
+#include "data/interchange/topicnames.h"
+#include "data/selections.h"
 #include "dbtool.h"
 #include "fixture.h"
 #include "toolrun.h"
@@ -62,6 +64,7 @@ private slots:
     void exportAndFailed_data();
     void exportAndFailed();
     void failedItemsOnStandardOutput();
+    void topicsListsWhatImportTakes();
 };
 
 void TestInterchangeTool::importStatuses_data()
@@ -93,6 +96,8 @@ void TestInterchangeTool::importStatuses_data()
                                    << "2 items imported" << 4;
     QTest::addRow("bad level") << QStringList{"import", "--level", "4", "{dir}/good.csv", "{bank}"} << 2 << "--level is 1, 2 or 3" << 2;
     QTest::addRow("bad topic") << QStringList{"import", "--topic", "Astrology", "{dir}/good.csv", "{bank}"} << 2 << "unknown topic" << 2;
+    QTest::addRow("topic misspelt") << QStringList{"import", "--topic", "Modal", "{dir}/good.csv", "{bank}"} << 2
+                                    << "unknown topic 'Modal': did you mean \"Modals\"" << 2;
     QTest::addRow("bad format") << QStringList{"import", "--format", "xml", "{dir}/good.csv", "{bank}"} << 2
                                 << "--format is one of gift, aiken, csv, moodlexml, bank" << 2;
     QTest::addRow("unknown option") << QStringList{"import", "--force", "{dir}/good.csv", "{bank}"} << 2 << "unknown option --force" << 2;
@@ -117,6 +122,26 @@ void TestInterchangeTool::importStatuses()
         const std::vector<QVariantMap> rows = fixture::rows(files.bank, "test1");
         QCOMPARE(rows.back().value("szint").toInt(), 3);
         QCOMPARE(rows.back().value("kulcs1").toString(), QString("9"));
+    }
+}
+
+// Every key pair and name that topics lists is one that --topic takes, for
+// the same topic row.
+void TestInterchangeTool::topicsListsWhatImportTakes()
+{
+    const Run run = tool({"topics"});
+    QCOMPARE(run.status, 0);
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), int(topicTable().size()) + 1);   // a heading, then each row
+    for (const QString& line : lines.mid(1)) {
+        const QStringList fields = line.split('\t');
+        QCOMPARE(fields.size(), 5);
+        const auto keys = interchange::topicNamed(fields.at(0));
+        QVERIFY2(keys, qPrintable(line));
+        for (const QString& name : fields.mid(1)) {
+            const auto named = interchange::topicNamed(name);
+            QVERIFY2(named && named->group == keys->group && named->key == keys->key, qPrintable(name));
+        }
     }
 }
 
