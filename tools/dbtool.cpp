@@ -115,7 +115,7 @@ int build(const QString& source, const QString& target, QTextStream& out, QTextS
         err << "error: cannot write " << target << "\n";
         return 2;
     }
-    out << target << ": edition " << bank.edition << ", " << bank.items.size() << " items\n";
+    out << target << ": edition " << bank.edition << ", " << counted(qint64(bank.items.size()), "item") << "\n";
     return 0;
 }
 
@@ -138,8 +138,8 @@ int validate(const QString& path, QTextStream& out, QTextStream& err)
         out << path << ": note: " << topicless << (topicless == 1 ? " item has" : " items have")
             << " no topic; they take part in random practice, tests and levels, not in a topic row\n";
     // A file made before editions were recorded counts as the first.
-    out << path << ": edition " << edition.edition << (edition.recorded ? "" : " (not recorded)") << ", " << count
-        << " items, " << problems.size() << " problems\n";
+    out << path << ": edition " << edition.edition << (edition.recorded ? "" : " (not recorded)") << ", "
+        << counted(count, "item") << ", " << counted(qint64(problems.size()), "problem") << "\n";
     return problems.empty() ? 0 : 1;
 }
 

@@ -81,6 +81,14 @@ int runImport(const Arguments& parsed, QTextStream& out, QTextStream& err)
     }
     const QString& source = parsed.positional.at(0);
     const QString& target = parsed.positional.at(1);
+    // "import copy.mdb items.gift": the two names in the wrong order.
+    const auto isDatabaseName = [](const QString& name) { return name.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive); };
+    if (isDatabaseName(source) && !isDatabaseName(target)) {
+        err << "error: " << source << " is a database file and " << target
+            << " is not: give the item file first, then the database: tetraquiz-db import " << target << " " << source
+            << "\n";
+        return Unusable;
+    }
     auto db = Database::open(target);
     const ImportReport report = importFile(*db, source, options, [] { return QRandomGenerator::global()->generateDouble(); });
     const QString name = QFileInfo(source).fileName();
@@ -96,7 +104,7 @@ int runImport(const Arguments& parsed, QTextStream& out, QTextStream& err)
         out << target << ": " << items(report.imported) << " imported, " << report.refused.size() << " left out\n";
         return SomeLeftOut;
     case ImportReport::Outcome::NothingWritten:
-        out << target << ": nothing imported, " << report.refused.size() << " problems\n";
+        out << target << ": nothing imported, " << counted(qint64(report.refused.size()), "problem") << "\n";
         return Refused;
     case ImportReport::Outcome::FormatUnknown:
         err << "error: give --format\n";

@@ -172,7 +172,7 @@ void TestBankSource::storesAndPrintsTheEdition()
     QCOMPARE(validate.out, built + validated);
     // A file made before editions were recorded counts as the first.
     const QString older = fx.questionDb("older.mdb", {fixture::item(1)});
-    QCOMPARE(tool({"validate", older}).out, older + ": edition 1 (not recorded), 1 items, 0 problems\n");
+    QCOMPARE(tool({"validate", older}).out, older + ": edition 1 (not recorded), 1 item, 0 problems\n");
 }
 
 QTEST_GUILESS_MAIN(TestBankSource)

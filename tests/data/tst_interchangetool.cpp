@@ -92,6 +92,8 @@ void TestInterchangeTool::importStatuses_data()
     QTest::addRow("format unknown") << QStringList{"import", "{dir}/notes.txt", "{bank}"} << 2 << "give --format" << 2;
     QTest::addRow("the database itself") << QStringList{"import", "{bank}", "{bank}"} << 2
                                          << "bank.mdb: a database file, not an item file" << 2;
+    QTest::addRow("the two files swapped") << QStringList{"import", "{bank}", "{dir}/good.csv"} << 2
+                                           << "give the item file first, then the database" << 2;
     QTest::addRow("options ended") << QStringList{"import", "--level", "3", "--", "{dir}/good.csv", "{bank}"} << 0
                                    << "2 items imported" << 4;
     QTest::addRow("bad level") << QStringList{"import", "--level", "4", "{dir}/good.csv", "{bank}"} << 2 << "--level is 1, 2 or 3" << 2;
