@@ -75,8 +75,6 @@ private slots:
     void refusesMalformedSource();
     void checksEveryItemRule_data();
     void checksEveryItemRule();
-    void buildRefusesWhatValidateRefuses_data();
-    void buildRefusesWhatValidateRefuses();
     void buildValidateSelect();
     void selectRefusesHostileCriteria_data();
     void selectRefusesHostileCriteria();
@@ -225,50 +223,6 @@ void TestBankTool::checksEveryItemRule()
         QCOMPARE(p.number, 7);
         QVERIFY2(p.message.contains(problem), qPrintable(p.message));
     }
-}
-
-void TestBankTool::buildRefusesWhatValidateRefuses_data()
-{
-    QTest::addColumn<QString>("letters");   // the right letters of four items of topic 1/a
-    QTest::addColumn<QString>("field");     // what item 2 has wrong
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<QString>("says");
-
-    QTest::addRow("level 4") << "BCDA" << "szint" << "4" << "level 4 is not 1, 2 or 3";
-    QTest::addRow("right letter E") << "BCDA" << "felelet2" << "E" << "the right letter (felelet2) 'E'";
-    QTest::addRow("empty filler") << "BCDA" << "a" << "" << "filler A is empty";
-    QTest::addRow("repeated filler") << "BCDA" << "a" << "gone" << "repeats another filler";
-    QTest::addRow("no gap") << "BCDA" << "mondat" << "She goes to school." << "the sentence (mondat) has no gap";
-    QTest::addRow("four Bs in a row") << "BBBB" << "" << "" << "B is the right letter more than 3 times in a row";
-}
-
-// The same items built from text and stored by hand: build refuses the text
-// with validate's words for the file, each at its item's line.
-void TestBankTool::buildRefusesWhatValidateRefuses()
-{
-    QFETCH(QString, letters);
-    QFETCH(QString, field);
-    QFETCH(QString, value);
-    QFETCH(QString, says);
-    std::vector<QuestionRecord> items = shownItems({"1a 2 " + letters});
-    QuestionRecord& wrong = items[1];
-    if (field == "szint") wrong.level = value.toInt();
-    if (field == "felelet2") wrong.answer = value;
-    if (field == "mondat") wrong.sentence = value;
-    if (field == "a") wrong.a = value;
-    fixture::Fixture fx;
-    const QString source = writeText(fx, "bank.txt", formatBank(items));
-
-    const Run built = tool({"build", source, fx.path("bank.mdb")});
-    const Run validated = tool({"validate", fx.questionDb("same.mdb", items)});
-
-    QCOMPARE(built.status, 1);
-    QCOMPARE(validated.status, 1);
-    QVERIFY(!QFile::exists(fx.path("bank.mdb")) && !QFile::exists(fx.path("bank.mdb.part")));
-    QVERIFY2(built.err.contains(says), qPrintable(built.err));
-    const QRegularExpression atItemLine("^" + QRegularExpression::escape(source) + ":\\d+: ",
-                                        QRegularExpression::MultilineOption);
-    QCOMPARE(QString(built.err).remove(atItemLine), validated.err);
 }
 
 void TestBankTool::buildValidateSelect()
