@@ -65,6 +65,7 @@ private slots:
     void exportAndFailed();
     void failedItemsOnStandardOutput();
     void topicsListsWhatImportTakes();
+    void giftCategoriesNameTheTopics();
 };
 
 void TestInterchangeTool::importStatuses_data()
@@ -145,6 +146,19 @@ void TestInterchangeTool::topicsListsWhatImportTakes()
             QVERIFY2(named && named->group == keys->group && named->key == keys->key, qPrintable(name));
         }
     }
+}
+
+// Moodle lists the categories by name: the topic's, where a name gives the keys back.
+void TestInterchangeTool::giftCategoriesNameTheTopics()
+{
+    Files files;
+    const QString gift = files.fx.path("out.gift");
+    QCOMPARE(tool({"export", files.bank, gift}).status, 0);
+    QFile written(gift);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(written.readAll());
+    QVERIFY2(text.contains("\n$CATEGORY: tetraquiz/level 1/topic Use of tenses\n"), qPrintable(text));
+    QVERIFY2(text.contains("\n$CATEGORY: tetraquiz/level 2/topic Use of tenses\n"), qPrintable(text));
 }
 
 void TestInterchangeTool::exportAndFailed_data()
