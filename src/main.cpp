@@ -59,6 +59,17 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    // A wrong option or folder reads the same with or without a display, so
+    // it is told before the display is looked for.
+    if (const QString problem = commandLine.optionProblem(argumentsOf(argc, argv)); !problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
+        return 1;
+    }
+    if (const QString problem = tq::shell::chosenFolderProblem(commandLine.dataDir()); !problem.isEmpty()) {
+        printProblem(problem);
+        return 2;
+    }
+
     // Without a display Qt would abort with a long platform-plugin report.
     const QString problem = tq::shell::missingDisplayMessage(
         std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("QT_QPA_PLATFORM"),

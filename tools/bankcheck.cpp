@@ -12,6 +12,7 @@
 #include "text/accesskey.h"
 #include "text/texttable.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <functional>
@@ -21,17 +22,44 @@ namespace tq::bank {
 
 namespace {
 
+// What a teacher sees of a stored field, followed by the name the bank text
+// gives it: "the right letter (felelet2)".
+QString fieldWords(const QString& field)
+{
+    static const QHash<QString, QString> words = {
+        {QLatin1String(stored::sentence), QStringLiteral("the sentence")},
+        {QLatin1String(stored::fillerA), QStringLiteral("filler A")},
+        {QLatin1String(stored::fillerB), QStringLiteral("filler B")},
+        {QLatin1String(stored::fillerC), QStringLiteral("filler C")},
+        {QLatin1String(stored::fillerD), QStringLiteral("filler D")},
+        {QLatin1String(stored::solution), QStringLiteral("the whole correct sentence")},
+        {QLatin1String(stored::answer), QStringLiteral("the right letter")},
+        {QLatin1String(stored::topicGroup), QStringLiteral("the first topic key")},
+        {QLatin1String(stored::topicKey), QStringLiteral("the second topic key")},
+        {QLatin1String(stored::number), QStringLiteral("the item number")},
+        {QLatin1String(stored::orderKey), QStringLiteral("the order key")},
+        {QLatin1String(stored::guess), QStringLiteral("the learner's letter")},
+        {QLatin1String(stored::explanation), QStringLiteral("the explanation")}};
+    const QString name = words.value(field.toLower());
+    if (name.isEmpty())
+        return field;
+    return field.compare(QLatin1String(stored::explanation), Qt::CaseInsensitive) == 0
+               ? name
+               : QStringLiteral("%1 (%2)").arg(name, field);
+}
+
 // What no stored text may hold: a NUL cuts it short where it is shown, a
 // replacement character stands where text was lost, and a megabyte freezes
 // the screens that lay it out.
 void checkText(const QString& field, const QString& value, const std::function<void(const QString&)>& problem)
 {
+    const QString name = fieldWords(field);
     if (value.contains(QChar(0)))
-        problem(QStringLiteral("%1 holds a NUL character").arg(field));
+        problem(QStringLiteral("%1 holds a NUL character").arg(name));
     if (value.contains(QChar::ReplacementCharacter))
-        problem(QStringLiteral("%1 holds a replacement character U+FFFD: some text was lost").arg(field));
+        problem(QStringLiteral("%1 holds a replacement character U+FFFD: some text was lost").arg(name));
     if (value.size() > kLongestValue)
-        problem(QStringLiteral("%1 has %2 characters; a value has at most %3").arg(field).arg(value.size()).arg(kLongestValue));
+        problem(QStringLiteral("%1 has %2 characters; a value has at most %3").arg(name).arg(value.size()).arg(kLongestValue));
 }
 
 void checkItem(const QuestionRecord& r, std::vector<Problem>& out)
@@ -47,13 +75,13 @@ void checkItem(const QuestionRecord& r, std::vector<Problem>& out)
     for (const auto& [field, value] : texts)
         checkText(QLatin1String(field), *value, problem);
     if (r.number < 1)
-        problem(QStringLiteral("sorszam must be positive"));
+        problem(QStringLiteral("the item number (sorszam) must be positive"));
     if (r.level < 1 || r.level > 3)
         problem(QStringLiteral("level %1 is not 1, 2 or 3").arg(r.level));
     static const QStringList letters = {"A", "B", "C", "D"};
     const int answer = letters.indexOf(r.answer);
     if (answer < 0)
-        problem(QStringLiteral("felelet2 '%1' is not one of A, B, C, D").arg(r.answer));
+        problem(QStringLiteral("the right letter (felelet2) '%1' is not one of A, B, C, D").arg(r.answer));
     const QStringList fillers = {r.a, r.b, r.c, r.d};
     QSet<QString> seen;
     for (int i = 0; i < 4; ++i) {
@@ -65,7 +93,7 @@ void checkItem(const QuestionRecord& r, std::vector<Problem>& out)
         seen.insert(filler);
     }
     if (!r.sentence.contains(kGap)) {
-        problem(QStringLiteral("mondat has no gap \"...\""));
+        problem(QStringLiteral("the sentence (mondat) has no gap \"...\""));
     } else {
         for (int i = 0; i < 4; ++i)
             if (!fillers.at(i).trimmed().isEmpty() && fillGaps(r.sentence, fillers.at(i)).isEmpty())
@@ -74,7 +102,8 @@ void checkItem(const QuestionRecord& r, std::vector<Problem>& out)
         if (answer >= 0) {
             const QString filled = fillGaps(r.sentence, fillers.at(answer));
             if (!filled.isEmpty() && filled.simplified() != r.solution.simplified())
-                problem(QStringLiteral("felelet1 is not mondat filled with filler %1: expected \"%2\"")
+                problem(QStringLiteral("the whole correct sentence (felelet1) is not the sentence filled with filler %1: "
+                                       "expected \"%2\"")
                             .arg(r.answer, filled.simplified()));
         }
     }
@@ -92,15 +121,17 @@ void checkExplanation(const QuestionRecord& r, int explainedItems, bool shipped,
     if (text.isEmpty()) {
         // A teacher's imported item may come without one.
         if (explainedItems > 0 && shipped)
-            out.push_back({r.number, QStringLiteral("explanation is empty, while %1 other items of the bank have one")
-                                         .arg(explainedItems)});
+            out.push_back({r.number, explainedItems == 1
+                                         ? QStringLiteral("the explanation is empty, while 1 other item of the bank has one")
+                                         : QStringLiteral("the explanation is empty, while %1 other items of the bank have one")
+                                               .arg(explainedItems)});
         return;
     }
     if (r.explanation.size() > kLongestExplanation)
-        out.push_back({r.number, QStringLiteral("explanation has %1 characters; an explanation has at most %2")
+        out.push_back({r.number, QStringLiteral("the explanation has %1 characters; an explanation has at most %2")
                                      .arg(r.explanation.size()).arg(kLongestExplanation)});
     if (text.compare(r.solution.simplified(), Qt::CaseInsensitive) == 0)
-        out.push_back({r.number, QStringLiteral("explanation only repeats felelet1, the solution sentence")});
+        out.push_back({r.number, QStringLiteral("the explanation only repeats the whole correct sentence (felelet1)")});
 }
 
 // Within a topic row each letter is right in 15 % to 35 % of the items, so that
@@ -133,7 +164,7 @@ void checkShownOrder(Recordset* set, const QString& order, std::optional<int> sh
         }
         if (runs.tooLongAt(answer))
             out.push_back({number,
-                           QStringLiteral("%1: %2 is the right letter more than %3 times in a row in sorrend2 order")
+                           QStringLiteral("%1: %2 is the right letter more than %3 times in a row in the bank's order (sorrend2)")
                                .arg(order, answer)
                                .arg(kLongestLetterRun)});
     }
@@ -205,9 +236,9 @@ std::vector<Problem> checkItems(const std::vector<QuestionRecord>& items, int sh
         checkItem(r, out);
         checkExplanation(r, explained, r.number <= shippedUpTo, out);
         if (numbers.contains(r.number))
-            out.push_back({r.number, QStringLiteral("sorszam %1 is used twice").arg(r.number)});
+            out.push_back({r.number, QStringLiteral("the item number (sorszam) %1 is used twice").arg(r.number)});
         if (orders.contains(r.orderKey))
-            out.push_back({r.number, QStringLiteral("sorrend2 %1 is used twice").arg(r.orderKey)});
+            out.push_back({r.number, QStringLiteral("the order key (sorrend2) %1 is used twice").arg(r.orderKey)});
         numbers.insert(r.number);
         orders.insert(r.orderKey);
     }
@@ -230,10 +261,10 @@ std::vector<Problem> checkDatabase(const QString& path, int* itemCount)
     std::vector<Problem> out = checkItems(items, edition.recorded ? edition.shippedUpTo : kEveryItemShipped);
     auto failed = db->createSnapshot(QLatin1String(stored::failedTable));
     if (failed->eof() || !isPlaceholder(failedItemOf(*failed)))
-        out.push_back({0, QStringLiteral("hiba1 does not begin with its placeholder row (hiba \"0\", every other "
-                                         "field empty)")});
+        out.push_back({0, QStringLiteral("the list of failed items (hiba1) does not begin with its placeholder "
+                                         "row (hiba \"0\", every other field empty)")});
     const std::function<void(const QString&)> failedProblem = [&out](const QString& message) {
-        out.push_back({0, QStringLiteral("hiba1: ") + message});
+        out.push_back({0, QStringLiteral("the list of failed items (hiba1): ") + message});
     };
     for (; !failed->eof(); failed->moveNext())
         for (const QString& field : failed->fieldNames())

@@ -1,7 +1,11 @@
 #include "commandtable.h"
+#include "generated/version.h"
 
 #include "data/interchange/interchange.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <deque>
 
@@ -10,6 +14,16 @@ namespace tq::bank {
 namespace {
 
 const char* const kProgram = "tetraquiz-db";
+
+// Where a document the help refers to is: installed, beside the licence
+// terms (/usr/share/doc/tetraquiz from the package); run from a build folder,
+// in the source's docs/.
+QString documentPath(const QString& name)
+{
+    const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                              QStringLiteral("/" TQ_DOCS_FROM_PROGRAM "/") + name);
+    return QFileInfo::exists(installed) ? installed : QStringLiteral("docs/%1 in the source").arg(name);
+}
 
 // Texts made from the table of interchange formats, kept for the whole run
 // since the command table points into them.
@@ -22,18 +36,23 @@ const char* kept(const QString& text)
 
 std::vector<CommandHelp> makeTable()
 {
+    const QString bankFormat = documentPath(QStringLiteral("bank-format.md"));
+    const QString itemFormats = documentPath(QStringLiteral("item-formats.md"));
     const char* const formatChoices = kept(interchange::formatNames(QStringLiteral("|")));
     return {
         {"build", "SOURCE.txt OUT.mdb", 2, 2,
          "turn a question bank's text form into a database file",
-         "Reads the bank text SOURCE.txt (format: docs/bank-format.md), checks every\n"
-         "line, and writes the database file OUT.mdb with the items and an empty\n"
-         "failed-items list. An \"edition: N\" line at the start of the text names the\n"
-         "bank's edition, which the file records (edition 1 without one). The file is\n"
-         "written as OUT.mdb.part first and takes the place of an older OUT.mdb only\n"
-         "when the build succeeds; nothing is written when the text has a fault.",
+         kept(QStringLiteral(
+             "Reads the bank text SOURCE.txt, checks every line and every rule of validate,\n"
+             "and writes the database file OUT.mdb with the items and an empty failed-items\n"
+             "list. An \"edition: N\" line at the start of the text names the bank's edition,\n"
+             "which the file records (edition 1 without one). The file is written as\n"
+             "OUT.mdb.part first and takes the place of an older OUT.mdb only when the\n"
+             "build succeeds; nothing is written when the text has a fault.\n"
+             "The bank text's format: %1").arg(bankFormat)),
          {},
-         "0 built; 1 the text has faults, each named with its line (and column);\n"
+         "0 built; 1 the text has faults, or items that validate refuses, each named\n"
+         "with its line (and column);\n"
          "2 a usage error, an unreadable source, an output that is the source itself,\n"
          "or an output folder that does not exist or cannot be written.",
          "reads SOURCE.txt; writes OUT.mdb (through OUT.mdb.part)."},
@@ -83,10 +102,12 @@ std::vector<CommandHelp> makeTable()
          "reads RESULTS.db and en_data1.mdb beside it; writes OUT.csv with --csv."},
         {"import", "FILE DB.mdb", 2, 2,
          kept(QStringLiteral("add the items of a %1 file to a database file").arg(interchange::formatLabels())),
-         "Checks every item of FILE and adds them to DB.mdb with new numbers and order\n"
-         "keys, all in one step: when one item is refused, none is written (unless\n"
-         "--skip-invalid). The format is told from the file's name or content unless\n"
-         "given. Formats and examples: docs/item-formats.md.",
+         kept(QStringLiteral(
+             "Checks every item of FILE and adds them to DB.mdb with new numbers and order\n"
+             "keys, all in one step: when one item is refused, none is written (unless\n"
+             "--skip-invalid). The format is told from the file's name or content unless\n"
+             "given.\n"
+             "Formats and examples: %1").arg(itemFormats)),
          {{"--format", formatChoices, "the format of FILE"},
           {"--level", "N", "give every item level N (1, 2 or 3)"},
           {"--topic", "TOPIC", "give every item this topic: a topic menu name or a key pair such as 1a"},
@@ -105,6 +126,15 @@ std::vector<CommandHelp> makeTable()
          "0 done; 2 a usage error, malformed criteria, or a file that cannot be read\n"
          "or written.",
          "reads DB.mdb; writes FILE."},
+        {"topics", "", 0, 0,
+         "list the topics with their key pairs and names",
+         "Prints every topic of the Topics menu, one line each: the key pair that the\n"
+         "bank text and the item files give an item (kulcs1 and kulcs2, \"1a\"), then its\n"
+         "name in English, Hungarian, Spanish and French, separated by tabs. import\n"
+         "--topic, a CSV file's topic column and a category path take either.",
+         {},
+         "0 done.",
+         "reads nothing."},
         {"failed", "DB.mdb [FILE.csv]", 1, 2,
          "write the failed items waiting in a database file as CSV",
          "Writes the failed items that wait for review in DB.mdb as CSV, to FILE.csv\n"
@@ -115,12 +145,12 @@ std::vector<CommandHelp> makeTable()
     };
 }
 
-QString countText(int n)
-{
-    return QStringLiteral("%1 argument%2").arg(n).arg(n == 1 ? "" : "s");
-}
-
 } // namespace
+
+QString counted(qint64 n, const char* noun)
+{
+    return QStringLiteral("%1 %2%3").arg(n).arg(QLatin1String(noun), n == 1 ? QString() : QStringLiteral("s"));
+}
 
 const std::vector<CommandHelp>& commandTable()
 {
@@ -171,14 +201,17 @@ ParsedArguments parseArguments(const CommandHelp& command, const QStringList& ar
     }
     const int count = int(parsed.positional.size());
     if (parsed.error.isEmpty() && (count < command.fewest || count > command.most))
-        parsed.error = QStringLiteral("expected %1, got %2").arg(QLatin1String(command.arguments), countText(count));
+        parsed.error = QStringLiteral("expected %1, got %2")
+                           .arg(*command.arguments ? QLatin1String(command.arguments) : QLatin1String("no argument"),
+                                counted(count, "argument"));
     return parsed;
 }
 
 QString usageLine(const CommandHelp& command)
 {
-    QString line = QStringLiteral("%1 %2 %3").arg(QLatin1String(kProgram), QLatin1String(command.name),
-                                                  QLatin1String(command.arguments));
+    QString line = QStringLiteral("%1 %2").arg(QLatin1String(kProgram), QLatin1String(command.name));
+    if (*command.arguments)
+        line += QLatin1Char(' ') + QLatin1String(command.arguments);
     for (const OptionHelp& o : command.options)
         line += o.value ? QStringLiteral(" [%1 %2]").arg(QLatin1String(o.name), QLatin1String(o.value))
                         : QStringLiteral(" [%1]").arg(QLatin1String(o.name));
@@ -210,9 +243,10 @@ QString toolHelpText()
     text += QStringLiteral("\nOptions:\n  -h, --help     print this help and exit\n"
                            "  -v, --version  print the version and exit\n\n"
                            "Each command's own arguments, options and exit statuses: %1 COMMAND --help.\n"
+                           "The guide for teachers: %2\n"
                            "Exit status: 0 done; 1 problems found or items refused; 2 a usage error or an\n"
                            "unusable file; 3 some items imported, others left out (import --skip-invalid).\n")
-                .arg(QLatin1String(kProgram));
+                .arg(QLatin1String(kProgram), documentPath(QStringLiteral("teachers.md")));
     return text;
 }
 

@@ -52,6 +52,10 @@ QString commandHelpText(const CommandHelp& command);
 // What `tetraquiz-db --help` prints.
 QString toolHelpText();
 
+// "1 item", "2 items", "0 problems": a count and its noun, in the plural
+// unless the count is one.
+QString counted(qint64 n, const char* noun);
+
 // A usage error: one line saying what was wrong, then where to read more.
 // Returns exit status 2.
 int usageError(QTextStream& err, const QString& command, const QString& problem);

@@ -13,6 +13,7 @@
 #include "data/schema.h"
 #include "data/storednames.h"
 #include "interchangecommands.h"
+#include "topiclist.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -49,6 +50,25 @@ QString unusableFolder(const QString& target)
     return QString();
 }
 
+// validate's problems of a file built from `source`, each at its item's first
+// line: "bank.txt:14: item 2: level 4 is not 1, 2 or 3".
+void reportAtItemLines(const QString& source, const ParsedBank& bank, const std::vector<Problem>& problems,
+                       QTextStream& err)
+{
+    QHash<int, int> lineOf;
+    for (std::size_t i = 0; i < bank.items.size() && i < bank.itemLines.size(); ++i)
+        lineOf.insert(bank.items[i].number, bank.itemLines[i]);
+    for (const Problem& p : problems) {
+        err << source;
+        if (p.number && lineOf.contains(p.number))
+            err << ":" << lineOf.value(p.number);
+        err << ": ";
+        if (p.number)
+            err << "item " << p.number << ": ";
+        err << p.message << "\n";
+    }
+}
+
 // Writes beside the target first, so a failed build never leaves half a file.
 int build(const QString& source, const QString& target, QTextStream& out, QTextStream& err)
 {
@@ -78,7 +98,15 @@ int build(const QString& source, const QString& target, QTextStream& out, QTextS
     QFile::remove(part);
     try {
         createQuestionDatabase(part, bank.items, {placeholderFailedItem()}, bank.edition, bank.bankId);
+        // The built file passes validate, or it is not kept: the same rules,
+        // told with the same words and the line of each item.
+        if (const std::vector<Problem> problems = checkDatabase(part); !problems.empty()) {
+            QFile::remove(part);
+            reportAtItemLines(source, bank, problems, err);
+            return 1;
+        }
     } catch (const DbError& e) {
+        QFile::remove(part);
         err << "error: " << e.message() << "\n";
         return e.kind() == DbError::Kind::Open ? 2 : 1;
     }
@@ -87,7 +115,7 @@ int build(const QString& source, const QString& target, QTextStream& out, QTextS
         err << "error: cannot write " << target << "\n";
         return 2;
     }
-    out << target << ": edition " << bank.edition << ", " << bank.items.size() << " items\n";
+    out << target << ": edition " << bank.edition << ", " << counted(qint64(bank.items.size()), "item") << "\n";
     return 0;
 }
 
@@ -110,8 +138,8 @@ int validate(const QString& path, QTextStream& out, QTextStream& err)
         out << path << ": note: " << topicless << (topicless == 1 ? " item has" : " items have")
             << " no topic; they take part in random practice, tests and levels, not in a topic row\n";
     // A file made before editions were recorded counts as the first.
-    out << path << ": edition " << edition.edition << (edition.recorded ? "" : " (not recorded)") << ", " << count
-        << " items, " << problems.size() << " problems\n";
+    out << path << ": edition " << edition.edition << (edition.recorded ? "" : " (not recorded)") << ", "
+        << counted(count, "item") << ", " << counted(qint64(problems.size()), "problem") << "\n";
     return problems.empty() ? 0 : 1;
 }
 
@@ -181,6 +209,8 @@ int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err)
             return reportHistory(files.at(0), parsed.values.value(QStringLiteral("--csv")), out, err);
         if (command == QLatin1String("due"))
             return reportDue(args.mid(1), out, err);
+        if (command == QLatin1String("topics"))
+            return listTopics(out);
         if (command == QLatin1String("select"))
             return select(files.at(0), files.at(1), out, err);
         return runInterchangeCommand(command, parsed, out, err);

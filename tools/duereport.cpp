@@ -1,9 +1,11 @@
 #include "duereport.h"
+#include "commandtable.h"
 
 #include "results/resultsstore.h"
 #include "results/schedule.h"
 #include "data/database.h"
 #include "data/dberror.h"
+#include "data/interchange/csvformat.h"
 #include "data/interchange/itemrows.h"
 
 #include <QDir>
@@ -83,13 +85,6 @@ std::map<int, QString> sentencesBeside(const QString& resultsPath, QTextStream& 
     return sentences;
 }
 
-QString csvField(const QString& field)
-{
-    if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')) && !field.contains(QLatin1Char('\n')))
-        return field;
-    return QLatin1Char('"') + QString(field).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
-}
-
 } // namespace
 
 int reportDue(const QStringList& args, QTextStream& out, QTextStream& err)
@@ -120,27 +115,21 @@ int reportDue(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     const std::map<int, QString> sentences = sentencesBeside(o->results, err);
     const bool csv = !o->csv.isEmpty();
-    QString text = csv ? kColumns.join(QLatin1Char(',')) + QStringLiteral("\r\n") : QString();
+    // The CSV keeps the convention of every CSV the tool writes (csvformat.h).
+    QString text = csv ? QChar(0xFEFF) + interchange::csvRecord(kColumns) : QString();
     for (const ItemMemory& m : due) {
         const auto found = sentences.find(m.number);
         const QDateTime when = QDateTime::fromMSecsSinceEpoch(m.due).toLocalTime();
         const QStringList fields = {QString::number(m.number), found == sentences.end() ? QString() : found->second,
-                                    csv ? when.toOffsetFromUtc(when.offsetFromUtc()).toString(Qt::ISODate)
-                                        : when.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                                    when.toString(csv ? QStringLiteral("yyyy-MM-dd HH:mm:ss")
+                                                      : QStringLiteral("yyyy-MM-dd HH:mm")),
                                     QString::number(m.memory.stability, 'f', csv ? 3 : 1),
                                     QString::number(m.reviews), QString::number(m.lapses)};
-        if (csv) {
-            QStringList quoted;
-            for (const QString& f : fields)
-                quoted << csvField(f);
-            text += quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
-        } else {
-            text += fields.join(QLatin1Char('\t')) + QLatin1Char('\n');
-        }
+        text += csv ? interchange::csvRecord(fields) : fields.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
     const QString moment = o->at.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     if (!csv) {
-        out << o->results << ": " << due.size() << " items due at " << moment << "\n";
+        out << o->results << ": " << counted(qint64(due.size()), "item") << " due at " << moment << "\n";
         if (!due.empty())
             out << kColumns.join(QLatin1Char('\t')) << "\n" << text;
         return 0;
@@ -150,7 +139,7 @@ int reportDue(const QStringList& args, QTextStream& out, QTextStream& err)
         err << "error: cannot write " << o->csv << "\n";
         return 2;
     }
-    out << o->csv << ": " << due.size() << " items due at " << moment << "\n";
+    out << o->csv << ": " << counted(qint64(due.size()), "item") << " due at " << moment << "\n";
     return 0;
 }
 

@@ -1,4 +1,5 @@
 #include "historyreport.h"
+#include "commandtable.h"
 
 #include "results/progressfigures.h"
 #include "results/resultsstore.h"
@@ -41,7 +42,8 @@ QString topicName(const TopicFigures& f)
 void print(const QString& path, const History& history, QTextStream& out)
 {
     const QChar tab = QLatin1Char('\t');
-    out << path << ": " << history.tests.size() << " tests, " << history.items.size() << " items answered\n";
+    out << path << ": " << counted(qint64(history.tests.size()), "test") << ", "
+        << counted(qint64(history.items.size()), "item") << " answered\n";
     out << kTestColumns.join(tab) << "\n";
     for (const TestResult& t : history.tests)
         out << testFields(t, QStringLiteral("yyyy-MM-dd HH:mm")).join(tab) << "\n";
@@ -88,7 +90,7 @@ int reportHistory(const QString& path, const QString& csvPath, QTextStream& out,
         err << "error: cannot write " << csvPath << "\n";
         return 2;
     }
-    out << csvPath << ": " << history.tests.size() << " tests\n";
+    out << csvPath << ": " << counted(qint64(history.tests.size()), "test") << "\n";
     return 0;
 }
 

@@ -1,4 +1,6 @@
 #include "interchangecommands.h"
+#include "commandtable.h"
+#include "topiclist.h"
 
 #include "data/database.h"
 #include "data/dberror.h"
@@ -40,6 +42,15 @@ std::optional<Format> chosenFormat(const Arguments& parsed, const QString& fileN
     return format;
 }
 
+// What refuses a --topic that names no topic: the nearest names, and where to see them all.
+QString unknownTopicText(const QString& topic)
+{
+    const QString near = nearestTopicNames(topic);
+    return QStringLiteral("unknown topic '%1': %2give a topic menu name or a key pair such as 1a "
+                          "(tetraquiz-db topics lists them)")
+        .arg(topic, near.isEmpty() ? QString() : QStringLiteral("did you mean %1? ").arg(near));
+}
+
 bool readOptions(const Arguments& parsed, ImportOptions& options, QString& error)
 {
     if (parsed.values.contains(QStringLiteral("--format")))
@@ -54,7 +65,7 @@ bool readOptions(const Arguments& parsed, ImportOptions& options, QString& error
         const QString topic = parsed.values.value(QStringLiteral("--topic"));
         options.topic = topicNamed(topic);
         if (!options.topic)
-            error = QStringLiteral("unknown topic '%1': give a topic menu name or a key pair such as 1a").arg(topic);
+            error = unknownTopicText(topic);
     }
     options.skipInvalid = parsed.flags.contains(QStringLiteral("--skip-invalid"));
     return error.isEmpty();
@@ -70,6 +81,14 @@ int runImport(const Arguments& parsed, QTextStream& out, QTextStream& err)
     }
     const QString& source = parsed.positional.at(0);
     const QString& target = parsed.positional.at(1);
+    // "import copy.mdb items.gift": the two names in the wrong order.
+    const auto isDatabaseName = [](const QString& name) { return name.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive); };
+    if (isDatabaseName(source) && !isDatabaseName(target)) {
+        err << "error: " << source << " is a database file and " << target
+            << " is not: give the item file first, then the database: tetraquiz-db import " << target << " " << source
+            << "\n";
+        return Unusable;
+    }
     auto db = Database::open(target);
     const ImportReport report = importFile(*db, source, options, [] { return QRandomGenerator::global()->generateDouble(); });
     const QString name = QFileInfo(source).fileName();
@@ -85,7 +104,7 @@ int runImport(const Arguments& parsed, QTextStream& out, QTextStream& err)
         out << target << ": " << items(report.imported) << " imported, " << report.refused.size() << " left out\n";
         return SomeLeftOut;
     case ImportReport::Outcome::NothingWritten:
-        out << target << ": nothing imported, " << report.refused.size() << " problems\n";
+        out << target << ": nothing imported, " << counted(qint64(report.refused.size()), "problem") << "\n";
         return Refused;
     case ImportReport::Outcome::FormatUnknown:
         err << "error: give --format\n";

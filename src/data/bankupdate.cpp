@@ -181,6 +181,7 @@ void bringUpToDate(Database& copy, const BankEdition& copyEdition, const std::ve
         if (highest >= kLargestStoredNumber)
             throw DbError(DbError::Kind::Refused, QStringLiteral("no running number is left for the own items"));
         renumber(copy, r->number, ++highest);
+        report.moves.emplace_back(r->number, highest);
         r->number = highest;
         ++report.renumbered;
     }

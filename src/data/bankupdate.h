@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace tq {
 
@@ -21,6 +23,7 @@ struct BankUpdateReport {
     int added = 0;         // shipped items the copy lacked
     int changed = 0;       // shipped items whose text the copy took
     int renumbered = 0;    // own items that moved to a free running number
+    std::vector<std::pair<int, int>> moves;   // their numbers before and after, in that order
     QString backupPath;    // the copy as it was, after an update
     QString problem;       // why the copy was left alone, in English
 };

@@ -94,11 +94,13 @@ void PracticeScreen::load()
     // A file without items still opens the screen, with Start, Close and the
     // menus, after saying plainly why there is nothing to practise.
     const QString path = ctx.state.databasePath;
+    unusableFileMessage.clear();
     try {
         session.open(path);
     } catch (const DbError& error) {
+        unusableFileMessage = openFailureMessage(ctx, error, path);
         if (!tellFileProblem(ctx, window(), screenTitle, error))
-            message(openFailureText(error, path), Exclamation);
+            message(unusableFileMessage, Exclamation);
         return;
     }
     fillStartingPoints();
@@ -129,13 +131,21 @@ TextId PracticeScreen::emptySelectionText() const
 
 void PracticeScreen::start()
 {
+    const bool shown = guarded([this] { session.start(); });
+    // Only an item is shown and judged: a file without one, or an empty
+    // selection, is told again, and Start stays for another try.
+    if (!session.item()) {
+        if (!fileProblemTold)
+            message(unusableFileMessage.isEmpty() ? ctx.text(emptySelectionText()) : unusableFileMessage,
+                    Exclamation);
+        return;
+    }
     setShown({ui->solutionButton, ui->answerFrame}, true);
     ui->startButton->hide();
     setShown({ui->sentenceLabel, ui->fillerLabels[0], ui->fillerLabels[1], ui->fillerLabels[2], ui->fillerLabels[3],
               ui->letterLabels[0], ui->letterLabels[1], ui->letterLabels[2], ui->letterLabels[3], ui->itemNumberLabel,
               ui->itemDotLabel, ui->browseCaptionLabel, ui->recordNumberLink},
              true);
-    const bool shown = guarded([this] { session.start(); });
     const bool random = session.next() == PracticeSession::Next::Random;
     setShown({ui->firstButton, ui->previousButton, ui->browseNextButton, ui->lastButton, ui->browseCaptionLabel},
              !random);
@@ -264,7 +274,12 @@ void PracticeScreen::leaveToTest()
 
 void PracticeScreen::message(TextId text, int style)
 {
-    ctx.services.messageBox(window(), ctx.text(text), style, screenTitle);
+    message(ctx.text(text), style);
+}
+
+void PracticeScreen::message(const QString& text, int style)
+{
+    ctx.services.messageBox(window(), text, style, screenTitle);
 }
 
 bool PracticeScreen::guarded(const std::function<void()>& steps)

@@ -71,6 +71,10 @@ private:
     void fillStartingPoints();
 
     void message(TextId text, int style);
+    void message(const QString& text, int style);
+    // Why the file opened at load has nothing to practise, told again at
+    // Start; empty when it opened.
+    QString unusableFileMessage;
     // Runs session steps; a failing step ends them there, silently unless
     // the file itself is at fault (damaged, or locked by another program):
     // that is told, and fileProblemTold says so until the next guarded run.

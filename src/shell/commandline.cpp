@@ -3,8 +3,46 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <algorithm>
 
 namespace tq::shell {
+
+namespace {
+
+// Options that QGuiApplication and QApplication take out of the arguments
+// before the program's own parser sees them, with whether a value follows.
+struct WindowSystemOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr WindowSystemOption kWindowSystemOptions[] = {
+    {"platform", true},     {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},     {"qwindowtitle", true},  {"session", true},
+    {"display", true},      {"geometry", true},           {"style", true},         {"stylesheet", true},
+    {"reverse", false},     {"widgetcount", false},       {"sync", false},         {"nograb", false},
+    {"dograb", false}};
+
+QStringList withoutWindowSystemOptions(const QStringList& arguments)
+{
+    QStringList kept = arguments.mid(0, 1);
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& arg = arguments.at(i);
+        if (arg == QLatin1String("--")) {
+            kept << arguments.mid(i);
+            break;
+        }
+        const QString name = arg.mid(arg.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
+        const auto* option = std::find_if(std::begin(kWindowSystemOptions), std::end(kWindowSystemOptions),
+                                          [&name](const WindowSystemOption& o) { return name == QLatin1String(o.name); });
+        if (!arg.startsWith(QLatin1Char('-')) || option == std::end(kWindowSystemOptions))
+            kept << arg;
+        else if (option->takesValue && !arg.contains(QLatin1Char('=')))
+            ++i;
+    }
+    return kept;
+}
+
+} // namespace
 
 void describeProgram()
 {
@@ -34,6 +72,13 @@ bool CommandLine::wantsConsoleOnly(const QStringList& arguments)
 {
     parser_.parse(arguments);
     return parser_.isSet(help_) || parser_.isSet(version_) || parser_.isSet(showDataDir_);
+}
+
+QString CommandLine::optionProblem(const QStringList& arguments)
+{
+    if (parser_.parse(withoutWindowSystemOptions(arguments)))
+        return QString();
+    return QCoreApplication::applicationName() + QStringLiteral(": ") + parser_.errorText();
 }
 
 void CommandLine::process(const QCoreApplication& app)

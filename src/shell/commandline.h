@@ -22,6 +22,10 @@ public:
     // the data folder), which needs no display. Qt's own options and unknown
     // ones are left for process().
     bool wantsConsoleOnly(const QStringList& arguments);
+    // What an error in the arguments makes the program say and exit on, in
+    // the words process() would use once a display is open; empty when none.
+    // Options of the window system (-platform, -style, ...) are left to Qt.
+    QString optionProblem(const QStringList& arguments);
     // Reads the application's arguments: --help and --version print and end
     // the process, an unknown option ends it with a message (exit code 1).
     void process(const QCoreApplication& app);

@@ -90,6 +90,11 @@ void identifyBanksIn(const QString& folder)
 
 } // namespace
 
+QString chosenFolderProblem(const QString& chosenFolder)
+{
+    return chosenFolder.isEmpty() ? QString() : whyUnusable(QDir(chosenFolder).absolutePath());
+}
+
 PreparedDataFolder prepareDataFolder(const DataFolderPlaces& places, const std::function<double()>& draw)
 {
     PreparedDataFolder prepared;
@@ -157,11 +162,20 @@ QString copyUpdateNotice(const CopyUpdate& update, int langBase)
         return n == 1 ? loadText(one, langBase) : loadText(many, langBase).arg(n);
     };
     switch (r.outcome) {
-    case BankUpdateReport::Outcome::Updated:
-        return loadText(TextId::BankUpdated, langBase)
-            .arg(count(r.added, TextId::OneNewItem, TextId::ManyNewItems),
-                 count(r.changed, TextId::OneItemChanged, TextId::ManyItemsChanged),
-                 QFileInfo(r.backupPath).fileName());
+    case BankUpdateReport::Outcome::Updated: {
+        const QString updated = loadText(TextId::BankUpdated, langBase)
+                                    .arg(count(r.added, TextId::OneNewItem, TextId::ManyNewItems),
+                                         count(r.changed, TextId::OneItemChanged, TextId::ManyItemsChanged),
+                                         QFileInfo(r.backupPath).fileName());
+        if (r.moves.empty())
+            return updated;
+        // The teacher finds a moved item by its new number in the bank tool and the database screen.
+        QStringList moves;
+        for (const auto& [before, after] : r.moves)
+            moves << QStringLiteral("%1 \u2192 %2").arg(before).arg(after);
+        return updated + QLatin1Char(' ')
+               + loadText(TextId::OwnItemsRenumbered, langBase).arg(moves.join(QStringLiteral(", ")));
+    }
     case BankUpdateReport::Outcome::CopyNewer:
         return loadText(TextId::BankNewerKept, langBase).arg(update.fileName).arg(r.fromEdition).arg(r.toEdition);
     case BankUpdateReport::Outcome::CopyUnusable:

@@ -46,6 +46,10 @@ struct PreparedDataFolder {
 // left for the screens to report when they open the file.
 PreparedDataFolder prepareDataFolder(const DataFolderPlaces& places, const std::function<double()>& draw);
 
+// Why the folder of --data-dir cannot be used, in the one line that
+// prepareDataFolder gives; empty when it can, or when none was chosen.
+QString chosenFolderProblem(const QString& chosenFolder);
+
 // What the learner is told when the learner's folder cannot be made.
 QString unusableFolderNotice(const PreparedDataFolder& prepared, int langBase);
 

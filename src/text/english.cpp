@@ -27,6 +27,8 @@ const TextEntry texts[] = {
     {16, u"C&ancel"},
     // Database files that are missing, foreign, empty or read-only.
     {17, u"The question database file is missing or cannot be read."},
+    // The same, naming the file looked for and its folder.
+    {405, u"The question database file %1 is missing from the folder %2 or cannot be read."},
     {18, u"This file is not a question database of Tetraquiz English."},
     {19, u"There are no items to practise in this selection."},
     {20, u"The question database holds no items."},
@@ -249,6 +251,8 @@ const TextEntry texts[] = {
     {376, u"Your question bank %1 could not be brought up to the program's new edition, so it is kept as it was. The bank tool's validate command tells what is wrong with it."},
     // The learner's data folder cannot be made: the program works on the shipped bank, read-only.
     {377, u"The data folder %1 cannot be made or cannot be written. Tetraquiz English works on its own question bank without changing it: Practice works, but failed items and test results cannot be kept."},
+    // Own items an update moved to new numbers, each as "old → new".
+    {406, u"Your own sentences whose numbers the new edition uses have moved to new numbers: %1."},
     // About: the information behind the disc, with the licences and where to report problems (%1).
     {378, u"What is this?"},
     {379, u"Tetraquiz English is free software: you may copy it, change it and pass it on under the terms of the GNU General Public License, version 3 or (at your choice) any later version. The question bank and the pictures may be copied, changed and passed on under the Creative Commons Attribution-ShareAlike 4.0 licence. The program comes without any warranty; the licences give the details.\n\nInstalled, the program works on your own copy of the question bank in your data folder, which this window shows; started from a folder that holds the database files and can be written, it works there.\n\nPlease report problems, and send your remarks on the program and the language material, to the project's issue tracker:\n%1"},

@@ -29,6 +29,8 @@ const TextEntry texts[] = {
     {16, u"A&nnuler"},
     // Database files that are missing, foreign, empty or read-only.
     {17, u"Le fichier de la base de données des questions est introuvable ou illisible."},
+    // The same, naming the file looked for and its folder.
+    {405, u"Le fichier de la base de données des questions %1 est introuvable dans le dossier %2, ou il est illisible."},
     {18, u"Ce fichier n'est pas une base de données de questions de Tetraquiz English."},
     {19, u"Il n'y a aucune phrase à travailler dans cette sélection."},
     {20, u"La base de données des questions ne contient aucune phrase."},
@@ -262,6 +264,8 @@ const TextEntry texts[] = {
     {376, u"Votre banque de questions %1 n'a pas pu être mise à jour vers la nouvelle édition du programme\u00a0; elle est donc conservée telle qu'elle était. La commande validate de l'outil de la banque indique ce qui ne va pas."},
     // The learner's data folder cannot be made: the program works on the shipped bank, read-only.
     {377, u"Le dossier des données %1 ne peut pas être créé ou n'est pas accessible en écriture. Tetraquiz English travaille sur sa propre banque de questions sans la modifier\u00a0: l'Exercice fonctionne, mais les erreurs et les résultats des tests ne peuvent pas être enregistrés."},
+    // Own items an update moved to new numbers, each as "old → new".
+    {406, u"Vos propres phrases dont la nouvelle édition utilise les numéros ont reçu un nouveau numéro\u00a0: %1."},
     // About: the information behind the disc, with the licences and where to report problems (%1).
     {378, u"Qu'est-ce que c'est\u00a0?"},
     {379, u"Tetraquiz English est un logiciel libre\u00a0: vous pouvez le copier, le modifier et le redistribuer selon les termes de la Licence publique générale GNU, version 3 ou (à votre choix) toute version ultérieure. La banque de questions et les images peuvent être copiées, modifiées et redistribuées selon la licence Creative Commons Attribution - Partage dans les mêmes conditions 4.0. Le programme est fourni sans aucune garantie\u00a0; les licences en donnent le détail.\n\nInstallé, le programme travaille sur votre propre copie de la banque de questions, dans votre dossier des données, que cette fenêtre indique\u00a0; lancé depuis un dossier qui contient les fichiers de données et où l'on peut écrire, il travaille là.\n\nSignalez les problèmes, et vos remarques sur le programme et le contenu linguistique, dans le gestionnaire de tickets du projet\u00a0:\n%1"},

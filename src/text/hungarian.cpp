@@ -27,6 +27,8 @@ const TextEntry texts[] = {
     {16, u"&Mégsem"},
     // Database files that are missing, foreign, empty or read-only.
     {17, u"A kérdésadatbázis fájlja hiányzik vagy nem olvasható."},
+    // The same, naming the file looked for and its folder.
+    {405, u"A kérdésadatbázis fájlja (%1) hiányzik ebből a mappából, vagy nem olvasható: %2"},
     {18, u"Ez a fájl nem a Tetraquiz English program kérdésadatbázisa."},
     {19, u"Ebben a kiválasztásban nincs gyakorolható mondat."},
     {20, u"A kérdésadatbázisban nincs egyetlen mondat sem."},
@@ -259,6 +261,8 @@ const TextEntry texts[] = {
     {376, u"A(z) %1 kérdésbankot nem sikerült a program új kiadására frissíteni, ezért változatlanul megmaradt. Hogy mi a baja, azt a kérdésbank-eszköz validate parancsa megmondja."},
     // The learner's data folder cannot be made: the program works on the shipped bank, read-only.
     {377, u"A(z) %1 adatmappa nem hozható létre, vagy nem írható. A Tetraquiz English a saját kérdésbankjával dolgozik, de nem változtat rajta: a Gyakorlás működik, de a hibás feleleteket és a teszteredményeket nem lehet megőrizni."},
+    // Own items an update moved to new numbers, each as "old → new".
+    {406, u"Azok a saját mondatok, amelyek számát az új kiadás használja, új számot kaptak: %1."},
     // About: the information behind the disc, with the licences and where to report problems (%1).
     {378, u"Mi ez?"},
     {379, u"A Tetraquiz English szabad szoftver: a GNU General Public License 3. vagy (választása szerint) bármely későbbi változatának feltételei szerint szabadon másolható, módosítható és továbbadható. A kérdésbank és a képek a Creative Commons Nevezd meg! – Így add tovább! 4.0 licenc szerint másolhatók, módosíthatók és adhatók tovább. A programra semmilyen garancia nem vonatkozik; a részleteket a licencek tartalmazzák.\n\nTelepítve a program a kérdésbank saját példányán dolgozik az Ön adatmappájában, amelyet ez az ablak mutat; ha olyan mappából indítja, amely tartalmazza az adatfájlokat és írható, akkor ott.\n\nA hibákat, valamint a programmal és a nyelvi anyaggal kapcsolatos észrevételeit a projekt hibakövetőjében jelezheti:\n%1"},

@@ -27,6 +27,8 @@ const TextEntry texts[] = {
     {16, u"Canc&elar"},
     // Database files that are missing, foreign, empty or read-only.
     {17, u"El archivo de la base de datos de preguntas no existe o no se puede leer."},
+    // The same, naming the file looked for and its folder.
+    {405, u"El archivo de la base de datos de preguntas %1 no está en la carpeta %2 o no se puede leer."},
     {18, u"Este archivo no es una base de datos de preguntas de Tetraquiz English."},
     {19, u"No hay oraciones para practicar en esta selección."},
     {20, u"La base de datos de preguntas no contiene ninguna oración."},
@@ -259,6 +261,8 @@ const TextEntry texts[] = {
     {376, u"No se ha podido actualizar su banco de preguntas %1 a la nueva edición del programa, así que se conserva tal como estaba. La orden validate de la herramienta del banco indica qué le pasa."},
     // The learner's data folder cannot be made: the program works on the shipped bank, read-only.
     {377, u"No se puede crear la carpeta de datos %1 o no se puede escribir en ella. Tetraquiz English trabaja con su propio banco de preguntas sin modificarlo: el Ejercicio funciona, pero no se pueden guardar las soluciones erróneas ni los resultados de los tests."},
+    // Own items an update moved to new numbers, each as "old → new".
+    {406, u"Sus propias oraciones cuyo número usa la nueva edición tienen ahora un número nuevo: %1."},
     // About: the information behind the disc, with the licences and where to report problems (%1).
     {378, u"¿Qué es esto?"},
     {379, u"Tetraquiz English es software libre: puede copiarlo, modificarlo y distribuirlo según los términos de la Licencia Pública General de GNU, versión 3 o (a su elección) cualquier versión posterior. El banco de preguntas y las imágenes pueden copiarse, modificarse y distribuirse según la licencia Creative Commons Atribución-CompartirIgual 4.0. El programa se ofrece sin ninguna garantía; las licencias dan los detalles.\n\nUna vez instalado, el programa trabaja con su propia copia del banco de preguntas en su carpeta de datos, que muestra esta ventana; si se inicia desde una carpeta que contiene los archivos de datos y en la que se puede escribir, trabaja allí.\n\nComunique los problemas, y sus observaciones sobre el programa y el material lingüístico, en el gestor de incidencias del proyecto:\n%1"},

@@ -28,6 +28,7 @@ enum class TextId : int {
 
     // Database files that are missing, foreign, empty or read-only.
     DatabaseMissing = 17,
+    DatabaseFileMissing = 405,       // %1 the file looked for, %2 its folder
     NotAQuestionDatabase = 18,
     SelectionEmpty = 19,
     DatabaseEmpty = 20,
@@ -210,6 +211,7 @@ enum class TextId : int {
     BankNewerKept = 375,
     BankUpdateFailed = 376,
     DataFolderUnusable = 377,
+    OwnItemsRenumbered = 406,        // %1 "826 → 833, 827 → 834"
 
     // How-to: caption, headings, paragraphs, keyboard card.
     HowToTitle = 260,

@@ -3,6 +3,7 @@
 #include "appcontext.h"
 #include "data/dberror.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace tq {
@@ -24,6 +25,16 @@ TextId openFailureText(const DbError& error, const QString& path)
     return file.isFile() && file.isReadable() ? TextId::NotAQuestionDatabase : TextId::DatabaseMissing;
 }
 
+QString openFailureMessage(const AppContext& ctx, const DbError& error, const QString& path)
+{
+    const TextId text = openFailureText(error, path);
+    if (text != TextId::DatabaseMissing)
+        return ctx.text(text);
+    const QFileInfo file(path);
+    return ctx.text(TextId::DatabaseFileMissing)
+        .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()));
+}
+
 bool tellFileProblem(AppContext& ctx, QWidget* parent, const QString& title, const DbError& error)
 {
     const auto problem = fileProblem(error);
@@ -36,7 +47,7 @@ void tellOpenFailure(AppContext& ctx, QWidget* parent, const QString& title, con
                      const QString& path, int style)
 {
     const auto problem = fileProblem(error);
-    ctx.services.messageBox(parent, ctx.text(openFailureText(error, path)), problem ? problem->style : style, title);
+    ctx.services.messageBox(parent, openFailureMessage(ctx, error, path), problem ? problem->style : style, title);
 }
 
 bool runStep(const std::function<void()>& steps, const TellFileProblem& tell, const StepFailure& onFailure)

@@ -29,6 +29,11 @@ std::optional<FileProblem> fileProblem(const DbError& error);
 // a trigger on its tables).
 TextId openFailureText(const DbError& error, const QString& path);
 
+// What openFailureText() says in the working language; a missing file is
+// named with its folder, so that the learner or teacher knows what the
+// program looked for and where.
+QString openFailureMessage(const AppContext& ctx, const DbError& error, const QString& path);
+
 // Shows fileProblem() in a message box titled `title`; false when there is none.
 bool tellFileProblem(AppContext& ctx, QWidget* parent, const QString& title, const DbError& error);
 // Says why the database file at `path` did not open: openFailureText() in a

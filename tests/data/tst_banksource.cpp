@@ -1,6 +1,7 @@
 // What `tetraquiz-db build` refuses to turn into a question database: text
-// that would be stored other than it stands, a source without items, and an
-// output that is the source or cannot be written.
+// that would be stored other than it stands, a source without items, items
+// that validate refuses, and an output that is the source or cannot be
+// written.
 #include "data/interchange/bankformat.h"
 #include "data/questionstore.h"
 #include "fixture.h"
@@ -33,6 +34,22 @@ QString write(const fixture::Fixture& fx, const QString& name, const QByteArray&
     return f.fileName();
 }
 
+// Four items of topic 1/a in order, the right letters as `letters` gives
+// them ("BCDA"); the right filler moves to its letter, so each item is sound.
+std::vector<QuestionRecord> topicItems(const QString& letters)
+{
+    std::vector<QuestionRecord> items;
+    for (const QChar letter : letters) {
+        const int number = int(items.size()) + 1;
+        QuestionRecord r = fixture::item(number, 2, QStringLiteral("1"), QStringLiteral("a"), number);
+        QString* fillers[] = {&r.a, &r.b, &r.c, &r.d};
+        std::swap(*fillers[0], *fillers[letter.unicode() - 'A']);
+        r.answer = QString(letter);
+        items.push_back(r);
+    }
+    return items;
+}
+
 } // namespace
 
 class TestBankSource : public QObject {
@@ -45,6 +62,8 @@ private slots:
     void neverWritesOverItsSource();
     void namesAnUnusableOutputFolder_data();
     void namesAnUnusableOutputFolder();
+    void refusesWhatValidateRefuses_data();
+    void refusesWhatValidateRefuses();
     void storesAndPrintsTheEdition_data();
     void storesAndPrintsTheEdition();
 };
@@ -146,6 +165,50 @@ void TestBankSource::namesAnUnusableOutputFolder()
     QVERIFY(!QFile::exists(output));
 }
 
+void TestBankSource::refusesWhatValidateRefuses_data()
+{
+    QTest::addColumn<QString>("letters");   // the right letters of the four items
+    QTest::addColumn<QString>("field");     // what item 2 has wrong
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("says");
+
+    QTest::addRow("level 4") << "BCDA" << "szint" << "4" << "level 4 is not 1, 2 or 3";
+    QTest::addRow("right letter E") << "BCDA" << "felelet2" << "E" << "the right letter (felelet2) 'E'";
+    QTest::addRow("empty filler") << "BCDA" << "a" << "" << "filler A is empty";
+    QTest::addRow("repeated filler") << "BCDA" << "a" << "delta2" << "repeats another filler";
+    QTest::addRow("no gap") << "BCDA" << "mondat" << "No gap here." << "the sentence (mondat) has no gap";
+    QTest::addRow("four Bs in a row") << "BBBB" << "" << "" << "B is the right letter more than 3 times in a row";
+}
+
+// The same items built from text and stored by hand: build refuses the text
+// with validate's words for the file, each at its item's line.
+void TestBankSource::refusesWhatValidateRefuses()
+{
+    QFETCH(QString, letters);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(QString, says);
+    std::vector<QuestionRecord> items = topicItems(letters);
+    QuestionRecord& wrong = items[1];
+    if (field == "szint") wrong.level = value.toInt();
+    if (field == "felelet2") wrong.answer = value;
+    if (field == "mondat") wrong.sentence = value;
+    if (field == "a") wrong.a = value;
+    fixture::Fixture fx;
+    const QString source = write(fx, "bank.txt", bank::formatBank(items).toUtf8());
+
+    const testing::ToolRun built = tool({"build", source, fx.path("bank.mdb")});
+    const testing::ToolRun validated = tool({"validate", fx.questionDb("same.mdb", items)});
+
+    QCOMPARE(built.status, 1);
+    QCOMPARE(validated.status, 1);
+    QVERIFY(!QFile::exists(fx.path("bank.mdb")) && !QFile::exists(fx.path("bank.mdb.part")));
+    QVERIFY2(built.err.contains(says), qPrintable(built.err));
+    const QRegularExpression atItemLine("^" + QRegularExpression::escape(source) + ":\\d+: ",
+                                        QRegularExpression::MultilineOption);
+    QCOMPARE(QString(built.err).remove(atItemLine), validated.err);
+}
+
 void TestBankSource::storesAndPrintsTheEdition_data()
 {
     QTest::addColumn<QByteArray>("source");
@@ -172,7 +235,7 @@ void TestBankSource::storesAndPrintsTheEdition()
     QCOMPARE(validate.out, built + validated);
     // A file made before editions were recorded counts as the first.
     const QString older = fx.questionDb("older.mdb", {fixture::item(1)});
-    QCOMPARE(tool({"validate", older}).out, older + ": edition 1 (not recorded), 1 items, 0 problems\n");
+    QCOMPARE(tool({"validate", older}).out, older + ": edition 1 (not recorded), 1 item, 0 problems\n");
 }
 
 QTEST_GUILESS_MAIN(TestBankSource)

@@ -189,11 +189,12 @@ void TestBankTool::checksEveryItemRule_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("problem");
     QTest::addRow("level") << "szint" << "4" << "level 4";
-    QTest::addRow("answer letter") << "felelet2" << "b" << "felelet2 'b'";
+    QTest::addRow("answer letter") << "felelet2" << "b" << "the right letter (felelet2) 'b'";
     QTest::addRow("empty filler") << "c" << " " << "filler C is empty";
     QTest::addRow("repeated filler") << "d" << "go" << "filler D repeats";
-    QTest::addRow("no gap") << "mondat" << "She goes to school." << "no gap";
-    QTest::addRow("wrong solution") << "felelet1" << "She go to school every day." << "felelet1 is not";
+    QTest::addRow("no gap") << "mondat" << "She goes to school." << "the sentence (mondat) has no gap";
+    QTest::addRow("wrong solution") << "felelet1" << "She go to school every day."
+                                     << "the whole correct sentence (felelet1) is not the sentence filled";
     QTest::addRow("two gaps, one-part fillers") << "mondat" << "She ... ... school every day."
                                                << "does not have one part per gap";
     QTest::addRow("unknown topic") << "kulcs2" << "z" << "belong to no topic";

@@ -114,7 +114,11 @@ void TestDueTool::csvExport()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList rows = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
     QCOMPARE(rows.size(), 5);
-    QCOMPARE(rows[0], QString("number,sentence,due,stability days,reviews,lapses"));
+    // The convention of the history's and the failed items' CSV: a byte-order
+    // mark, local date-times that spreadsheets read as dates.
+    QCOMPARE(rows[0], QString("\uFEFFnumber,sentence,due,stability days,reviews,lapses"));
+    QVERIFY2(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$").match(rows[3].section(',', 2, 2)).hasMatch(),
+             qPrintable(rows[3]));
     QCOMPARE(rows[3].section(',', 0, 1), "2," + fixture::item(2).sentence);
     QCOMPARE(rows[3].section(',', 3), QString("3.173,1,0"));
 }

@@ -62,12 +62,12 @@ void TestExplanations::validateChecksExplanations_data()
     QTest::addRow("both explained") << why << "Item seven has its own reason." << "";
     QTest::addRow("none in the bank") << "" << "" << "";
     QTest::addRow("220 characters") << why << QString(220, QLatin1Char('x')) << "";
-    QTest::addRow("empty among explained") << why << "" << "explanation is empty, while 1 other items";
+    QTest::addRow("empty among explained") << why << "" << "explanation is empty, while 1 other item of the bank has one";
     QTest::addRow("only blanks") << why << "   " << "explanation is empty";
     QTest::addRow("221 characters") << why << QString(221, QLatin1Char('x')) << "explanation has 221 characters";
-    QTest::addRow("the solution again") << why << "Sentence 7 has a alpha7 here." << "only repeats felelet1";
+    QTest::addRow("the solution again") << why << "Sentence 7 has a alpha7 here." << "only repeats the whole correct sentence";
     QTest::addRow("the solution, other case and blanks") << why << " sentence 7 has  a ALPHA7 here. "
-                                                         << "only repeats felelet1";
+                                                         << "only repeats the whole correct sentence";
 }
 
 void TestExplanations::validateChecksExplanations()
@@ -89,7 +89,7 @@ void TestExplanations::validateChecksExplanations()
     const QString path = fx.questionDb("bank.mdb", {explained(1, first), explained(7, seventh)});
     const testing::ToolRun run = tool({"validate", path});
     QCOMPARE(run.status, 1);
-    QVERIFY2(run.err.startsWith(QStringLiteral("item 7: explanation")) && run.err.contains(problem), qPrintable(run.err));
+    QVERIFY2(run.err.startsWith(QStringLiteral("item 7: the explanation")) && run.err.contains(problem), qPrintable(run.err));
 }
 
 void TestExplanations::builtFileKeepsThem()

@@ -132,8 +132,8 @@ void TestHostileFiles::bankToolNamesTheFault_data()
     QTest::addRow("foreign hiba1") << "foreign hiba1" << 1 << "does not begin with its placeholder" << 0;
     QTest::addRow("hiba1 of another shape") << "hiba1 of another shape" << 2 << "has no field hiba" << 0;
     QTest::addRow("huge value") << "huge value" << 1 << "a value has at most 1000" << 0;
-    QTest::addRow("NUL") << "NUL and replacement characters" << 1 << "item 1: a holds a NUL character" << 0;
-    QTest::addRow("replacement") << "NUL and replacement characters" << 1 << "item 2: b holds a replacement" << 0;
+    QTest::addRow("NUL") << "NUL and replacement characters" << 1 << "item 1: filler A (a) holds a NUL character" << 0;
+    QTest::addRow("replacement") << "NUL and replacement characters" << 1 << "item 2: filler B (b) holds a replacement" << 0;
     QTest::addRow("locked") << "locked" << 2 << "in use by another program" << 2;
 }
 

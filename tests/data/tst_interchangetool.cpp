@@ -1,3 +1,5 @@
+#include "data/interchange/topicnames.h"
+#include "data/selections.h"
 #include "dbtool.h"
 #include "fixture.h"
 #include "toolrun.h"
@@ -80,6 +82,8 @@ private slots:
     void failedItemsOnStandardOutput();
     void importedBankPassesValidate_data();
     void importedBankPassesValidate();
+    void topicsListsWhatImportTakes();
+    void giftCategoriesNameTheTopics();
 };
 
 void TestInterchangeTool::importStatuses_data()
@@ -107,10 +111,14 @@ void TestInterchangeTool::importStatuses_data()
     QTest::addRow("format unknown") << QStringList{"import", "{dir}/notes.txt", "{bank}"} << 2 << "give --format" << 2;
     QTest::addRow("the database itself") << QStringList{"import", "{bank}", "{bank}"} << 2
                                          << "bank.mdb: a database file, not an item file" << 2;
+    QTest::addRow("the two files swapped") << QStringList{"import", "{bank}", "{dir}/good.csv"} << 2
+                                           << "give the item file first, then the database" << 2;
     QTest::addRow("options ended") << QStringList{"import", "--level", "3", "--", "{dir}/good.csv", "{bank}"} << 0
                                    << "2 items imported" << 4;
     QTest::addRow("bad level") << QStringList{"import", "--level", "4", "{dir}/good.csv", "{bank}"} << 2 << "--level is 1, 2 or 3" << 2;
     QTest::addRow("bad topic") << QStringList{"import", "--topic", "Astrology", "{dir}/good.csv", "{bank}"} << 2 << "unknown topic" << 2;
+    QTest::addRow("topic misspelt") << QStringList{"import", "--topic", "Modal", "{dir}/good.csv", "{bank}"} << 2
+                                    << "unknown topic 'Modal': did you mean \"Modals\"" << 2;
     QTest::addRow("bad format") << QStringList{"import", "--format", "xml", "{dir}/good.csv", "{bank}"} << 2
                                 << "--format is one of gift, aiken, csv, moodlexml, bank" << 2;
     QTest::addRow("unknown option") << QStringList{"import", "--force", "{dir}/good.csv", "{bank}"} << 2 << "unknown option --force" << 2;
@@ -175,6 +183,37 @@ void TestInterchangeTool::importedBankPassesValidate()
         const int key = row.value("sorrend2").toInt();
         QVERIFY2(key >= 1 && key <= std::max(3000, before + count), qPrintable(QString::number(key)));
     }
+// Every key pair and name that topics lists is one that --topic takes, for
+// the same topic row.
+void TestInterchangeTool::topicsListsWhatImportTakes()
+{
+    const Run run = tool({"topics"});
+    QCOMPARE(run.status, 0);
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), int(topicTable().size()) + 1);   // a heading, then each row
+    for (const QString& line : lines.mid(1)) {
+        const QStringList fields = line.split('\t');
+        QCOMPARE(fields.size(), 5);
+        const auto keys = interchange::topicNamed(fields.at(0));
+        QVERIFY2(keys, qPrintable(line));
+        for (const QString& name : fields.mid(1)) {
+            const auto named = interchange::topicNamed(name);
+            QVERIFY2(named && named->group == keys->group && named->key == keys->key, qPrintable(name));
+        }
+    }
+}
+
+// Moodle lists the categories by name: the topic's, where a name gives the keys back.
+void TestInterchangeTool::giftCategoriesNameTheTopics()
+{
+    Files files;
+    const QString gift = files.fx.path("out.gift");
+    QCOMPARE(tool({"export", files.bank, gift}).status, 0);
+    QFile written(gift);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(written.readAll());
+    QVERIFY2(text.contains("\n$CATEGORY: tetraquiz/level 1/topic Use of tenses\n"), qPrintable(text));
+    QVERIFY2(text.contains("\n$CATEGORY: tetraquiz/level 2/topic Use of tenses\n"), qPrintable(text));
 }
 
 void TestInterchangeTool::exportAndFailed_data()

@@ -69,7 +69,9 @@ void ToolHelpTest::everyCommandHasItsHelp()
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
     const QByteArray printed = run.out.toUtf8();
-    QVERIFY2(run.out.startsWith("usage: tetraquiz-db " + command + ' '), printed.constData());
+    QVERIFY2(run.out.startsWith("usage: tetraquiz-db " + command + ' ') ||
+                 run.out.startsWith("usage: tetraquiz-db " + command + '\n'),
+             printed.constData());
     for (const bank::OptionHelp& o : c->options)
         QVERIFY2(run.out.contains(QString("  ") + o.name), o.name);
     QVERIFY(run.out.contains("Exit status: 0 "));
@@ -93,6 +95,9 @@ void ToolHelpTest::usageErrorsSayWhatWasWrong_data()
     QTest::addRow("select with an option it does not take")
         << QStringList{"select", "a.mdb", "szint = 1", "--csv", "x.csv"}
         << "tetraquiz-db select: unknown option --csv\nsee tetraquiz-db select --help\n";
+    QTest::addRow("topics with a file")
+        << QStringList{"topics", "a.mdb"}
+        << "tetraquiz-db topics: expected no argument, got 1 argument\nsee tetraquiz-db topics --help\n";
     QTest::addRow("failed with three files")
         << QStringList{"failed", "a.mdb", "b.csv", "c.csv"}
         << "tetraquiz-db failed: expected DB.mdb [FILE.csv], got 3 arguments\nsee tetraquiz-db failed --help\n";

@@ -98,7 +98,7 @@ void TestDatabaseBrowse::startOnUnusableFileTellsAndStays_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<TextId>("text");
-    QTest::addRow("missing") << "missing" << TextId::DatabaseMissing;
+    QTest::addRow("missing") << "missing" << TextId::DatabaseFileMissing;
     QTest::addRow("foreign") << "foreign" << TextId::NotAQuestionDatabase;
     QTest::addRow("not a database at all") << "corrupt" << TextId::NotAQuestionDatabase;
 }
@@ -117,7 +117,7 @@ void TestDatabaseBrowse::startOnUnusableFileTellsAndStays()
     h.start();
 
     QCOMPARE(h.services.messages.size(), size_t(1));
-    QCOMPARE(h.services.messages[0].prompt, loadText(text, English));
+    QCOMPARE(h.services.messages[0].prompt, testing::openFailureTold(text, English, h.files.path(name)));
     QCOMPARE(h.services.messages[0].style, int(Stop));
     QCOMPARE(h.services.messages[0].title, QStringLiteral("Database"));
     QVERIFY(h.shown("startButton"));

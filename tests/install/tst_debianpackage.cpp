@@ -17,9 +17,16 @@ private slots:
     void controlNamesTheLibrariesAndTheSqliteDriver();
     void filesLieWhereADesktopLooks_data();
     void filesLieWhereADesktopLooks();
+    void versionNamesTheProgramAndTheShippedEdition();
+    void aBankOnlyReleaseUpgradesThisPackage();
+    void versionRisesWithTheEditionAndTheProgram_data();
+    void versionRisesWithTheEditionAndTheProgram();
     void lintianFindsNoHardeningGap();
 
 private:
+    QString controlField(const QString& field) const;
+    QString versionForBank(const QString& programVersion, const QString& bankText);
+
     QTemporaryDir out_;
     QString deb_;
     QString info_;
@@ -36,8 +43,9 @@ void DebianPackageTest::initTestCase()
                                  {"-G", "DEB", "--config", TQ_BUILD_DIR "/CPackConfig.cmake", "-B", out_.path()});
     QVERIFY2(made.exitCode == 0, qPrintable(made.out + made.err));
     const QString arch = runProgram("dpkg", {"--print-architecture"}).out.trimmed();
-    deb_ = out_.path() + "/tetraquiz_" TQ_VERSION "_" + arch + ".deb";
-    QVERIFY2(QFileInfo::exists(deb_), qPrintable(made.out));
+    const QStringList debs = QDir(out_.path()).entryList({"tetraquiz_" TQ_VERSION "*_" + arch + ".deb"});
+    QVERIFY2(debs.size() == 1, qPrintable(made.out));
+    deb_ = out_.path() + '/' + debs.first();
     info_ = runProgram("dpkg-deb", {"-I", deb_}).out;
     files_ = runProgram("dpkg-deb", {"-c", deb_}).out;
 }
@@ -48,7 +56,6 @@ void DebianPackageTest::controlNamesTheLibrariesAndTheSqliteDriver_data()
     QTest::addColumn<QStringList>("holds");
 
     QTest::addRow("name") << "Package" << QStringList{"tetraquiz"};
-    QTest::addRow("version") << "Version" << QStringList{TQ_VERSION};
     QTest::addRow("section") << "Section" << QStringList{"education"};
     QTest::addRow("libraries of the binaries and the SQLite driver")
         << "Depends"
@@ -61,8 +68,7 @@ void DebianPackageTest::controlNamesTheLibrariesAndTheSqliteDriver()
     QFETCH(QString, field);
     QFETCH(QStringList, holds);
 
-    const QRegularExpression line("^ " + field + ": (.*)$", QRegularExpression::MultilineOption);
-    const QString value = line.match(info_).captured(1) + ' ';
+    const QString value = controlField(field) + ' ';
     for (const QString& part : holds)
         QVERIFY2(value.contains(part), qPrintable(field + ": " + value));
 }
@@ -87,6 +93,8 @@ void DebianPackageTest::filesLieWhereADesktopLooks_data()
     QTest::addRow("copyright") << "./usr/share/doc/tetraquiz/copyright" << "-rw-r--r--";
     QTest::addRow("change log") << "./usr/share/doc/tetraquiz/changelog.gz" << "-rw-r--r--";
     QTest::addRow("changes of each release") << "./usr/share/doc/tetraquiz/CHANGELOG.md.gz" << "-rw-r--r--";
+    for (const char* document : {"teachers.md", "item-formats.md", "bank-format.md", "results-format.md"})
+        QTest::addRow("%s", document) << QStringLiteral("./usr/share/doc/tetraquiz/") + document << "-rw-r--r--";
 }
 
 void DebianPackageTest::filesLieWhereADesktopLooks()
@@ -100,6 +108,85 @@ void DebianPackageTest::filesLieWhereADesktopLooks()
     QVERIFY2(found.hasMatch(), qPrintable(files_));
     QCOMPARE(found.captured(1), mode);
     QVERIFY(!files_.contains("./usr/local/"));
+}
+
+// The built bank's edition, as the bank tool reads it from the file shipped.
+void DebianPackageTest::versionNamesTheProgramAndTheShippedEdition()
+{
+    const auto checked = runProgram(TQ_BUILD_DIR "/tetraquiz-db", {"validate", TQ_BUILD_DIR "/en_data1.mdb"});
+    const QRegularExpressionMatch edition = QRegularExpression("edition (\\d+)").match(checked.out);
+    QVERIFY2(edition.hasMatch(), qPrintable(checked.out + checked.err));
+    QCOMPARE(controlField("Version"), QStringLiteral(TQ_VERSION "+e") + edition.captured(1));
+}
+
+// The docs' bank-only release: the shipped bank text with its edition raised,
+// the program's version unchanged. apt installs a package only when its
+// version is higher than the installed one's, the first package's "1.0" too.
+void DebianPackageTest::aBankOnlyReleaseUpgradesThisPackage()
+{
+    QFile shipped(QStringLiteral(TQ_BANK_SOURCE));
+    QVERIFY(shipped.open(QIODevice::ReadOnly | QIODevice::Text));
+    QString text = QString::fromUtf8(shipped.readAll());
+    const QRegularExpression editionLine("^edition: (\\d+)$", QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch edition = editionLine.match(text);
+    QVERIFY(edition.hasMatch());
+    text.replace(edition.capturedStart(), edition.capturedLength(),
+                 QStringLiteral("edition: %1").arg(edition.captured(1).toInt() + 1));
+
+    const QString installed = controlField("Version");
+    const QString next = versionForBank(TQ_VERSION, text);
+    for (const auto& [older, newer] : {std::pair{installed, next}, std::pair{QStringLiteral("1.0"), installed}}) {
+        const auto compared = runProgram("dpkg", {"--compare-versions", newer, "gt", older});
+        QVERIFY2(compared.exitCode == 0, qPrintable(newer + " does not sort above " + older));
+    }
+}
+
+void DebianPackageTest::versionRisesWithTheEditionAndTheProgram_data()
+{
+    QTest::addColumn<QString>("olderProgram");
+    QTest::addColumn<QString>("olderBankHead");
+    QTest::addColumn<QString>("newerProgram");
+    QTest::addColumn<QString>("newerBankHead");
+
+    QTest::addRow("edition 10 after 9") << "1.0" << "edition: 9" << "1.0" << "edition: 10";
+    QTest::addRow("a first edition line") << "1.0" << "" << "1.0" << "edition: 2";
+    QTest::addRow("a new program, same bank") << "1.0" << "edition: 2" << "1.1" << "edition: 2";
+    QTest::addRow("a new program before a later bank") << "1.0" << "edition: 12" << "1.1" << "edition: 3";
+    QTest::addRow("blanks around the edition") << "1.0" << "edition: 3" << "1.0" << "  edition :  4 ";
+}
+
+void DebianPackageTest::versionRisesWithTheEditionAndTheProgram()
+{
+    QFETCH(QString, olderProgram);
+    QFETCH(QString, olderBankHead);
+    QFETCH(QString, newerProgram);
+    QFETCH(QString, newerBankHead);
+
+    const QString items = QStringLiteral("\nsorszam: 1\nszint: 1\n");
+    const QString older = versionForBank(olderProgram, olderBankHead + items);
+    const QString newer = versionForBank(newerProgram, newerBankHead + items);
+    const auto compared = runProgram("dpkg", {"--compare-versions", newer, "gt", older});
+    QVERIFY2(compared.exitCode == 0, qPrintable(newer + " does not sort above " + older));
+}
+
+QString DebianPackageTest::controlField(const QString& field) const
+{
+    const QRegularExpression line("^ " + field + ": (.*)$", QRegularExpression::MultilineOption);
+    return line.match(info_).captured(1);
+}
+
+// The package version the build gives for a bank text, from the same script.
+QString DebianPackageTest::versionForBank(const QString& programVersion, const QString& bankText)
+{
+    QTemporaryDir dir;
+    QFile bank(dir.filePath("bank.txt"));
+    if (!bank.open(QIODevice::WriteOnly) || bank.write(bankText.toUtf8()) < 0)
+        return {};
+    bank.close();
+    const auto made = runProgram(QStringLiteral(TQ_CMAKE),
+                                 {"-DTQ_PROGRAM_VERSION=" + programVersion, "-DTQ_BANK_SOURCE=" + bank.fileName(),
+                                  "-P", TQ_SOURCE_DIR "/packaging/packageversion.cmake"});
+    return made.exitCode == 0 ? made.err.trimmed() : QString();
 }
 
 // Debian's hardening flags reach every binary: lintian, where installed,

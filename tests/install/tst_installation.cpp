@@ -81,9 +81,13 @@ private slots:
     void cleanupTestCase();
     void consoleRequestsNeedNoDisplay_data();
     void consoleRequestsNeedNoDisplay();
+    void optionErrorsReadTheSameWithoutADisplay_data();
+    void optionErrorsReadTheSameWithoutADisplay();
     void desktopFilesValidate_data();
     void desktopFilesValidate();
     void iconsAndManPagesAreInPlace();
+    void toolHelpNamesTheInstalledDocuments_data();
+    void toolHelpNamesTheInstalledDocuments();
     void learnersCopyTakesTheFailedItems();
     void showDataDirNamesTheFolderInUse_data();
     void showDataDirNamesTheFolderInUse();
@@ -136,6 +140,38 @@ void InstallationTest::consoleRequestsNeedNoDisplay()
         QVERIFY2(result.out.contains(text), qPrintable(result.out));
 }
 
+void InstallationTest::optionErrorsReadTheSameWithoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said");
+
+    QTest::addRow("unknown option") << QStringList{"--bogus"} << 1 << "tetraquiz: Unknown option 'bogus'.";
+    QTest::addRow("folder missing") << QStringList{"--data-dir", "/nonexistent"} << 2
+                                    << "tetraquiz: the folder /nonexistent does not exist";
+    QTest::addRow("folder not given") << QStringList{"--data-dir"} << 1 << "tetraquiz: Missing value after";
+    QTest::addRow("window system option beside")
+        << QStringList{"-style", "fusion", "--bogus"} << 1 << "tetraquiz: Unknown option";
+}
+
+// Told before the display is looked for: the same words and status as on a
+// desktop (here Qt's offscreen platform).
+void InstallationTest::optionErrorsReadTheSameWithoutADisplay()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+
+    QProcessEnvironment desktop = testing::withoutDisplay();
+    desktop.insert("QT_QPA_PLATFORM", "offscreen");
+    const auto onDesktop = runProgram(installed("bin/tetraquiz"), args, desktop);
+    const auto headless = runProgram(installed("bin/tetraquiz"), args, testing::withoutDisplay());
+    QCOMPARE(headless.exitCode, exitCode);
+    QVERIFY2(headless.err.startsWith(said), qPrintable(headless.err));
+    QCOMPARE(headless.err, onDesktop.err);
+    QCOMPARE(headless.exitCode, onDesktop.exitCode);
+}
+
 void InstallationTest::desktopFilesValidate_data()
 {
     QTest::addColumn<QString>("validator");
@@ -186,6 +222,30 @@ void InstallationTest::iconsAndManPagesAreInPlace()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.read(2), QByteArray("\x1f\x8b"));   // gzip
     }
+}
+
+void InstallationTest::toolHelpNamesTheInstalledDocuments_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("document");
+
+    QTest::addRow("import --help") << QStringList{"import", "--help"} << "item-formats.md";
+    QTest::addRow("build --help") << QStringList{"build", "--help"} << "bank-format.md";
+    QTest::addRow("--help") << QStringList{"--help"} << "teachers.md";
+}
+
+// The help sends a teacher to a file that is there, with its whole path.
+void InstallationTest::toolHelpNamesTheInstalledDocuments()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, document);
+
+    const QString path = QFileInfo(installed("share/doc/tetraquiz/" + document)).canonicalFilePath();
+    QVERIFY2(!path.isEmpty(), qPrintable(document + " is not installed"));
+    QVERIFY(readText(path).startsWith("# "));
+    const auto result = runProgram(installed("bin/tetraquiz-db"), args, testing::withoutDisplay());
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.out.contains(path), qPrintable(result.out));
 }
 
 void InstallationTest::learnersCopyTakesTheFailedItems()

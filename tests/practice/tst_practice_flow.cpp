@@ -93,17 +93,19 @@ void TestPracticeFlow::unusableFiles_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<TextId>("message");
-    QTest::addRow("missing file") << "missing" << TextId::DatabaseMissing;
-    QTest::addRow("another program's database") << "foreign" << TextId::NotAQuestionDatabase;
-    QTest::addRow("not a database at all") << "corrupt" << TextId::NotAQuestionDatabase;
-    QTest::addRow("no items") << "empty" << TextId::DatabaseEmpty;
-    QTest::addRow("no item with a level") << "unlevelled" << TextId::SelectionEmpty;
+    QTest::addColumn<bool>("itemAtStart");   // Start draws from the whole bank, levelled or not
+    QTest::addRow("missing file") << "missing" << TextId::DatabaseFileMissing << false;
+    QTest::addRow("another program's database") << "foreign" << TextId::NotAQuestionDatabase << false;
+    QTest::addRow("not a database at all") << "corrupt" << TextId::NotAQuestionDatabase << false;
+    QTest::addRow("no items") << "empty" << TextId::DatabaseEmpty << false;
+    QTest::addRow("no item with a level") << "unlevelled" << TextId::SelectionEmpty << true;
 }
 
 void TestPracticeFlow::unusableFiles()
 {
     QFETCH(QString, kind);
     QFETCH(TextId, message);
+    QFETCH(bool, itemAtStart);
     PracticeBench b;
     QuestionRecord unlevelled = fixture::item(1, 0);
     const QString path = kind == "missing"  ? b.files.path("en_data1.mdb")
@@ -115,14 +117,26 @@ void TestPracticeFlow::unusableFiles()
 
     QVERIFY(b.window());
     QCOMPARE(b.textsTold(), QList<TextId>{message});
+    QCOMPARE(b.services.messages.front().prompt, testing::openFailureTold(message, English, path));
     QCOMPARE(b.services.messages.front().style, 48);
     QCOMPARE(b.services.messages.front().title, "Practice");
-    // Still usable: every step fails quietly and nothing hangs.
+    // Start shows no item where there is none, and says again why; a key
+    // judges nothing.
     b.click("startButton");
-    QVERIFY(b.shown("randomNextButton"));
-    b.click("randomNextButton");
+    if (itemAtStart) {
+        QVERIFY(b.shown("sentenceLabel") && b.shown("randomNextButton"));
+        QCOMPARE(b.textsTold(), QList<TextId>{message});
+    } else {
+        QCOMPARE(b.textsTold(), (QList<TextId>{message, message}));
+        QVERIFY(b.shown("startButton"));
+        for (const char* control : {"itemNumberLabel", "sentenceLabel", "answerFrame", "randomNextButton"})
+            QVERIFY2(!b.shown(control), control);
+        b.type("a");
+        QVERIFY(!b.shown("rightBox") && !b.shown("wrongBox"));
+    }
+    const std::size_t told = b.services.messages.size();
     b.click("closeButton");
-    QCOMPARE(b.services.messages.size(), std::size_t(1));
+    QCOMPARE(b.services.messages.size(), told);
     QVERIFY(b.windowOf("MainMenu")->isVisible());
 }
 

@@ -97,6 +97,15 @@ void AboutAndHowToTest::aboutFromTheMenuStaysUntilOk()
     QTest::keyClick(h.window("About"), Qt::Key_Escape);
     QVERIFY(!h.loaded("About"));
     QVERIFY(h.window("MainMenu")->isVisible());
+
+    // So does Enter, on the control that has the focus; the disc's information stays shut.
+    trigger(h, "aboutAction");
+    about = h.window("About");
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QVERIFY(about->focusWidget());
+    QTest::keyClick(about->focusWidget(), Qt::Key_Return);
+    QVERIFY(!h.loaded("About"));
+    QVERIFY(h.services.messages.empty());
 }
 
 void AboutAndHowToTest::logoCyclesThroughItsFrames()

@@ -270,8 +270,10 @@ void DataFolderTest::newEditionInstalledOverAnOldOneReachesTheLearner()
     QCOMPARE(fixture::fileBytes(folder + "tetraquiz-results.db"), results);
     QVERIFY(QFile::exists(folder + "en_data1.mdb.edition-1.bak"));
     QCOMPARE(copyUpdateNotice(prepared.updates.front(), English),
-             QString("The question bank was updated: 3 new items, 1 item changed. The file "
-                     "en_data1.mdb.edition-1.bak in the data folder keeps your copy as it was before."));
+             QString::fromUtf8("The question bank was updated: 3 new items, 1 item changed. The file "
+                               "en_data1.mdb.edition-1.bak in the data folder keeps your copy as it was before. "
+                               "Your own sentences whose numbers the new edition uses have moved to new "
+                               "numbers: 6 \u2192 9."));
     for (int base : {Hungarian, Spanish, French}) {
         const QString notice = copyUpdateNotice(prepared.updates.front(), base);
         QVERIFY2(notice.contains("3") && notice.contains("edition-1.bak") && !notice.contains('%'), qPrintable(notice));
@@ -345,6 +347,14 @@ void DataFolderTest::historyStaysWithTheLearnersOwnItemThroughAnUpdate()
     const PreparedDataFolder prepared = prepareDataFolder(p.places(), middleDraw);
     QCOMPARE(prepared.updates.front().report.outcome, BankUpdateReport::Outcome::Updated);
     QCOMPARE(prepared.updates.front().report.renumbered, 1);
+    // The notice names the own item's new number, which the teacher looks it up by.
+    QVERIFY(copyUpdateNotice(prepared.updates.front(), English)
+                .endsWith(QString::fromUtf8(" Your own sentences whose numbers the new edition uses have moved to "
+                                            "new numbers: 4 \u2192 6.")));
+    for (int base : {Hungarian, Spanish, French}) {
+        const QString notice = copyUpdateNotice(prepared.updates.front(), base);
+        QVERIFY2(notice.contains(QString::fromUtf8("4 \u2192 6")) && !notice.contains('%'), qPrintable(notice));
+    }
 
     const std::vector<QuestionRecord> items = readQuestions(*Database::openReadOnly(copy));
     const auto ownNow = std::find_if(items.begin(), items.end(), [](const auto& r) { return r.sentence == "My own ... item."; });

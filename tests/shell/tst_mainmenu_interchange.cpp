@@ -65,6 +65,8 @@ private slots:
     void fileTypeChosenInTheDialog_data();
     void fileTypeChosenInTheDialog();
     void exportWritesTheChosenFormat();
+    void exportTypeFollowsATypedExtension_data();
+    void exportTypeFollowsATypedExtension();
     void databaseProblems_data();
     void databaseProblems();
     void captionsFollowTheWorkingLanguage_data();
@@ -207,6 +209,38 @@ void MainMenuInterchangeTest::exportWritesTheChosenFormat()
     QCOMPARE(written.readLine(), QByteArray("\xEF\xBB\xBF" "sentence,a,b,c,d,answer,level,topic,explanation,id\r\n"));
 }
 
+void MainMenuInterchangeTest::exportTypeFollowsATypedExtension_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("fileType");   // GIFT, Aiken, CSV, Moodle XML, bank text
+    QTest::addColumn<QByteArray>("opening");
+
+    QTest::addRow(".xml under GIFT") << "for-moodle.xml" << 0 << QByteArray("<?xml");
+    QTest::addRow(".csv under GIFT") << "items.csv" << 0 << QByteArray("\xEF\xBB\xBFsentence,");
+    QTest::addRow(".gift under CSV") << "items.gift" << 2 << QByteArray("// Tetraquiz English items");
+    QTest::addRow("upper-case .XML under Aiken") << "QUIZ.XML" << 1 << QByteArray("<?xml");
+    QTest::addRow(".txt, which three formats use") << "items.txt" << 1 << QByteArray("Sentence 1");
+    QTest::addRow("no extension") << "items" << 3 << QByteArray("<?xml");
+}
+
+void MainMenuInterchangeTest::exportTypeFollowsATypedExtension()
+{
+    QFETCH(QString, name);
+    QFETCH(int, fileType);
+    QFETCH(QByteArray, opening);
+    ShellHarness h;
+    h.files.questionDb(kFile, fixture::items(2));
+    const QString target = h.files.path(name);
+    h.services.queueFile(FileChoice{target, fileType});
+    QVERIFY(chooseFromDatabaseMenu(h, Qt::Key_X));
+
+    QCOMPARE(onlyMessage(h).prompt, QString("Items exported: 2."));
+    QFile written(target);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray text = written.readAll();
+    QVERIFY2(text.startsWith(opening), text.left(80).constData());
+}
+
 void MainMenuInterchangeTest::databaseProblems_data()
 {
     QTest::addColumn<QString>("kind");
@@ -215,9 +249,9 @@ void MainMenuInterchangeTest::databaseProblems_data()
     // A file that opens but will not take the items says that none were added.
     QTest::addRow("import into a read-only file") << "read-only" << int(Qt::Key_I) << TextId::ItemsNotAdded;
     QTest::addRow("import with no item number left") << "full" << int(Qt::Key_I) << TextId::ItemsNotAdded;
-    QTest::addRow("import into a missing file") << "missing" << int(Qt::Key_I) << TextId::DatabaseMissing;
+    QTest::addRow("import into a missing file") << "missing" << int(Qt::Key_I) << TextId::DatabaseFileMissing;
     QTest::addRow("import into a foreign file") << "foreign" << int(Qt::Key_I) << TextId::NotAQuestionDatabase;
-    QTest::addRow("export from a missing file") << "missing" << int(Qt::Key_X) << TextId::DatabaseMissing;
+    QTest::addRow("export from a missing file") << "missing" << int(Qt::Key_X) << TextId::DatabaseFileMissing;
     QTest::addRow("export from a file that is no database")
         << "corrupt" << int(Qt::Key_X) << TextId::NotAQuestionDatabase;
 }
@@ -243,7 +277,7 @@ void MainMenuInterchangeTest::databaseProblems()
     h.ctx.screens.show(QStringLiteral("MainMenu"));
     h.control<QAction>("MainMenu", key == Qt::Key_I ? "importItemsAction" : "exportItemsAction")->trigger();
 
-    QCOMPARE(onlyMessage(h).prompt, loadText(text, French));
+    QCOMPARE(onlyMessage(h).prompt, testing::openFailureTold(text, French, path));
     QCOMPARE(onlyMessage(h).style, 48);
     QCOMPARE(fixture::fileBytes(path), before);
     QVERIFY(!QFile::exists(h.files.path("out.csv")));

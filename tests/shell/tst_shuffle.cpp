@@ -91,7 +91,7 @@ void ShuffleTest::unusableFileStaysAsItWas_data()
     const std::optional<TextId> none;
     QTest::addRow("read-only") << "read-only" << none << 0;
     QTest::addRow("every write refused") << "refusing" << none << 0;
-    QTest::addRow("missing") << "missing" << std::optional(TextId::DatabaseMissing) << 48;
+    QTest::addRow("missing") << "missing" << std::optional(TextId::DatabaseFileMissing) << 48;
     QTest::addRow("foreign SQLite file") << "foreign" << std::optional(TextId::NotAQuestionDatabase) << 48;
     QTest::addRow("not a database at all") << "corrupt" << std::optional(TextId::NotAQuestionDatabase) << 48;
     QTest::addRow("trigger on test1") << "trigger on test1" << std::optional(TextId::NotAQuestionDatabase) << 48;
@@ -137,7 +137,7 @@ void ShuffleTest::unusableFileStaysAsItWas()
         QVERIFY(h.services.messages.empty());
     } else {
         QCOMPARE(h.services.messages.size(), size_t(1));
-        QCOMPARE(h.services.messages.front().prompt, loadText(*message, 116));
+        QCOMPARE(h.services.messages.front().prompt, testing::openFailureTold(*message, 116, path));
         QCOMPARE(h.services.messages.front().style, style);
     }
     QVERIFY(h.window("MainMenu")->isVisible());

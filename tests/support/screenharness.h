@@ -8,13 +8,39 @@
 #include "toolkit/windowutil.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QString>
 #include <QTest>
 #include <QWidget>
 
 namespace tq::testing {
+
+// Whether `prompt` is `text`, its places (%1, %2, ...) filled with anything.
+inline bool tells(const QString& text, const QString& prompt)
+{
+    if (!text.contains(QLatin1Char('%')))
+        return text == prompt;
+    QString pattern = QRegularExpression::escape(text);
+    pattern.replace(QRegularExpression(QStringLiteral(R"(\\%\d)")), QStringLiteral(".+"));
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
+                              QRegularExpression::DotMatchesEverythingOption)
+        .match(prompt)
+        .hasMatch();
+}
+
+// What a screen says of a database file at `path` that did not open: `text`,
+// which for a missing file names it and its folder.
+inline QString openFailureTold(TextId text, int langBase, const QString& path)
+{
+    const QFileInfo file(path);
+    return text == TextId::DatabaseFileMissing
+               ? loadText(text, langBase).arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()))
+               : loadText(text, langBase);
+}
 
 // One screen under test as a learner meets it: a program folder of its own,
 // scripted services, the shared context (the test registers the screen and
@@ -44,7 +70,7 @@ public:
         for (const auto& m : services.messages) {
             int found = -1;
             for (int k = 0; k < 1000 && found < 0; ++k)
-                if (!ctx.text(TextId(k)).isEmpty() && ctx.text(TextId(k)) == m.prompt)
+                if (!ctx.text(TextId(k)).isEmpty() && tells(ctx.text(TextId(k)), m.prompt))
                     found = k;
             out << TextId(found);
         }

@@ -100,7 +100,7 @@ void TestTestScreenSetup::unusableDatabaseAtStart_data()
     QTest::addColumn<TextId>("text");
     QTest::addColumn<int>("style");
 
-    QTest::addRow("missing file") << "missing" << TextId::DatabaseMissing << 16;
+    QTest::addRow("missing file") << "missing" << TextId::DatabaseFileMissing << 16;
     QTest::addRow("foreign file") << "foreign" << TextId::NotAQuestionDatabase << 16;
     QTest::addRow("no items") << "empty" << TextId::DatabaseEmpty << 48;
 }
@@ -118,7 +118,7 @@ void TestTestScreenSetup::unusableDatabaseAtStart()
     TestScreenHarness h(db);
     h.click("startButton");
     QCOMPARE(int(h.services.messages.size()), 1);
-    QCOMPARE(h.services.messages[0].prompt, h.ctx.text(text));
+    QCOMPARE(h.services.messages[0].prompt, testing::openFailureTold(text, English, db));
     QCOMPARE(h.services.messages[0].style, style);
     QVERIFY(h.shown("startButton") && !h.shown("answerFrame"));
 }

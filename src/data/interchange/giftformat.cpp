@@ -351,7 +351,9 @@ QString writeGiftItems(const std::vector<QuestionRecord>& items)
     QString out = QStringLiteral("// Tetraquiz English items: one right answer (=) and three wrong ones (~) each.\n");
     QString category;
     for (const QuestionRecord& r : items) {
-        const QString topic = topicPairText(r.topicGroup, r.topicKey);
+        // A teacher reads the topic's name in Moodle's category list; keys only where no name gives them back.
+        const QString caption = topicCaption(r.topicGroup, r.topicKey);
+        const QString topic = caption.isEmpty() ? topicPairText(r.topicGroup, r.topicKey) : caption;
         const QString itemCategory = QStringLiteral("tetraquiz/level %1").arg(r.level)
                                      + (topic.isEmpty() ? QString() : QStringLiteral("/topic ") + topic);
         if (itemCategory != category)

@@ -142,9 +142,11 @@ void AboutScreen::load()
     applyAboutTexts();
     ui->logoImage->setPixmap(ui->logoFrames[0]->pixmap());
     // Opened as the About box, it waits for OK instead of handing over.
-    if (std::exchange(ctx.state.aboutBoxRequest, false))
+    if (std::exchange(ctx.state.aboutBoxRequest, false)) {
         ui->closeButton->setVisible(true);
-    else
+        // Enter closes the box, as OK says; the disc's information is a Tab away.
+        ui->closeButton->setFocus();
+    } else
         ui->handOverTimer->start();
     ui->animationTimer->start();
 }

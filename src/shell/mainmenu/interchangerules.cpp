@@ -1,5 +1,6 @@
 #include "interchangerules.h"
 
+#include "data/interchange/sourcetext.h"
 #include "data/selections.h"
 #include "text/accesskey.h"
 #include "text/texttable.h"
@@ -61,8 +62,10 @@ QList<FileType> exportFileTypes(int langBase)
     return importFileTypes(langBase).mid(1);
 }
 
-Format exportFormat(int fileType)
+Format exportFormat(int fileType, const QString& path)
 {
+    if (const std::optional<Format> named = interchange::guessFormat(path, QString()))
+        return *named;
     return importFormat(fileType + 1).value_or(Format::Csv);
 }
 

@@ -18,7 +18,10 @@ std::optional<interchange::Format> importFormat(int fileType);
 
 // The file types the export dialog offers: each format of formatTable().
 QList<FileType> exportFileTypes(int langBase);
-interchange::Format exportFormat(int fileType);
+// The format an export writes: the one the typed name's extension stands
+// for when only one format uses it ("for-moodle.xml": Moodle XML), as the
+// bank tool decides; else the chosen file type's.
+interchange::Format exportFormat(int fileType, const QString& path);
 
 // The topics an import offers its items: first the one the file gives, then
 // every topic row's caption; importTopic gives the chosen one's keys (none

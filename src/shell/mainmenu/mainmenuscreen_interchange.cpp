@@ -70,7 +70,7 @@ void MainMenuScreen::exportItems()
     try {
         auto db = Database::openReadOnly(ctx.state.databasePath);
         tell(ctx, window(),
-             exportSummary(interchange::exportItems(*db, choice->path, exportFormat(choice->fileType)),
+             exportSummary(interchange::exportItems(*db, choice->path, exportFormat(choice->fileType, choice->path)),
                            ctx.state.langBase));
     } catch (const DbError& error) {
         tellDatabaseProblem(ctx, window(), error, TextId::ItemsNotRead);
