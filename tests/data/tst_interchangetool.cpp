@@ -183,6 +183,8 @@ void TestInterchangeTool::importedBankPassesValidate()
         const int key = row.value("sorrend2").toInt();
         QVERIFY2(key >= 1 && key <= std::max(3000, before + count), qPrintable(QString::number(key)));
     }
+}
+
 // Every key pair and name that topics lists is one that --topic takes, for
 // the same topic row.
 void TestInterchangeTool::topicsListsWhatImportTakes()
