@@ -253,6 +253,14 @@ const TextEntry texts[] = {
     {377, u"The data folder %1 cannot be made or cannot be written. Tetraquiz English works on its own question bank without changing it: Practice works, but failed items and test results cannot be kept."},
     // Own items an update moved to new numbers, each as "old → new".
     {406, u"Your own sentences whose numbers the new edition uses have moved to new numbers: %1."},
+    // The banks by name, and the shuffle link's end sentences.
+    {600, u"&Basic"},
+    {601, u"Basic"},
+    {602, u"&Extension"},
+    {603, u"Extension"},
+    {604, u"&Other"},
+    {605, u"Other"},
+    {606, u"The order of the sentences could not be changed."},
     // About: the information behind the disc, with the licences and where to report problems (%1).
     {378, u"What is this?"},
     {379, u"Tetraquiz English is free software: you may copy it, change it and pass it on under the terms of the GNU General Public License, version 3 or (at your choice) any later version. The question bank and the pictures may be copied, changed and passed on under the Creative Commons Attribution-ShareAlike 4.0 licence. The program comes without any warranty; the licences give the details.\n\nInstalled, the program works on your own copy of the question bank in your data folder, which this window shows; started from a folder that holds the database files and can be written, it works there.\n\nPlease report problems, and send your remarks on the program and the language material, to the project's issue tracker:\n%1"},

@@ -266,6 +266,14 @@ const TextEntry texts[] = {
     {377, u"Le dossier des données %1 ne peut pas être créé ou n'est pas accessible en écriture. Tetraquiz English travaille sur sa propre banque de questions sans la modifier\u00a0: l'Exercice fonctionne, mais les erreurs et les résultats des tests ne peuvent pas être enregistrés."},
     // Own items an update moved to new numbers, each as "old → new".
     {406, u"Vos propres phrases dont la nouvelle édition utilise les numéros ont reçu un nouveau numéro\u00a0: %1."},
+    // The banks by name, and the shuffle link's end sentences.
+    {600, u"&Base"},
+    {601, u"Base"},
+    {602, u"&Extension"},
+    {603, u"Extension"},
+    {604, u"&Autres"},
+    {605, u"Autres"},
+    {606, u"L'ordre des fiches dans la base de données n'a pas pu être changé."},
     // About: the information behind the disc, with the licences and where to report problems (%1).
     {378, u"Qu'est-ce que c'est\u00a0?"},
     {379, u"Tetraquiz English est un logiciel libre\u00a0: vous pouvez le copier, le modifier et le redistribuer selon les termes de la Licence publique générale GNU, version 3 ou (à votre choix) toute version ultérieure. La banque de questions et les images peuvent être copiées, modifiées et redistribuées selon la licence Creative Commons Attribution - Partage dans les mêmes conditions 4.0. Le programme est fourni sans aucune garantie\u00a0; les licences en donnent le détail.\n\nInstallé, le programme travaille sur votre propre copie de la banque de questions, dans votre dossier des données, que cette fenêtre indique\u00a0; lancé depuis un dossier qui contient les fichiers de données et où l'on peut écrire, il travaille là.\n\nSignalez les problèmes, et vos remarques sur le programme et le contenu linguistique, dans le gestionnaire de tickets du projet\u00a0:\n%1"},

@@ -263,6 +263,14 @@ const TextEntry texts[] = {
     {377, u"A(z) %1 adatmappa nem hozható létre, vagy nem írható. A Tetraquiz English a saját kérdésbankjával dolgozik, de nem változtat rajta: a Gyakorlás működik, de a hibás feleleteket és a teszteredményeket nem lehet megőrizni."},
     // Own items an update moved to new numbers, each as "old → new".
     {406, u"Azok a saját mondatok, amelyek számát az új kiadás használja, új számot kaptak: %1."},
+    // The banks by name, and the shuffle link's end sentences.
+    {600, u"&Alap"},
+    {601, u"Alap"},
+    {602, u"&Bővítés"},
+    {603, u"Bővítés"},
+    {604, u"&Egyéb"},
+    {605, u"Vegyes"},
+    {606, u"A mondatok sorrendjét nem sikerült megváltoztatni az adatbázisban."},
     // About: the information behind the disc, with the licences and where to report problems (%1).
     {378, u"Mi ez?"},
     {379, u"A Tetraquiz English szabad szoftver: a GNU General Public License 3. vagy (választása szerint) bármely későbbi változatának feltételei szerint szabadon másolható, módosítható és továbbadható. A kérdésbank és a képek a Creative Commons Nevezd meg! – Így add tovább! 4.0 licenc szerint másolhatók, módosíthatók és adhatók tovább. A programra semmilyen garancia nem vonatkozik; a részleteket a licencek tartalmazzák.\n\nTelepítve a program a kérdésbank saját példányán dolgozik az Ön adatmappájában, amelyet ez az ablak mutat; ha olyan mappából indítja, amely tartalmazza az adatfájlokat és írható, akkor ott.\n\nA hibákat, valamint a programmal és a nyelvi anyaggal kapcsolatos észrevételeit a projekt hibakövetőjében jelezheti:\n%1"},

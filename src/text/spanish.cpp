@@ -263,6 +263,14 @@ const TextEntry texts[] = {
     {377, u"No se puede crear la carpeta de datos %1 o no se puede escribir en ella. Tetraquiz English trabaja con su propio banco de preguntas sin modificarlo: el Ejercicio funciona, pero no se pueden guardar las soluciones erróneas ni los resultados de los tests."},
     // Own items an update moved to new numbers, each as "old → new".
     {406, u"Sus propias oraciones cuyo número usa la nueva edición tienen ahora un número nuevo: %1."},
+    // The banks by name, and the shuffle link's end sentences.
+    {600, u"&Básico"},
+    {601, u"Básico"},
+    {602, u"&Ampliación"},
+    {603, u"Ampliación"},
+    {604, u"&Otros"},
+    {605, u"Otros"},
+    {606, u"No se ha podido cambiar el orden de las oraciones en la base de datos."},
     // About: the information behind the disc, with the licences and where to report problems (%1).
     {378, u"¿Qué es esto?"},
     {379, u"Tetraquiz English es software libre: puede copiarlo, modificarlo y distribuirlo según los términos de la Licencia Pública General de GNU, versión 3 o (a su elección) cualquier versión posterior. El banco de preguntas y las imágenes pueden copiarse, modificarse y distribuirse según la licencia Creative Commons Atribución-CompartirIgual 4.0. El programa se ofrece sin ninguna garantía; las licencias dan los detalles.\n\nUna vez instalado, el programa trabaja con su propia copia del banco de preguntas en su carpeta de datos, que muestra esta ventana; si se inicia desde una carpeta que contiene los archivos de datos y en la que se puede escribir, trabaja allí.\n\nComunique los problemas, y sus observaciones sobre el programa y el material lingüístico, en el gestor de incidencias del proyecto:\n%1"},

@@ -213,6 +213,16 @@ enum class TextId : int {
     DataFolderUnusable = 377,
     OwnItemsRenumbered = 406,        // %1 "826 → 833, 827 → 834"
 
+    // The banks by name in the working language; the stored labels stay as
+    // they are (the third bank carries its author's name in every language).
+    CoreBankMenuItem = 600,
+    CoreBankName = 601,
+    ExtensionBankMenuItem = 602,
+    ExtensionBankName = 603,
+    OtherBankMenuItem = 604,
+    OtherBankName = 605,
+    ShuffleFailed = 606,
+
     // How-to: caption, headings, paragraphs, keyboard card.
     HowToTitle = 260,
     HowToIntro = 261,

@@ -96,12 +96,12 @@ void MainMenuTest::databaseSlotInForce_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("checkedItem");
 
-    QTest::addRow("no choice yet") << 0 << "Alap" << "en_data1.mdb" << "databaseFileAction_0";
-    QTest::addRow("slot 1") << 1 << "Alap" << "en_data1.mdb" << "databaseFileAction_0";
-    QTest::addRow("slot 2") << 2 << QString::fromUtf8("Bővítés") << "antest1d.mdb"
-                            << "databaseFileAction_1";
+    // The English names; the stored labels stay Hungarian.
+    QTest::addRow("no choice yet") << 0 << "Basic" << "en_data1.mdb" << "databaseFileAction_0";
+    QTest::addRow("slot 1") << 1 << "Basic" << "en_data1.mdb" << "databaseFileAction_0";
+    QTest::addRow("slot 2") << 2 << "Extension" << "antest1d.mdb" << "databaseFileAction_1";
     QTest::addRow("slot 3") << 3 << "Varnelli M." << "en_data2.mdb" << "databaseFileAction_2";
-    QTest::addRow("slot 4") << 4 << "Vegyes" << "en_data3.mdb" << "databaseFileAction_3";
+    QTest::addRow("slot 4") << 4 << "Other" << "en_data3.mdb" << "databaseFileAction_3";
 }
 
 void MainMenuTest::databaseSlotInForce()
@@ -131,7 +131,7 @@ void MainMenuTest::databaseMenuChoosesTheFile()
     QVERIFY(!action(h, "databaseFileAction_1")->isEnabled());
     QVERIFY(!action(h, "databaseFileAction_2")->isEnabled());
     QVERIFY(!action(h, "databaseFileAction_3")->isVisible());
-    QCOMPARE(action(h, "databaseFileAction_1")->text(), QString::fromUtf8("&Bővítés"));
+    QCOMPARE(action(h, "databaseFileAction_1")->text(), QStringLiteral("&Extension"));
 
     action(h, "databaseFileAction_0")->trigger();
     QCOMPARE(h.ctx.state.databaseSlot, qint16(1));
@@ -147,25 +147,31 @@ void MainMenuTest::workingLanguageMenu_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QStringList>("captions");   // OK, exit, tasks, Help, About
+    QTest::addColumn<QStringList>("bank");       // the first bank's name and menu item
 
     QTest::addRow("English") << "workingLanguageAction_0"
-                             << QStringList{"&OK", "&EXIT", "Tasks:", "&Help", "&About..."};
+                             << QStringList{"&OK", "&EXIT", "Tasks:", "&Help", "&About..."}
+                             << QStringList{"Basic", "&Basic"};
     QTest::addRow("Magyar") << "workingLanguageAction_1"
                             << QStringList{"&OK", QString::fromUtf8("KILÉ&P"),
                                            QString::fromUtf8("Üzemmód:"), QString::fromUtf8("&Súgó"),
-                                           QString::fromUtf8("&Névjegy...")};
+                                           QString::fromUtf8("&Névjegy...")}
+                            << QStringList{"Alap", "&Alap"};
     QTest::addRow("Francais") << "workingLanguageAction_2"
                               << QStringList{"&OK", "&QUITTER", QString::fromUtf8("Activités:"), "&Aide",
-                                             QString::fromUtf8("&À propos de ...")};
+                                             QString::fromUtf8("&À propos de ...")}
+                              << QStringList{"Base", "&Base"};
     QTest::addRow("Espanol") << "workingLanguageAction_3"
                              << QStringList{"&ACEPTAR", "&SALIR", "Actividades:", "A&yuda",
-                                            "&Acerca de..."};
+                                            "&Acerca de..."}
+                             << QStringList{QString::fromUtf8("Básico"), QString::fromUtf8("&Básico")};
 }
 
 void MainMenuTest::workingLanguageMenu()
 {
     QFETCH(QString, item);
     QFETCH(QStringList, captions);
+    QFETCH(QStringList, bank);
 
     ShellHarness h(116);
     QVERIFY(openMainMenu(h));
@@ -183,10 +189,12 @@ void MainMenuTest::workingLanguageMenu()
     QCOMPARE(shown, captions);
     QCOMPARE(checkedItems(h, "workingLanguageAction"), QStringList{item});
     QCOMPARE(h.window("MainMenu")->windowTitle(), QStringLiteral("TETRAQUIZ ENGLISH"));
-    QCOMPARE(h.control<QLabel>("MainMenu", "selectedDatabaseLabel")->text(),
-             QStringLiteral("Alap"));
+    // The bank's name and its heading follow at once, not at the menu's next opening.
+    QCOMPARE(h.control<QLabel>("MainMenu", "selectedDatabaseLabel")->text(), bank[0]);
+    QCOMPARE(h.control<QLabel>("MainMenu", "databaseHeadingLabel")->text(),
+             loadText(TextId::SelectedDatabaseCaption, h.ctx.state.langBase));
     QCOMPARE(action(h, "workingLanguageAction_2")->text(), QString::fromUtf8("&Français"));
-    QCOMPARE(action(h, "databaseFileAction_0")->text(), QStringLiteral("&Alap"));
+    QCOMPARE(action(h, "databaseFileAction_0")->text(), bank[1]);
 
     // Opened again, the menu shows the same language and marks it.
     h.ctx.screens.unload(QStringLiteral("MainMenu"));

@@ -14,8 +14,9 @@ using tq::test::ShellHarness;
 
 namespace {
 
-const QString kDone = QStringLiteral("The order of the sentences has been changed.");
-const QString kFailed = QStringLiteral("The order of the sentences could not be changed.");
+// The sessions here speak Hungarian, and so do the link's end sentences.
+const QString kDone = QString::fromUtf8("A mondatok sorrendje megváltozott az adatbázisban.");
+const QString kFailed = QString::fromUtf8("A mondatok sorrendjét nem sikerült megváltoztatni az adatbázisban.");
 const QString kFile = QStringLiteral("en_data1.mdb");
 
 QList<int> orderKeys(const QString& path)

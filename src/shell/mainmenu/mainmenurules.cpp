@@ -1,6 +1,9 @@
 #include "mainmenurules.h"
 
+#include "data/questionstore.h"
 #include "text/texttable.h"
+
+#include <optional>
 
 namespace tq::shell {
 namespace {
@@ -33,14 +36,37 @@ int menuItemForSlot(int slot)
     return slot <= 1 ? 0 : slot - 1;
 }
 
-QString shuffleDoneSentence()
+namespace {
+
+struct BankTexts {
+    TextId menuItem, name;
+};
+
+// Menu items 0, 1 and 3; item 2 keeps its stored texts.
+std::optional<BankTexts> bankTexts(int item)
 {
-    return QStringLiteral("The order of the sentences has been changed.");
+    switch (item) {
+    case 0: return BankTexts{TextId::CoreBankMenuItem, TextId::CoreBankName};
+    case 1: return BankTexts{TextId::ExtensionBankMenuItem, TextId::ExtensionBankName};
+    case 3: return BankTexts{TextId::OtherBankMenuItem, TextId::OtherBankName};
+    default: return std::nullopt;
+    }
 }
 
-QString shuffleFailedSentence()
+} // namespace
+
+QString bankMenuItemText(int item, int langBase)
 {
-    return QStringLiteral("The order of the sentences could not be changed.");
+    const auto texts = bankTexts(item);
+    return texts ? loadText(texts->menuItem, langBase) : databaseList()[std::size_t(item)].menuCaption;
+}
+
+QString bankShownName(int item, int langBase, bool chosenFromMenu)
+{
+    if (const auto texts = bankTexts(item))
+        return loadText(texts->name, langBase);
+    const DatabaseSlot& slot = databaseList()[std::size_t(item)];
+    return chosenFromMenu ? slot.menuLabel : slot.loadLabel;
 }
 
 } // namespace tq::shell

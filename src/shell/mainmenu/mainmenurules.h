@@ -21,8 +21,10 @@ int menuItemForLangBase(int langBase);
 // The database menu item of the slot in force; slot 0 counts as slot 1.
 int menuItemForSlot(int slot);
 
-// The link's end sentences; fixed English in every working language.
-QString shuffleDoneSentence();
-QString shuffleFailedSentence();
+// A database menu item's text, and the bank's name beside "selected", in
+// the working language. The third bank is named after its author in every
+// language, fully when chosen from the menu and shortened at load, as stored.
+QString bankMenuItemText(int item, int langBase);
+QString bankShownName(int item, int langBase, bool chosenFromMenu);
 
 } // namespace tq::shell

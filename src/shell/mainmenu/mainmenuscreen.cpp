@@ -39,7 +39,6 @@ void MainMenuScreen::load()
     applyMainMenuTexts();
 
     const DatabaseSlot& slot = databaseSlot(ctx.state.databaseSlot);
-    ui->selectedDatabaseLabel->setText(slot.loadLabel);
     ctx.state.databasePath = ctx.folder + slot.fileName;
     ui->itemSource->setDatabaseName(ctx.state.databasePath);
     checkItemsInForce();
@@ -57,6 +56,7 @@ void MainMenuScreen::unload() { ui.reset(); }
 
 void MainMenuScreen::applyMainMenuTexts()
 {
+    ui->databaseHeadingLabel->setText(ctx.text(TextId::SelectedDatabaseCaption));
     ui->tasksLabel->setText(ctx.text(TextId::TasksCaption));
     ui->practiceOption->setText(ctx.text(TextId::PracticeTask));
     ui->testOption->setText(ctx.text(TextId::TestTask));
@@ -74,6 +74,10 @@ void MainMenuScreen::applyMainMenuTexts()
     ui->databaseMenu->setTitle(ctx.text(TextId::DatabaseTask));
     ui->importItemsAction->setText(ctx.text(TextId::ImportItemsAction));
     ui->exportItemsAction->setText(ctx.text(TextId::ExportItemsAction));
+    for (int i = 0; i < 4; ++i)
+        ui->databaseFileActions[std::size_t(i)]->setText(bankMenuItemText(i, ctx.state.langBase));
+    ui->selectedDatabaseLabel->setText(
+        bankShownName(menuItemForSlot(ctx.state.databaseSlot), ctx.state.langBase, false));
 }
 
 // The marks show what is in force: the slot chosen (0 counts as 1) and the
@@ -159,7 +163,7 @@ void MainMenuScreen::chooseDatabase(int item)
     ctx.state.databasePath = ctx.folder + slot.fileName;
     ctx.state.databaseSlot = qint16(slot.slot);
     ui->itemSource->setDatabaseName(ctx.state.databasePath);
-    ui->selectedDatabaseLabel->setText(slot.menuLabel);
+    ui->selectedDatabaseLabel->setText(bankShownName(item, ctx.state.langBase, true));
     ui->databaseFileActions[std::size_t(item)]->setChecked(true);
     showDueCount();
 }
@@ -196,7 +200,7 @@ void MainMenuScreen::openAbout()
 void MainMenuScreen::shuffleSentences()
 {
     const bool changed = reshuffle(*ui->itemSource);
-    ui->shuffleLink->setText(changed ? shuffleDoneSentence() : shuffleFailedSentence());
+    ui->shuffleLink->setText(ctx.text(changed ? TextId::ShuffleDone : TextId::ShuffleFailed));
     // The link took the focus with its click; Enter means OK here as everywhere on the menu.
     ui->openTaskButton->setFocus();
 }

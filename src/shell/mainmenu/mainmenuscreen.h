@@ -52,6 +52,7 @@ private:
 
     // Controls, made afresh by build() and gone at unload.
     struct Ui {
+        QLabel* databaseHeadingLabel = nullptr;
         QLabel* selectedDatabaseLabel = nullptr;
         QLabel* tasksLabel = nullptr;
         QRadioButton* practiceOption = nullptr;

@@ -76,7 +76,7 @@ QWidget* MainMenuScreen::buildChoiceFrame(QWidget* parent)
     choiceFrame->setLineWidth(2);
     auto* grid = new QGridLayout(choiceFrame);
 
-    auto* databaseHeadingLabel = new QLabel(ctx.text(TextId::SelectedDatabaseCaption), choiceFrame);
+    auto* databaseHeadingLabel = ui->databaseHeadingLabel = new QLabel(choiceFrame);
     databaseHeadingLabel->setObjectName(QStringLiteral("databaseHeadingLabel"));
     auto* selectedDatabaseLabel = ui->selectedDatabaseLabel = new QLabel(choiceFrame);
     selectedDatabaseLabel->setObjectName(QStringLiteral("selectedDatabaseLabel"));
@@ -138,7 +138,7 @@ void MainMenuScreen::buildMenus(QWidget* window)
     databaseMenu->menuAction()->setObjectName(QStringLiteral("databaseMenu"));
     for (int i = 0; i < 4; ++i) {
         QAction* databaseFileAction = ui->databaseFileActions[std::size_t(i)] =
-            databaseMenu->addAction(databaseList()[i].menuCaption);
+            databaseMenu->addAction(QString());
         databaseFileAction->setObjectName(itemName(kDatabaseFileAction, i));
         databaseFileAction->setCheckable(true);
         databaseFileAction->setEnabled(i == 0);
