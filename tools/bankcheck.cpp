@@ -39,11 +39,13 @@ QString fieldWords(const QString& field)
         {QLatin1String(stored::number), QStringLiteral("the item number")},
         {QLatin1String(stored::orderKey), QStringLiteral("the order key")},
         {QLatin1String(stored::guess), QStringLiteral("the learner's letter")},
-        {QLatin1String(stored::explanation), QStringLiteral("the explanation")}};
+        {QLatin1String(stored::explanation), QStringLiteral("the explanation")},
+        {QLatin1String(stored::fillerNotes), QStringLiteral("a note on a wrong filler")}};
     const QString name = words.value(field.toLower());
     if (name.isEmpty())
         return field;
     return field.compare(QLatin1String(stored::explanation), Qt::CaseInsensitive) == 0
+                   || field.compare(QLatin1String(stored::fillerNotes), Qt::CaseInsensitive) == 0
                ? name
                : QStringLiteral("%1 (%2)").arg(name, field);
 }
@@ -74,6 +76,8 @@ void checkItem(const QuestionRecord& r, std::vector<Problem>& out)
         {stored::explanation, &r.explanation}};
     for (const auto& [field, value] : texts)
         checkText(QLatin1String(field), *value, problem);
+    for (const QString& note : r.notes)
+        checkText(QLatin1String(stored::fillerNotes), note, problem);
     if (r.number < 1)
         problem(QStringLiteral("the item number (sorszam) must be positive"));
     if (r.level < 1 || r.level > 3)
@@ -132,6 +136,46 @@ void checkExplanation(const QuestionRecord& r, int explainedItems, bool shipped,
                                      .arg(r.explanation.size()).arg(kLongestExplanation)});
     if (text.compare(r.solution.simplified(), Qt::CaseInsensitive) == 0)
         out.push_back({r.number, QStringLiteral("the explanation only repeats the whole correct sentence (felelet1)")});
+    if (text.contains(QLatin1String("...")))
+        out.push_back({r.number, QStringLiteral("the explanation holds \"...\", which reads as a gap; write \"the gap\"")});
+}
+
+// A wrong filler's note says why that filler fails, in the room the screens
+// keep under the red box; the right filler's reason is the explanation. The
+// fillers may be shown in other places, so no note names a letter. As with
+// explanations, a bank with notes should have one on every wrong filler of
+// its shipped items; a teacher's items may come without.
+void checkNotes(const QuestionRecord& r, bool bankHasNotes, bool shipped, std::vector<Problem>& out)
+{
+    static const QString letters = QStringLiteral("ABCD");
+    const int right = int(letters.indexOf(r.answer));
+    for (int k = 0; k < 4; ++k) {
+        const QString note = r.notes[std::size_t(k)].simplified();
+        const QChar letter = letters.at(k);
+        const auto problem = [&](const QString& message) { out.push_back({r.number, message.arg(letter)}); };
+        if (k == right) {
+            if (!note.isEmpty())
+                problem(QStringLiteral("the right filler %1 has a note; its explanation says why it is right"));
+            continue;
+        }
+        if (note.isEmpty()) {
+            if (bankHasNotes && shipped && right >= 0)
+                problem(QStringLiteral("the wrong filler %1 has no note"));
+            continue;
+        }
+        const int length = int(note.size());
+        if (length < kShortestFillerNote || length > kLongestFillerNote)
+            problem(QStringLiteral("the note on filler %1 has %2 characters; a note has %3 to %4")
+                        .arg(QStringLiteral("%1"), QString::number(length), QString::number(kShortestFillerNote),
+                             QString::number(kLongestFillerNote)));
+        if (namesAnOptionLetter(note))
+            problem(QStringLiteral("the note on filler %1 names an option by its letter; the fillers may be shown "
+                                   "in another order"));
+        if (note.compare(r.explanation.simplified(), Qt::CaseInsensitive) == 0)
+            problem(QStringLiteral("the note on filler %1 repeats the explanation"));
+        if (note.contains(QLatin1String("...")))
+            problem(QStringLiteral("the note on filler %1 holds \"...\"; write \"the gap\""));
+    }
 }
 
 // Within a topic row each letter is right in 15 % to 35 % of the items, so that
@@ -232,9 +276,11 @@ std::vector<Problem> checkItems(const std::vector<QuestionRecord>& items, int sh
     const int explained = int(std::count_if(items.begin(), items.end(), [](const QuestionRecord& r) {
         return !r.explanation.simplified().isEmpty();
     }));
+    const bool noted = std::any_of(items.begin(), items.end(), [](const QuestionRecord& r) { return hasAnyNote(r.notes); });
     for (const QuestionRecord& r : items) {
         checkItem(r, out);
         checkExplanation(r, explained, r.number <= shippedUpTo, out);
+        checkNotes(r, noted, r.number <= shippedUpTo, out);
         if (numbers.contains(r.number))
             out.push_back({r.number, QStringLiteral("the item number (sorszam) %1 is used twice").arg(r.number)});
         if (orders.contains(r.orderKey))

@@ -29,7 +29,7 @@ bool sameText(const QuestionRecord& x, const QuestionRecord& y)
 {
     return x.level == y.level && x.sentence == y.sentence && x.a == y.a && x.b == y.b && x.c == y.c
            && x.d == y.d && x.solution == y.solution && x.answer == y.answer && x.topicGroup == y.topicGroup
-           && x.topicKey == y.topicKey && x.explanation == y.explanation;
+           && x.topicKey == y.topicKey && x.explanation == y.explanation && x.notes == y.notes;
 }
 
 // A copy made before editions were recorded does not say which of its items
@@ -94,51 +94,61 @@ void renumber(Database& db, int from, int to)
     sql::exec(q, DbError::Kind::Refused);
 }
 
+// The later columns a copy has: files made before them lack them.
+struct LaterColumns {
+    bool explained = false;
+    bool noted = false;
+};
+
 // The fields an update writes besides the number and the order key; the
-// explanation where the copy has that column.
-std::vector<const char*> textFields(bool explained)
+// explanation and the notes where the copy has their columns.
+std::vector<const char*> textFields(LaterColumns has)
 {
     std::vector<const char*> fields = {stored::level,    stored::sentence, stored::fillerA,    stored::fillerB,
                                        stored::fillerC,  stored::fillerD,  stored::solution,   stored::answer,
                                        stored::topicGroup, stored::topicKey};
-    if (explained)
+    if (has.explained)
         fields.push_back(stored::explanation);
+    if (has.noted)
+        fields.push_back(stored::fillerNotes);
     return fields;
 }
 
-QVariantList textValues(const QuestionRecord& r, bool explained)
+QVariantList textValues(const QuestionRecord& r, LaterColumns has)
 {
     QVariantList values = {r.level, r.sentence, r.a, r.b, r.c, r.d, r.solution, r.answer, r.topicGroup, r.topicKey};
-    if (explained)
+    if (has.explained)
         values << r.explanation;
+    if (has.noted)
+        values << (hasAnyNote(r.notes) ? QVariant(storedNotes(r.notes)) : QVariant());
     return values;
 }
 
-void takeText(Database& db, const QuestionRecord& shipped, bool explained)
+void takeText(Database& db, const QuestionRecord& shipped, LaterColumns has)
 {
     QStringList sets;
-    for (const char* field : textFields(explained))
+    for (const char* field : textFields(has))
         sets << sql::quote(QLatin1String(field)) + QStringLiteral(" = ?");
     QSqlQuery q = prepared(db, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                                    .arg(sql::quote(QLatin1String(stored::questionTable)),
                                         sets.join(QLatin1String(", ")), sql::quote(QLatin1String(stored::number))));
-    const QVariantList values = textValues(shipped, explained);
+    const QVariantList values = textValues(shipped, has);
     for (int i = 0; i < values.size(); ++i)
         q.bindValue(i, values.at(i));
     q.bindValue(int(values.size()), shipped.number);
     sql::exec(q, DbError::Kind::Refused);
 }
 
-void insertItem(Database& db, const QuestionRecord& r, bool explained)
+void insertItem(Database& db, const QuestionRecord& r, LaterColumns has)
 {
     QStringList fields = {sql::quote(QLatin1String(stored::number)), sql::quote(QLatin1String(stored::orderKey))};
-    for (const char* field : textFields(explained))
+    for (const char* field : textFields(has))
         fields << sql::quote(QLatin1String(field));
     fields << sql::quote(QLatin1String(stored::itemId));
     QSqlQuery q = prepared(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
                          .arg(sql::quote(QLatin1String(stored::questionTable)), fields.join(QLatin1String(", ")),
                               QStringLiteral(", ?").repeated(int(fields.size()) - 1)));
-    const QVariantList values = QVariantList{r.number, r.orderKey} + textValues(r, explained)
+    const QVariantList values = QVariantList{r.number, r.orderKey} + textValues(r, has)
                                 + QVariantList{r.identity.isEmpty() ? newIdentity() : r.identity};
     for (int i = 0; i < values.size(); ++i)
         q.bindValue(i, values.at(i));
@@ -159,7 +169,10 @@ void bringUpToDate(Database& copy, const BankEdition& copyEdition, const std::ve
     if (std::any_of(shippedItems.begin(), shippedItems.end(),
                     [](const QuestionRecord& r) { return !r.explanation.isEmpty(); }))
         addExplanationColumns(copy);
-    const bool explained = hasExplanationColumn(copy);
+    if (std::any_of(shippedItems.begin(), shippedItems.end(),
+                    [](const QuestionRecord& r) { return hasAnyNote(r.notes); }))
+        addNotesColumns(copy);
+    const LaterColumns has{hasExplanationColumn(copy), hasNotesColumn(copy)};
     std::vector<QuestionRecord> items = readQuestions(copy);
     const int copyUpTo = copyShippedUpTo(copyEdition, items, shipped);
 
@@ -192,7 +205,7 @@ void bringUpToDate(Database& copy, const BankEdition& copyEdition, const std::ve
         if (found == shippedInCopy.end()) {
             fresh.push_back(&r);
         } else if (!sameText(*found->second, r)) {
-            takeText(copy, r, explained);
+            takeText(copy, r, has);
             const int key = found->second->orderKey;
             const QString identity = found->second->identity;
             *found->second = r;
@@ -215,7 +228,7 @@ void bringUpToDate(Database& copy, const BankEdition& copyEdition, const std::ve
     for (const QuestionRecord* source : fresh) {
         QuestionRecord r = *source;
         r.orderKey = runs.chooseKey(LetterRuns::itemOf(r), pool, draw);
-        insertItem(copy, r, explained);
+        insertItem(copy, r, has);
         ++report.added;
     }
     writeBankEdition(copy.connection(), shippedEdition, shippedUpTo);

@@ -28,6 +28,27 @@ const DatabaseSlot& databaseSlot(int slot)
     return databaseList()[size_t(index)];
 }
 
+QString storedNotes(const FillerNotes& notes)
+{
+    if (!hasAnyNote(notes))
+        return QString();
+    return QStringList(notes.begin(), notes.end()).join(QLatin1Char('\n'));
+}
+
+FillerNotes notesOfStored(const QString& stored)
+{
+    FillerNotes notes;
+    const QStringList lines = stored.split(QLatin1Char('\n'));
+    for (int k = 0; k < 4 && k < lines.size(); ++k)
+        notes[std::size_t(k)] = lines.at(k).trimmed();
+    return notes;
+}
+
+bool hasAnyNote(const FillerNotes& notes)
+{
+    return std::any_of(notes.begin(), notes.end(), [](const QString& note) { return !note.isEmpty(); });
+}
+
 QString shownValue(const QString& stored)
 {
     if (stored.size() <= kLongestValue)
@@ -57,7 +78,7 @@ bool isPlaceholder(const FailedItemRecord& row)
 {
     return row.guess == QLatin1String("0") && row.sentence.isEmpty() && row.a.isEmpty() && row.b.isEmpty()
            && row.c.isEmpty() && row.d.isEmpty() && row.solution.isEmpty() && row.answer.isEmpty()
-           && row.explanation.isEmpty();
+           && row.explanation.isEmpty() && !hasAnyNote(row.notes);
 }
 
 FailedItemRecord failedItemOf(const Recordset& row)
@@ -65,9 +86,11 @@ FailedItemRecord failedItemOf(const Recordset& row)
     const auto text = [&row](const char* field) { return row.field(QLatin1String(field)).toString(); };
     const bool explained = row.hasField(QLatin1String(stored::explanation));
     const bool identified = row.hasField(QLatin1String(stored::itemId));
+    const bool noted = row.hasField(QLatin1String(stored::fillerNotes));
     return {text(stored::guess),    text(stored::sentence), text(stored::fillerA),  text(stored::fillerB),
             text(stored::fillerC),  text(stored::fillerD),  text(stored::solution), text(stored::answer),
-            explained ? text(stored::explanation) : QString(), identified ? text(stored::itemId) : QString()};
+            explained ? text(stored::explanation) : QString(), identified ? text(stored::itemId) : QString(),
+            noted ? notesOfStored(text(stored::fillerNotes)) : FillerNotes{}};
 }
 
 QuestionRecord questionOf(const Recordset& row, QuestionFields fields)
@@ -98,6 +121,7 @@ QuestionRecord questionOf(const Recordset& row, QuestionFields fields)
     q.orderKey = value(stored::orderKey).toInt();
     q.explanation = value(stored::explanation).toString();
     q.identity = value(stored::itemId).toString();
+    q.notes = notesOfStored(value(stored::fillerNotes).toString());
     return q;
 }
 
@@ -151,6 +175,19 @@ void addExplanationColumns(Database& db)
             db.addTextColumn(QLatin1String(table), column);
 }
 
+bool hasNotesColumn(Database& db)
+{
+    return db.columns(QLatin1String(stored::questionTable)).contains(QLatin1String(stored::fillerNotes), Qt::CaseInsensitive);
+}
+
+void addNotesColumns(Database& db)
+{
+    const QString column = QString::fromLatin1(stored::fillerNotes);
+    for (const char* table : {stored::questionTable, stored::failedTable})
+        if (!db.columns(QLatin1String(table)).contains(column, Qt::CaseInsensitive))
+            db.addTextColumn(QLatin1String(table), column);
+}
+
 namespace {
 
 // The fields an item is read with, in the order the statements below name them.
@@ -168,13 +205,15 @@ QString numberColumn() { return sql::quote(QLatin1String(stored::number)); }
 struct ItemColumns {
     bool explained = false;
     bool identified = false;
+    bool noted = false;
 };
 
 ItemColumns itemColumns(Database& db)
 {
     const QStringList columns = db.columns(QLatin1String(stored::questionTable));
     return {columns.contains(QLatin1String(stored::explanation), Qt::CaseInsensitive),
-            columns.contains(QLatin1String(stored::itemId), Qt::CaseInsensitive)};
+            columns.contains(QLatin1String(stored::itemId), Qt::CaseInsensitive),
+            columns.contains(QLatin1String(stored::fillerNotes), Qt::CaseInsensitive)};
 }
 
 QString itemStatement(ItemColumns with, const QString& rest)
@@ -184,6 +223,7 @@ QString itemStatement(ItemColumns with, const QString& rest)
         names << sql::quote(QLatin1String(kItemFields[k]));
     names << (with.explained ? sql::quote(QLatin1String(stored::explanation)) : QStringLiteral("NULL"));
     names << (with.identified ? sql::quote(QLatin1String(stored::itemId)) : QStringLiteral("NULL"));
+    names << (with.noted ? sql::quote(QLatin1String(stored::fillerNotes)) : QStringLiteral("NULL"));
     return QStringLiteral("SELECT %1 FROM %2 %3")
         .arg(names.join(QLatin1String(", ")), sql::quote(QLatin1String(stored::questionTable)), rest);
 }
@@ -220,6 +260,7 @@ std::optional<QuestionRecord> readItem(QSqlQuery& q)
     item.orderKey = q.value(11).toInt();
     item.explanation = q.value(12).toString();
     item.identity = q.value(13).toString();
+    item.notes = notesOfStored(q.value(14).toString());
     q.finish();
     return item;
 }
@@ -241,9 +282,12 @@ std::optional<QuestionRecord> questionByNumber(Database& db, int number)
     requireNumberIndex(db);
     const ItemColumns with = itemColumns(db);
     static const QString rest = QStringLiteral("WHERE %1 = ? ORDER BY rowid LIMIT 1").arg(numberColumn());
-    static const QString statements[2][2] = {{itemStatement({false, false}, rest), itemStatement({false, true}, rest)},
-                                             {itemStatement({true, false}, rest), itemStatement({true, true}, rest)}};
-    QSqlQuery& q = db.cachedQuery(statements[with.explained][with.identified]);
+    static const QString statements[2][2][2] = {
+        {{itemStatement({false, false, false}, rest), itemStatement({false, false, true}, rest)},
+         {itemStatement({false, true, false}, rest), itemStatement({false, true, true}, rest)}},
+        {{itemStatement({true, false, false}, rest), itemStatement({true, false, true}, rest)},
+         {itemStatement({true, true, false}, rest), itemStatement({true, true, true}, rest)}}};
+    QSqlQuery& q = db.cachedQuery(statements[with.explained][with.identified][with.noted]);
     q.bindValue(0, number);
     return readItem(q);
 }
@@ -358,6 +402,8 @@ void appendFailedRow(Recordset& log, const FailedItemRecord& item)
     // An older log has no place for it; its items have no explanation either.
     if (log.hasField(QLatin1String(stored::explanation)))
         log.setField(QLatin1String(stored::explanation), item.explanation);
+    if (log.hasField(QLatin1String(stored::fillerNotes)) && hasAnyNote(item.notes))
+        log.setField(QLatin1String(stored::fillerNotes), storedNotes(item.notes));
     if (log.hasField(QLatin1String(stored::itemId)) && !item.itemId.isEmpty())
         log.setField(QLatin1String(stored::itemId), item.itemId);
     log.update();

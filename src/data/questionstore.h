@@ -25,6 +25,18 @@ inline constexpr int kLongestValue = 1000;
 // Practice and review screens keep room for under the solution.
 inline constexpr int kLongestExplanation = 220;
 
+// A wrong filler's note, in characters: one sentence shown under the red box.
+inline constexpr int kShortestFillerNote = 20;
+inline constexpr int kLongestFillerNote = 160;
+
+// Why each wrong filler fails, by letter A..D; the right filler's note is empty.
+using FillerNotes = std::array<QString, 4>;
+// The stored form: the four notes as four lines. A stored value that holds
+// fewer lines reads as having no note for the letters it leaves out.
+QString storedNotes(const FillerNotes& notes);
+FillerNotes notesOfStored(const QString& stored);
+bool hasAnyNote(const FillerNotes& notes);
+
 // Running numbers and order keys are signed 16-bit numbers in every file.
 inline constexpr int kLargestStoredNumber = 32767;
 inline constexpr int kSmallestStoredNumber = -32768;
@@ -46,6 +58,7 @@ struct QuestionRecord {
     int orderKey = 0;         // sorrend2: shuffled order key, unique
     QString explanation;      // why the right filler is right; empty where the file has none
     QString identity;         // item_id (itemidentity.h); empty where the file has none
+    FillerNotes notes;        // why each wrong filler fails; empty where the file has none
 
     // Filler k, 0..3 for A..D.
     const QString& filler(int k) const { return k == 0 ? a : k == 1 ? b : k == 2 ? c : d; }
@@ -93,6 +106,9 @@ bool hasExplanationColumn(Database& db);
 // explanations brought into an older file are kept; part of the caller's
 // transaction when there is one. Throws DbError(Refused) for a read-only file.
 void addExplanationColumns(Database& db);
+// The same for the wrong fillers' notes.
+bool hasNotesColumn(Database& db);
+void addNotesColumns(Database& db);
 
 // One row of hiba1; the first row of the table is a placeholder.
 struct FailedItemRecord {
@@ -100,6 +116,7 @@ struct FailedItemRecord {
     QString sentence, a, b, c, d, solution, answer;
     QString explanation;      // empty where the file has none
     QString itemId;           // the identity of the item it was logged from; empty where none was kept
+    FillerNotes notes;        // the item's notes on its wrong fillers; empty where none were kept
 };
 
 struct DatabaseSlot {

@@ -21,12 +21,12 @@ const char* const kSchema[] = {
     " mondat TEXT, a TEXT, b TEXT, c TEXT, d TEXT, felelet1 TEXT, felelet2 TEXT,"
     " kulcs1 TEXT, kulcs2 TEXT,"
     " sorrend2 INTEGER CHECK (sorrend2 IS NULL OR (typeof(sorrend2) = 'integer'"
-    " AND sorrend2 BETWEEN -32768 AND 32767)), explanation TEXT, item_id TEXT)",
+    " AND sorrend2 BETWEEN -32768 AND 32767)), explanation TEXT, item_id TEXT, notes TEXT)",
     "CREATE UNIQUE INDEX sorszam ON test1 (sorszam)",
     "CREATE UNIQUE INDEX sorrend ON test1 (sorrend2)",
     "CREATE UNIQUE INDEX item_id ON test1 (item_id)",
     "CREATE TABLE hiba1 (id INTEGER PRIMARY KEY, hiba TEXT, mondat TEXT, a TEXT, b TEXT, c TEXT, d TEXT,"
-    " felelet1 TEXT, felelet2 TEXT, explanation TEXT, item_id TEXT)",
+    " felelet1 TEXT, felelet2 TEXT, explanation TEXT, item_id TEXT, notes TEXT)",
 };
 
 void run(QSqlQuery& q)
@@ -43,22 +43,24 @@ void write(QSqlDatabase& db, const std::vector<QuestionRecord>& items,
         if (!q.exec(QString::fromLatin1(statement)))
             throw DbError(DbError::Kind::Io, q.lastError().text());
     q.prepare(QStringLiteral("INSERT INTO test1 (sorszam, szint, mondat, a, b, c, d, felelet1, felelet2,"
-                             " kulcs1, kulcs2, sorrend2, explanation, item_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                              " kulcs1, kulcs2, sorrend2, explanation, item_id, notes) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const QuestionRecord& r : items) {
         const QVariantList values = {r.number,     r.level,      r.sentence, r.a,        r.b,
                                      r.c,          r.d,          r.solution, r.answer,   r.topicGroup,
                                      r.topicKey,   r.orderKey,   r.explanation,
-                                     r.identity.isEmpty() ? QVariant() : QVariant(r.identity)};
+                                     r.identity.isEmpty() ? QVariant() : QVariant(r.identity),
+                                     hasAnyNote(r.notes) ? QVariant(storedNotes(r.notes)) : QVariant()};
         for (int i = 0; i < values.size(); ++i)
             q.bindValue(i, values.at(i));
         run(q);
     }
-    q.prepare(QStringLiteral("INSERT INTO hiba1 (hiba, mondat, a, b, c, d, felelet1, felelet2, explanation, item_id)"
-                             " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    q.prepare(QStringLiteral("INSERT INTO hiba1 (hiba, mondat, a, b, c, d, felelet1, felelet2, explanation, item_id, notes)"
+                             " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const FailedItemRecord& r : failed) {
         const QVariantList values = {r.guess,    r.sentence, r.a,      r.b,
                                      r.c,        r.d,        r.solution, r.answer,
-                                     r.explanation, r.itemId.isEmpty() ? QVariant() : QVariant(r.itemId)};
+                                     r.explanation, r.itemId.isEmpty() ? QVariant() : QVariant(r.itemId),
+                                     hasAnyNote(r.notes) ? QVariant(storedNotes(r.notes)) : QVariant()};
         for (int i = 0; i < values.size(); ++i)
             q.bindValue(i, values.at(i));
         run(q);

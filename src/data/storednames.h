@@ -27,6 +27,11 @@ inline constexpr const char* orderIndex = "sorrend";    // the unique index on s
 // (in hiba1 too): readers take a missing one as empty (docs/bank-format.md).
 inline constexpr const char* explanation = "explanation";
 
+// Why each wrong filler fails: one line per letter, A to D in order, the
+// right letter's line empty. Older files lack the column (in hiba1 too):
+// their fillers read as having no notes.
+inline constexpr const char* fillerNotes = "notes";
+
 // The item's identity, which no renumbering, update or edit changes; the
 // same in every copy of a shipped bank. Files made before it lack the column
 // (in hiba1 too) until the program gives their items one (itemidentity.h).

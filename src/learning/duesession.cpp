@@ -69,6 +69,7 @@ void DueSession::show()
     item_.reset();
     guess_.reset();
     tried_ = false;
+    rightTried_ = false;
     solutionShown_ = false;
     if (db_ && index_ >= 0 && index_ < count())
         item_ = questionByNumber(*db_, due_[std::size_t(index_)]);
@@ -80,6 +81,7 @@ std::optional<bool> DueSession::answer(int option, const std::function<void(bool
         return std::nullopt;
     guess_ = option;
     const bool right = *verdict();
+    rightTried_ = rightTried_ || right;
     const bool first = !std::exchange(tried_, true);
     const QDateTime answered = first ? clock_() : QDateTime();
     if (show)
@@ -89,6 +91,14 @@ std::optional<bool> DueSession::answer(int option, const std::function<void(bool
     if (first && recorder_.record(AnswerTask::Due, item_->number, option, recalled, answered))
         notRemembered_ = true;
     return right;
+}
+
+TeachingLine DueSession::teaching() const
+{
+    if (!item_)
+        return {};
+    const bool wrong = guess_ && !verdict().value_or(true);
+    return teachingLine(item_->explanation, item_->notes, solutionShown_ || rightTried_, wrong ? guess_ : std::nullopt);
 }
 
 std::optional<bool> DueSession::verdict() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "teachingline.h"
+
 #include "data/questionstore.h"
 #include "results/answerrecorder.h"
 
@@ -53,6 +55,9 @@ public:
     std::optional<int> guess() const { return guess_; }
     std::optional<bool> verdict() const;
     bool solutionShown() const { return solutionShown_; }
+    // The line under the solution: the explanation after the right letter or
+    // the solution, the note on a wrong try before it.
+    TeachingLine teaching() const;
     // Counts the items put on screen, so that a window redraws a new one once.
     int itemSerial() const { return itemSerial_; }
 
@@ -67,6 +72,7 @@ private:
     std::optional<QuestionRecord> item_;
     std::optional<int> guess_;
     bool tried_ = false;            // the first try at the item shown is kept
+    bool rightTried_ = false;
     bool solutionShown_ = false;
     bool notRemembered_ = false;
     bool resultsUnreadable_ = false;

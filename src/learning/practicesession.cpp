@@ -259,6 +259,15 @@ bool PracticeSession::explanationShown() const
     return (solutionShown_ || rightChosen_) && item_ && !item_->explanation.isEmpty();
 }
 
+TeachingLine PracticeSession::teaching() const
+{
+    if (!item_)
+        return {};
+    const bool wrong = guess_ && !verdict().value_or(true);
+    return teachingLine(item_->explanation, item_->notes, solutionShown_ || rightChosen_,
+                        wrong ? guess_ : std::nullopt);
+}
+
 void PracticeSession::clearGuess()
 {
     guess_.reset();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "teachingline.h"
+
 #include "itemdraw.h"
 
 #include "data/dberror.h"
@@ -111,6 +113,8 @@ public:
     // Why the right filler is right shows after Solution or the right letter,
     // for as long as the item stays, wherever the item has an explanation.
     bool explanationShown() const;
+    // The line under the solution: the explanation, or the note on the wrong letter chosen.
+    TeachingLine teaching() const;
     // The menu rows whose choice is in force, -1 for none.
     int markedLevel() const { return markedLevel_; }
     int markedTopic() const { return markedTopic_; }

@@ -175,6 +175,21 @@ bool ReviewSession::explanationShown() const
     return (solutionShown_ || rightTried_) && item_ && !item_->explanation.isEmpty();
 }
 
+TeachingLine ReviewSession::teaching() const
+{
+    if (!item_)
+        return {};
+    std::optional<int> wrong;
+    if (guess_) {
+        if (!verdict().value_or(true))
+            wrong = guess_;
+    } else if (const int old = int(QStringLiteral("ABCD").indexOf(item_->guess)); old >= 0
+               && item_->guess != item_->answer) {
+        wrong = old;
+    }
+    return teachingLine(item_->explanation, item_->notes, solutionShown_ || rightTried_, wrong);
+}
+
 void ReviewSession::clearGuess()
 {
     guess_.reset();

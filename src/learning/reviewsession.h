@@ -1,5 +1,7 @@
 #pragma once
 
+#include "teachingline.h"
+
 #include "data/questionstore.h"
 #include "results/answerrecorder.h"
 
@@ -81,6 +83,9 @@ public:
     // Why the right filler is right shows after Solution or a right new try,
     // for as long as the item stays, wherever the logged item has one.
     bool explanationShown() const;
+    // The line under the solution: the explanation; before it, the note on a
+    // wrong try, or on the old guess until the first try.
+    TeachingLine teaching() const;
     int itemSerial() const { return itemSerial_; }
 
 private:

@@ -287,7 +287,7 @@ void TestSession::logFailedItem(Notices& notices)
     // Stored as the item holds it, without the blank a random-order test shows in front.
     const FailedItemRecord failed{guessText(), shownValue(item.sentence), shownValue(item.a), shownValue(item.b),
                                   shownValue(item.c), shownValue(item.d), item.solution, shownValue(item.answer),
-                                  shownValue(item.explanation), item.identity};
+                                  shownValue(item.explanation), item.identity, item.notes};
     if (!log_) {
         notices.failedItemNotSaved = !std::exchange(failedItemNotice_, true);
         return;

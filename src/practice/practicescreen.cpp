@@ -196,9 +196,11 @@ void PracticeScreen::answer(int option)
     // could be lost with the window or overtaken by the next answer.
     session.answer(option, [this](bool right) {
         ui->itemView->showVerdict(right);
-        // The right letter brings the explanation, spoken after the box.
+        // The right letter brings the explanation, a wrong one its note, spoken after the box.
         if (right && session.explanationShown())
             ui->itemView->showExplanation();
+        else if (!right)
+            ui->itemView->showNote(session.teaching().note);
         refresh();
         focusNextButton();
         paintNow(window());
@@ -240,10 +242,11 @@ void PracticeScreen::refresh()
         setShown({ui->rightBox, ui->wrongBox}, false);
     if (!session.solutionShown())
         setShown({ui->solutionSentenceLabel, ui->solutionLetterLabel}, false);
-    ui->explanationLabel->setVisible(session.explanationShown());
     const auto& item = session.item();
-    if (!item)
+    if (!item) {
+        ui->explanationLabel->hide();
         return;
+    }
     ui->sentenceLabel->setText(blankAnd(item->sentence));
     for (int k = 0; k < 4; ++k)
         ui->fillerLabels[std::size_t(k)]->setText(blankAnd(item->filler(k)));
@@ -251,6 +254,8 @@ void PracticeScreen::refresh()
     ui->solutionLetterLabel->setText(shownValue(item->answer));
     ui->solutionSentenceLabel->setText(shownValue(item->solution));
     ui->itemView->setExplanation(item->explanation);
+    const TeachingLine teaching = session.teaching();
+    ui->itemView->keepTeachingLine(teaching.explanation, teaching.note);
     ui->recordNumberLabel->setNum(item->number);
     // A new item is spoken once, however often the window is redrawn.
     if (session.itemSerial() != shownItemSerial) {

@@ -65,6 +65,12 @@ void DueReviewScreen::answer(int k)
     // the Practice screen's answer).
     const std::optional<bool> right = session.answer(k, [this](bool right) {
         ui->itemView->showVerdict(right);
+        // As in Practice: the right letter brings the explanation, a wrong one its note.
+        const TeachingLine teaching = session.teaching();
+        if (right && teaching.explanation)
+            ui->itemView->showExplanation();
+        else if (!right)
+            ui->itemView->showNote(teaching.note);
         ui->nextButton->setFocus();
         paintNow(window());
     });
@@ -79,7 +85,7 @@ void DueReviewScreen::solution()
     if (!session.item())
         return;
     session.showSolution();
-    ui->itemView->showSolution();
+    ui->itemView->showSolution(session.teaching().explanation);
     ui->nextButton->setFocus();
 }
 
@@ -97,7 +103,8 @@ void DueReviewScreen::endOfReview()
 {
     ctx.services.messageBox(window(), ctx.text(TextId::LastItemReached), Information, screenTitle);
     setShown({ui->answerFrame, ui->sentenceLabel, ui->itemDotLabel, ui->itemNumberLabel, ui->rightBox, ui->wrongBox,
-              ui->solutionLetterLabel, ui->solutionSentenceLabel, ui->positionLabel, ui->positionSeparatorLabel,
+              ui->solutionLetterLabel, ui->solutionSentenceLabel, ui->explanationLabel, ui->positionLabel,
+              ui->positionSeparatorLabel,
               ui->dueCountLabel, ui->nextButton, ui->solutionButton},
              false);
     setShown(ui->fillerLabels, false);
@@ -125,8 +132,11 @@ void DueReviewScreen::refresh()
     }
     if (!session.solutionShown())
         setShown({ui->solutionLetterLabel, ui->solutionSentenceLabel}, false);
-    if (session.itemSerial() == shownItemSerial)
+    if (session.itemSerial() == shownItemSerial) {
+        const TeachingLine teaching = session.teaching();
+        ui->itemView->keepTeachingLine(teaching.explanation, teaching.note);
         return;
+    }
     // A new item is shown and spoken once, however often the window is redrawn.
     shownItemSerial = session.itemSerial();
     const QuestionRecord item = session.item().value_or(QuestionRecord{});
@@ -135,6 +145,9 @@ void DueReviewScreen::refresh()
         ui->fillerLabels[std::size_t(k)]->setText(shownValue(item.filler(k)));
     ui->solutionLetterLabel->setText(shownValue(item.answer));
     ui->solutionSentenceLabel->setText(shownValue(item.solution));
+    ui->itemView->setExplanation(item.explanation);
+    const TeachingLine teaching = session.teaching();
+    ui->itemView->keepTeachingLine(teaching.explanation, teaching.note);
     ui->itemView->itemChanged();
 }
 

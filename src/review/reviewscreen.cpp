@@ -83,9 +83,11 @@ void ReviewScreen::answer(int k)
     const std::optional<bool> right = session.answer(k, [this, k](bool right) {
         ui->newAnswerLabel->setText(QString(QLatin1Char(char('A' + k))));
         ui->itemView->showVerdict(right);
-        // The right letter brings the explanation, spoken after the box.
+        // The right letter brings the explanation, a wrong one its note, spoken after the box.
         if (right && session.explanationShown())
             ui->itemView->showExplanation();
+        else if (!right)
+            ui->itemView->showNote(session.teaching().note);
         paintNow(window());
     });
     if (!right)
@@ -161,9 +163,11 @@ void ReviewScreen::refresh()
     }
     if (!session.solutionShown())
         setShown({ui->solutionLetterLabel, ui->solutionSentenceLabel}, false);
-    ui->explanationLabel->setVisible(session.explanationShown());
-    if (session.itemSerial() == shownItemSerial)
+    if (session.itemSerial() == shownItemSerial) {
+        const TeachingLine teaching = session.teaching();
+        ui->itemView->keepTeachingLine(teaching.explanation, teaching.note);
         return;
+    }
     // A new item is shown and spoken once, however often the window is redrawn.
     shownItemSerial = session.itemSerial();
     const FailedItemRecord item = session.item().value_or(FailedItemRecord{});
@@ -176,6 +180,8 @@ void ReviewScreen::refresh()
     ui->solutionLetterLabel->setText(shownValue(item.answer));
     ui->solutionSentenceLabel->setText(shownValue(item.solution));
     ui->itemView->setExplanation(item.explanation);
+    const TeachingLine teaching = session.teaching();
+    ui->itemView->keepTeachingLine(teaching.explanation, teaching.note);
     ui->itemView->itemChanged();
 }
 

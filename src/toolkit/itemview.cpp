@@ -287,6 +287,7 @@ void ItemView::showSolution(bool withExplanation)
     QString said = solutionWord + QLatin1Char(' ') + trimmed(solutionLetterLabel) + QLatin1Char('\n')
                    + trimmed(solutionSentenceLabel);
     if (withExplanation) {
+        explanationLabel->setText(explanationText);
         explanationLabel->show();
         said += QLatin1Char('\n') + trimmed(explanationLabel);
     }
@@ -295,14 +296,34 @@ void ItemView::showSolution(bool withExplanation)
 
 void ItemView::setExplanation(const QString& text)
 {
-    explanationLabel->setText(text.size() <= kLongestExplanation ? text
-                                                                 : text.left(kLongestExplanation) + QChar(0x2026));
+    explanationText = text.size() <= kLongestExplanation ? text : text.left(kLongestExplanation) + QChar(0x2026);
+    explanationLabel->setText(explanationText);
 }
 
 void ItemView::showExplanation()
 {
+    explanationLabel->setText(explanationText);
     explanationLabel->show();
     announce(trimmed(explanationLabel));
+}
+
+void ItemView::showNote(const QString& note)
+{
+    if (note.isEmpty())
+        return;
+    // A note is shorter than the place kept for the longest explanation.
+    explanationLabel->setText(note.left(kLongestExplanation));
+    explanationLabel->show();
+    announce(trimmed(explanationLabel));
+}
+
+void ItemView::keepTeachingLine(bool explanation, const QString& note)
+{
+    if (explanation)
+        explanationLabel->setText(explanationText);
+    else if (!note.isEmpty())
+        explanationLabel->setText(note.left(kLongestExplanation));
+    explanationLabel->setVisible(explanation || !note.isEmpty());
 }
 
 void ItemView::announce(const QString& text)

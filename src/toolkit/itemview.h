@@ -82,6 +82,11 @@ public:
     void setExplanation(const QString& text);
     // Shows the explanation and speaks it (after the right letter).
     void showExplanation();
+    // Shows a wrong filler's note in the explanation's place and speaks it
+    // (after the wrong letter's box); nothing for an empty note.
+    void showNote(const QString& note);
+    // After a redraw: the explanation, else the note, else nothing, unspoken.
+    void keepTeachingLine(bool explanation, const QString& note);
     void announce(const QString& text);
 
 signals:
@@ -99,6 +104,7 @@ private:
     Announcer* announcer = nullptr;
     std::vector<QLabel*> alsoAnnounced;
     QString solutionWord;
+    QString explanationText;
     bool itemSpeechPending = false;
 };
 

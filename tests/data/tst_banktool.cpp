@@ -75,6 +75,8 @@ private slots:
     void refusesMalformedSource();
     void checksEveryItemRule_data();
     void checksEveryItemRule();
+    void readsNotesAfterTheItem_data();
+    void readsNotesAfterTheItem();
     void buildValidateSelect();
     void selectRefusesHostileCriteria_data();
     void selectRefusesHostileCriteria();
@@ -199,6 +201,18 @@ void TestBankTool::checksEveryItemRule_data()
                                                << "does not have one part per gap";
     QTest::addRow("unknown topic") << "kulcs2" << "z" << "belong to no topic";
     QTest::addRow("no topic") << "kulcs1" << "" << "belong to no topic";
+    // The notes on the wrong fillers: the item has a good one on each, then one changes.
+    QTest::addRow("note on the right filler") << "note b" << "The right one, and it says so here." << "the right filler B has a note";
+    QTest::addRow("wrong filler without a note") << "note c" << "" << "the wrong filler C has no note";
+    QTest::addRow("note too short") << "note c" << "Not this." << "the note on filler C has 9 characters; a note has 20 to 160";
+    QTest::addRow("note too long") << "note d" << QString(161, QLatin1Char('x'))
+                                   << "the note on filler D has 161 characters";
+    QTest::addRow("note names a letter") << "note a" << "Option C is nearer than this one is."
+                                         << "the note on filler A names an option by its letter";
+    QTest::addRow("note repeats the explanation") << "note a" << "With 'she' the present simple adds -s."
+                                                  << "the note on filler A repeats the explanation";
+    QTest::addRow("note with a gap mark") << "note d" << "'Gone' needs 'has' before it in ... sentences."
+                                          << "the note on filler D holds \"...\"";
 }
 
 void TestBankTool::checksEveryItemRule()
@@ -215,6 +229,12 @@ void TestBankTool::checksEveryItemRule()
     if (field == "felelet1") r.solution = value;
     if (field == "kulcs1") r.topicGroup = value;
     if (field == "kulcs2") r.topicKey = value;
+    if (field.startsWith("note ")) {
+        r.explanation = "With 'she' the present simple adds -s.";
+        r.notes = {"'Go' has no -s, but 'she' needs one.", QString(), "'Going' needs 'is' in front of it.",
+                   "'Gone' is a past participle and needs 'has'."};
+        r.notes[std::size_t(field.back().unicode() - 'a')] = value;
+    }
     QuestionRecord solutionBlanks = goodItem(8);
     solutionBlanks.solution = "  She goes   to school every day. ";
     const std::vector<Problem> problems = checkItems({goodItem(1), r, solutionBlanks});
@@ -222,6 +242,41 @@ void TestBankTool::checksEveryItemRule()
     for (const Problem& p : problems) {
         QCOMPARE(p.number, 7);
         QVERIFY2(p.message.contains(problem), qPrintable(p.message));
+    }
+}
+
+// "note a:" to "note d:" lines close an item, in any order; a repeated or
+// unknown letter is refused at its line.
+void TestBankTool::readsNotesAfterTheItem_data()
+{
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<int>("badLine");   // 0: none; else the note line, from 1
+    QTest::addColumn<QString>("noteOnD");
+    QTest::addRow("read") << "note a: 'Go' has no -s.\nnote d: 'Gone' needs 'has'.\n" << 0 << "'Gone' needs 'has'.";
+    QTest::addRow("any order, either case") << "note D: 'Gone' needs 'has'.\nnote c: 'Going' needs 'is'.\n" << 0
+                                            << "'Gone' needs 'has'.";
+    QTest::addRow("repeated letter") << "note a: One.\nnote a: Two.\n" << 2 << "";
+    QTest::addRow("no such letter") << "note e: One.\n" << 1 << "";
+}
+
+void TestBankTool::readsNotesAfterTheItem()
+{
+    QFETCH(QString, notes);
+    QFETCH(int, badLine);
+    QFETCH(QString, noteOnD);
+    const QString block = formatBank({goodItem(1)});
+    const ParsedBank bank = parseBank(block + notes + "\n" + formatBank({goodItem(2)}));
+    if (badLine == 0) {
+        QVERIFY(bank.errors.empty());
+        QCOMPARE(int(bank.items.size()), 2);
+        QCOMPARE(bank.items[0].notes[3], noteOnD);
+        QVERIFY(!hasAnyNote(bank.items[1].notes));
+        // Written back, the notes read the same.
+        QCOMPARE(parseBank(formatBank(bank.items)).items[0].notes, bank.items[0].notes);
+    } else {
+        QCOMPARE(int(bank.errors.size()), 1);
+        QCOMPARE(bank.errors.front().line, int(block.count('\n')) + badLine);
+        QCOMPARE(int(bank.items.size()), 1);
     }
 }
 

@@ -17,9 +17,9 @@ namespace {
 QString sameAs(const QuestionRecord& x, const QuestionRecord& y)
 {
     const QStringList a = {x.sentence, x.a, x.b, x.c, x.d, x.answer, x.solution, QString::number(x.level), x.topicGroup,
-                           x.topicKey, x.explanation};
+                           x.topicKey, x.explanation, storedNotes(x.notes)};
     const QStringList b = {y.sentence, y.a, y.b, y.c, y.d, y.answer, y.solution, QString::number(y.level), y.topicGroup,
-                           y.topicKey, y.explanation};
+                           y.topicKey, y.explanation, storedNotes(y.notes)};
     return a == b ? QString() : a.join(QLatin1Char('|')) + QStringLiteral("\n  came back as\n") + b.join(QLatin1Char('|'));
 }
 
@@ -40,6 +40,19 @@ QuestionRecord explained(QuestionRecord r, const QString& why)
     return r;
 }
 
+// The item with a note on each wrong filler, in the marks that GIFT and
+// Moodle give a meaning to inside an answer's feedback.
+QuestionRecord noted(QuestionRecord r)
+{
+    const QString marks[4] = {QStringLiteral("'%1' fails: {x} = ~y #z \\ :: <b>bold</b> & more."),
+                              QStringLiteral("'%1' is wrong here, as 'Zoë' knows."), QStringLiteral("=%1 is no formula; %1."),
+                              QStringLiteral("Not '%1', \"quoted\"; semi;colon, comma.")};
+    for (int k = 0; k < 4; ++k)
+        if (QChar(QLatin1Char('A' + char(k))) != r.answer)
+            r.notes[std::size_t(k)] = marks[k].arg(r.filler(k));
+    return r;
+}
+
 // The item with its right filler under `letter`, the filler there in its place.
 QuestionRecord rightAt(QuestionRecord r, const QString& letter)
 {
@@ -55,13 +68,13 @@ QuestionRecord rightAt(QuestionRecord r, const QString& letter)
 std::vector<QuestionRecord> explainedItems()
 {
     const QuestionRecord plain = item("She ... to school every day.", {"go", "goes", "going", "gone"}, "B", 1, "1", "a");
-    return {explained(plain, "With 'she' the present simple adds -s: 'goes', not 'go'."),
+    return {noted(explained(plain, "With 'she' the present simple adds -s: 'goes', not 'go'.")),
             explained(rightAt(plain, "C"), "Marks as text: {x} = ~y #z #### \\ :: 50% // end, \"quoted\"; semi;colon."),
-            explained(rightAt(plain, "D"), "=SUM(A1) and +1, -1, @home are no formulas here."),
+            noted(explained(rightAt(plain, "D"), "=SUM(A1) and +1, -1, @home are no formulas here.")),
             explained(rightAt(plain, "A"), "'She' starts with a quote, and so does the end: 'goes'"),
             explained(plain, "Zoë's café in Łódź: 'está' and 東京, 😀 too."),
             explained(rightAt(plain, "C"), longText(kLongestExplanation - 1, QLatin1Char('w')) + QLatin1Char('.')),
-            rightAt(plain, "D")};
+            noted(rightAt(plain, "D"))};
 }
 
 // Words with every mark that some format gives a meaning to, where it means
@@ -300,13 +313,18 @@ void TestInterchangeRoundTrip::aikenLeavesExplanationsOutAndSaysSoOnce()
     const QString file = fx.path("items.txt");
     const ExportReport exported = exportItems(*source, file, Format::Aiken);
     QCOMPARE(exported.exported, 7);
-    QCOMPARE(exported.warnings, QStringList{"6 explanations are left out, since the aiken format has no place for them"});
+    QCOMPARE(exported.warnings,
+             (QStringList{"6 explanations are left out, since the aiken format has no place for them",
+                          "the notes on the wrong options of 3 items are left out, since the aiken format has no "
+                          "place for them"}));
     const QByteArray written = fixture::fileBytes(file);
     QVERIFY(!written.contains("goes', not 'go'") && !written.contains("formulas"));
     auto target = Database::open(fx.questionDb("target.mdb", {}));
     QCOMPARE(importFile(*target, file, formatOnly(Format::Aiken), middleDraw).imported, 7);
-    for (const QuestionRecord& r : readQuestions(*target))
+    for (const QuestionRecord& r : readQuestions(*target)) {
         QCOMPARE(r.explanation, QString());
+        QVERIFY(!hasAnyNote(r.notes));
+    }
 }
 
 void TestInterchangeRoundTrip::lineBreaksBecomeBlanksWhereTheFormatHasNone_data()

@@ -1,6 +1,7 @@
 // Where a learner meets an item's explanation: in Practice and in the review
 // after the right letter or Solution, gone with the next item; never in a
-// Test, whose failed items carry it on to the review.
+// Test, whose failed items carry it on to the review. Before it, in the same
+// place, a wrong letter's note says why that filler fails.
 #include "programharness.h"
 
 #include "data/storednames.h"
@@ -13,13 +14,20 @@ using tq::testing::ProgramHarness;
 namespace {
 
 QString why(int number) { return QStringLiteral("Item %1 takes its first filler, as its rule says.").arg(number); }
+QString whyNot(int number, char letter)
+{
+    return QStringLiteral("Item %1 cannot take filler %2 here.").arg(number).arg(QLatin1Char(letter));
+}
 
-// Items 1..3 in order (their order keys), each with its own explanation; A is right.
+// Items 1..3 in order (their order keys), each with its own explanation and
+// notes on its wrong fillers; A is right.
 std::vector<QuestionRecord> explainedItems()
 {
     std::vector<QuestionRecord> items = fixture::items(3);
-    for (QuestionRecord& r : items)
+    for (QuestionRecord& r : items) {
         r.explanation = why(r.number);
+        r.notes = {QString(), whyNot(r.number, 'B'), whyNot(r.number, 'C'), whyNot(r.number, 'D')};
+    }
     return items;
 }
 
@@ -27,6 +35,8 @@ FailedItemRecord explainedFailure(const QString& sentence, const QString& explan
 {
     FailedItemRecord r = fixture::failedItem(QStringLiteral("A"), sentence);   // B is right
     r.explanation = explanation;
+    r.notes = {sentence + QStringLiteral(": not the first filler."), QString(), sentence + QStringLiteral(": not the third."),
+               QString()};
     return r;
 }
 
@@ -72,7 +82,9 @@ void TestExplanationsOnScreen::practiceAfterTheRightLetterOrTheSolution()
     h.click("Practice", "startButton");
     QCOMPARE(shownExplanation(h, "Practice"), QString());
     type(h, "Practice", 'b');
-    QCOMPARE(shownExplanation(h, "Practice"), QString());   // a wrong letter says nothing yet
+    QCOMPARE(shownExplanation(h, "Practice"), whyNot(1, 'B'));   // a wrong letter brings its note
+    type(h, "Practice", 'd');
+    QCOMPARE(shownExplanation(h, "Practice"), whyNot(1, 'D'));
     type(h, "Practice", 'a');
     QCOMPARE(shownExplanation(h, "Practice"), why(1));
     type(h, "Practice", 'c');
@@ -95,12 +107,16 @@ void TestExplanationsOnScreen::reviewAfterTheRightTryOrTheSolution()
                       explainedFailure("F2", "F2's reason."), fixture::failedItem("A", "F3")});
     h.ctx.screens.show("Review");
     h.click("Review", "startButton");
-    type(h, "Review", 'a');
-    QCOMPARE(shownExplanation(h, "Review"), QString());
+    // The old guess comes with its note, a wrong try with its own.
+    QCOMPARE(shownExplanation(h, "Review"), QString("F1: not the first filler."));
+    type(h, "Review", 'c');
+    QCOMPARE(shownExplanation(h, "Review"), QString("F1: not the third."));
+    type(h, "Review", 'd');
+    QCOMPARE(shownExplanation(h, "Review"), QString());   // a filler without a note
     type(h, "Review", 'b');
     QCOMPARE(shownExplanation(h, "Review"), QString("F1's reason."));
     h.click("Review", "nextButton");
-    QCOMPARE(shownExplanation(h, "Review"), QString());
+    QCOMPARE(shownExplanation(h, "Review"), QString("F2: not the first filler."));
     h.click("Review", "solutionButton");
     QCOMPARE(shownExplanation(h, "Review"), QString("F2's reason."));
     h.click("Review", "nextButton");
@@ -130,6 +146,7 @@ void TestExplanationsOnScreen::neverDuringATest()
     const QString sentence = failed.back().sentence.trimmed();
     const int number = sentence.section(' ', 1, 1).toInt();
     QCOMPARE(failed.back().explanation, why(number));
+    QCOMPARE(failed.back().notes[1], whyNot(number, 'B'));
 }
 
 // A learner's copy made before explanations existed: every task works as
@@ -137,9 +154,12 @@ void TestExplanationsOnScreen::neverDuringATest()
 void TestExplanationsOnScreen::olderBankWorksWithoutThem()
 {
     ProgramHarness h(English, fixture::items(3));
-    fixture::alter(h.db, {"ALTER TABLE test1 DROP COLUMN explanation", "ALTER TABLE hiba1 DROP COLUMN explanation"});
+    fixture::alter(h.db, {"ALTER TABLE test1 DROP COLUMN explanation", "ALTER TABLE hiba1 DROP COLUMN explanation",
+                          "ALTER TABLE test1 DROP COLUMN notes", "ALTER TABLE hiba1 DROP COLUMN notes"});
     h.ctx.screens.show("Practice");
     h.click("Practice", "startButton");
+    type(h, "Practice", 'b');
+    QCOMPARE(shownExplanation(h, "Practice"), QString());
     type(h, "Practice", 'a');
     h.click("Practice", "solutionButton");
     QVERIFY(h.find<QLabel>("Practice", "solutionSentenceLabel")->isVisible());

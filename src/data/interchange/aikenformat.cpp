@@ -67,7 +67,7 @@ private:
             return;
         }
         finished_ = false;
-        item_ = SourceItem{number, number, text, {}, {}, {}, {}, {}, {}};
+        item_ = SourceItem{number, number, text, {}, {}, {}, {}, {}, {}, {}};
         state_ = State::Question;
     }
 

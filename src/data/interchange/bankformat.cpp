@@ -107,9 +107,59 @@ struct SeenLines {
     QHash<QString, int> identity;
 };
 
-void parseBlock(const std::vector<Line>& block, ParsedBank& bank, SeenLines& seen)
+// The letter of a "note x:" line, 0..3; none for any other line.
+std::optional<int> noteLetter(const QString& text)
+{
+    const int colon = text.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return std::nullopt;
+    const QStringList words = text.left(colon).simplified().split(QLatin1Char(' '));
+    if (words.size() != 2 || words.at(0) != kNoteField || words.at(1).size() != 1)
+        return std::nullopt;
+    const int letter = words.at(1).at(0).toLower().unicode() - 'a';
+    return letter >= 0 && letter < 4 ? std::optional<int>(letter) : std::nullopt;
+}
+
+// Takes the block's trailing note lines into `notes`; false when one is
+// malformed or repeats a letter, with its error told.
+bool takeNotes(std::vector<Line>& block, FillerNotes& notes, ParsedBank& bank)
+{
+    bool ok = true;
+    std::array<bool, 4> seen{};
+    while (!block.empty()) {
+        const Line& line = block.back();
+        const std::optional<int> letter = noteLetter(line.text);
+        if (!letter) {
+            if (line.text.trimmed().startsWith(kNoteField + QLatin1Char(' '))) {
+                bank.errors.push_back({line.number, QStringLiteral("a note line reads 'note a:' to 'note d:'")});
+                ok = false;
+                block.pop_back();
+                continue;
+            }
+            break;
+        }
+        const QString value = line.text.mid(line.text.indexOf(QLatin1Char(':')) + 1).trimmed();
+        if (seen[std::size_t(*letter)]) {
+            bank.errors.push_back({line.number, QStringLiteral("filler %1 has a second note").arg(QChar(u'a' + *letter))});
+            ok = false;
+        } else if (value.size() > kLongestValue) {
+            bank.errors.push_back({line.number, QStringLiteral("the note has %1 characters; a value has at most %2")
+                                                    .arg(value.size()).arg(kLongestValue)});
+            ok = false;
+        }
+        seen[std::size_t(*letter)] = true;
+        notes[std::size_t(*letter)] = value;
+        block.pop_back();
+    }
+    return ok;
+}
+
+void parseBlock(std::vector<Line> block, ParsedBank& bank, SeenLines& seen)
 {
     const int first = block.front().number;
+    FillerNotes notes;
+    if (!takeNotes(block, notes, bank))
+        return;
     const int fieldCount = int(kFieldOrder.size());
     if (int(block.size()) < fieldCount || int(block.size()) > fieldCount + 2) {
         bank.errors.push_back({first, QStringLiteral("an item has %1 lines, not %2 (%3), then %4 and %5 where it has them")
@@ -119,6 +169,7 @@ void parseBlock(const std::vector<Line>& block, ParsedBank& bank, SeenLines& see
     }
     const QStringList names = blockFieldNames(block);
     QuestionRecord r;
+    r.notes = notes;
     bool ok = true;
     for (int i = 0; i < int(block.size()); ++i) {
         const Line& line = block[size_t(i)];
@@ -297,6 +348,10 @@ QString formatBank(const std::vector<QuestionRecord>& items, const QString& bank
             out += kExplanationField + QStringLiteral(": ") + r.explanation + QLatin1Char('\n');
         if (!r.identity.isEmpty())
             out += kIdentityField + QStringLiteral(": ") + r.identity + QLatin1Char('\n');
+        for (int k = 0; k < 4; ++k)
+            if (!r.notes[std::size_t(k)].isEmpty())
+                out += kNoteField + QLatin1Char(' ') + QChar(u'a' + k) + QStringLiteral(": ") + r.notes[std::size_t(k)]
+                       + QLatin1Char('\n');
     }
     return out;
 }

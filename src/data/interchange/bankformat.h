@@ -20,6 +20,9 @@ inline const QStringList kFieldOrder = {stored::number,  stored::level,   stored
 // its number becomes.
 inline const QString kExplanationField = QString::fromLatin1(stored::explanation);
 inline const QString kIdentityField = QStringLiteral("id");
+// Last, any number of "note a:" .. "note d:" lines, at most one a letter:
+// why that wrong filler fails.
+inline const QString kNoteField = QStringLiteral("note");
 
 struct SourceError {
     int line;          // 1-based

@@ -87,7 +87,8 @@ bool allEmpty(const QStringList& fields)
 const QStringList kItemColumns = {QStringLiteral("sentence"), QStringLiteral("a"), QStringLiteral("b"),
                                   QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("answer"),
                                   QStringLiteral("level"), QStringLiteral("topic"), QStringLiteral("explanation"),
-                                  QStringLiteral("id")};
+                                  QStringLiteral("id"), QStringLiteral("note a"), QStringLiteral("note b"),
+                                  QStringLiteral("note c"), QStringLiteral("note d")};
 constexpr int kRequiredColumns = 6;   // sentence to answer
 
 // Column index of every known column name; refuses a header it cannot use.
@@ -97,7 +98,7 @@ bool readHeader(const CsvRecord& header, QHash<QString, int>& columns, std::vect
         const QString name = header.fields.at(i).trimmed().toLower();
         if (!kItemColumns.contains(name)) {
             refused.push_back({header.line, QStringLiteral("unknown column '%1'; the header is %2")
-                                                .arg(header.fields.at(i), QStringLiteral("sentence,a,b,c,d,answer[,level][,topic][,explanation][,id]"))});
+                                                .arg(header.fields.at(i), QStringLiteral("sentence,a,b,c,d,answer[,level][,topic][,explanation][,id][,note a..note d]"))});
             return false;
         }
         if (columns.contains(name)) {
@@ -188,7 +189,8 @@ ReadResult readCsvItems(const QString& text)
         result.items.push_back({record.line, record.lastLine, value("sentence"),
                                 {value("a"), value("b"), value("c"), value("d")}, value("answer"),
                                 value("level").trimmed(), value("topic").trimmed(), value("explanation"),
-                                value("id").trimmed()});
+                                value("id").trimmed(),
+                                {value("note a"), value("note b"), value("note c"), value("note d")}});
     }
     return result;
 }
@@ -198,7 +200,8 @@ QString writeCsvItems(const std::vector<QuestionRecord>& items)
     QString out = QChar(0xFEFF) + csvRecord(kItemColumns);
     for (const QuestionRecord& r : items)
         out += csvRecord({r.sentence, r.a, r.b, r.c, r.d, r.answer, QString::number(r.level),
-                          topicPairText(r.topicGroup, r.topicKey), r.explanation, r.identity});
+                          topicPairText(r.topicGroup, r.topicKey), r.explanation, r.identity, r.notes[0],
+                          r.notes[1], r.notes[2], r.notes[3]});
     return out;
 }
 

@@ -99,6 +99,7 @@ bool isAnswerStart(const Marked& m, size_t i)
 struct Answer {
     bool right;
     QString text;
+    QString feedback;   // "~answer#feedback": a wrong answer's is its note
 };
 
 // The feedback of a block: the general one ("####...") and the right
@@ -106,7 +107,6 @@ struct Answer {
 struct Feedback {
     QString general;
     QString right;
-    bool wrongAnswers = false;   // a wrong answer has feedback of its own
     bool weight = false;         // an answer carried a weight
 };
 
@@ -156,14 +156,13 @@ std::vector<Answer> readAnswers(const Marked& m, size_t from, size_t to, QString
         while (end < to && !isAnswerStart(m, end))
             ++end;
         size_t textEnd = find(m, '#', i + 1, end);
+        QString said;
         if (textEnd == kNone) {
             textEnd = end;
         } else {
-            const QString said = plain(m, textEnd + 1, end).trimmed();
+            said = plain(m, textEnd + 1, end).trimmed();
             if (right)
                 feedback.right = said;
-            else
-                feedback.wrongAnswers = feedback.wrongAnswers || !said.isEmpty();
         }
         QString text = plain(m, i + 1, textEnd).trimmed();
         size_t first = i + 1;
@@ -174,7 +173,7 @@ std::vector<Answer> readAnswers(const Marked& m, size_t from, size_t to, QString
             feedback.weight = true;
             text = text.mid(weighted.capturedLength()).trimmed();
         }
-        answers.push_back({right, text});
+        answers.push_back({right, text, right ? QString() : said});
         i = end;
     }
     return answers;
@@ -263,15 +262,16 @@ void readQuestion(const Question& q, const Category& category, ReadResult& out)
     // The general feedback is the explanation; without it, the right answer's.
     const QString general = text(feedback.general).trimmed();
     const QString right = text(feedback.right).trimmed();
-    if (feedback.wrongAnswers || (!general.isEmpty() && !right.isEmpty()))
+    if (!general.isEmpty() && !right.isEmpty())
         out.warnings.push_back({q.line, QStringLiteral("only one feedback is kept, as the explanation: the general "
                                                        "feedback, else the right answer's")});
     if (feedback.weight)
         out.warnings.push_back({q.line, QStringLiteral("answer weights are ignored")});
     SourceItem item{q.line, q.lastLine, sentenceAround(text(plain(m, start, open)), text(plain(m, close + 1, m.size()))),
-                    {}, {}, category.level, category.topic, general.isEmpty() ? right : general, {}};
+                    {}, {}, category.level, category.topic, general.isEmpty() ? right : general, {}, {}};
     for (size_t i = 0; i < answers.size(); ++i) {
         item.fillers << text(answers[i].text).trimmed();
+        item.notes << text(answers[i].feedback).trimmed();
         if (answers[i].right)
             item.answer = QChar(QLatin1Char('A' + char(i)));
     }
@@ -364,9 +364,11 @@ QString writeGiftItems(const std::vector<QuestionRecord>& items)
         const QString after = gap < 0 ? QString() : r.sentence.mid(gap + kGap.size());
         QStringList answers;
         const QStringList fillers = {r.a, r.b, r.c, r.d};
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 4; ++i) {
+            const QString& note = r.notes[std::size_t(i)];
             answers << (r.answer == QChar(QLatin1Char('A' + char(i))) ? QStringLiteral("=") : QStringLiteral("~"))
-                           + escapedAnswer(fillers.at(i));
+                           + escapedAnswer(fillers.at(i)) + (note.isEmpty() ? QString() : QStringLiteral("#") + escaped(note));
+        }
         if (!r.explanation.isEmpty())
             answers << QStringLiteral("####") + escaped(r.explanation);
         out += QStringLiteral("\n%1{%2}%3\n").arg(escapedOpening(before), answers.join(QLatin1Char(' ')), escaped(after));

@@ -27,7 +27,7 @@ ReadResult readBankItems(const QString& text)
         const int next = i + 1 < bank.items.size() ? bank.itemLines[i + 1] - 1 : lastLine;
         out.items.push_back({bank.itemLines[i], next, r.sentence, {r.a, r.b, r.c, r.d}, r.answer,
                              QString::number(r.level), topicPairText(r.topicGroup, r.topicKey), r.explanation,
-                             r.identity});
+                             r.identity, QStringList(r.notes.begin(), r.notes.end())});
     }
     return out;
 }

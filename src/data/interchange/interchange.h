@@ -51,7 +51,8 @@ QString formatLabels();
 // bank's longest sentence has about 100 and its longest filler about 30.
 inline constexpr int kLongestSentence = 400;
 inline constexpr int kLongestFiller = 100;
-// Explanations keep the bank's own limit, kLongestExplanation (220).
+// Explanations keep the bank's own limit, kLongestExplanation (220), and a
+// wrong filler's note kLongestFillerNote (160).
 // The largest file an import reads.
 inline constexpr qint64 kLargestSource = 32 * 1024 * 1024;
 
@@ -77,6 +78,7 @@ struct SourceItem {
     QString topic;          // a topic name or key pair as written; empty: none
     QString explanation;    // why the right answer is right; empty: none
     QString identity;       // the item's identity where the format keeps one; empty: none
+    QStringList notes;      // why each wrong filler fails, beside `fillers`; empty or missing: none
 };
 
 struct ReadResult {

@@ -18,7 +18,8 @@ bool foldLineBreaks(QuestionRecord& r)
 {
     static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
     bool folded = false;
-    for (QString* value : {&r.sentence, &r.a, &r.b, &r.c, &r.d, &r.solution, &r.explanation}) {
+    for (QString* value : {&r.sentence, &r.a, &r.b, &r.c, &r.d, &r.solution, &r.explanation, &r.notes[0], &r.notes[1],
+                           &r.notes[2], &r.notes[3]}) {
         if (value->contains(lineBreak)) {
             value->replace(lineBreak, QStringLiteral(" "));
             folded = true;
@@ -45,6 +46,12 @@ QString itemsText(Format format, std::vector<QuestionRecord> items, QStringList&
     if (!row.holdsExplanations && explained > 0)
         warnings << QStringLiteral("%1 explanations are left out, since the %2 format has no place for them")
                         .arg(explained)
+                        .arg(formatName(format));
+    const auto noted = std::count_if(items.begin(), items.end(), [](const QuestionRecord& r) { return hasAnyNote(r.notes); });
+    if (!row.holdsExplanations && noted > 0)
+        warnings << QStringLiteral("the notes on the wrong options of %1 items are left out, since the %2 format has no "
+                                   "place for them")
+                        .arg(noted)
                         .arg(formatName(format));
     return row.write(items);
 }

@@ -109,6 +109,18 @@ std::optional<QuestionRecord> checkedItem(const SourceItem& item, const ImportOp
     if (characterCount(r.explanation) > kLongestExplanation)
         problems << QStringLiteral("the explanation has %1 characters; its field holds %2")
                         .arg(characterCount(r.explanation)).arg(kLongestExplanation);
+    for (int k = 0; k < item.notes.size() && k < 4; ++k) {
+        const QString note = item.notes.at(k).trimmed();
+        if (note.isEmpty())
+            continue;
+        if (k == right)
+            problems << QStringLiteral("option %1 is the right answer and has a note of its own; "
+                                       "its explanation says why it is right").arg(kLetters.at(k));
+        else if (characterCount(note) > kLongestFillerNote)
+            problems << QStringLiteral("the note on option %1 has %2 characters; its field holds %3")
+                            .arg(kLetters.at(k)).arg(characterCount(note)).arg(kLongestFillerNote);
+        r.notes[std::size_t(k)] = note;
+    }
     r.level = checkedLevel(item, options, problems);
     const TopicKeys topic = checkedTopic(item, options, problems);
     if (!problems.isEmpty()) {
@@ -146,6 +158,8 @@ std::optional<Note> textFault(const SourceItem& item, const QStringList& lines)
     for (int i = 0; i < item.fillers.size() && i < kLetters.size(); ++i)
         values.push_back({QStringLiteral("option ") + kLetters.at(i), item.fillers.at(i)});
     values.push_back({QStringLiteral("the explanation"), item.explanation});
+    for (int i = 0; i < item.notes.size() && i < kLetters.size(); ++i)
+        values.push_back({QStringLiteral("the note on option ") + kLetters.at(i), item.notes.at(i)});
     for (const auto& [name, value] : values) {
         if (const std::optional<TextFault> fault = characterFault(value))
             return Note{item.line, name + QStringLiteral(" has ") + fault->message};

@@ -26,9 +26,9 @@ const std::vector<const char*> kQuestionFields = {number,   level,  sentence,   
                                                   fillerD,  solution, answer,   topicGroup, topicKey, orderKey};
 const std::vector<const char*> kFailedFields = {guess, sentence, fillerA, fillerB, fillerC, fillerD, solution, answer};
 
-// The columns that files made before explanations and identities lack, in
-// the order they follow the fixed fields.
-const std::vector<const char*> kLaterFields = {explanation, itemId};
+// The columns that files made before explanations, identities and notes
+// lack, in the order they follow the fixed fields.
+const std::vector<const char*> kLaterFields = {explanation, itemId, fillerNotes};
 
 bool hasColumn(Database& db, const char* table, const char* column)
 {
@@ -97,13 +97,15 @@ QuestionRecord questionFrom(const QSqlQuery& q)
 {
     auto text = [&q](int i) { return q.value(i).toString(); };
     return {q.value(0).toInt(), q.value(1).toInt(), text(2),  text(3),  text(4),  text(5),  text(6),
-            text(7),            text(8),            text(9),  text(10), q.value(11).toInt(), text(12), text(13)};
+            text(7),            text(8),            text(9),  text(10), q.value(11).toInt(), text(12), text(13),
+            notesOfStored(text(14))};
 }
 
 FailedItemRecord failedItemFrom(const QSqlQuery& q)
 {
     auto text = [&q](int i) { return q.value(i).toString(); };
-    return {text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7), text(8), text(9)};
+    return {text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7), text(8), text(9),
+            notesOfStored(text(10))};
 }
 
 // The identities in use in test1.
@@ -130,6 +132,8 @@ void moveRightFiller(QuestionRecord& r, const QString& letter)
         return;
     QString* fillers[] = {&r.a, &r.b, &r.c, &r.d};
     std::swap(*fillers[from], *fillers[to]);
+    // A note goes with its filler.
+    std::swap(r.notes[std::size_t(from)], r.notes[std::size_t(to)]);
     r.answer = letter;
 }
 
@@ -190,7 +194,8 @@ AppendedItems appendQuestions(Database& db, std::vector<QuestionRecord> items, c
         std::vector<bool> mayMove;
         for (const QuestionRecord& r : items) {
             wanted.push_back(LetterRuns::itemOf(r));
-            mayMove.push_back(!namesAnOptionLetter(r.explanation));
+            mayMove.push_back(!namesAnOptionLetter(r.explanation)
+                              && std::none_of(r.notes.begin(), r.notes.end(), namesAnOptionLetter));
         }
         const std::vector<std::optional<LetterRuns::Item>> placed = runs.place(wanted, mayMove, freeKeys, draw);
         for (size_t i = 0; i < items.size(); ++i)
@@ -205,6 +210,8 @@ AppendedItems appendQuestions(Database& db, std::vector<QuestionRecord> items, c
                                            [](const QuestionRecord& r) { return !r.explanation.isEmpty(); });
         if (explained)
             addExplanationColumns(db);
+        if (std::any_of(items.begin(), items.end(), [](const QuestionRecord& r) { return hasAnyNote(r.notes); }))
+            addNotesColumns(db);
         // Every item keeps an identity of its own: one it brings that no item here has, else a new one.
         if (!hasIdentities(db))
             giveIdentities(db, QString());
@@ -228,6 +235,8 @@ AppendedItems appendQuestions(Database& db, std::vector<QuestionRecord> items, c
             if (hasColumn(db, questionTable, explanation))
                 values << r.explanation;
             values << r.identity;
+            if (hasColumn(db, questionTable, fillerNotes))
+                values << (hasAnyNote(r.notes) ? QVariant(storedNotes(r.notes)) : QVariant());
             for (int k = 0; k < int(fields.size()); ++k)
                 insert.bindValue(k, values.at(k));
             sql::exec(insert, DbError::Kind::Refused);

@@ -182,7 +182,6 @@ private:
             return refuse(QStringLiteral("%1 answers, not four").arg(answers.size()));
         int rights = 0;
         bool weighted = false;
-        bool wrongFeedback = false;
         QString rightFeedback;
         for (size_t i = 0; i < answers.size(); ++i) {
             const double fraction = answers[i]->attributes.value(QLatin1String("fraction")).toDouble();
@@ -190,12 +189,12 @@ private:
             const QString feedback = formattedText(answers[i]->child(QStringLiteral("feedback")));
             weighted = weighted || (!right && fraction != 0.0);
             item_.fillers << formattedText(answers[i]);
+            // A wrong answer's feedback is its note.
+            item_.notes << (right ? QString() : feedback);
             if (right) {
                 ++rights;
                 item_.answer = QChar(QLatin1Char('A' + char(i)));
                 rightFeedback = feedback;
-            } else {
-                wrongFeedback = wrongFeedback || !feedback.isEmpty();
             }
         }
         if (rights == 0)
@@ -204,7 +203,7 @@ private:
             return refuse(QStringLiteral("%1 right answers (fraction 100); one is needed").arg(rights));
         if (weighted)
             warn(QStringLiteral("answer weights are ignored: only the answer with fraction 100 is right"));
-        if (wrongFeedback || (!item_.explanation.isEmpty() && !rightFeedback.isEmpty()))
+        if (!item_.explanation.isEmpty() && !rightFeedback.isEmpty())
             warn(QStringLiteral("only one feedback is kept, as the explanation: the general feedback, else the "
                                 "right answer's"));
         if (item_.explanation.isEmpty())

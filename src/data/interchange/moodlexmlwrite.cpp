@@ -87,7 +87,7 @@ void writeQuestion(QXmlStreamWriter& xml, const QuestionRecord& r)
         xml.writeStartElement(QStringLiteral("text"));
         xml.writeCDATA(escapedHtml(fillers.at(i)));
         xml.writeEndElement();
-        writeHtml(xml, QStringLiteral("feedback"), QString());
+        writeHtml(xml, QStringLiteral("feedback"), paragraph(r.notes[std::size_t(i)]));
         xml.writeEndElement();
     }
     xml.writeStartElement(QStringLiteral("tags"));
