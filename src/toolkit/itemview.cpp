@@ -309,8 +309,11 @@ void ItemView::showExplanation()
 
 void ItemView::showNote(const QString& note)
 {
-    if (note.isEmpty())
+    // A filler without a note leaves no other filler's note standing.
+    if (note.isEmpty()) {
+        explanationLabel->hide();
         return;
+    }
     // A note is shorter than the place kept for the longest explanation.
     explanationLabel->setText(note.left(kLongestExplanation));
     explanationLabel->show();

@@ -229,15 +229,22 @@ void TestBankTool::checksEveryItemRule()
     if (field == "felelet1") r.solution = value;
     if (field == "kulcs1") r.topicGroup = value;
     if (field == "kulcs2") r.topicKey = value;
-    if (field.startsWith("note ")) {
-        r.explanation = "With 'she' the present simple adds -s.";
-        r.notes = {"'Go' has no -s, but 'she' needs one.", QString(), "'Going' needs 'is' in front of it.",
-                   "'Gone' is a past participle and needs 'has'."};
+    // In a bank with notes every item has one on each wrong filler; item 7 then changes one.
+    const bool noted = field.startsWith("note ");
+    const auto withNotes = [noted](QuestionRecord item) {
+        if (noted) {
+            item.explanation = "With 'she' the present simple adds -s.";
+            item.notes = {"'Go' has no -s, but 'she' needs one.", QString(), "'Going' needs 'is' in front of it.",
+                          "'Gone' is a past participle and needs 'has'."};
+        }
+        return item;
+    };
+    r = withNotes(r);
+    if (noted)
         r.notes[std::size_t(field.back().unicode() - 'a')] = value;
-    }
-    QuestionRecord solutionBlanks = goodItem(8);
+    QuestionRecord solutionBlanks = withNotes(goodItem(8));
     solutionBlanks.solution = "  She goes   to school every day. ";
-    const std::vector<Problem> problems = checkItems({goodItem(1), r, solutionBlanks});
+    const std::vector<Problem> problems = checkItems({withNotes(goodItem(1)), r, solutionBlanks});
     QVERIFY(!problems.empty());
     for (const Problem& p : problems) {
         QCOMPARE(p.number, 7);

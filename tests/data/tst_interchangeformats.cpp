@@ -82,8 +82,10 @@ void TestInterchangeFormats::giftReadsWhatMoodleWrites()
                                 "She enjoys ... in the sea.|swimming|to swim|swim|swam|A|3|Infinitive/Gerund/Participle",
                                 "Ratio 1:2 {x} ____ here|a=b|c~d|e#f|g\\h|B|3|Infinitive/Gerund/Participle",
                                 "She ... home & back!|goes|go|gone|going|A|3|Infinitive/Gerund/Participle"}));
-    // The general feedback is the explanation; the answers' own feedback is left, with a word.
+    // The general feedback is the explanation, a wrong answer's its note; the
+    // right answer's beside the general one is left, with a word.
     QCOMPARE(read.items.front().explanation, QString("Think of enjoy + -ing."));
+    QCOMPARE(read.items.front().notes, (QStringList{"", "No.", "", ""}));
     QCOMPARE(read.items.back().explanation, QString());
     QCOMPARE(messages(read.warnings),
              (QStringList{"4: only one feedback is kept, as the explanation: the general feedback, else the right "
@@ -96,13 +98,14 @@ void TestInterchangeFormats::giftFeedbackIsTheExplanation_data()
 {
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("explanation");
-    QTest::addColumn<bool>("warned");   // some other feedback was left out
+    QTest::addColumn<bool>("warned");   // the right answer's feedback was left out
     QTest::addRow("general") << "She {=goes ~go ~gone ~going ####'She' takes -s.} home." << "'She' takes -s." << false;
     QTest::addRow("the right answer's") << "She {~go =goes#'She' takes -s. ~gone ~going} home." << "'She' takes -s."
                                         << false;
     QTest::addRow("general before the right answer's")
         << "She {=goes#Yes. ~go ~gone ~going ####Third person: -s.} home." << "Third person: -s." << true;
-    QTest::addRow("a wrong answer's only") << "She {=goes ~go#Not with 'she'. ~gone ~going} home." << "" << true;
+    QTest::addRow("a wrong answer's only: its note") << "She {=goes ~go#Not with 'she'. ~gone ~going} home." << ""
+                                                     << false;
     QTest::addRow("escaped marks") << "She {=goes ~go ~gone ~going ####Marks \\#, \\{x\\} and \\= stay.} home."
                                    << "Marks #, {x} and = stay." << false;
     QTest::addRow("over two lines") << "She {=goes ~go ~gone ~going\n####First line,\n   second line.\n} home."

@@ -121,36 +121,37 @@ std::optional<int> noteLetter(const QString& text)
 }
 
 // Takes the block's trailing note lines into `notes`; false when one is
-// malformed or repeats a letter, with its error told.
+// malformed or repeats a letter, with its error told at its line.
 bool takeNotes(std::vector<Line>& block, FillerNotes& notes, ParsedBank& bank)
 {
+    const auto isNoteLine = [](const Line& line) {
+        return noteLetter(line.text) || line.text.trimmed().startsWith(kNoteField + QLatin1Char(' '));
+    };
+    size_t first = block.size();
+    while (first > 0 && isNoteLine(block[first - 1]))
+        --first;
     bool ok = true;
     std::array<bool, 4> seen{};
-    while (!block.empty()) {
-        const Line& line = block.back();
+    for (size_t k = first; k < block.size(); ++k) {
+        const Line& line = block[k];
         const std::optional<int> letter = noteLetter(line.text);
-        if (!letter) {
-            if (line.text.trimmed().startsWith(kNoteField + QLatin1Char(' '))) {
-                bank.errors.push_back({line.number, QStringLiteral("a note line reads 'note a:' to 'note d:'")});
-                ok = false;
-                block.pop_back();
-                continue;
-            }
-            break;
-        }
         const QString value = line.text.mid(line.text.indexOf(QLatin1Char(':')) + 1).trimmed();
-        if (seen[std::size_t(*letter)]) {
+        if (!letter) {
+            bank.errors.push_back({line.number, QStringLiteral("a note line reads 'note a:' to 'note d:'")});
+            ok = false;
+        } else if (seen[std::size_t(*letter)]) {
             bank.errors.push_back({line.number, QStringLiteral("filler %1 has a second note").arg(QChar(u'a' + *letter))});
             ok = false;
         } else if (value.size() > kLongestValue) {
             bank.errors.push_back({line.number, QStringLiteral("the note has %1 characters; a value has at most %2")
                                                     .arg(value.size()).arg(kLongestValue)});
             ok = false;
+        } else {
+            seen[std::size_t(*letter)] = true;
+            notes[std::size_t(*letter)] = value;
         }
-        seen[std::size_t(*letter)] = true;
-        notes[std::size_t(*letter)] = value;
-        block.pop_back();
     }
+    block.resize(first);
     return ok;
 }
 
