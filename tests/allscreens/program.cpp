@@ -55,6 +55,19 @@ void Program::type(const char* screen, const QString& keys)
         QTest::keyClick(window(screen), c.toLatin1());
 }
 
+// The note on wrong filler k of item `number`: as long as a note may be for
+// odd numbers, one short line for even ones.
+QString noteOf(int number, int k)
+{
+    static const char* const fillers[] = {"", "had been hardly ever", "would have been being", "are going to be"};
+    if (number % 2 == 0)
+        return QStringLiteral("Item %1: not '%2'.").arg(number).arg(QLatin1String(fillers[k]));
+    const QString reason = QStringLiteral("'%1' does not fit the report on the village school: the sentence needs a "
+                                          "plain past that agrees with 'the parents', and this form brings a time "
+                                          "that the rest of it never asks for.").arg(QLatin1String(fillers[k]));
+    return reason.left(kLongestFillerNote - 1) + QLatin1Char('.');
+}
+
 std::vector<QuestionRecord> longItems(int n)
 {
     std::vector<QuestionRecord> rows = fixture::items(n);
@@ -68,6 +81,7 @@ std::vector<QuestionRecord> longItems(int n)
         r.d = QStringLiteral("are going to be");
         r.solution = QString(r.sentence).replace(QStringLiteral("..."), r.a);
         r.explanation = explanationOf(r.number);
+        r.notes = {QString(), noteOf(r.number, 1), noteOf(r.number, 2), noteOf(r.number, 3)};
     }
     return rows;
 }

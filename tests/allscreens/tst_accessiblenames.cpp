@@ -159,7 +159,10 @@ void TestAccessibleNames::feedbackBoxSaysRightOrWrong()
     QVERIFY(wrongBox->isVisible() && !rightBox->isVisible());
     QCOMPARE(readerOf(wrongBox)->role(), QAccessible::Notification);
     QCOMPARE(nameOf(wrongBox), loadText(TextId::WrongMark, langBase));
-    QCOMPARE(Listener::notices(), QStringList{loadText(TextId::WrongMark, langBase)});
+    // After the wrong one comes why that filler fails.
+    const QString whyNot = p.find<QLabel>("Practice", "explanationLabel")->text();
+    QVERIFY(whyNot.contains(QStringLiteral("'had been hardly ever'")));
+    QCOMPARE(Listener::notices(), (QStringList{loadText(TextId::WrongMark, langBase), whyNot}));
 
     p.type("Practice", QStringLiteral("a"));
     QVERIFY(rightBox->isVisible() && !wrongBox->isVisible());
@@ -170,7 +173,7 @@ void TestAccessibleNames::feedbackBoxSaysRightOrWrong()
     const QString why = p.find<QLabel>("Practice", "explanationLabel")->text();
     QVERIFY(!why.isEmpty());
     const QString right = loadText(TextId::RightMark, langBase);
-    QCOMPARE(Listener::notices(), (QStringList{loadText(TextId::WrongMark, langBase), right, why, right, why}));
+    QCOMPARE(Listener::notices(), (QStringList{loadText(TextId::WrongMark, langBase), whyNot, right, why, right, why}));
     // Seen in grey, too: a cross and a tick stand beside the words.
     QVERIFY(wrongBox->text().startsWith(QChar(0x2717)));
     QVERIFY(rightBox->text().startsWith(QChar(0x2713)));
