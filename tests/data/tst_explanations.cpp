@@ -112,7 +112,7 @@ void TestExplanations::builtFileKeepsThem()
 void TestExplanations::failedItemsCarryThem()
 {
     const FailedItemRecord failed{"B", "Sentence 1 has a ... here.", "alpha1", "beta1", "gamma1", "delta1",
-                                  "Sentence 1 has a alpha1 here.", "A", "It is alpha, as the rule says.", {}};
+                                  "Sentence 1 has a alpha1 here.", "A", "It is alpha, as the rule says.", {}, {}};
     fixture::Fixture fx;
     for (const bool older : {false, true}) {
         const QString name = older ? QStringLiteral("older.mdb") : QStringLiteral("new.mdb");

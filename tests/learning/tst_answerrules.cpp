@@ -55,7 +55,7 @@ FailedItemRecord logged(int number)
     const QuestionRecord item = fixture::item(number);
     const auto shown = [](const QString& text) { return QLatin1Char(' ') + text; };
     return {"C", shown(item.sentence), shown(item.a), shown(item.b), shown(item.c), shown(item.d),
-            item.solution, item.answer, item.explanation, {}};
+            item.solution, item.answer, item.explanation, {}, {}};
 }
 
 bool isLetter(QChar step) { return step >= QLatin1Char('a') && step <= QLatin1Char('d'); }

@@ -68,7 +68,7 @@ FailedItemRecord logged(int number, const QString& guess)
     const QuestionRecord item = fixture::item(number);
     const auto shown = [](const QString& text) { return QLatin1Char(' ') + text; };
     return {guess, shown(item.sentence), shown(item.a), shown(item.b), shown(item.c), shown(item.d),
-            item.solution, item.answer, item.explanation, {}};
+            item.solution, item.answer, item.explanation, {}, {}};
 }
 
 } // namespace

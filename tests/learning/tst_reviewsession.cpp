@@ -12,7 +12,7 @@ namespace {
 FailedItemRecord failed(const QString& guess, const QString& sentence, const QString& answer,
                         const QString& explanation = QString())
 {
-    return {guess, sentence, "a", "b", "c", "d", sentence + " solved", answer, explanation, {}};
+    return {guess, sentence, "a", "b", "c", "d", sentence + " solved", answer, explanation, {}, {}};
 }
 
 std::vector<FailedItemRecord> logOf(int n)

@@ -24,7 +24,7 @@ FailedItemRecord logged(int number, const QString& guess)
 {
     const QuestionRecord item = fixture::item(number);
     return {guess, " " + item.sentence, " " + item.a, " " + item.b, " " + item.c, " " + item.d,
-            item.solution, item.answer, item.explanation, {}};
+            item.solution, item.answer, item.explanation, {}, {}};
 }
 
 // The review over a bank of `items` items with `failed` in hiba1, the

@@ -206,7 +206,7 @@ void MainMenuInterchangeTest::exportWritesTheChosenFormat()
     QCOMPARE(onlyMessage(h).style, 64);
     QFile written(target);
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(written.readLine(), QByteArray("\xEF\xBB\xBF" "sentence,a,b,c,d,answer,level,topic,explanation,id\r\n"));
+    QCOMPARE(written.readLine(), QByteArray("\xEF\xBB\xBF" "sentence,a,b,c,d,answer,level,topic,explanation,id,note a,note b,note c,note d\r\n"));
 }
 
 void MainMenuInterchangeTest::exportTypeFollowsATypedExtension_data()
