@@ -43,6 +43,7 @@ void MainMenuScreen::load()
     ctx.state.databasePath = ctx.folder + slot.fileName;
     ui->itemSource->setDatabaseName(ctx.state.databasePath);
     checkItemsInForce();
+    showLearner();
     showDueCount();
 
     setMousePointer(w, 0);
@@ -74,6 +75,14 @@ void MainMenuScreen::applyMainMenuTexts()
     ui->databaseMenu->setTitle(ctx.text(TextId::DatabaseTask));
     ui->importItemsAction->setText(ctx.text(TextId::ImportItemsAction));
     ui->exportItemsAction->setText(ctx.text(TextId::ExportItemsAction));
+    ui->learnerLabel->setText(ctx.text(TextId::LearnerCaption) + QLatin1Char(' ') + ctx.state.learnerName);
+    ui->learnerMenu->setTitle(ctx.text(TextId::LearnerMenu));
+    ui->switchLearnerAction->setText(ctx.text(TextId::SwitchLearnerAction));
+    ui->addLearnerAction->setText(ctx.text(TextId::AddLearnerAction));
+    ui->renameLearnerAction->setText(ctx.text(TextId::RenameLearnerAction));
+    ui->removeLearnerAction->setText(ctx.text(TextId::RemoveLearnerAction));
+    ui->restoreLearnerAction->setText(ctx.text(TextId::RestoreLearnerAction));
+    ui->handInAction->setText(ctx.text(TextId::HandInAction));
 }
 
 // The marks show what is in force: the slot chosen (0 counts as 1) and the
