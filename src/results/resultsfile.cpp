@@ -225,7 +225,9 @@ void ResultsConnection::checkHandIn()
     QSqlQuery named = run(QStringLiteral("SELECT bank_id FROM handin_banks"), DbError::Kind::Open);
     while (sql::next(named)) {
         const QString bankId = named.value(0).toString();
-        if (!isValidIdentity(bankId))
+        // A bank without an identity of its own goes by its file (fileIdentity).
+        const bool byFile = bankId.startsWith(QLatin1String("file:")) && isValidIdentity(bankId.mid(5));
+        if (!isValidIdentity(bankId) && !byFile)
             refuse(path, QStringLiteral("its bank identity %1 is not one").arg(bankId.left(80)));
         banks.insert(bankId);
     }
