@@ -235,6 +235,8 @@ std::vector<CopyUpdate> updateLearnerBanks(const QString& dataFolder, const Lear
         const QString copy = learner.folder + slot.fileName;
         if (!QFileInfo(source).isFile() || !QFileInfo(copy).isFile())
             continue;
+        // The learner's copy takes the data folder's identities, so that bank needs its own first.
+        identifyBankIn(dataFolder, slot.fileName);
         identifyBankIn(learner.folder, slot.fileName, source);
         BankUpdateReport report = updateLearnerCopy(source, copy, draw);
         if (report.outcome != BankUpdateReport::Outcome::UpToDate
