@@ -89,7 +89,25 @@ int main(int argc, char* argv[])
         if (!prepared.onShippedFiles)
             return 2;
     }
-    tq::AppContext ctx(services, prepared.folder);
+    const auto draw = [] { return QRandomGenerator::global()->generateDouble(); };
+    tq::shell::PreparedLearner learner =
+        tq::shell::prepareLearner(prepared, commandLine.learner(), tq::shell::accountName(), draw);
+    if (!learner.nameProblem.isEmpty()) {
+        printProblem(learner.nameProblem);
+        return 2;
+    }
+    tq::AppContext ctx(services, learner.learner ? learner.learner->folder : prepared.folder);
+    if (learner.learner) {
+        ctx.dataFolder = prepared.folder;
+        ctx.state.learnerId = learner.learner->id;
+        ctx.state.learnerName = learner.learner->name;
+    }
+    if (!learner.problem.isEmpty())
+        ctx.state.startNotices.push_back(
+            [learner](int langBase) { return tq::shell::learnersNotMadeNotice(learner, langBase); });
+    for (tq::shell::CopyUpdate& update : learner.updates)
+        ctx.state.startNotices.push_back(
+            [update](int langBase) { return tq::shell::copyUpdateNotice(update, langBase); });
     if (prepared.onShippedFiles)
         ctx.state.startNotices.push_back(
             [prepared](int langBase) { return tq::shell::unusableFolderNotice(prepared, langBase); });

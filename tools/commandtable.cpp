@@ -82,11 +82,25 @@ std::vector<CommandHelp> makeTable()
         {"history", "RESULTS.db", 1, 1,
          "print a learner's stored test results, or write them as CSV",
          "Prints every test stored in a results file (tetraquiz-results.db, beside\n"
-         "the learner's question bank), one line each, then the topics, weakest first.",
+         "the learner's question bank) or in a hand-in file (.tqresults, with who\n"
+         "handed it in first), one line each, then the topics, weakest first.",
          {{"--csv", "OUT.csv", "write the tests to OUT.csv, one row each, instead of printing"}},
          "0 done; 2 a usage error, a missing or unreadable results file, or a CSV file\n"
          "that cannot be written.",
          "reads RESULTS.db; writes OUT.csv with --csv."},
+        {"handin", "OUT", 1, 1,
+         "write a learner's results as a file to hand in to the teacher",
+         "Writes the results of the learner NAME of the data folder as a hand-in file,\n"
+         "as the program's Learner > Hand in my results... does: the learner's name and\n"
+         "identity, every test and answer, the identity and edition of each question\n"
+         "bank, and when it was made. OUT is the file, or a folder, which then takes\n"
+         "\"NAME YYYY-MM-DD.tqresults\". The file is a snapshot, consistent even while\n"
+         "the program writes, and takes its name only once whole. history reads it.",
+         {{"--learner", "NAME", "the learner whose results are handed in (needed)"},
+          {"--data-dir", "DIR", "the program's data folder (default: the per-user one)"}},
+         "0 written; 2 a usage error, no learner of that name, an unreadable results\n"
+         "file, or an output that cannot be written.",
+         "reads DIR/learners/; writes OUT (through OUT.part)."},
         {"due", "RESULTS.db", 1, 1,
          "list the items due for review, most overdue first",
          "Lists the items whose next review has come, from the first answers stored in\n"

@@ -1,6 +1,7 @@
 #include "historyreport.h"
 #include "commandtable.h"
 
+#include "results/handin.h"
 #include "results/progressfigures.h"
 #include "results/resultsstore.h"
 #include "data/dberror.h"
@@ -39,9 +40,15 @@ QString topicName(const TopicFigures& f)
                       : loadText(TextId::OtherItems, English);
 }
 
-void print(const QString& path, const History& history, QTextStream& out)
+void print(const QString& path, const History& history, const std::optional<HandIn>& handIn, QTextStream& out)
 {
     const QChar tab = QLatin1Char('\t');
+    if (handIn) {
+        out << "handed in by " << handIn->learnerName << " (" << handIn->learnerId << ") on "
+            << handIn->made.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")) << "\n";
+        for (const HandInBank& bank : handIn->banks)
+            out << "bank " << bank.databaseFile << ", edition " << bank.edition << " (" << bank.bankId << ")\n";
+    }
     out << path << ": " << counted(qint64(history.tests.size()), "test") << ", "
         << counted(qint64(history.items.size()), "item") << " answered\n";
     out << kTestColumns.join(tab) << "\n";
@@ -76,14 +83,16 @@ int reportHistory(const QString& path, const QString& csvPath, QTextStream& out,
         return 2;
     }
     History history;
+    std::optional<HandIn> handIn;
     try {
         history = readHistory(path);
+        handIn = readHandIn(path);
     } catch (const DbError& e) {
         err << "error: " << path << " cannot be read as a results file: " << e.message() << "\n";
         return 2;
     }
     if (csvPath.isEmpty()) {
-        print(path, history, out);
+        print(path, history, handIn, out);
         return 0;
     }
     if (!writeCsv(csvPath, history)) {

@@ -1,6 +1,10 @@
 #include "resultsfile.h"
 
+#include "data/itemidentity.h"
 #include "data/sqlutil.h"
+
+#include <QDateTime>
+#include <QUuid>
 
 #include <QFileInfo>
 #include <QSet>
@@ -13,6 +17,8 @@ namespace {
 // Marks the file as ours, so that a foreign SQLite file of the same name is
 // never written into nor read as a history.
 constexpr int kApplicationId = 0x54515253;   // "TQRS"
+// A hand-in file: a learner's results carried to a teacher, only ever read.
+constexpr int kHandInApplicationId = 0x54514849;   // "TQHI"
 
 const char* const kTests = "CREATE TABLE IF NOT EXISTS tests ("
                            " id INTEGER PRIMARY KEY, started TEXT NOT NULL, database_file TEXT NOT NULL,"
@@ -33,6 +39,13 @@ const char* const kAnswersOfFormat2 = "CREATE TABLE IF NOT EXISTS answers ("
                                       " id INTEGER PRIMARY KEY, answered TEXT NOT NULL, database_file TEXT NOT NULL,"
                                       " task TEXT NOT NULL, number INTEGER NOT NULL, guess TEXT NOT NULL,"
                                       " correct INTEGER NOT NULL)";
+
+const char* const kHandIn = "CREATE TABLE handin ("
+                            " learner_name TEXT NOT NULL, learner_id TEXT NOT NULL, made TEXT NOT NULL)";
+const char* const kHandInBanks = "CREATE TABLE handin_banks ("
+                                 " bank_id TEXT NOT NULL, database_file TEXT NOT NULL, edition INTEGER NOT NULL)";
+const QStringList kHandInColumns = {"learner_name", "learner_id", "made"};
+const QStringList kHandInBankColumns = {"bank_id", "database_file", "edition"};
 
 // The columns of each table in each format; a later column is added at the end.
 const QStringList kTestColumns = {"id", "started", "database_file", "test_order", "starting_point", "delay_seconds",
@@ -88,7 +101,21 @@ ResultsConnection::ResultsConnection(const QString& path, Use use) : connection_
 {
     if (pragma("schema_version") == 0)
         return;   // nothing in it yet: a new file
-    if (pragma("application_id") != kApplicationId)
+    const int mark = pragma("application_id");
+    if (mark == kHandInApplicationId) {
+        if (use == Use::Write)
+            refuse(connection_->path(), QStringLiteral("it is a hand-in file, which is only read"));
+        const int handInFormat = pragma("user_version");
+        if (handInFormat != kHandInFormat)
+            refuse(connection_->path(), QStringLiteral("it is a hand-in file of format %1, this program reads format %2")
+                                            .arg(handInFormat).arg(kHandInFormat));
+        handIn_ = true;
+        format_ = kResultsFormat;
+        checkObjects();
+        checkHandIn();
+        return;
+    }
+    if (mark != kApplicationId)
         refuse(connection_->path(), QStringLiteral("it belongs to another program"));
     format_ = std::max(1, pragma("user_version"));
     if (format_ > kResultsFormat && use == Use::Write)
@@ -142,7 +169,11 @@ void ResultsConnection::checkObjects()
             refuse(path, QStringLiteral("it is of format %1 and cannot be read as format %2").arg(format_).arg(kResultsFormat));
         tables.remove(QLatin1String(kReadableAs));
     }
-    const std::map<QString, QStringList> expected = expectedTables(readAs);
+    std::map<QString, QStringList> expected = expectedTables(readAs);
+    if (handIn_) {
+        expected.emplace(QStringLiteral("handin"), kHandInColumns);
+        expected.emplace(QStringLiteral("handin_banks"), kHandInBankColumns);
+    }
     for (const QString& table : tables)
         if (expected.find(table) == expected.end() && !(format_ > kResultsFormat))
             refuse(path, QStringLiteral("it holds the table %1").arg(table));
@@ -165,6 +196,60 @@ void ResultsConnection::checkObjects()
     }
     if (format_ > kResultsFormat)
         format_ = readAs;
+}
+
+// Who handed the file in and the banks its rows name must be what a hand-in
+// says they are, so that a teacher never files one learner's work under
+// another, or under a bank it does not name.
+void ResultsConnection::checkHandIn()
+{
+    const QString path = connection_->path();
+    QSqlQuery who = run(QStringLiteral("SELECT learner_name, learner_id, made FROM handin"), DbError::Kind::Open);
+    int rows = 0;
+    while (sql::next(who)) {
+        ++rows;
+        const QString name = who.value(0).toString();
+        const QString id = who.value(1).toString();
+        if (name.isEmpty() || name.size() > 64 || name != name.trimmed())
+            refuse(path, QStringLiteral("it names no learner"));
+        const QUuid uuid = QUuid::fromString(id);
+        if (uuid.isNull() || uuid.toString(QUuid::WithoutBraces) != id)
+            refuse(path, QStringLiteral("its learner identity %1 is not one").arg(id.left(80)));
+        if (!QDateTime::fromString(who.value(2).toString(), Qt::ISODateWithMs).isValid())
+            refuse(path, QStringLiteral("it does not say when it was made"));
+    }
+    who.finish();
+    if (rows != 1)
+        refuse(path, QStringLiteral("it names %1 learners instead of one").arg(rows));
+    QSet<QString> banks;
+    QSqlQuery named = run(QStringLiteral("SELECT bank_id FROM handin_banks"), DbError::Kind::Open);
+    while (sql::next(named)) {
+        const QString bankId = named.value(0).toString();
+        // A bank without an identity of its own goes by its file (fileIdentity).
+        const bool byFile = bankId.startsWith(QLatin1String("file:")) && isValidIdentity(bankId.mid(5));
+        if (!isValidIdentity(bankId) && !byFile)
+            refuse(path, QStringLiteral("its bank identity %1 is not one").arg(bankId.left(80)));
+        banks.insert(bankId);
+    }
+    named.finish();
+    QSqlQuery used = run(QStringLiteral("SELECT bank_id FROM tests UNION SELECT bank_id FROM answers"),
+                         DbError::Kind::Open);
+    while (sql::next(used)) {
+        if (used.value(0).isNull())
+            continue;
+        const QString bankId = used.value(0).toString();
+        // Rows of a bank that had no identity name it by its file.
+        if (!banks.contains(bankId) && !bankId.startsWith(QLatin1String("file:")))
+            refuse(path, QStringLiteral("its results name the bank %1, which it does not list").arg(bankId.left(80)));
+    }
+}
+
+void ResultsConnection::makeHandIn()
+{
+    for (const char* statement : {kHandIn, kHandInBanks})
+        run(QLatin1String(statement), DbError::Kind::Refused);
+    run(QStringLiteral("PRAGMA application_id = %1").arg(kHandInApplicationId), DbError::Kind::Refused);
+    run(QStringLiteral("PRAGMA user_version = %1").arg(kHandInFormat), DbError::Kind::Refused);
 }
 
 void ResultsConnection::makeCurrent()

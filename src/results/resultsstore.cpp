@@ -404,12 +404,13 @@ void adoptBankIdentities(const QString& resultsPath, const ItemIdentities& bank)
         if (c.format() == 0)
             return;
         if (c.format() >= 3) {
-            QSqlQuery q = c.run(QStringLiteral("SELECT 1 FROM tests WHERE bank_id = ?1 UNION ALL"
-                                               " SELECT 1 FROM answers WHERE bank_id = ?1"
-                                               " OR (bank_id = ?2 AND item_id LIKE '#%') UNION ALL"
+            // Qt binds by position: each place takes its own value, repeated ones too.
+            QSqlQuery q = c.run(QStringLiteral("SELECT 1 FROM tests WHERE bank_id = ? UNION ALL"
+                                               " SELECT 1 FROM answers WHERE bank_id = ?"
+                                               " OR (bank_id = ? AND item_id LIKE '#%') UNION ALL"
                                                " SELECT 1 FROM items AS i JOIN tests AS t ON t.id = i.test_id"
-                                               " WHERE t.bank_id = ?2 AND i.item_id LIKE '#%' LIMIT 1"),
-                                DbError::Kind::Open, {bank.fileBankId, bank.bankId});
+                                               " WHERE t.bank_id = ? AND i.item_id LIKE '#%' LIMIT 1"),
+                                DbError::Kind::Open, {bank.fileBankId, bank.fileBankId, bank.bankId, bank.bankId});
             if (!sql::next(q))
                 return;
         }

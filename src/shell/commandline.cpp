@@ -58,7 +58,11 @@ CommandLine::CommandLine()
                QStringLiteral("Work on the question database files in DIR."), QStringLiteral("DIR")),
       showDataDir_(QStringLiteral("show-data-dir"),
                    QStringLiteral("Print the folder of the question database files the program "
-                                  "works on (making the learner's copies at first use) and exit."))
+                                  "works on (making the learner's copies at first use) and exit.")),
+      learner_(QStringLiteral("learner"),
+               QStringLiteral("Start as the learner NAME, who is added when new. Each learner keeps "
+                              "their own failed items and results."),
+               QStringLiteral("NAME"))
 {
     parser_.setApplicationDescription(QStringLiteral(
         "Tetraquiz English: a quiz for learners of English. Without --data-dir the program works "
@@ -66,6 +70,7 @@ CommandLine::CommandLine()
         "the learner's own copies in the per-user data folder."));
     parser_.addOption(dataDir_);
     parser_.addOption(showDataDir_);
+    parser_.addOption(learner_);
 }
 
 bool CommandLine::wantsConsoleOnly(const QStringList& arguments)

@@ -3,6 +3,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QStringList>
+#include <optional>
 
 class QCoreApplication;
 
@@ -12,8 +13,8 @@ namespace tq::shell {
 // application object is made.
 void describeProgram();
 
-// The program's command line: --help, --version, --data-dir DIR and
-// --show-data-dir.
+// The program's command line: --help, --version, --data-dir DIR,
+// --show-data-dir and --learner NAME.
 class CommandLine {
 public:
     CommandLine();
@@ -31,6 +32,11 @@ public:
     void process(const QCoreApplication& app);
 
     QString dataDir() const { return parser_.value(dataDir_); }
+    // The learner to start as; none when not given.
+    std::optional<QString> learner() const
+    {
+        return parser_.isSet(learner_) ? std::optional<QString>(parser_.value(learner_)) : std::nullopt;
+    }
 
 private:
     QCommandLineParser parser_;
@@ -38,6 +44,7 @@ private:
     QCommandLineOption version_;
     QCommandLineOption dataDir_;
     QCommandLineOption showDataDir_;
+    QCommandLineOption learner_;
 };
 
 } // namespace tq::shell

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace tq::shell {
 namespace {
@@ -186,6 +188,81 @@ QString copyUpdateNotice(const CopyUpdate& update, int langBase)
         break;
     }
     return QString();
+}
+
+PreparedLearner prepareLearner(const PreparedDataFolder& prepared, const std::optional<QString>& wanted,
+                               const QString& accountName, const std::function<double()>& draw)
+{
+    PreparedLearner result;
+    if (prepared.onShippedFiles || !prepared.problem.isEmpty())
+        return result;
+    const QString wantedName = learnerName(wanted.value_or(QString()));
+    if (wanted && wantedName.isEmpty()) {
+        result.nameProblem = QStringLiteral("a learner's name has 1 to %1 characters on one line").arg(kLearnerNameLimit);
+        return result;
+    }
+    const QString dataFolder = prepared.folder;
+    // The first learner of a data folder that had none takes its record, whoever asked.
+    std::optional<Learner> learner = firstLearner(dataFolder, wantedName.isEmpty() ? accountName : wantedName);
+    if (!learner) {
+        result.problem = QDir::toNativeSeparators(learnersFolder(dataFolder));
+        return result;
+    }
+    if (!wantedName.isEmpty()) {
+        learner = findLearner(listLearners(dataFolder), wantedName);
+        if (!learner) {
+            Learner made;
+            if (addLearner(dataFolder, wantedName, &made) != LearnerChange::Done) {
+                result.problem = QDir::toNativeSeparators(learnersFolder(dataFolder));
+                return result;
+            }
+            learner = made;
+        }
+        setActiveLearner(dataFolder, learner->id);
+    }
+    result.updates = updateLearnerBanks(dataFolder, *learner, draw);
+    result.learner = learner;
+    return result;
+}
+
+std::vector<CopyUpdate> updateLearnerBanks(const QString& dataFolder, const Learner& learner,
+                                           const std::function<double()>& draw)
+{
+    std::vector<CopyUpdate> updates;
+    const QDir data(dataFolder);
+    for (const DatabaseSlot& slot : databaseList()) {
+        const QString source = data.filePath(slot.fileName);
+        const QString copy = learner.folder + slot.fileName;
+        if (!QFileInfo(source).isFile() || !QFileInfo(copy).isFile())
+            continue;
+        // The learner's copy takes the data folder's identities, so that bank needs its own first.
+        identifyBankIn(dataFolder, slot.fileName);
+        identifyBankIn(learner.folder, slot.fileName, source);
+        BankUpdateReport report = updateLearnerCopy(source, copy, draw);
+        if (report.outcome != BankUpdateReport::Outcome::UpToDate
+            && report.outcome != BankUpdateReport::Outcome::ShippedUnusable)
+            updates.push_back({slot.fileName, std::move(report)});
+    }
+    return updates;
+}
+
+QString learnersNotMadeNotice(const PreparedLearner& prepared, int langBase)
+{
+    return prepared.problem.isEmpty() ? QString() : loadText(TextId::LearnersNotMade, langBase).arg(prepared.problem);
+}
+
+QString accountName()
+{
+    if (const passwd* account = ::getpwuid(::getuid())) {
+        // The full name is the first field of the comment; the others are rooms and telephones.
+        const QString fullName = QString::fromLocal8Bit(account->pw_gecos ? account->pw_gecos : "").section(QLatin1Char(','), 0, 0);
+        if (!learnerName(fullName).isEmpty())
+            return learnerName(fullName);
+        if (!learnerName(QString::fromLocal8Bit(account->pw_name)).isEmpty())
+            return learnerName(QString::fromLocal8Bit(account->pw_name));
+    }
+    const QString login = learnerName(qEnvironmentVariable("USER"));
+    return login.isEmpty() ? QStringLiteral("Learner") : login;
 }
 
 DataFolderPlaces placesOfThisProgram(const QString& chosenFolder)

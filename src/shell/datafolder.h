@@ -1,9 +1,11 @@
 #pragma once
 
 #include "data/bankupdate.h"
+#include "results/learners.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tq::shell {
@@ -56,6 +58,37 @@ QString unusableFolderNotice(const PreparedDataFolder& prepared, int langBase);
 // What the learner is told about an update, in the language of `langBase`;
 // empty when there is nothing to tell.
 QString copyUpdateNotice(const CopyUpdate& update, int langBase);
+
+// Who the program starts as, in the prepared data folder.
+struct PreparedLearner {
+    // None where the data folder keeps a single record: the shipped files,
+    // or a learners' folder that could not be made (`problem` then names it).
+    std::optional<Learner> learner;
+    std::vector<CopyUpdate> updates;   // the learner's banks brought up to date
+    QString problem;
+    // --learner gave no usable name: the one-line reason, in English.
+    QString nameProblem;
+};
+
+// The learner named `wanted` (--learner; made when new), else the learner
+// of the last session; at the first start the first learner is made from
+// what the data folder holds, named `accountName`. The learner's banks are
+// then brought up to the editions of the data folder's (updateLearnerBanks).
+PreparedLearner prepareLearner(const PreparedDataFolder& prepared, const std::optional<QString>& wanted,
+                               const QString& accountName, const std::function<double()>& draw);
+
+// Gives a learner's banks the identities of the data folder's, moves their
+// results onto them, and brings a bank of an older edition than the data
+// folder's up to it (updateLearnerCopy), as for the data folder's copies of
+// the shipped files.
+std::vector<CopyUpdate> updateLearnerBanks(const QString& dataFolder, const Learner& learner,
+                                           const std::function<double()>& draw);
+
+// What the learner is told when the learners' folder could not be made.
+QString learnersNotMadeNotice(const PreparedLearner& prepared, int langBase);
+
+// The account's full name, else its login name: the first learner's name.
+QString accountName();
 
 // This program's places: its executable's folder, the shipped files relative
 // to it, and the per-user data location.

@@ -288,6 +288,30 @@ const TextEntry texts[] = {
     // Import and export that the database itself stops (not the file chosen).
     {403, u"The items could not be added to the database."},
     {404, u"The items could not be read from the database."},
+    // Learners sharing one computer, and the file a learner hands in.
+    {500, u"Learner:"},
+    {501, u"&Learner"},
+    {502, u"&Switch learner..."},
+    {503, u"&Add a learner..."},
+    {504, u"&Rename this learner..."},
+    {505, u"Re&move a learner..."},
+    {506, u"&Bring back a learner..."},
+    {507, u"&Hand in my results..."},
+    {508, u"Who is learning now?"},
+    {509, u"Name of the new learner:"},
+    {510, u"New name for %1:"},
+    {511, u"A learner's name has 1 to 64 characters, on one line."},
+    {512, u"There is already a learner called %1."},
+    {513, u"Which learner do you want to remove?"},
+    {514, u"Remove %1? A copy of their results and failed items is kept in the folder %2, and Learner > Bring back a learner... brings it back."},
+    {515, u"No, keep %1"},
+    {516, u"Yes, remove %1"},
+    {517, u"Which learner do you want to bring back?"},
+    {518, u"The learners' folder %1 could not be changed. Nothing was changed."},
+    {519, u"Results to hand in"},
+    {520, u"Your results are in the file %1. Give it to your teacher."},
+    {521, u"Your results could not be written to %1. Nothing was written; try another folder."},
+    {522, u"The learners' folder %1 could not be made: the results stay where they were, and one learner uses the program."},
 };
 
 } // namespace

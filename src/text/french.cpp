@@ -306,6 +306,30 @@ const TextEntry texts[] = {
     // Import and export that the database itself stops (not the file chosen).
     {403, u"Les phrases n'ont pas pu être ajoutées à la base de données."},
     {404, u"Les phrases n'ont pas pu être lues dans la base de données."},
+    // Learners sharing one computer, and the file a learner hands in.
+    {500, u"Élève\u00a0:"},
+    {501, u"É&lève"},
+    {502, u"&Changer d'élève..."},
+    {503, u"&Ajouter un élève..."},
+    {504, u"&Renommer cet élève..."},
+    {505, u"Re&tirer un élève..."},
+    {506, u"Réta&blir un élève retiré..."},
+    {507, u"Remettre &mes résultats..."},
+    {508, u"Qui apprend maintenant\u00a0?"},
+    {509, u"Nom du nouvel élève\u00a0:"},
+    {510, u"Nouveau nom de %1\u00a0:"},
+    {511, u"Le nom d'un élève compte de 1 à 64 caractères, sur une seule ligne."},
+    {512, u"Il y a déjà un élève nommé %1."},
+    {513, u"Quel élève voulez-vous retirer\u00a0?"},
+    {514, u"Retirer %1\u00a0? Une copie de ses résultats et de ses erreurs est gardée dans le dossier %2, et Élève > Rétablir un élève retiré... la rétablit."},
+    {515, u"Non, garder %1"},
+    {516, u"Oui, retirer %1"},
+    {517, u"Quel élève voulez-vous rétablir\u00a0?"},
+    {518, u"Le dossier des élèves %1 n'a pas pu être modifié. Rien n'a changé."},
+    {519, u"Résultats à remettre"},
+    {520, u"Vos résultats sont dans le fichier %1. Remettez-le à votre professeur."},
+    {521, u"Vos résultats n'ont pas pu être écrits dans %1. Rien n'a été écrit\u00a0; essayez un autre dossier."},
+    {522, u"Le dossier des élèves %1 n'a pas pu être créé\u00a0: les résultats restent où ils étaient, et un seul élève utilise le programme."},
 };
 
 } // namespace

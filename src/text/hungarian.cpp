@@ -301,6 +301,30 @@ const TextEntry texts[] = {
     // Import and export that the database itself stops (not the file chosen).
     {403, u"A mondatokat nem sikerült felvenni az adatbázisba."},
     {404, u"A mondatokat nem sikerült kiolvasni az adatbázisból."},
+    // Learners sharing one computer, and the file a learner hands in.
+    {500, u"Tanuló:"},
+    {501, u"Ta&nuló"},
+    {502, u"&Váltás másik tanulóra..."},
+    {503, u"Ú&j tanuló felvétele..."},
+    {504, u"A tanuló át&nevezése..."},
+    {505, u"Tanuló &törlése..."},
+    {506, u"Törölt tanuló &helyreállítása..."},
+    {507, u"&Eredményeim beadása..."},
+    {508, u"Ki tanul most?"},
+    {509, u"Az új tanuló neve:"},
+    {510, u"%1 új neve:"},
+    {511, u"A tanuló neve 1–64 karakter hosszú, és egy sorba fér."},
+    {512, u"Már van %1 nevű tanuló."},
+    {513, u"Melyik tanulót szeretné törölni?"},
+    {514, u"Törli a következő tanulót: %1? Eredményeinek és hibás válaszainak másolata megmarad a(z) %2 mappában, és a Tanuló > Törölt tanuló helyreállítása... menüponttal visszahozható."},
+    {515, u"Nem, %1 marad"},
+    {516, u"Igen, %1 törlése"},
+    {517, u"Melyik tanulót szeretné visszahozni?"},
+    {518, u"A tanulók mappáját (%1) nem sikerült módosítani. Semmi sem változott."},
+    {519, u"Beadandó eredmények"},
+    {520, u"Az eredményei a(z) %1 fájlban vannak. Adja oda a tanárának."},
+    {521, u"Az eredményeit nem sikerült ide írni: %1. Semmi sem íródott ki; próbáljon másik mappát."},
+    {522, u"A tanulók mappáját (%1) nem sikerült létrehozni: az eredmények a helyükön maradnak, és egy tanuló használja a programot."},
 };
 
 } // namespace

@@ -301,6 +301,30 @@ const TextEntry texts[] = {
     // Import and export that the database itself stops (not the file chosen).
     {403, u"No se han podido añadir las oraciones a la base de datos."},
     {404, u"No se han podido leer las oraciones de la base de datos."},
+    // Learners sharing one computer, and the file a learner hands in.
+    {500, u"Alumno:"},
+    {501, u"A&lumno"},
+    {502, u"&Cambiar de alumno..."},
+    {503, u"&Añadir un alumno..."},
+    {504, u"Cambiar el &nombre..."},
+    {505, u"&Quitar un alumno..."},
+    {506, u"&Recuperar un alumno..."},
+    {507, u"&Entregar mis resultados..."},
+    {508, u"¿Quién está aprendiendo ahora?"},
+    {509, u"Nombre del nuevo alumno:"},
+    {510, u"Nuevo nombre para %1:"},
+    {511, u"El nombre de un alumno tiene de 1 a 64 caracteres, en una sola línea."},
+    {512, u"Ya hay un alumno que se llama %1."},
+    {513, u"¿Qué alumno desea quitar?"},
+    {514, u"¿Quitar a %1? Se guarda una copia de sus resultados y de sus respuestas erróneas en la carpeta %2, y Alumno > Recuperar un alumno... la recupera."},
+    {515, u"No, conservar a %1"},
+    {516, u"Sí, quitar a %1"},
+    {517, u"¿Qué alumno desea recuperar?"},
+    {518, u"No se ha podido modificar la carpeta de los alumnos %1. No se ha cambiado nada."},
+    {519, u"Resultados para entregar"},
+    {520, u"Sus resultados están en el archivo %1. Entrégueselo a su profesor."},
+    {521, u"No se han podido escribir sus resultados en %1. No se ha escrito nada; pruebe con otra carpeta."},
+    {522, u"No se ha podido crear la carpeta de los alumnos %1: los resultados siguen donde estaban y un solo alumno usa el programa."},
 };
 
 } // namespace

@@ -237,6 +237,31 @@ enum class TextId : int {
     HowToProgressSection = 400,
     ImportExportHeading = 401,
     HowToImportExportSection = 402,
+
+    // Learners sharing one computer: the main menu's Learner menu, and the hand-in file.
+    LearnerCaption = 500,
+    LearnerMenu = 501,
+    SwitchLearnerAction = 502,
+    AddLearnerAction = 503,
+    RenameLearnerAction = 504,
+    RemoveLearnerAction = 505,
+    RestoreLearnerAction = 506,
+    HandInAction = 507,
+    SwitchLearnerPrompt = 508,
+    NewLearnerPrompt = 509,
+    RenameLearnerPrompt = 510,       // %1 the name now
+    LearnerNameInvalid = 511,
+    LearnerNameTaken = 512,          // %1 the name
+    RemoveLearnerPrompt = 513,
+    RemoveLearnerConfirm = 514,      // %1 the name, %2 the folder the copy is kept in
+    KeepLearnerChoice = 515,         // %1 the name
+    RemoveLearnerChoice = 516,       // %1 the name
+    RestoreLearnerPrompt = 517,
+    LearnersFolderUnchanged = 518,   // %1 the learners' folder
+    HandInFileType = 519,
+    HandInDone = 520,                // %1 the file
+    HandInFailed = 521,              // %1 the file
+    LearnersNotMade = 522,           // %1 the learners' folder
 };
 
 constexpr int textNumber(TextId id)

@@ -14,6 +14,10 @@ struct AppState {
     int langBase = 0;                 // 16, 116, 216, 316; set by the language screen
     qint16 databaseSlot = 0;          // 0 = no choice yet (counts as slot 1)
     QString databasePath;             // never empty once the main menu has loaded
+    // Who is learning: their identity and name (results/learners.h); empty
+    // without learners (AppContext::dataFolder).
+    QString learnerId;
+    QString learnerName;
     bool aboutShown = false;
     // About opened from the main menu's Help: the box stays until OK instead
     // of handing over as the splash does. Taken (and cleared) by its next load.

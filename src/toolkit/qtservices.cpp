@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <chrono>
 
@@ -69,6 +70,14 @@ bool anyWindowOnTop()
     return false;
 }
 
+// A prompt may name what a person typed (a learner's name): shown as text, never as markup.
+void showPlainPrompt(QInputDialog& dialog, const QString& prompt)
+{
+    dialog.setLabelText(prompt);
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+}
+
 } // namespace
 
 std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& prompt, int style, const QString& title)
@@ -81,7 +90,10 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& prom
     Qt::WindowFlags flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint;
     if (anyWindowOnTop())
         flags |= Qt::WindowStaysOnTopHint;
-    return std::make_unique<QMessageBox>(iconFor(style), title, prompt, QMessageBox::Ok, owner ? owner : parent, flags);
+    auto box = std::make_unique<QMessageBox>(iconFor(style), title, prompt, QMessageBox::Ok, owner ? owner : parent, flags);
+    // Messages carry names a person typed and paths: never markup.
+    box->setTextFormat(Qt::PlainText);
+    return box;
 }
 
 void QtServices::messageBox(QWidget* parent, const QString& prompt, int style, const QString& title)
@@ -92,10 +104,11 @@ void QtServices::messageBox(QWidget* parent, const QString& prompt, int style, c
 QString QtServices::inputBox(QWidget* parent, const QString& prompt, const QString& title,
                              const QString& defaultText)
 {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    showPlainPrompt(dialog, prompt);
+    dialog.setTextValue(defaultText);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 std::optional<QFont> QtServices::fontDialog(QWidget* parent, const QFont& initial)
@@ -110,11 +123,15 @@ std::optional<QFont> QtServices::fontDialog(QWidget* parent, const QFont& initia
 std::optional<int> QtServices::choiceBox(QWidget* parent, const QString& prompt, const QString& title,
                                          const QStringList& choices, int current)
 {
-    bool ok = false;
-    const QString chosen = QInputDialog::getItem(parent, title, prompt, choices, current, false, &ok);
-    if (!ok)
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    showPlainPrompt(dialog, prompt);
+    dialog.setComboBoxItems(choices);
+    dialog.setComboBoxEditable(false);
+    dialog.setTextValue(choices.value(current));
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return int(choices.indexOf(chosen));
+    return int(choices.indexOf(dialog.textValue()));
 }
 
 std::optional<FileChoice> QtServices::openFileDialog(QWidget* parent, const QString& title,

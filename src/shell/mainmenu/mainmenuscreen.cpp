@@ -42,6 +42,7 @@ void MainMenuScreen::load()
     ctx.state.databasePath = ctx.folder + slot.fileName;
     ui->itemSource->setDatabaseName(ctx.state.databasePath);
     checkItemsInForce();
+    showLearner();
     showDueCount();
 
     setMousePointer(w, 0);
@@ -78,6 +79,14 @@ void MainMenuScreen::applyMainMenuTexts()
         ui->databaseFileActions[std::size_t(i)]->setText(bankMenuItemText(i, ctx.state.langBase));
     ui->selectedDatabaseLabel->setText(
         bankShownName(menuItemForSlot(ctx.state.databaseSlot), ctx.state.langBase, false));
+    ui->learnerLabel->setText(ctx.text(TextId::LearnerCaption) + QLatin1Char(' ') + ctx.state.learnerName);
+    ui->learnerMenu->setTitle(ctx.text(TextId::LearnerMenu));
+    ui->switchLearnerAction->setText(ctx.text(TextId::SwitchLearnerAction));
+    ui->addLearnerAction->setText(ctx.text(TextId::AddLearnerAction));
+    ui->renameLearnerAction->setText(ctx.text(TextId::RenameLearnerAction));
+    ui->removeLearnerAction->setText(ctx.text(TextId::RemoveLearnerAction));
+    ui->restoreLearnerAction->setText(ctx.text(TextId::RestoreLearnerAction));
+    ui->handInAction->setText(ctx.text(TextId::HandInAction));
 }
 
 // The marks show what is in force: the slot chosen (0 counts as 1) and the

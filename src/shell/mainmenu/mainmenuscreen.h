@@ -1,5 +1,6 @@
 #pragma once
 
+#include "results/learners.h"
 #include "toolkit/screen.h"
 
 #include <QWidget>
@@ -42,6 +43,16 @@ private:
     void shuffleSentences();                // the shuffle link
     void importItems();                     // adds a file's items to the database in use
     void exportItems();                     // writes the items of the database in use to a file
+    void switchLearner();                   // the Learner menu (mainmenuscreen_learners.cpp)
+    void addLearner();
+    void renameLearner();
+    void removeLearner();
+    void restoreLearner();
+    void handIn();                          // writes the learner's hand-in file
+    void becomeLearner(const Learner& learner);
+    void showLearner();
+    bool learnerChanged(LearnerChange change, const QString& name);
+    void buildLearnerMenu(QWidget* window);
     QWidget* buildChoiceFrame(QWidget* parent);
     void buildMenus(QWidget* window);
     void applyMainMenuTexts();
@@ -53,6 +64,7 @@ private:
     // Controls, made afresh by build() and gone at unload.
     struct Ui {
         QLabel* databaseHeadingLabel = nullptr;
+        QLabel* learnerLabel = nullptr;
         QLabel* selectedDatabaseLabel = nullptr;
         QLabel* tasksLabel = nullptr;
         QRadioButton* practiceOption = nullptr;
@@ -69,6 +81,13 @@ private:
         std::array<QAction*, 4> databaseFileActions{};     // objectNames "databaseFileAction_k"
         QAction* importItemsAction = nullptr;
         QAction* exportItemsAction = nullptr;
+        QMenu* learnerMenu = nullptr;
+        QAction* switchLearnerAction = nullptr;
+        QAction* addLearnerAction = nullptr;
+        QAction* renameLearnerAction = nullptr;
+        QAction* removeLearnerAction = nullptr;
+        QAction* restoreLearnerAction = nullptr;
+        QAction* handInAction = nullptr;
         QMenu* helpMenu = nullptr;
         QMenu* workingLanguageMenu = nullptr;
         std::array<QAction*, 4> workingLanguageActions{};  // objectNames "workingLanguageAction_k"

@@ -76,6 +76,13 @@ QWidget* MainMenuScreen::buildChoiceFrame(QWidget* parent)
     choiceFrame->setLineWidth(2);
     auto* grid = new QGridLayout(choiceFrame);
 
+    // Who is learning, above all else: what the menu shows and keeps is theirs.
+    auto* learnerLabel = ui->learnerLabel = new QLabel(choiceFrame);
+    learnerLabel->setObjectName(QStringLiteral("learnerLabel"));
+    learnerLabel->setTextFormat(Qt::PlainText);
+    learnerLabel->setWordWrap(true);
+    grid->addWidget(learnerLabel, 0, 0, 1, 2);
+
     auto* databaseHeadingLabel = ui->databaseHeadingLabel = new QLabel(choiceFrame);
     databaseHeadingLabel->setObjectName(QStringLiteral("databaseHeadingLabel"));
     auto* selectedDatabaseLabel = ui->selectedDatabaseLabel = new QLabel(choiceFrame);
@@ -100,14 +107,14 @@ QWidget* MainMenuScreen::buildChoiceFrame(QWidget* parent)
         clickOnAccessKey(taskOption);
         taskOption->setObjectName(QString::fromLatin1(taskOptions[i].second));
         taskGroup->addButton(taskOption, i);
-        grid->addWidget(taskOption, 3 + i, 0);
+        grid->addWidget(taskOption, 4 + i, 0);
     }
     ui->databaseOption->hide();
     // How many items the Review task has for the learner now.
     auto* dueCountLabel = ui->dueCountLabel = new QLabel(choiceFrame);
     dueCountLabel->setObjectName(QStringLiteral("dueCountLabel"));
     dueCountLabel->setWordWrap(true);
-    grid->addWidget(dueCountLabel, 8, 0, 1, 2);
+    grid->addWidget(dueCountLabel, 9, 0, 1, 2);
 
     auto* openTaskButton = ui->openTaskButton = new QPushButton(choiceFrame);
     openTaskButton->setObjectName(QStringLiteral("openTaskButton"));
@@ -121,11 +128,11 @@ QWidget* MainMenuScreen::buildChoiceFrame(QWidget* parent)
     clickOnAccessKey(exitButton);
     QObject::connect(exitButton, &QPushButton::clicked, choiceFrame, [this] { endProgram(); });
 
-    grid->addWidget(databaseHeadingLabel, 0, 0, 1, 2);
-    grid->addWidget(selectedDatabaseLabel, 1, 0, 1, 2);
-    grid->addWidget(tasksLabel, 2, 0);
-    grid->addWidget(openTaskButton, 3, 1);
-    grid->addWidget(exitButton, 4, 1);
+    grid->addWidget(databaseHeadingLabel, 1, 0, 1, 2);
+    grid->addWidget(selectedDatabaseLabel, 2, 0, 1, 2);
+    grid->addWidget(tasksLabel, 3, 0);
+    grid->addWidget(openTaskButton, 4, 1);
+    grid->addWidget(exitButton, 5, 1);
     grid->setColumnStretch(0, 1);
     return choiceFrame;
 }
@@ -154,6 +161,8 @@ void MainMenuScreen::buildMenus(QWidget* window)
     exportItemsAction->setObjectName(QStringLiteral("exportItemsAction"));
     QObject::connect(exportItemsAction, &QAction::triggered, window, [this] { exportItems(); });
 
+    buildLearnerMenu(window);
+
     QMenu* helpMenu = ui->helpMenu = bar->addMenu(QString());
     helpMenu->setObjectName(QStringLiteral("helpMenu"));
     helpMenu->menuAction()->setObjectName(QStringLiteral("helpMenu"));
@@ -174,6 +183,29 @@ void MainMenuScreen::buildMenus(QWidget* window)
     QAction* aboutAction = ui->aboutAction = helpMenu->addAction(QString());
     aboutAction->setObjectName(QStringLiteral("aboutAction"));
     QObject::connect(aboutAction, &QAction::triggered, window, [this] { openAbout(); });
+}
+
+void MainMenuScreen::buildLearnerMenu(QWidget* window)
+{
+    QMenu* learnerMenu = ui->learnerMenu = static_cast<QMainWindow*>(window)->menuBar()->addMenu(QString());
+    learnerMenu->setObjectName(QStringLiteral("learnerMenu"));
+    learnerMenu->menuAction()->setObjectName(QStringLiteral("learnerMenu"));
+    const std::pair<QAction**, const char*> actions[] = {
+        {&ui->switchLearnerAction, "switchLearnerAction"}, {&ui->addLearnerAction, "addLearnerAction"},
+        {&ui->renameLearnerAction, "renameLearnerAction"}, {&ui->removeLearnerAction, "removeLearnerAction"},
+        {&ui->restoreLearnerAction, "restoreLearnerAction"}, {&ui->handInAction, "handInAction"}};
+    for (const auto& [member, name] : actions) {
+        if (member == &ui->handInAction)
+            learnerMenu->addSeparator();
+        QAction* action = *member = learnerMenu->addAction(QString());
+        action->setObjectName(QString::fromLatin1(name));
+    }
+    QObject::connect(ui->switchLearnerAction, &QAction::triggered, window, [this] { switchLearner(); });
+    QObject::connect(ui->addLearnerAction, &QAction::triggered, window, [this] { addLearner(); });
+    QObject::connect(ui->renameLearnerAction, &QAction::triggered, window, [this] { renameLearner(); });
+    QObject::connect(ui->removeLearnerAction, &QAction::triggered, window, [this] { removeLearner(); });
+    QObject::connect(ui->restoreLearnerAction, &QAction::triggered, window, [this] { restoreLearner(); });
+    QObject::connect(ui->handInAction, &QAction::triggered, window, [this] { handIn(); });
 }
 
 } // namespace tq
