@@ -47,19 +47,28 @@ HandedIn readOne(const QString& path, const QString& bankId, const QString& bank
     while (sql::next(tests))
         learner.testPercents.push_back(tests.value(0).toDouble());
     tests.finish();
-    // The Test's judged items and the other tasks' first answers, in the order given.
-    QSqlQuery answers = c.run(
-        QStringLiteral("SELECT answered, guess, correct, item_id FROM answers WHERE bank_id = ? AND item_id IS NOT NULL"
-                       " UNION ALL"
-                       " SELECT t.started, i.guess, i.correct, i.item_id FROM items AS i JOIN tests AS t ON t.id = i.test_id"
-                       " WHERE t.bank_id = ? AND i.item_id IS NOT NULL"),
-        DbError::Kind::Open, {bankId, bankId});
+    // The first answer to each item, of the Test's judged items and the other
+    // tasks' answers: one row per item, however long the history (SQLite
+    // takes the bare columns from the row of the min()).
+    const QString given = QStringLiteral(
+        "SELECT answered, guess, correct, item_id FROM answers WHERE bank_id = ? AND item_id IS NOT NULL"
+        " UNION ALL"
+        " SELECT t.started, i.guess, i.correct, i.item_id FROM items AS i JOIN tests AS t ON t.id = i.test_id"
+        " WHERE t.bank_id = ? AND i.item_id IS NOT NULL");
+    QSqlQuery answers = c.run(QStringLiteral("SELECT min(answered), guess, correct, item_id FROM (%1) GROUP BY item_id")
+                                  .arg(given),
+                              DbError::Kind::Open, {bankId, bankId});
     while (sql::next(answers))
         learner.answers.push_back({answers.value(3).toString(), letterOf(answers.value(1).toString()),
                                    answers.value(2).toInt() != 0, momentOf(answers.value(0).toString())});
     answers.finish();
     std::stable_sort(learner.answers.begin(), learner.answers.end(),
                      [](const ClassAnswer& x, const ClassAnswer& y) { return x.moment < y.moment; });
+    QSqlQuery last = c.run(QStringLiteral("SELECT max(answered) FROM (%1)").arg(given), DbError::Kind::Open,
+                           {bankId, bankId});
+    if (sql::next(last))
+        learner.lastActive = QDateTime::fromMSecsSinceEpoch(momentOf(last.value(0).toString()), Qt::UTC);
+    last.finish();
     if (!bankPath.isEmpty())
         learner.dueNow = dueItemCount(path, bankPath, now);
     return learner;
@@ -296,7 +305,7 @@ ClassReport classReport(const ClassFiles& files, const std::vector<QuestionRecor
         if (!in.testPercents.empty())
             f.lastTestPercent = in.testPercents.back();
         if (!in.answers.empty())
-            f.lastActive = QDateTime::fromMSecsSinceEpoch(in.answers.back().moment, Qt::UTC);
+            f.lastActive = in.lastActive;
         f.dueNow = in.dueNow;
         double weakest = 2;
         for (const auto& [name, counts] : learnerTopics[l]) {

@@ -35,7 +35,8 @@ struct HandedIn {
     QString path;
     HandIn who;
     std::vector<double> testPercents;   // the tests on the bank, in the order taken
-    std::vector<ClassAnswer> answers;   // in the order given
+    std::vector<ClassAnswer> answers;   // the first answer to each item, in the order given
+    QDateTime lastActive;               // the latest answer; invalid for none
     std::optional<int> dueNow;          // items due at the report's moment; none when unknown
 };
 
