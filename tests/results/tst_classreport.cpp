@@ -12,7 +12,7 @@
 #include "data/itemidentity.h"
 #include "data/interchange/itemrows.h"
 #include "fixture.h"
-#include "historyfixture.h"
+#include "classfixture.h"
 #include "toolrun.h"
 
 #include <QDir>
@@ -32,145 +32,12 @@ using tq::testing::ToolRun;
 
 namespace {
 
-const QDateTime kMade(QDate(2026, 12, 14), QTime(15, 30), Qt::UTC);
 constexpr int kItems = 34;
 constexpr int kLearners = 80;
-
-// The planted faults, by item number; every other item is sound.
-enum class Planted { None, KeyedWrong, SecondRightAnswer, DeadOption, FarTooEasy };
-const std::map<int, Planted> kPlanted = {
-    {5, Planted::KeyedWrong}, {12, Planted::SecondRightAnswer}, {20, Planted::DeadOption}, {27, Planted::FarTooEasy}};
-
-Planted plantedAt(int number)
-{
-    const auto found = kPlanted.find(number);
-    return found == kPlanted.end() ? Planted::None : found->second;
-}
-
-// Runs SQL on a file the way a teacher's spreadsheet would read it: plainly.
-template <class Body>
-void withSql(const QString& path, bool readOnly, Body body)
-{
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plain"));
-        db.setDatabaseName(path);
-        if (readOnly)
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        QVERIFY(db.open());
-        body(db);
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("plain"));
-}
-
-struct SimulatedClass {
-    fixture::Fixture fx;
-    QString data;
-    QString handIns;
-    QString bankPath;
-    ItemIdentities ids;
-    std::map<QString, std::vector<double>> testPercents;   // by learner name
-    std::map<QString, int> rightOf, answeredOf;            // first answers
-
-    explicit SimulatedClass(quint32 seed)
-    {
-        data = fx.dir() + QLatin1Char('/');
-        bankPath = fx.questionDb(QStringLiteral("en_data1.mdb"), fixture::items(kItems));
-        identifyBank(bankPath);
-        ids = readItemIdentities(bankPath);
-        handIns = data + QStringLiteral("handed-in/");
-        QDir().mkpath(handIns);
-        std::vector<QuestionRecord> items;
-        {
-            auto db = Database::openReadOnly(bankPath);
-            items = readQuestions(*db);
-        }
-        QRandomGenerator random(seed);
-        std::vector<Learner> learners;
-        for (int l = 0; l < kLearners; ++l) {
-            const QString name = QStringLiteral("Learner %1").arg(l + 1, 2, 10, QLatin1Char('0'));
-            Learner made;
-            if (l == 0)
-                made = *firstLearner(data, name);
-            else
-                QCOMPARE(addLearner(data, name, &made), LearnerChange::Done);
-            learners.push_back(made);
-        }
-        for (int l = 0; l < kLearners; ++l) {
-            const Learner& learner = learners[size_t(l)];
-            // Abilities spread evenly from weak to strong; difficulties from easy to hard.
-            const double ability = -2.0 + 4.0 * l / (kLearners - 1);
-            History tests;
-            for (int t = 0; t < 2; ++t) {
-                const int right = 5 + int(random.bounded(16));
-                tests.tests.push_back(fixture::storedTest(right, 20, kMade.addDays(-10 + t)));
-                testPercents[learner.name].push_back(right * 100.0 / 20);
-            }
-            fixture::storeHistory(resultsStorePath(learner.folder), tests);
-            withSql(resultsStorePath(learner.folder), false, [&](QSqlDatabase& db) {
-                QSqlQuery q(db);
-                QVERIFY(db.transaction());
-                q.prepare(QStringLiteral("INSERT INTO answers (answered, database_file, task, number, guess, correct,"
-                                         " bank_id, item_id) VALUES (?, 'en_data1.mdb', 'practice', ?, ?, ?, ?, ?)"));
-                int minute = 0;
-                for (const QuestionRecord& item : items) {
-                    // Each learner meets about four items in five.
-                    if (random.bounded(5) == 0)
-                        continue;
-                    const int key = int(QStringLiteral("ABCD").indexOf(item.answer));
-                    const double difficulty = -1.0 + 1.6 * ((item.number * 7) % kItems) / double(kItems - 1);
-                    const Planted fault = plantedAt(item.number);
-                    const double knows = 1 / (1 + std::exp(-1.7 * (ability - (fault == Planted::FarTooEasy ? -4.0 : difficulty))));
-                    const int other = (key + 1) % 4;   // the option a planted fault is about
-                    int letter = -1;
-                    const double draw = random.generateDouble();
-                    switch (fault) {
-                    case Planted::KeyedWrong:   // what learners know is right is keyed wrong
-                        if (draw < knows)
-                            letter = other;
-                        else
-                            do letter = int(random.bounded(4)); while (letter == other);
-                        break;
-                    case Planted::SecondRightAnswer:   // the stronger split between two right ones
-                        letter = draw < knows ? (random.generateDouble() < 0.6 ? other : key)
-                                              : int(random.bounded(4));
-                        break;
-                    case Planted::DeadOption: {   // nobody falls for the option after `other`
-                        const int dead = (key + 2) % 4;
-                        if (draw < knows)
-                            letter = key;
-                        else
-                            do letter = int(random.bounded(4)); while (letter == key || letter == dead);
-                        break;
-                    }
-                    default:
-                        if (draw < knows)
-                            letter = key;
-                        else
-                            do letter = int(random.bounded(4)); while (letter == key);
-                    }
-                    const bool right = letter == key;
-                    rightOf[learner.name] += right ? 1 : 0;
-                    ++answeredOf[learner.name];
-                    const QString at = kMade.addDays(-5).addSecs(60 * minute++).toString(Qt::ISODateWithMs);
-                    const QString id = ids.itemId(item.number);
-                    for (const QVariant& v : QVariantList{at, item.number, QString(QLatin1Char(char('A' + letter))),
-                                                          right ? 1 : 0, ids.bankId, id})
-                        q.addBindValue(v);
-                    QVERIFY(q.exec());
-                    // A later practice answer, always right: it must not count.
-                    if (!right && random.bounded(2) == 0) {
-                        const QString later = kMade.addDays(-1).addSecs(60 * minute++).toString(Qt::ISODateWithMs);
-                        for (const QVariant& v : QVariantList{later, item.number, item.answer, 1, ids.bankId, id})
-                            q.addBindValue(v);
-                        QVERIFY(q.exec());
-                    }
-                }
-                QVERIFY(db.commit());
-            });
-            writeHandIn(learner, handIns + handInFileName(learner.name, kMade.date()), kMade);
-        }
-    }
-};
+const QDateTime kMade = fixture::kClassMade;
+using fixture::Planted;
+using fixture::plantedAt;
+using fixture::withSql;
 
 std::vector<QuestionRecord> bankItems(const QString& path)
 {
@@ -216,13 +83,13 @@ private slots:
     void cleanupTestCase();
 
 private:
-    std::unique_ptr<SimulatedClass> sim;
+    std::unique_ptr<fixture::SimulatedClass> sim;
     ClassReport report;
 };
 
 void ClassReportTest::initTestCase()
 {
-    sim = std::make_unique<SimulatedClass>(3307);
+    sim = std::make_unique<fixture::SimulatedClass>(3307, kLearners, kItems);
     const ClassFiles files = readClassFiles(classFilePaths({sim->handIns}), sim->ids.bankId, sim->bankPath, kMade);
     QVERIFY(files.leftOut.empty());
     QCOMPARE(int(files.learners.size()), kLearners);
