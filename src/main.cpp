@@ -114,6 +114,10 @@ int main(int argc, char* argv[])
     for (tq::shell::CopyUpdate& update : prepared.updates)
         ctx.state.startNotices.push_back(
             [update](int langBase) { return tq::shell::copyUpdateNotice(update, langBase); });
+    if (commandLine.classReport()) {
+        ctx.state.classReportAsked = true;
+        ctx.state.classReportFiles = commandLine.classReportFiles();
+    }
     app.reportTo(ctx);
     tq::registerAllScreens(ctx);
     ctx.screens.show(QStringLiteral("Language"));

@@ -1,5 +1,6 @@
 #include "shell/register.h"
 
+#include "classreport/register.h"
 #include "database/register.h"
 #include "practice/register.h"
 #include "progress/register.h"
@@ -16,6 +17,7 @@ void registerAllScreens(AppContext& ctx)
     registerReviewScreens(ctx);
     registerDatabaseScreens(ctx);
     registerProgressScreens(ctx);
+    registerClassReportScreens(ctx);
 }
 
 } // namespace tq

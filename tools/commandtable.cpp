@@ -88,6 +88,23 @@ std::vector<CommandHelp> makeTable()
          "0 done; 2 a usage error, a missing or unreadable results file, or a CSV file\n"
          "that cannot be written.",
          "reads RESULTS.db; writes OUT.csv with --csv."},
+        {"class", "FOLDER-OR-FILE...", 1, 100000,
+         "report on a class from the files its learners handed in",
+         "Reads the hand-in files (.tqresults) given, or those in each folder given, as\n"
+         "the program's Class results... does, and prints for the class: each learner\n"
+         "(tests, answers, percent right, last active, items due now, weakest topic),\n"
+         "each topic (percent right, learners weak in it, its items) and each item\n"
+         "(answers, facility, discrimination, the share choosing each option, and its\n"
+         "flags in words), then a grade sheet. A file that is damaged, no hand-in, or\n"
+         "handed in on another bank is named with its reason and left out; a learner\n"
+         "who handed in twice counts once, by the newest file. The items come from\n"
+         "the teacher's bank. docs/teachers.md says how each figure is made.",
+         {{"--bank", "FILE.mdb", "the teacher's bank (default: en_data1.mdb of the program's data folder)"},
+          {"--csv", "DIR", "write learners.csv, topics.csv, items.csv and grades.csv to DIR instead of printing"}},
+         "0 done (files left out are named); 2 a usage error, a bank that cannot be\n"
+         "read, no hand-in file on the bank that could be read, or a CSV file that\n"
+         "cannot be written.",
+         "reads the hand-in files and FILE.mdb; writes DIR/*.csv with --csv."},
         {"handin", "OUT", 1, 1,
          "write a learner's results as a file to hand in to the teacher",
          "Writes the results of the learner NAME of the data folder as a hand-in file,\n"

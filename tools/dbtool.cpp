@@ -5,6 +5,7 @@
 #include "data/interchange/bankformat.h"
 #include "commandtable.h"
 #include "duereport.h"
+#include "classcommand.h"
 #include "handincommand.h"
 #include "historyreport.h"
 #include "data/bankedition.h"
@@ -210,6 +211,8 @@ int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err)
             return reportHistory(files.at(0), parsed.values.value(QStringLiteral("--csv")), out, err);
         if (command == QLatin1String("handin"))
             return handIn(parsed, out, err);
+        if (command == QLatin1String("class"))
+            return reportClass(parsed, out, err);
         if (command == QLatin1String("due"))
             return reportDue(args.mid(1), out, err);
         if (command == QLatin1String("topics"))

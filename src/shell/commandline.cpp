@@ -62,7 +62,10 @@ CommandLine::CommandLine()
       learner_(QStringLiteral("learner"),
                QStringLiteral("Start as the learner NAME, who is added when new. Each learner keeps "
                               "their own failed items and results."),
-               QStringLiteral("NAME"))
+               QStringLiteral("NAME")),
+      classReport_(QStringLiteral("class"),
+                   QStringLiteral("Open the class report of the hand-in files given, or of those in the "
+                                  "folders given; without any, ask for them."))
 {
     parser_.setApplicationDescription(QStringLiteral(
         "Tetraquiz English: a quiz for learners of English. Without --data-dir the program works "
@@ -71,6 +74,9 @@ CommandLine::CommandLine()
     parser_.addOption(dataDir_);
     parser_.addOption(showDataDir_);
     parser_.addOption(learner_);
+    parser_.addOption(classReport_);
+    parser_.addPositionalArgument(QStringLiteral("files"), QStringLiteral("With --class: hand-in files or folders."),
+                                  QStringLiteral("[FOLDER-OR-FILE...]"));
 }
 
 bool CommandLine::wantsConsoleOnly(const QStringList& arguments)

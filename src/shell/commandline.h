@@ -38,6 +38,10 @@ public:
         return parser_.isSet(learner_) ? std::optional<QString>(parser_.value(learner_)) : std::nullopt;
     }
 
+    // --class: the class report opens over the main menu, on these files or folders.
+    bool classReport() const { return parser_.isSet(classReport_); }
+    QStringList classReportFiles() const { return parser_.positionalArguments(); }
+
 private:
     QCommandLineParser parser_;
     QCommandLineOption help_;
@@ -45,6 +49,7 @@ private:
     QCommandLineOption dataDir_;
     QCommandLineOption showDataDir_;
     QCommandLineOption learner_;
+    QCommandLineOption classReport_;
 };
 
 } // namespace tq::shell

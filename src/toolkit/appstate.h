@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -25,6 +26,10 @@ struct AppState {
     // A topic menu row that the Practice screen opens on, taken (and cleared)
     // by its next load; set by the Progress window's Practise.
     std::optional<int> practiceTopicRequest;
+    // The hand-in files or folders the class report window reads, taken (and
+    // cleared) by its next load; set by the main menu and the command line.
+    QStringList classReportFiles;
+    bool classReportAsked = false;    // started with --class: the menu opens the report
     // What the learner is told once, when the main menu first appears (an
     // updated question bank, a data folder that cannot be made): each gives
     // its text in the language of a language base.

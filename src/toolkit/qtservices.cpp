@@ -143,6 +143,18 @@ std::optional<FileChoice> QtServices::openFileDialog(QWidget* parent, const QStr
     return runFileDialog(dialog, nameFilters(fileTypes));
 }
 
+std::optional<QStringList> QtServices::openFilesDialog(QWidget* parent, const QString& title,
+                                                       const QList<FileType>& fileTypes)
+{
+    QFileDialog dialog(parent, title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setNameFilters(nameFilters(fileTypes));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles();
+}
+
 std::optional<FileChoice> QtServices::saveFileDialog(QWidget* parent, const QString& title,
                                                      const QString& suggestedName, const QList<FileType>& fileTypes)
 {

@@ -30,6 +30,8 @@ public:
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
                      const QString& defaultText) override;
     std::optional<QFont> fontDialog(QWidget* parent, const QFont& initial) override;
+    std::optional<QStringList> openFilesDialog(QWidget* parent, const QString& title,
+                                               const QList<FileType>& fileTypes) override;
     std::optional<FileChoice> openFileDialog(QWidget* parent, const QString& title,
                                              const QList<FileType>& fileTypes) override;
     std::optional<FileChoice> saveFileDialog(QWidget* parent, const QString& title, const QString& suggestedName,

@@ -59,6 +59,9 @@ public:
     // A file to read, or none on Cancel.
     virtual std::optional<FileChoice> openFileDialog(QWidget* parent, const QString& title,
                                                      const QList<FileType>& fileTypes) = 0;
+    // Files to read, one or several; none on Cancel.
+    virtual std::optional<QStringList> openFilesDialog(QWidget* parent, const QString& title,
+                                                       const QList<FileType>& fileTypes) = 0;
     // A file to write, or none on Cancel; a name typed without an extension
     // gets the chosen file type's.
     virtual std::optional<FileChoice> saveFileDialog(QWidget* parent, const QString& title,

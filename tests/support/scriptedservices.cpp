@@ -70,6 +70,16 @@ std::optional<FileChoice> ScriptedServices::openFileDialog(QWidget*, const QStri
     return nextFileAnswer();
 }
 
+std::optional<QStringList> ScriptedServices::openFilesDialog(QWidget*, const QString& title,
+                                                             const QList<FileType>& fileTypes)
+{
+    fileRequests.push_back({false, title, QString(), nameFilters(fileTypes)});
+    const std::optional<FileChoice> answer = nextFileAnswer();
+    if (!answer)
+        return std::nullopt;
+    return answer->path.split(QLatin1Char('\n'));
+}
+
 std::optional<FileChoice> ScriptedServices::saveFileDialog(QWidget*, const QString& title,
                                                            const QString& suggestedName, const QList<FileType>& fileTypes)
 {

@@ -56,6 +56,9 @@ public:
     std::optional<QFont> fontDialog(QWidget* parent, const QFont& initial) override;
     std::optional<FileChoice> openFileDialog(QWidget* parent, const QString& title,
                                              const QList<FileType>& fileTypes) override;
+    // Several files: the next file answer's path, split at newlines.
+    std::optional<QStringList> openFilesDialog(QWidget* parent, const QString& title,
+                                               const QList<FileType>& fileTypes) override;
     std::optional<FileChoice> saveFileDialog(QWidget* parent, const QString& title, const QString& suggestedName,
                                              const QList<FileType>& fileTypes) override;
     // Answers from its queue; with nothing queued, the current choice, as Enter gives it.

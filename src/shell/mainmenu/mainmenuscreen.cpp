@@ -51,7 +51,26 @@ void MainMenuScreen::load()
 
 // What start-up left to tell waits until the menu stands on screen, so that
 // the box opens above it (and above the splash), never underneath.
-void MainMenuScreen::shown() { tellStartNotices(ctx, window()); }
+void MainMenuScreen::shown()
+{
+    tellStartNotices(ctx, window());
+    // Started with --class: the report opens over the menu, once.
+    if (std::exchange(ctx.state.classReportAsked, false))
+        openClassResults();
+}
+
+void MainMenuScreen::openClassResults()
+{
+    if (ctx.state.classReportFiles.isEmpty()) {
+        const auto files = ctx.services.openFilesDialog(
+            window(), withoutAccessKey(ctx.text(TextId::ClassResultsAction)).remove(QStringLiteral("...")),
+            {FileType{ctx.text(TextId::HandInFileType), {QStringLiteral("tqresults")}}});
+        if (!files)
+            return;
+        ctx.state.classReportFiles = *files;
+    }
+    ctx.screens.show(QStringLiteral("Class"));
+}
 
 void MainMenuScreen::unload() { ui.reset(); }
 
@@ -79,6 +98,7 @@ void MainMenuScreen::applyMainMenuTexts()
         ui->databaseFileActions[std::size_t(i)]->setText(bankMenuItemText(i, ctx.state.langBase));
     ui->selectedDatabaseLabel->setText(
         bankShownName(menuItemForSlot(ctx.state.databaseSlot), ctx.state.langBase, false));
+    ui->classResultsAction->setText(ctx.text(TextId::ClassResultsAction));
     ui->learnerLabel->setText(ctx.text(TextId::LearnerCaption) + QLatin1Char(' ') + ctx.state.learnerName);
     ui->learnerMenu->setTitle(ctx.text(TextId::LearnerMenu));
     ui->switchLearnerAction->setText(ctx.text(TextId::SwitchLearnerAction));

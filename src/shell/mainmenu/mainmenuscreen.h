@@ -43,6 +43,7 @@ private:
     void shuffleSentences();                // the shuffle link
     void importItems();                     // adds a file's items to the database in use
     void exportItems();                     // writes the items of the database in use to a file
+    void openClassResults();                // the class report of the hand-in files the teacher picks
     void switchLearner();                   // the Learner menu (mainmenuscreen_learners.cpp)
     void addLearner();
     void renameLearner();
@@ -81,6 +82,7 @@ private:
         std::array<QAction*, 4> databaseFileActions{};     // objectNames "databaseFileAction_k"
         QAction* importItemsAction = nullptr;
         QAction* exportItemsAction = nullptr;
+        QAction* classResultsAction = nullptr;
         QMenu* learnerMenu = nullptr;
         QAction* switchLearnerAction = nullptr;
         QAction* addLearnerAction = nullptr;

@@ -160,6 +160,9 @@ void MainMenuScreen::buildMenus(QWidget* window)
     QAction* exportItemsAction = ui->exportItemsAction = databaseMenu->addAction(QString());
     exportItemsAction->setObjectName(QStringLiteral("exportItemsAction"));
     QObject::connect(exportItemsAction, &QAction::triggered, window, [this] { exportItems(); });
+    QAction* classResultsAction = ui->classResultsAction = databaseMenu->addAction(QString());
+    classResultsAction->setObjectName(QStringLiteral("classResultsAction"));
+    QObject::connect(classResultsAction, &QAction::triggered, window, [this] { openClassResults(); });
 
     buildLearnerMenu(window);
 

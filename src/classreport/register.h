@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tq {
+
+struct AppContext;
+
+void registerClassReportScreens(AppContext& ctx);
+
+} // namespace tq
