@@ -90,6 +90,8 @@ int main(int argc, char* argv[])
             return 2;
     }
     tq::AppContext ctx(services, prepared.folder);
+    services.useButtonCaptions([&ctx] { return ctx.text(tq::TextId::OkButton); },
+                               [&ctx] { return ctx.text(tq::TextId::CancelButton); });
     if (prepared.onShippedFiles)
         ctx.state.startNotices.push_back(
             [prepared](int langBase) { return tq::shell::unusableFolderNotice(prepared, langBase); });

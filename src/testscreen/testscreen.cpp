@@ -146,16 +146,21 @@ void TestScreen::countdownTimeout()
     ctx.services.beep();
     if (!session.running())
         return;
-    ui->itemView->announce(ctx.text(TextId::TimeIsUp));
+    ui->itemView->announceWithNext(ctx.text(TextId::TimeIsUp));
     next();
 }
 
 void TestScreen::gaugeTimerTick()
 {
+    Gauge* gauge = ui->countdownGauge;
+    const int before = gauge->secondsLeft();
     if (session.tick())
-        ui->countdownGauge->setGaugeValue(session.gaugeValue());
+        gauge->setGaugeValue(session.gaugeValue());
     else
         ui->gaugeTimer->stop();
+    const int left = gauge->secondsLeft();
+    if (left != before && timeLeftIsSpoken(left, gauge->timeAllowed() / 1000))
+        ui->itemView->announce(ctx.text(TextId::SecondsLeftSpoken).arg(left));
 }
 
 void TestScreen::refresh()

@@ -151,7 +151,7 @@ const TextEntry texts[] = {
     {330, u"Megtanult mondatok:"},
     {331, u"Tanulás alatt álló mondatok:"},
     {332, u"Ismétlésre váró mondatok naponként"},
-    {333, u"Grafikon arról, hány mondat válik esedékessé a következő hét nap mindegyikén, a mai nappal kezdve. A mellette álló számok szóban is elmondják ugyanezt."},
+    {333, u"Grafikon arról, hány mondat válik esedékessé a következő hét nap mindegyikén, a mai nappal kezdve."},
     {334, u"Ma"},
     {335, u"Az Ismétlés visszahozza a már megválaszolt mondatokat, mindegyiket akkor, amikor ideje újra "
          u"átvenni. A program megjegyzi az egyes mondatokra adott első válaszát a Gyakorlásban, a "
@@ -224,6 +224,7 @@ const TextEntry texts[] = {
          u"betűje; az egyes ablakok betűi lent következnek\n"
          u"Nyílbillentyűk, Esc\tmozgás a nyitott menüben (az Enter vagy az aláhúzott betű választ); "
          u"az Esc bezárja a menüt vagy az üzenetet\n"
+         u"Fel, Le\tsor kiválasztása egy táblázatban; a Haladás ablakban a gyakorolandó téma\n"
          u"F1\tez a súgó, bármelyik ablakból"},
     {269, u"Főmenü"},
     // The review finds no failed item to show.
@@ -301,6 +302,21 @@ const TextEntry texts[] = {
     // Import and export that the database itself stops (not the file chosen).
     {403, u"A mondatokat nem sikerült felvenni az adatbázisba."},
     {404, u"A mondatokat nem sikerült kiolvasni az adatbázisból."},
+    // The time left spoken, the due review's end, the About credits, the Progress forecast.
+    {610, u"Még %1 másodperc"},
+    {611, u"Az ismétlés véget ért."},
+    {612, u"Átnézett mondatok:"},
+    {613, u"Elsőre jó:"},
+    {614, u"Elsőre rossz:"},
+    {615, u"Betű nélkül hagyva:"},
+    {616, u"Továbbra is esedékes:"},
+    {617, u"Legközelebb esedékes:"},
+    {618, u"Holnap"},
+    {619, u"Nincs"},
+    {620, u"Következő rekord"},
+    {621, u"készítették a Tetraquiz English fejlesztői"},
+    {622, u"A Tetraquiz English projekt szabad programja"},
+    {623, u"A következő hét napban egy mondat sem válik esedékessé."},
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <chrono>
 
 namespace tq {
@@ -61,6 +62,12 @@ QWidget* shownProgramWindow()
     return found;
 }
 
+// None before a working language is chosen: the toolkit's own words then.
+QString caption(const std::function<QString()>& text)
+{
+    return text ? text() : QString();
+}
+
 bool anyWindowOnTop()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -84,18 +91,32 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& prom
     return std::make_unique<QMessageBox>(iconFor(style), title, prompt, QMessageBox::Ok, owner ? owner : parent, flags);
 }
 
+void QtServices::useButtonCaptions(std::function<QString()> ok, std::function<QString()> cancel)
+{
+    okCaption_ = std::move(ok);
+    cancelCaption_ = std::move(cancel);
+}
+
 void QtServices::messageBox(QWidget* parent, const QString& prompt, int style, const QString& title)
 {
-    makeMessageBox(parent, prompt, style, title)->exec();
+    const std::unique_ptr<QMessageBox> box = makeMessageBox(parent, prompt, style, title);
+    if (const QString ok = caption(okCaption_); !ok.isEmpty())
+        box->button(QMessageBox::Ok)->setText(ok);
+    box->exec();
 }
 
 QString QtServices::inputBox(QWidget* parent, const QString& prompt, const QString& title,
                              const QString& defaultText)
 {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    if (const QString ok = caption(okCaption_); !ok.isEmpty())
+        dialog.setOkButtonText(ok);
+    if (const QString cancel = caption(cancelCaption_); !cancel.isEmpty())
+        dialog.setCancelButtonText(cancel);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 std::optional<QFont> QtServices::fontDialog(QWidget* parent, const QFont& initial)
@@ -110,11 +131,20 @@ std::optional<QFont> QtServices::fontDialog(QWidget* parent, const QFont& initia
 std::optional<int> QtServices::choiceBox(QWidget* parent, const QString& prompt, const QString& title,
                                          const QStringList& choices, int current)
 {
-    bool ok = false;
-    const QString chosen = QInputDialog::getItem(parent, title, prompt, choices, current, false, &ok);
-    if (!ok)
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setComboBoxItems(choices);
+    dialog.setComboBoxEditable(false);
+    if (current >= 0 && current < choices.size())
+        dialog.setTextValue(choices.at(current));
+    if (const QString ok = caption(okCaption_); !ok.isEmpty())
+        dialog.setOkButtonText(ok);
+    if (const QString cancel = caption(cancelCaption_); !cancel.isEmpty())
+        dialog.setCancelButtonText(cancel);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return int(choices.indexOf(chosen));
+    return int(choices.indexOf(dialog.textValue()));
 }
 
 std::optional<FileChoice> QtServices::openFileDialog(QWidget* parent, const QString& title,
