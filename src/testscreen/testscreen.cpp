@@ -77,10 +77,13 @@ void TestScreen::start()
     ui->answerFrame->show();
     ui->scoreFrame->hide();
     ui->startButton->setText(ctx.text(TextId::RestartButton));
-    ui->startButton->hide();
     const bool inOrder = session.order() == TestSession::Order::InOrder;
     ui->sequentialNextButton->setVisible(inOrder);
     ui->randomNextButton->setVisible(!inOrder);
+    // Start is hidden now; Enter must press Next, not whatever the focus fell
+    // on. The focus goes there before Start hides, so that it moves once.
+    focusNext();
+    ui->startButton->hide();
     // A drawn item must never change under a starting point, timed or not.
     if (!inOrder)
         ui->startingPointMenu->menuAction()->setEnabled(false);
@@ -96,8 +99,6 @@ void TestScreen::start()
         ui->countdownGauge->show();
         restartCountdown();
     }
-    // Start is hidden now; Enter must press Next, not whatever the focus fell on.
-    focusNext();
     refresh();
     tellNotices(notices);
     if (const auto problem = failure ? fileProblem(*failure) : std::nullopt)

@@ -351,12 +351,18 @@ void ItemView::announce(const QString& text)
 void ItemView::announceWithNext(const QString& lead)
 {
     pendingLead = lead;
-    // Queued after the item's own speech, which takes the lead when there is one.
+    // Twice queued, so that it comes after an item's speech queued by the
+    // rest of this handler, which takes the lead when there is one.
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (!pendingLead.isEmpty())
-                announcer->announce(std::exchange(pendingLead, QString()));
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (!pendingLead.isEmpty())
+                        announcer->announce(std::exchange(pendingLead, QString()));
+                },
+                Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }

@@ -98,7 +98,9 @@ void ScreenRegistry::show(const QString& name)
         attachToBackdrop(window);
     window->show();
     window->raise();
-    window->activateWindow();
+    // The backdrop takes no focus: the window system would refuse it.
+    if (!window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        window->activateWindow();
     screen->shown();
 }
 

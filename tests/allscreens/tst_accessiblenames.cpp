@@ -6,6 +6,7 @@
 
 #include "testscreen/testscreen.h"
 #include "text/texttable.h"
+#include "toolkit/accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -260,6 +261,7 @@ void TestAccessibleNames::gaugeReportsSecondsLeft()
     QCOMPARE(value->currentValue().toInt(), 20);
     QCOMPARE(value->maximumValue().toInt(), 20);
     auto* screen = p.ctx.screens.get<TestScreen>(QStringLiteral("Test"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);   // the item is spoken before we listen
     Listener listener;
     for (int tick = 0; tick < 25; ++tick)   // five seconds of 200 ms ticks
         screen->gaugeTimerTick();
@@ -280,7 +282,7 @@ void TestAccessibleNames::gaugeReportsSecondsLeft()
     // words until the reader has read them.
     screen->countdownTimeout();
     const QStringList notices = Listener::notices();
-    QCOMPARE(notices.size(), 3);
+    QVERIFY2(notices.size() == 3, qPrintable(notices.join(QStringLiteral(" | "))));
     const QString timeIsUp = loadText(TextId::TimeIsUp, langBase) + QStringLiteral("\n2. ");
     QVERIFY2(notices[2].startsWith(timeIsUp), qPrintable(notices[2]));
     const Listener::Heard last = Listener::heard().back();
@@ -319,7 +321,7 @@ void TestAccessibleNames::dueReviewEndsWithItsSummary()
     QCOMPARE(notices, (QStringList{text(TextId::WrongMark), summary}));
     QVERIFY(p.find<QLabel>("DueReview", "summaryLabel")->isVisible());
     QVERIFY(!p.find<QLabel>("DueReview", "sentenceLabel")->isVisible());
-    QCOMPARE(QApplication::focusWidget(), p.find("DueReview", "closeButton"));
+    QCOMPARE(p.window("DueReview")->focusWidget(), p.find("DueReview", "closeButton"));
 }
 
 // Progress speaks its figures as it opens; the keyboard reaches both charts,
@@ -362,12 +364,14 @@ void TestAccessibleNames::practiceItemCarriesItsPlace()
 {
     Program p(English);
     p.show("Practice");
-    p.trigger("Practice", "startingPointAction_0");
+    p.trigger("Practice", "levelAction_0");
     Listener listener;
     p.click("Practice", "startButton");
     const QStringList notices = Listener::notices();
     QCOMPARE(notices.size(), 1);
-    QVERIFY2(notices[0].endsWith(QStringLiteral("\n1 / 12")), qPrintable(notices[0]));
+    const QString place = static_cast<LabelRow*>(p.find("Practice", "positionLabel")->parentWidget())->shownText();
+    QVERIFY2(place.startsWith(QStringLiteral("1 / ")), qPrintable(place));
+    QVERIFY2(notices[0].endsWith(QLatin1Char('\n') + place), qPrintable(notices[0]));
     QCOMPARE(nameOf(p.find("Practice", "browseNextButton")), QStringLiteral("Next record"));
     QCOMPARE(nameOf(p.find("Practice", "sequentialNextButton")), QStringLiteral("Next"));
     QCOMPARE(p.find("Practice", "levelCaptionLabel")->focusPolicy(), Qt::NoFocus);

@@ -8,6 +8,7 @@
 #include "toolkit/focusstyle.h"
 #include "toolkit/itemview.h"
 
+#include <QApplication>
 #include <QtTest>
 #include <string_view>
 
@@ -84,6 +85,7 @@ void TestContrast::focusIndicatorsStandOut()
         p.ctx.screens.unload(QStringLiteral("Test"));
     QWidget* window = p.show(screen.toLatin1().constData());
     QVERIFY(window);
+    QApplication::setActiveWindow(window);
     QWidget* widget = p.find(screen.toLatin1().constData(), control.toLatin1().constData());
     const QColor behind = widget->parentWidget()->palette().color(widget->parentWidget()->backgroundRole());
     QList<std::pair<QColor, QColor>> pairs;   // the indicator, what it stands on
@@ -105,6 +107,7 @@ void TestContrast::focusIndicatorsStandOut()
         needed = 4.5;
     } else {
         widget->setFocus();
+        QVERIFY(widget->hasFocus());
         const QColor focused = widget->palette().color(QPalette::Highlight);
         const QColor focusedText = widget->palette().color(QPalette::HighlightedText);
         p.find(screen.toLatin1().constData(), "closeButton")->setFocus();
