@@ -108,6 +108,8 @@ int main(int argc, char* argv[])
     for (tq::shell::CopyUpdate& update : learner.updates)
         ctx.state.startNotices.push_back(
             [update](int langBase) { return tq::shell::copyUpdateNotice(update, langBase); });
+    services.useButtonCaptions([&ctx] { return ctx.text(tq::TextId::OkButton); },
+                               [&ctx] { return ctx.text(tq::TextId::CancelButton); });
     if (prepared.onShippedFiles)
         ctx.state.startNotices.push_back(
             [prepared](int langBase) { return tq::shell::unusableFolderNotice(prepared, langBase); });

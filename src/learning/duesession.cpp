@@ -21,6 +21,9 @@ DueSession::~DueSession() = default;
 int DueSession::open(const QString& bankPath, const QString& resultsPath)
 {
     due_.clear();
+    tally_ = {};
+    bankPath_ = bankPath;
+    resultsPath_ = resultsPath;
     index_ = -1;
     item_.reset();
     guess_.reset();
@@ -34,13 +37,8 @@ int DueSession::open(const QString& bankPath, const QString& resultsPath)
     db_ = Database::openReadOnly(bankPath);
     // Items deleted from the bank since they were answered are not due any
     // more; a bank without gaps in its numbers tells which it holds at once.
-    const std::optional<RunningNumberSpan> span = runningNumberSpan(*db_);
-    const std::vector<int> held = span && span->gapless() ? std::vector<int>() : readRunningNumbers(*db_);
-    const auto holds = [&](int number) {
-        if (span && span->gapless())
-            return number >= span->lowest && number <= span->highest;
-        return std::binary_search(held.begin(), held.end(), number);
-    };
+    span_ = runningNumberSpan(*db_);
+    held_ = span_ && span_->gapless() ? std::vector<int>() : readRunningNumbers(*db_);
     for (const ItemMemory& m : due)
         if (holds(m.number))
             due_.push_back(m.number);
@@ -71,8 +69,47 @@ void DueSession::show()
     tried_ = false;
     rightTried_ = false;
     solutionShown_ = false;
-    if (db_ && index_ >= 0 && index_ < count())
+    if (db_ && index_ >= 0 && index_ < count()) {
         item_ = questionByNumber(*db_, due_[std::size_t(index_)]);
+        ++tally_.shown;
+    }
+}
+
+bool DueSession::holds(int number) const
+{
+    if (span_ && span_->gapless())
+        return number >= span_->lowest && number <= span_->highest;
+    return std::binary_search(held_.begin(), held_.end(), number);
+}
+
+DueSession::Outlook DueSession::outlook() const
+{
+    const QDateTime now = clock_();
+    const qint64 moment = now.toMSecsSinceEpoch();
+    const Calendar calendar = Calendar::at(now);
+    Outlook outlook;
+    std::optional<qint64> nextDay;
+    for (const ItemMemory& m : readItemMemories(resultsPath_, bankPath_, now)) {
+        if (!holds(m.number))
+            continue;
+        if (m.due <= moment) {
+            ++outlook.dueNow;
+            continue;
+        }
+        const qint64 day = calendar.day(m.due);
+        if (!nextDay || day < *nextDay) {
+            nextDay = day;
+            outlook.nextDayCount = 0;
+        }
+        if (day == *nextDay)
+            ++outlook.nextDayCount;
+    }
+    if (nextDay) {
+        outlook.nextDay = QDate(1970, 1, 1).addDays(*nextDay);
+        outlook.nextDayIsToday = *nextDay == calendar.day(moment);
+        outlook.nextDayIsTomorrow = *nextDay == calendar.day(moment) + 1;
+    }
+    return outlook;
 }
 
 std::optional<bool> DueSession::answer(int option, const std::function<void(bool right)>& show)
@@ -84,6 +121,8 @@ std::optional<bool> DueSession::answer(int option, const std::function<void(bool
     rightTried_ = rightTried_ || right;
     const bool first = !std::exchange(tried_, true);
     const QDateTime answered = first ? clock_() : QDateTime();
+    if (first)
+        ++(right ? tally_.right : tally_.wrong);
     if (show)
         show(right);
     // A letter read off the solution was not recalled.

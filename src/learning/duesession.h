@@ -61,12 +61,37 @@ public:
     // Counts the items put on screen, so that a window redraws a new one once.
     int itemSerial() const { return itemSerial_; }
 
+    // How the review went: the items put on screen and the first tries at them.
+    struct Tally {
+        int shown = 0;
+        int right = 0;
+        int wrong = 0;
+        int unanswered() const { return shown - right - wrong; }
+    };
+    const Tally& tally() const { return tally_; }
+    // What waits after the review, replayed afresh from the results file: the
+    // items due now, and the next calendar day on which items fall due, with
+    // how many (today when some fall due later today). Throws DbError.
+    struct Outlook {
+        int dueNow = 0;
+        std::optional<QDate> nextDay;
+        bool nextDayIsToday = false;
+        bool nextDayIsTomorrow = false;
+        int nextDayCount = 0;
+    };
+    Outlook outlook() const;
+
 private:
     void show();
+    bool holds(int number) const;
 
     std::function<QDateTime()> clock_;
     AnswerRecorder recorder_;
     std::shared_ptr<Database> db_;
+    QString bankPath_;
+    QString resultsPath_;
+    std::optional<RunningNumberSpan> span_;
+    std::vector<int> held_;         // the bank's running numbers, when they have gaps
     std::vector<int> due_;          // running numbers, most overdue first
     int index_ = -1;
     std::optional<QuestionRecord> item_;
@@ -77,6 +102,7 @@ private:
     bool notRemembered_ = false;
     bool resultsUnreadable_ = false;
     int itemSerial_ = 0;
+    Tally tally_;
 };
 
 } // namespace tq

@@ -141,16 +141,20 @@ void PracticeScreen::start()
         return;
     }
     setShown({ui->solutionButton, ui->answerFrame}, true);
+    const bool random = session.next() == PracticeSession::Next::Random;
+    ui->sequentialNextButton->setVisible(!random);
+    ui->randomNextButton->setVisible(random);
+    // Start's focus would fall on Solution, and a first Enter would give the
+    // answer away; it goes to Next before Start hides, so it moves once.
+    if (shown || random)
+        focusNextButton();
     ui->startButton->hide();
     setShown({ui->sentenceLabel, ui->fillerLabels[0], ui->fillerLabels[1], ui->fillerLabels[2], ui->fillerLabels[3],
               ui->letterLabels[0], ui->letterLabels[1], ui->letterLabels[2], ui->letterLabels[3], ui->itemNumberLabel,
               ui->itemDotLabel, ui->browseCaptionLabel, ui->recordNumberLink},
              true);
-    const bool random = session.next() == PracticeSession::Next::Random;
     setShown({ui->firstButton, ui->previousButton, ui->browseNextButton, ui->lastButton, ui->browseCaptionLabel},
              !random);
-    ui->sequentialNextButton->setVisible(!random);
-    ui->randomNextButton->setVisible(random);
     if (random) {
         ui->startingPointMenu->menuAction()->setEnabled(false);
         ui->topicLabel->hide();
@@ -158,8 +162,6 @@ void PracticeScreen::start()
     refresh();
     if (!shown && !random)
         return;
-    // Start's focus would fall on Solution, and a first Enter would give the answer away.
-    focusNextButton();
     if (!random)
         setDefaultButton(window(), ui->sequentialNextButton);
 }

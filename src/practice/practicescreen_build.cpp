@@ -84,6 +84,9 @@ QWidget* PracticeScreen::buildTopRow()
     ui->topicCaptionLabel = label(QStringLiteral("topicCaptionLabel"));
     ui->topicLabel = label(QStringLiteral("topicLabel"));
     ui->levelCaptionLabel = named(new ClickLabel, QStringLiteral("levelCaptionLabel"));
+    // Its click serves the bank's developers only (a file of theirs); no
+    // learner's Tab should stop on a link that does nothing for them.
+    ui->levelCaptionLabel->setFocusPolicy(Qt::NoFocus);
     ui->levelLabel = label(QStringLiteral("levelLabel"));
     ui->positionLabel = label(QStringLiteral("positionLabel"));
     ui->positionSeparatorLabel = label(QStringLiteral("positionSeparatorLabel"), QStringLiteral("/"));
@@ -100,6 +103,8 @@ QWidget* PracticeScreen::buildItemArea()
 {
     ui->itemView = named(new ItemView(ItemView::Feedback::Included), QStringLiteral("itemView"), true);
     static_cast<ItemControls&>(*ui) = *ui->itemView;
+    // The place reads with the item ("3 / 262") where it shows, as in the reviews.
+    ui->itemView->announceAlso({ui->positionLabel, ui->positionSeparatorLabel, ui->totalLabel});
     // Never shown: the guess and the correct letter that the check compares.
     ui->guessLabel = label(QStringLiteral("guessLabel"));
     ui->rightLetterLabel = label(QStringLiteral("rightLetterLabel"));
@@ -225,6 +230,8 @@ void PracticeScreen::applyPracticeTexts()
     ui->topicCaptionLabel->setText(ctx.text(TextId::TopicCaption));
     ui->browseCaptionLabel->setText(ctx.text(TextId::RecordCaption));
     ui->recordNumberLink->setText(ctx.text(TextId::RecordNumberLink));
+    // Two buttons read "Next": the one that browses says so to a screen reader.
+    ui->browseNextButton->setAccessibleName(ctx.text(TextId::BrowseNextName));
     ui->itemView->applyTexts([this](TextId id) { return ctx.text(id); });
 
     screenTitle = ctx.text(TextId::PracticeTitle);

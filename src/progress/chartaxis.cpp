@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QWidget>
 #include <cmath>
 
 namespace tq::progress {
@@ -50,6 +51,19 @@ int chartMargin(const QFontMetrics& metrics)
 int tickLength(const QFontMetrics& metrics)
 {
     return std::max(3, metrics.height() / 4);
+}
+
+void paintFocusFrame(QPainter& painter, const QWidget& chart)
+{
+    if (!chart.hasFocus())
+        return;
+    constexpr int width = 2;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(inkColour, width));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(chart.rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
+    painter.restore();
 }
 
 } // namespace tq::progress

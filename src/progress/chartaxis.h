@@ -4,6 +4,8 @@
 #include <QString>
 #include <vector>
 
+class QWidget;
+
 class QFontMetrics;
 class QPainter;
 
@@ -32,6 +34,8 @@ void paintValueAxis(QPainter& painter, const QRectF& plot, const ValueAxis& axis
 
 // The room a chart keeps around its parts, from its font.
 int chartMargin(const QFontMetrics& metrics);
+// A chart with the focus shows it by a dark frame along its edge, 16:1 on the white plot.
+void paintFocusFrame(QPainter& painter, const QWidget& chart);
 int tickLength(const QFontMetrics& metrics);
 
 } // namespace tq::progress

@@ -99,6 +99,7 @@ void DueChart::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), plotColour());
+    paintFocusFrame(painter, *this);
     const QFontMetrics metrics = fontMetrics();
     const int gap = chartMargin(metrics);
     const int tick = tickLength(metrics);

@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QColor>
+#include <QEvent>
+#include <QObject>
 #include <QPalette>
 
 namespace tq::progress {
@@ -17,15 +19,38 @@ inline const QColor inkColour{0x20, 0x20, 0x20};       // 16:1
 inline const QColor axisColour{0x6e, 0x6e, 0x6e};      // 5:1
 inline const QColor gridColour{0xdd, 0xdd, 0xdd};      // faint, behind the marks
 
-// A selected row reads at 4.5:1 or better, with the focus elsewhere too.
-inline void useReadableSelection(QAbstractItemView* view)
+// The selected row of a table without the focus: pale, with dark words.
+inline const QColor restingSelectionColour{0xd6, 0xe0, 0xf0};
+
+// A selected row reads at 4.5:1 or better, with the focus elsewhere too; it is
+// dark while the table has the focus and pale without it, so the two differ.
+inline void showSelection(QAbstractItemView* view, bool focused)
 {
     QPalette palette = view->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Highlight, scoreColour);
-        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+        palette.setColor(group, QPalette::Highlight, focused ? scoreColour : restingSelectionColour);
+        palette.setColor(group, QPalette::HighlightedText, focused ? QColor(Qt::white) : inkColour);
     }
     view->setPalette(palette);
+}
+
+class SelectionFollowsFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            showSelection(static_cast<QAbstractItemView*>(watched), event->type() == QEvent::FocusIn);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+inline void useReadableSelection(QAbstractItemView* view)
+{
+    showSelection(view, view->hasFocus());
+    view->installEventFilter(new SelectionFollowsFocus(view));
 }
 
 } // namespace tq::progress

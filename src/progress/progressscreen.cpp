@@ -3,6 +3,7 @@
 #include "progressscreen.h"
 
 #include "scorechart.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/appcontext.h"
 #include "toolkit/windowutil.h"
 #include "results/progressfigures.h"
@@ -54,6 +55,17 @@ void ProgressScreen::load()
         showEmptyHistory(TextId::ResultsUnreadable);
     }
     showMemory();
+    // The figures at the top are no stop of the keyboard's: they are heard as the window opens.
+    QStringList figures;
+    for (QLabel* figure : {ui->testsTakenLabel, ui->itemsAnsweredLabel, ui->daysInARowLabel, ui->emptyHistoryLabel,
+                           ui->dueNowLabel, ui->dueWeekLabel, ui->learntLabel, ui->inLearningLabel})
+        if (figure->isVisibleTo(window()) && !figure->text().isEmpty())
+            figures << figure->text();
+    QMetaObject::invokeMethod(
+        ui->openingAnnouncer, [announcer = ui->openingAnnouncer, said = figures.join(QLatin1Char('\n'))] {
+            announcer->announce(said);
+        },
+        Qt::QueuedConnection);
 }
 
 void ProgressScreen::showHistory(const History& history)

@@ -18,6 +18,8 @@ class QTableWidget;
 
 namespace tq {
 
+class Announcer;
+
 namespace progress {
 class DueChart;
 class ScoreChart;
@@ -91,6 +93,8 @@ private:
         QLabel* learntLabel = nullptr;
         QLabel* inLearningLabel = nullptr;
         progress::DueChart* dueChart = nullptr;
+        QLabel* nothingDueLabel = nullptr;
+        Announcer* openingAnnouncer = nullptr;    // the totals, spoken as the window opens
 
         QMenu* tasksMenu = nullptr;
         QAction* mainMenuAction = nullptr;

@@ -4,6 +4,7 @@
 #include "progresslooks.h"
 #include "scorechart.h"
 #include "toolkit/appcontext.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/windowutil.h"
 
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -121,10 +123,17 @@ QWidget* ProgressScreen::build()
     layout->addWidget(ui->historyArea, 1);
     layout->addWidget(buildMemoryArea());
     layout->addWidget(buildButtonRow());
-    window->setCentralWidget(central);
-    // Roomy where the screen allows; a large scale factor leaves less room
-    // than that, and the window then keeps within the screen's free area.
-    window->resize(QSize(860, 680).boundedTo(window->screen()->availableGeometry().size() * 9 / 10));
+    // A screen too small for the figures (a large scale factor) scrolls them
+    // rather than pushing the window's title bar off the screen.
+    auto* scroller = new QScrollArea;
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(central);
+    window->setCentralWidget(scroller);
+    ui->openingAnnouncer = new Announcer(central);
+    // Roomy where the screen allows, and within the screen's free area less a title bar.
+    const QSize free = window->screen()->availableGeometry().size();
+    window->resize(QSize(860, 680).boundedTo(QSize(free.width() * 9 / 10, free.height() * 85 / 100)));
     buildMenus(window);
     setDefaultButton(window, ui->practiseButton);
     return window;
@@ -148,8 +157,8 @@ QWidget* ProgressScreen::buildTotals()
 QWidget* ProgressScreen::buildChart()
 {
     ui->scoreChart = named(new progress::ScoreChart, QStringLiteral("scoreChart"), true);
-    // The keyboard goes to the table of tests, which holds the same figures.
-    ui->scoreChart->setFocusPolicy(Qt::NoFocus);
+    // A screen reader reads its figures when it has the focus.
+    ui->scoreChart->setFocusPolicy(Qt::StrongFocus);
     return ui->scoreChart;
 }
 

@@ -16,21 +16,6 @@
 
 namespace tq {
 
-namespace {
-
-// The days' names as the working language writes them.
-QLocale localeOf(int langBase)
-{
-    switch (langBase) {
-    case Hungarian: return QLocale(QLocale::Hungarian);
-    case Spanish: return QLocale(QLocale::Spanish);
-    case French: return QLocale(QLocale::French);
-    default: return QLocale(QLocale::English);
-    }
-}
-
-} // namespace
-
 QWidget* ProgressScreen::buildMemoryArea()
 {
     ui->memoryArea = named(new QWidget, QStringLiteral("memoryArea"), true);
@@ -47,9 +32,11 @@ QWidget* ProgressScreen::buildMemoryArea()
     row->addLayout(figures);
 
     ui->dueChart = named(new progress::DueChart, QStringLiteral("dueChart"), true);
-    // The figures beside it and its description say the same in words.
-    ui->dueChart->setFocusPolicy(Qt::NoFocus);
+    // Its description gives each day's figure; a screen reader reads it with the focus.
+    ui->dueChart->setFocusPolicy(Qt::StrongFocus);
     row->addWidget(ui->dueChart, 1);
+    ui->nothingDueLabel = namedLabel(QStringLiteral("nothingDueLabel"), false, true);
+    row->addWidget(ui->nothingDueLabel, 1, Qt::AlignTop);
     return ui->memoryArea;
 }
 
@@ -91,6 +78,10 @@ void ProgressScreen::showMemory()
     ui->dueChart->setAccessibleName(ctx.text(TextId::DueChartTitle));
     ui->dueChart->setAccessibleDescription(ctx.text(TextId::DueChartDescription) + QLatin1Char('\n')
                                        + spoken.join(QStringLiteral(", ")));
+    // A week with nothing due says so in a line rather than an empty chart.
+    ui->dueChart->setVisible(week > 0);
+    ui->nothingDueLabel->setText(ctx.text(TextId::NothingDueThisWeek));
+    ui->nothingDueLabel->setVisible(week == 0);
 }
 
 } // namespace tq

@@ -98,10 +98,10 @@ void DueReviewScreen::next()
 }
 
 // Past the last item only Close is left; the focus goes with it, so that a
-// further Enter leaves the window.
+// further Enter leaves the window. The item goes before the message, so that
+// no empty item stands behind it; the summary takes its place after it.
 void DueReviewScreen::endOfReview()
 {
-    ctx.services.messageBox(window(), ctx.text(TextId::LastItemReached), Information, screenTitle);
     setShown({ui->answerFrame, ui->sentenceLabel, ui->itemDotLabel, ui->itemNumberLabel, ui->rightBox, ui->wrongBox,
               ui->solutionLetterLabel, ui->solutionSentenceLabel, ui->explanationLabel, ui->positionLabel,
               ui->positionSeparatorLabel,
@@ -111,6 +111,38 @@ void DueReviewScreen::endOfReview()
     setShown(ui->letterLabels, false);
     ui->closeButton->setFocus();
     setDefaultButton(window(), ui->closeButton);
+    ctx.services.messageBox(window(), ctx.text(TextId::LastItemReached), Information, screenTitle);
+    if (!ui)
+        return;
+    ui->summaryLabel->setText(summaryText());
+    ui->summaryLabel->notify();
+}
+
+QString DueReviewScreen::summaryText() const
+{
+    const DueSession::Tally& tally = session.tally();
+    const auto line = [this](TextId caption, const QString& value) { return ctx.text(caption) + QLatin1Char(' ') + value; };
+    QStringList lines{ctx.text(TextId::ReviewOverHeading),
+                      line(TextId::ItemsGoneOverCaption, QString::number(tally.shown)),
+                      line(TextId::RightFirstTryCaption, QString::number(tally.right)),
+                      line(TextId::WrongFirstTryCaption, QString::number(tally.wrong))};
+    if (tally.unanswered() > 0)
+        lines << line(TextId::NotAnsweredCaption, QString::number(tally.unanswered()));
+    // What waits is told where the results file can be read; the tally stands either way.
+    try {
+        const DueSession::Outlook outlook = session.outlook();
+        lines << line(TextId::StillDueCaption, QString::number(outlook.dueNow));
+        QString next = ctx.text(TextId::NoneScheduled);
+        if (outlook.nextDay) {
+            const QString day = outlook.nextDayIsToday      ? ctx.text(TextId::Today)
+                                : outlook.nextDayIsTomorrow ? ctx.text(TextId::Tomorrow)
+                                                            : localeOf(ctx.state.langBase).toString(*outlook.nextDay, QStringLiteral("dddd d MMMM"));
+            next = day + QStringLiteral(" (") + QString::number(outlook.nextDayCount) + QLatin1Char(')');
+        }
+        lines << line(TextId::NextDueCaption, next);
+    } catch (const DbError&) {
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 // A failing step ends the handler there; a damaged or locked bank says why.
@@ -137,9 +169,12 @@ void DueReviewScreen::refresh()
         ui->itemView->keepTeachingLine(teaching.explanation, teaching.note);
         return;
     }
-    // A new item is shown and spoken once, however often the window is redrawn.
+    // A new item is shown and spoken once, however often the window is redrawn;
+    // past the last one there is none to speak.
     shownItemSerial = session.itemSerial();
-    const QuestionRecord item = session.item().value_or(QuestionRecord{});
+    if (!session.item())
+        return;
+    const QuestionRecord item = *session.item();
     ui->sentenceLabel->setText(shownValue(item.sentence));
     for (int k = 0; k < 4; ++k)
         ui->fillerLabels[std::size_t(k)]->setText(shownValue(item.filler(k)));

@@ -42,6 +42,8 @@ private:
     void solution();
     void next();
     void endOfReview();
+    // How the review went and what waits, in words.
+    QString summaryText() const;
     void close();
     // Shows the session's item, place and try.
     void refresh();
@@ -62,6 +64,7 @@ private:
         QLabel* positionLabel = nullptr;
         QLabel* positionSeparatorLabel = nullptr;
         QLabel* dueCountLabel = nullptr;
+        NoticeLabel* summaryLabel = nullptr;       // in the item's place once the last item is past
     };
     std::unique_ptr<Ui> ui;
 };

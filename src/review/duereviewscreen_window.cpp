@@ -6,6 +6,7 @@
 #include "toolkit/windowutil.h"
 #include "reviewwindow.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -38,7 +39,16 @@ QWidget* DueReviewScreen::buildItemArea()
     ui->itemView = reviewItemView(*ui, [this](int k) { answer(k); });
     // The place reads with the item ("3 / 9").
     ui->itemView->announceAlso({ui->positionLabel, ui->positionSeparatorLabel, ui->dueCountLabel});
-    return ui->itemView;
+    ui->summaryLabel = named(new NoticeLabel, QStringLiteral("summaryLabel"), false);
+    ui->summaryLabel->setWordWrap(true);
+    ui->summaryLabel->setTextFormat(Qt::PlainText);
+    useItemFont({ui->summaryLabel});
+    auto* area = new QWidget;
+    auto* place = new QGridLayout(area);
+    place->setContentsMargins(0, 0, 0, 0);
+    place->addWidget(ui->itemView, 0, 0);
+    place->addWidget(ui->summaryLabel, 0, 0, Qt::AlignTop);
+    return area;
 }
 
 QWidget* DueReviewScreen::buildButtonRow()

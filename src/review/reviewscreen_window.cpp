@@ -50,7 +50,8 @@ QWidget* ReviewScreen::buildItemArea()
 {
     ui->itemView = reviewItemView(*ui, [this](int k) { answer(k); });
 
-    // The old letter beside its caption, ahead of the box that judges the new one.
+    // The old letter beside its caption, on a line above the box that judges the
+    // new one, so that a long "none" leaves the solution its width.
     auto* guess = new QWidget;
     auto* guessRow = new QHBoxLayout(guess);
     guessRow->setContentsMargins(0, 0, 0, 0);
@@ -59,7 +60,8 @@ QWidget* ReviewScreen::buildItemArea()
     useItemFont({ui->guessLabel});
     guessRow->addWidget(ui->guessCaptionLabel);
     guessRow->addWidget(ui->guessLabel);
-    ui->itemView->prependToFeedbackRow(guess);
+    guessRow->addStretch(1);
+    ui->itemView->putAboveFeedbackRow(guess);
     // The place reads with the item ("3 / 9"), then the old letter.
     ui->itemView->announceAlso(
         {ui->positionLabel, ui->positionSeparatorLabel, ui->failedCountLabel, ui->guessCaptionLabel, ui->guessLabel});

@@ -77,10 +77,13 @@ void TestScreen::start()
     ui->answerFrame->show();
     ui->scoreFrame->hide();
     ui->startButton->setText(ctx.text(TextId::RestartButton));
-    ui->startButton->hide();
     const bool inOrder = session.order() == TestSession::Order::InOrder;
     ui->sequentialNextButton->setVisible(inOrder);
     ui->randomNextButton->setVisible(!inOrder);
+    // Start is hidden now; Enter must press Next, not whatever the focus fell
+    // on. The focus goes there before Start hides, so that it moves once.
+    focusNext();
+    ui->startButton->hide();
     // A drawn item must never change under a starting point, timed or not.
     if (!inOrder)
         ui->startingPointMenu->menuAction()->setEnabled(false);
@@ -96,8 +99,6 @@ void TestScreen::start()
         ui->countdownGauge->show();
         restartCountdown();
     }
-    // Start is hidden now; Enter must press Next, not whatever the focus fell on.
-    focusNext();
     refresh();
     tellNotices(notices);
     if (const auto problem = failure ? fileProblem(*failure) : std::nullopt)
@@ -146,16 +147,21 @@ void TestScreen::countdownTimeout()
     ctx.services.beep();
     if (!session.running())
         return;
-    ui->itemView->announce(ctx.text(TextId::TimeIsUp));
+    ui->itemView->announceWithNext(ctx.text(TextId::TimeIsUp));
     next();
 }
 
 void TestScreen::gaugeTimerTick()
 {
+    Gauge* gauge = ui->countdownGauge;
+    const int before = gauge->secondsLeft();
     if (session.tick())
-        ui->countdownGauge->setGaugeValue(session.gaugeValue());
+        gauge->setGaugeValue(session.gaugeValue());
     else
         ui->gaugeTimer->stop();
+    const int left = gauge->secondsLeft();
+    if (left != before && timeLeftIsSpoken(left, gauge->timeAllowed() / 1000))
+        ui->itemView->announce(ctx.text(TextId::SecondsLeftSpoken).arg(left));
 }
 
 void TestScreen::refresh()

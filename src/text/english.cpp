@@ -151,7 +151,7 @@ const TextEntry texts[] = {
     {330, u"Items learnt:"},
     {331, u"Items in learning:"},
     {332, u"Items due for review, day by day"},
-    {333, u"Chart of the items that fall due for review on each of the next seven days, today first. The figures beside it say the same in words."},
+    {333, u"Chart of the items that fall due for review on each of the next seven days, today first."},
     {334, u"Today"},
     {335, u"Review brings back the items you have answered, each when it is time to go over it again. "
          u"The program remembers the first answer you give to an item, in Practice, in a Test, in the "
@@ -214,6 +214,7 @@ const TextEntry texts[] = {
          u"letter it is; the letters of each screen follow\n"
          u"Arrow keys, Esc\tmove within an open menu (Enter or the underlined letter chooses); Esc "
          u"closes the menu or a message\n"
+         u"Up, Down\tchoose a row of a table; in Progress, the topic to practise\n"
          u"F1\topen this help from any screen"},
     {269, u"Main menu"},
     // The review finds no failed item to show.
@@ -363,6 +364,21 @@ const TextEntry texts[] = {
     {520, u"Your results are in the file %1. Give it to your teacher."},
     {521, u"Your results could not be written to %1. Nothing was written; try another folder."},
     {522, u"The learners' folder %1 could not be made: the results stay where they were, and one learner uses the program."},
+    // The time left spoken, the due review's end, the About credits, the Progress forecast.
+    {610, u"%1 seconds left"},
+    {611, u"The review is over."},
+    {612, u"Items gone over:"},
+    {613, u"Right at the first try:"},
+    {614, u"Wrong at the first try:"},
+    {615, u"Left without a letter:"},
+    {616, u"Still due now:"},
+    {617, u"Next due:"},
+    {618, u"Tomorrow"},
+    {619, u"None"},
+    {620, u"Next record"},
+    {621, u"by the Tetraquiz English developers"},
+    {622, u"A free program of the Tetraquiz English project"},
+    {623, u"Nothing falls due in the next seven days."},
 };
 
 } // namespace

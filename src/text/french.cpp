@@ -153,7 +153,7 @@ const TextEntry texts[] = {
     {330, u"Phrases apprises\u00a0:"},
     {331, u"Phrases en cours d'apprentissage\u00a0:"},
     {332, u"Phrases à réviser, jour par jour"},
-    {333, u"Graphique des phrases à réviser chacun des sept prochains jours, à commencer par aujourd'hui. Les chiffres à côté disent la même chose en toutes lettres."},
+    {333, u"Graphique des phrases à réviser chacun des sept prochains jours, à commencer par aujourd'hui."},
     {334, u"Aujourd'hui"},
     {335, u"Révision vous présente de nouveau les phrases auxquelles vous avez déjà répondu, chacune au "
          u"moment où il faut la revoir. Le programme retient votre première réponse à chaque phrase, en "
@@ -227,6 +227,7 @@ const TextEntry texts[] = {
          u"lettre soulignée\u00a0; les lettres de chaque fenêtre suivent\n"
          u"Flèches, Échap\tse déplacer dans un menu ouvert (Entrée ou la lettre soulignée choisit)\u00a0; "
          u"Échap ferme le menu ou un message\n"
+         u"Haut, Bas\tchoisir une ligne d'un tableau\u00a0; dans Progrès, le thème à travailler\n"
          u"F1\touvrir cette aide depuis n'importe quelle fenêtre"},
     {269, u"Menu principal"},
     // The review finds no failed item to show.
@@ -381,6 +382,21 @@ const TextEntry texts[] = {
     {520, u"Vos résultats sont dans le fichier %1. Remettez-le à votre professeur."},
     {521, u"Vos résultats n'ont pas pu être écrits dans %1. Rien n'a été écrit\u00a0; essayez un autre dossier."},
     {522, u"Le dossier des élèves %1 n'a pas pu être créé\u00a0: les résultats restent où ils étaient, et un seul élève utilise le programme."},
+    // The time left spoken, the due review's end, the About credits, the Progress forecast.
+    {610, u"Plus que %1\u00a0secondes"},
+    {611, u"La révision est terminée."},
+    {612, u"Phrases revues\u00a0:"},
+    {613, u"Justes du premier coup\u00a0:"},
+    {614, u"Fausses du premier coup\u00a0:"},
+    {615, u"Sans lettre choisie\u00a0:"},
+    {616, u"Encore à réviser maintenant\u00a0:"},
+    {617, u"Prochaine révision\u00a0:"},
+    {618, u"Demain"},
+    {619, u"Aucune"},
+    {620, u"Fiche suivante"},
+    {621, u"par les développeurs de Tetraquiz English"},
+    {622, u"Un logiciel libre du projet Tetraquiz English"},
+    {623, u"Aucune phrase n'est à réviser dans les sept prochains jours."},
 };
 
 } // namespace

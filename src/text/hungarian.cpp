@@ -151,7 +151,7 @@ const TextEntry texts[] = {
     {330, u"Megtanult mondatok:"},
     {331, u"Tanulás alatt álló mondatok:"},
     {332, u"Ismétlésre váró mondatok naponként"},
-    {333, u"Grafikon arról, hány mondat válik esedékessé a következő hét nap mindegyikén, a mai nappal kezdve. A mellette álló számok szóban is elmondják ugyanezt."},
+    {333, u"Grafikon arról, hány mondat válik esedékessé a következő hét nap mindegyikén, a mai nappal kezdve."},
     {334, u"Ma"},
     {335, u"Az Ismétlés visszahozza a már megválaszolt mondatokat, mindegyiket akkor, amikor ideje újra "
          u"átvenni. A program megjegyzi az egyes mondatokra adott első válaszát a Gyakorlásban, a "
@@ -224,6 +224,7 @@ const TextEntry texts[] = {
          u"betűje; az egyes ablakok betűi lent következnek\n"
          u"Nyílbillentyűk, Esc\tmozgás a nyitott menüben (az Enter vagy az aláhúzott betű választ); "
          u"az Esc bezárja a menüt vagy az üzenetet\n"
+         u"Fel, Le\tsor kiválasztása egy táblázatban; a Haladás ablakban a gyakorolandó téma\n"
          u"F1\tez a súgó, bármelyik ablakból"},
     {269, u"Főmenü"},
     // The review finds no failed item to show.
@@ -376,6 +377,21 @@ const TextEntry texts[] = {
     {520, u"Az eredményei a(z) %1 fájlban vannak. Adja oda a tanárának."},
     {521, u"Az eredményeit nem sikerült ide írni: %1. Semmi sem íródott ki; próbáljon másik mappát."},
     {522, u"A tanulók mappáját (%1) nem sikerült létrehozni: az eredmények a helyükön maradnak, és egy tanuló használja a programot."},
+    // The time left spoken, the due review's end, the About credits, the Progress forecast.
+    {610, u"Még %1 másodperc"},
+    {611, u"Az ismétlés véget ért."},
+    {612, u"Átnézett mondatok:"},
+    {613, u"Elsőre jó:"},
+    {614, u"Elsőre rossz:"},
+    {615, u"Betű nélkül hagyva:"},
+    {616, u"Továbbra is esedékes:"},
+    {617, u"Legközelebb esedékes:"},
+    {618, u"Holnap"},
+    {619, u"Nincs"},
+    {620, u"Következő rekord"},
+    {621, u"készítették a Tetraquiz English fejlesztői"},
+    {622, u"A Tetraquiz English projekt szabad programja"},
+    {623, u"A következő hét napban egy mondat sem válik esedékessé."},
 };
 
 } // namespace

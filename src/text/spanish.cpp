@@ -151,7 +151,7 @@ const TextEntry texts[] = {
     {330, u"Oraciones aprendidas:"},
     {331, u"Oraciones en aprendizaje:"},
     {332, u"Oraciones pendientes de repaso, día a día"},
-    {333, u"Gráfico de las oraciones que habrá que repasar cada uno de los próximos siete días, empezando por hoy. Las cifras que lo acompañan dicen lo mismo con palabras."},
+    {333, u"Gráfico de las oraciones que habrá que repasar cada uno de los próximos siete días, empezando por hoy."},
     {334, u"Hoy"},
     {335, u"Repaso le vuelve a presentar las oraciones que ya ha respondido, cada una cuando llega el "
          u"momento de repasarla. El programa recuerda la primera respuesta que da a cada oración en "
@@ -224,6 +224,7 @@ const TextEntry texts[] = {
          u"esa; las letras de cada ventana siguen abajo\n"
          u"Flechas, Esc\tmoverse en un menú abierto (Enter o la letra subrayada elige); Esc cierra "
          u"el menú o un mensaje\n"
+         u"Arriba, Abajo\telegir una fila de una tabla; en Progreso, el tema que practicar\n"
          u"F1\tabrir esta ayuda desde cualquier ventana"},
     {269, u"Menú principal"},
     // The review finds no failed item to show.
@@ -376,6 +377,21 @@ const TextEntry texts[] = {
     {520, u"Sus resultados están en el archivo %1. Entrégueselo a su profesor."},
     {521, u"No se han podido escribir sus resultados en %1. No se ha escrito nada; pruebe con otra carpeta."},
     {522, u"No se ha podido crear la carpeta de los alumnos %1: los resultados siguen donde estaban y un solo alumno usa el programa."},
+    // The time left spoken, the due review's end, the About credits, the Progress forecast.
+    {610, u"Quedan %1 segundos"},
+    {611, u"El repaso ha terminado."},
+    {612, u"Oraciones repasadas:"},
+    {613, u"Acertadas al primer intento:"},
+    {614, u"Falladas al primer intento:"},
+    {615, u"Sin letra elegida:"},
+    {616, u"Todavía pendientes ahora:"},
+    {617, u"Próximo repaso:"},
+    {618, u"Mañana"},
+    {619, u"Ninguno"},
+    {620, u"Oración siguiente"},
+    {621, u"por los desarrolladores de Tetraquiz English"},
+    {622, u"Un programa libre del proyecto Tetraquiz English"},
+    {623, u"No hay oraciones pendientes en los próximos siete días."},
 };
 
 } // namespace

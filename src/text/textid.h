@@ -275,6 +275,22 @@ enum class TextId : int {
     SpreadRow = 748,
     ClassCloseNote = 749,
 
+    // The time left spoken; the due review's end; About's credits; the Progress forecast.
+    SecondsLeftSpoken = 610,         // %1: whole seconds
+    ReviewOverHeading = 611,
+    ItemsGoneOverCaption = 612,
+    RightFirstTryCaption = 613,
+    WrongFirstTryCaption = 614,
+    NotAnsweredCaption = 615,
+    StillDueCaption = 616,
+    NextDueCaption = 617,
+    Tomorrow = 618,
+    NoneScheduled = 619,
+    BrowseNextName = 620,            // the browsing Next, told apart from the item's Next
+    AuthorCredit = 621,
+    OriginCredit = 622,
+    NothingDueThisWeek = 623,
+
     // How-to: caption, headings, paragraphs, keyboard card.
     HowToTitle = 260,
     HowToIntro = 261,

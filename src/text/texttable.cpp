@@ -52,4 +52,14 @@ QString textEntry(int entry)
     return {};
 }
 
+QLocale localeOf(int langBase)
+{
+    switch (langBase) {
+    case Hungarian: return QLocale(QLocale::Hungarian);
+    case Spanish: return QLocale(QLocale::Spanish);
+    case French: return QLocale(QLocale::French);
+    default: return QLocale(QLocale::English);
+    }
+}
+
 } // namespace tq

@@ -2,6 +2,7 @@
 
 #include "textid.h"
 
+#include <QLocale>
 #include <QString>
 
 namespace tq {
@@ -17,5 +18,8 @@ QString textEntry(int entry);
 // langBase is none of the four bases. Texts 200..999 are reached only through
 // loadText.
 QString loadText(TextId id, int langBase);
+
+// The working language's way of writing dates and days' names.
+QLocale localeOf(int langBase);
 
 } // namespace tq

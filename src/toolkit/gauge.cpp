@@ -17,18 +17,13 @@ Gauge::Gauge(QWidget* parent) : QProgressBar(parent)
 }
 
 // The bar shows the value bounded to 0..max; the value itself is kept as set.
-// QProgressBar reports every value it takes to screen readers, so it takes
-// one only when the seconds left change or the bar runs empty or full; the
-// ticks between are drawn from shown_.
+// QProgressBar reports every value it takes to screen readers, which speak
+// it as a percentage; the bar is drawn from shown_ instead, and the screen
+// speaks the seconds left (timeLeftIsSpoken).
 void Gauge::setGaugeValue(int value)
 {
     value_ = value;
     shown_ = qBound(0, value, max_ > 0 ? max_ : 0);
-    const int seconds = secondsLeft();
-    if (seconds != reportedSeconds_ || shown_ == 0 || shown_ == maximum()) {
-        reportedSeconds_ = seconds;
-        setValue(shown_);
-    }
     update();
 }
 
@@ -45,9 +40,13 @@ void Gauge::paintEvent(QPaintEvent*)
 void Gauge::setGaugeMax(int max)
 {
     max_ = max;
-    reportedSeconds_ = -1;
     setRange(0, qMax(1, max));
     setGaugeValue(value_);
+}
+
+bool timeLeftIsSpoken(int secondsLeft, int secondsAllowed)
+{
+    return (secondsLeft == 10 || secondsLeft == 5) && secondsLeft < secondsAllowed;
 }
 
 // Rounded up: "1" until the time is quite gone.

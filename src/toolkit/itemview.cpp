@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace tq {
 
@@ -42,6 +43,10 @@ NoticeLabel* verdictBox(const QString& name, const QColor& background, const QCo
 }
 
 QString trimmed(const QLabel* label) { return label->text().trimmed(); }
+
+// The focused answer's letter and filler: dark on a light window, light on a dark one.
+const QColor kDarkFocusFill{0x1f, 0x4e, 0x9c};
+const QColor kLightFocusFill{0xff, 0xf0, 0x80};
 
 // The explanation's place: as large as the longest explanation needs, three
 // lines of it and one to spare for the way words wrap, whatever it shows,
@@ -75,6 +80,13 @@ private:
 };
 
 } // namespace
+
+FocusFill focusFillOn(const QColor& window)
+{
+    if (contrastRatio(kDarkFocusFill, window) >= contrastRatio(kLightFocusFill, window))
+        return {kDarkFocusFill, Qt::white};
+    return {kLightFocusFill, Qt::black};
+}
 
 ItemView::ItemView(Feedback feedback, QWidget* parent) : QWidget(parent)
 {
@@ -134,18 +146,10 @@ ItemView::ItemView(Feedback feedback, QWidget* parent) : QWidget(parent)
                  fillerLabels[2], fillerLabels[3], letterLabels[0], letterLabels[1], letterLabels[2],
                  letterLabels[3]});
     // Each button as tall as its filler's first line, so that its mark sits level with the letter.
-    // A button without a text shows its focus faintly: its letter and filler light up as well.
-    const QColor highlight = palette().color(QPalette::Highlight);
-    const QColor focusTint = QColor::fromRgbF(0.7 + 0.3 * highlight.redF(), 0.7 + 0.3 * highlight.greenF(),
-                                              0.7 + 0.3 * highlight.blueF());
+    // A button without a text shows its focus small: its letter and filler light up as well.
     for (std::size_t k = 0; k < 4; ++k) {
         answerButtons[k]->setMinimumHeight(letterLabels[k]->sizeHint().height());
         answerButtons[k]->installEventFilter(this);
-        for (QLabel* label : {letterLabels[k], fillerLabels[k]}) {
-            QPalette tinted = label->palette();
-            tinted.setColor(QPalette::Window, focusTint);
-            label->setPalette(tinted);
-        }
     }
     announcer = new Announcer(this);
 }
@@ -153,7 +157,7 @@ ItemView::ItemView(Feedback feedback, QWidget* parent) : QWidget(parent)
 QWidget* ItemView::buildFeedbackRow()
 {
     auto* area = new QWidget;
-    auto* rows = new QVBoxLayout(area);
+    auto* rows = feedbackArea = new QVBoxLayout(area);
     rows->setContentsMargins(0, 0, 0, 0);
     feedbackRow = new QHBoxLayout;
     rows->addLayout(feedbackRow);
@@ -190,8 +194,18 @@ bool ItemView::eventFilter(QObject* watched, QEvent* event)
         for (std::size_t k = 0; k < 4; ++k) {
             if (watched != answerButtons[k])
                 continue;
-            letterLabels[k]->setAutoFillBackground(event->type() == QEvent::FocusIn);
-            fillerLabels[k]->setAutoFillBackground(event->type() == QEvent::FocusIn);
+            const bool focused = event->type() == QEvent::FocusIn;
+            const FocusFill fill = focusFillOn(answerFrame->palette().color(QPalette::Window));
+            for (QLabel* label : {letterLabels[k], fillerLabels[k]}) {
+                QPalette lit;   // nothing of its own: the window's colours again
+                if (focused) {
+                    lit = label->palette();
+                    lit.setColor(QPalette::Window, fill.background);
+                    lit.setColor(QPalette::WindowText, fill.text);
+                }
+                label->setPalette(lit);
+                label->setAutoFillBackground(focused);
+            }
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -213,9 +227,9 @@ void ItemView::applyTexts(const std::function<QString(TextId)>& text)
     wrongBox->setMinimumWidth(width);
 }
 
-void ItemView::prependToFeedbackRow(QWidget* widget)
+void ItemView::putAboveFeedbackRow(QWidget* widget)
 {
-    feedbackRow->insertWidget(0, widget, 0, Qt::AlignTop);
+    feedbackArea->insertWidget(0, widget);
 }
 
 void ItemView::announceAlso(std::initializer_list<QLabel*> labels)
@@ -331,7 +345,26 @@ void ItemView::keepTeachingLine(bool explanation, const QString& note)
 
 void ItemView::announce(const QString& text)
 {
-    announcer->announce(text);
+    announcer->announce(pendingLead.isEmpty() ? text : std::exchange(pendingLead, QString()) + QLatin1Char('\n') + text);
+}
+
+void ItemView::announceWithNext(const QString& lead)
+{
+    pendingLead = lead;
+    // Twice queued, so that it comes after an item's speech queued by the
+    // rest of this handler, which takes the lead when there is one.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (!pendingLead.isEmpty())
+                        announcer->announce(std::exchange(pendingLead, QString()));
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace tq

@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "text/textid.h"
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -14,6 +15,7 @@
 class QButtonGroup;
 class QFrame;
 class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class QRadioButton;
 
@@ -23,6 +25,14 @@ namespace tq {
 // the plain lower-case letters a to d; everything else belongs to the
 // focused control.
 std::optional<int> answerForKey(const QString& text, Qt::KeyboardModifiers modifiers);
+
+// The colours of the focused answer's letter and filler on a window of the
+// colour `window`: the fill stands out 3:1 from the window, the words 4.5:1 from the fill.
+struct FocusFill {
+    QColor background;
+    QColor text;
+};
+FocusFill focusFillOn(const QColor& window);
 
 // The controls of one item on a task screen, each named as its objectName.
 // A screen that derives from this struct reaches them by name.
@@ -63,8 +73,8 @@ public:
 
     // The localized words: `text` gives a text of the working language.
     void applyTexts(const std::function<QString(TextId)>& text);
-    // Puts a screen's own widget at the head of the feedback row.
-    void prependToFeedbackRow(QWidget* widget);
+    // Puts a screen's own widget on a line of its own above the feedback row.
+    void putAboveFeedbackRow(QWidget* widget);
     // Shown labels read after the item when it is spoken ("Your guess was: B").
     void announceAlso(std::initializer_list<QLabel*> labels);
 
@@ -88,6 +98,10 @@ public:
     // After a redraw: the explanation, else the note, else nothing, unspoken.
     void keepTeachingLine(bool explanation, const QString& note);
     void announce(const QString& text);
+    // Spoken at the head of the next notice ("Time is up", then the next
+    // item), so that a quick notice after it does not rename it before a
+    // screen reader has read it; alone, when no notice follows in this handler.
+    void announceWithNext(const QString& lead);
 
 signals:
     void answerClicked(int option);   // 0..3 for A..D, by mouse or keyboard
@@ -101,10 +115,12 @@ private:
     void speakItem();
 
     QHBoxLayout* feedbackRow = nullptr;
+    QVBoxLayout* feedbackArea = nullptr;
     Announcer* announcer = nullptr;
     std::vector<QLabel*> alsoAnnounced;
     QString solutionWord;
     QString explanationText;
+    QString pendingLead;
     bool itemSpeechPending = false;
 };
 

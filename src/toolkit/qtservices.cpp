@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <chrono>
 
 namespace tq {
@@ -62,6 +63,12 @@ QWidget* shownProgramWindow()
     return found;
 }
 
+// None before a working language is chosen: the toolkit's own words then.
+QString caption(const std::function<QString()>& text)
+{
+    return text ? text() : QString();
+}
+
 bool anyWindowOnTop()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -96,9 +103,18 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& prom
     return box;
 }
 
+void QtServices::useButtonCaptions(std::function<QString()> ok, std::function<QString()> cancel)
+{
+    okCaption_ = std::move(ok);
+    cancelCaption_ = std::move(cancel);
+}
+
 void QtServices::messageBox(QWidget* parent, const QString& prompt, int style, const QString& title)
 {
-    makeMessageBox(parent, prompt, style, title)->exec();
+    const std::unique_ptr<QMessageBox> box = makeMessageBox(parent, prompt, style, title);
+    if (const QString ok = caption(okCaption_); !ok.isEmpty())
+        box->button(QMessageBox::Ok)->setText(ok);
+    box->exec();
 }
 
 QString QtServices::inputBox(QWidget* parent, const QString& prompt, const QString& title,
@@ -108,6 +124,10 @@ QString QtServices::inputBox(QWidget* parent, const QString& prompt, const QStri
     dialog.setWindowTitle(title);
     showPlainPrompt(dialog, prompt);
     dialog.setTextValue(defaultText);
+    if (const QString ok = caption(okCaption_); !ok.isEmpty())
+        dialog.setOkButtonText(ok);
+    if (const QString cancel = caption(cancelCaption_); !cancel.isEmpty())
+        dialog.setCancelButtonText(cancel);
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
@@ -128,7 +148,12 @@ std::optional<int> QtServices::choiceBox(QWidget* parent, const QString& prompt,
     showPlainPrompt(dialog, prompt);
     dialog.setComboBoxItems(choices);
     dialog.setComboBoxEditable(false);
-    dialog.setTextValue(choices.value(current));
+    if (current >= 0 && current < choices.size())
+        dialog.setTextValue(choices.at(current));
+    if (const QString ok = caption(okCaption_); !ok.isEmpty())
+        dialog.setOkButtonText(ok);
+    if (const QString cancel = caption(cancelCaption_); !cancel.isEmpty())
+        dialog.setCancelButtonText(cancel);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return int(choices.indexOf(dialog.textValue()));

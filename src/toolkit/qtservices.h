@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "services.h"
 
 #include <cstdint>
@@ -41,8 +43,14 @@ public:
     void beep() override;
     RandomSource& random() override { return random_; }
 
+    // The boxes' OK and Cancel in the working language, as the program's own
+    // buttons read, rather than the toolkit's words.
+    void useButtonCaptions(std::function<QString()> ok, std::function<QString()> cancel);
+
 private:
     ClockRandom random_;
+    std::function<QString()> okCaption_;
+    std::function<QString()> cancelCaption_;
 };
 
 // The box messageBox() runs, made and not yet run. It belongs to the calling

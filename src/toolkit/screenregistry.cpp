@@ -1,5 +1,7 @@
 #include "screenregistry.h"
 
+#include "focusstyle.h"
+
 #include "windowutil.h"
 #include "windowwatch.h"
 
@@ -75,6 +77,7 @@ void ScreenRegistry::load(const QString& name)
     Screen* screen = require(name);
     if (screen->isLoaded())
         return;
+    useVisibleFocus();
     QWidget* window = screen->build();
     if (window->objectName().isEmpty())
         window->setObjectName(name);
@@ -95,7 +98,9 @@ void ScreenRegistry::show(const QString& name)
         attachToBackdrop(window);
     window->show();
     window->raise();
-    window->activateWindow();
+    // The backdrop takes no focus: the window system would refuse it.
+    if (!window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        window->activateWindow();
     screen->shown();
 }
 

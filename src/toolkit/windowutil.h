@@ -111,7 +111,10 @@ private:
     int max_ = 100;
     int timeAllowed_ = 0;
     int shown_ = 0;            // the bar as drawn, between 0 and the maximum
-    int reportedSeconds_ = -1;
 };
+
+// Whether the seconds left are said aloud as the countdown reaches them: ten
+// and five, where the item allows more.
+bool timeLeftIsSpoken(int secondsLeft, int secondsAllowed);
 
 } // namespace tq

@@ -37,7 +37,7 @@ Program::Program(int langBase)
 
 Program::~Program()
 {
-    for (const char* screen : {"Review", "DueReview", "Test", "Practice", "Database", "HowTo", "About",
+    for (const char* screen : {"Review", "DueReview", "Progress", "Test", "Practice", "Database", "HowTo", "About",
                                "MainMenu", "Language", "Background"})
         ctx.screens.unload(QString::fromLatin1(screen));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -133,7 +133,12 @@ void walkThrough(int langBase, const std::function<void(QWidget*, const QString&
     p.type("DueReview", QStringLiteral("b"));
     p.click("DueReview", "solutionButton");
     visit(p.window("DueReview"), QStringLiteral("due review, a try and the solution"));
+    p.click("DueReview", "nextButton");
+    visit(p.window("DueReview"), QStringLiteral("due review, its summary"));
     p.ctx.screens.unload(QStringLiteral("DueReview"));
+
+    visit(p.show("Progress"), QStringLiteral("progress after a test"));
+    p.ctx.screens.unload(QStringLiteral("Progress"));
 
     p.show("Database");
     p.click("Database", "startButton");

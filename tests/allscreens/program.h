@@ -28,9 +28,9 @@ std::vector<QuestionRecord> longItems(int n);
 // Every window of the program as a learner meets it: each screen when it
 // opens and in its fullest state (an item with its box, its solution and its
 // record number; a timed test; the score and its link; a review with a new
-// try and the solution; the due review with a try and the solution; the
-// database screen after Start, the size it works
-// at). `visit` gets the window and a short name of the state.
+// try and the solution; the due review with a try and the solution, and its
+// summary; Progress after a test; the database screen after Start, the size
+// it works at). `visit` gets the window and a short name of the state.
 void walkThrough(int langBase, const std::function<void(QWidget*, const QString&)>& visit);
 
 } // namespace tq::test

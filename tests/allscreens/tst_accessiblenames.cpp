@@ -6,6 +6,7 @@
 
 #include "testscreen/testscreen.h"
 #include "text/texttable.h"
+#include "toolkit/accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <QApplication>
 #include <functional>
 
 using namespace tq;
@@ -108,6 +110,10 @@ private slots:
     void flagsCarryTheirLanguage();
     void gaugeReportsSecondsLeft_data();
     void gaugeReportsSecondsLeft();
+    void dueReviewEndsWithItsSummary_data();
+    void dueReviewEndsWithItsSummary();
+    void progressFiguresAreHeard();
+    void practiceItemCarriesItsPlace();
     void positionAndScoreReadAsText();
     void everyWindowReadsAsAWindow();
 };
@@ -258,6 +264,7 @@ void TestAccessibleNames::gaugeReportsSecondsLeft()
     QCOMPARE(value->currentValue().toInt(), 20);
     QCOMPARE(value->maximumValue().toInt(), 20);
     auto* screen = p.ctx.screens.get<TestScreen>(QStringLiteral("Test"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);   // the item is spoken before we listen
     Listener listener;
     for (int tick = 0; tick < 25; ++tick)   // five seconds of 200 ms ticks
         screen->gaugeTimerTick();
@@ -265,14 +272,112 @@ void TestAccessibleNames::gaugeReportsSecondsLeft()
     QCOMPARE(reader->text(QAccessible::Value), QStringLiteral("15"));
     for (int tick = 25; tick < 95; ++tick)   // on to 19 seconds
         screen->gaugeTimerTick();
-    // A change is reported when the whole seconds change, not at every tick.
+    // The bar reports no value change, which a reader would speak as a
+    // percentage; the seconds left are said at ten and at five.
     const QObject* gauge = p.find("Test", "countdownGauge");
-    const auto changes = std::count_if(Listener::heard().begin(), Listener::heard().end(), [gauge](const auto& h) {
+    QVERIFY(std::none_of(Listener::heard().begin(), Listener::heard().end(), [gauge](const auto& h) {
         return h.type == QAccessible::ValueChanged && h.object == gauge;
-    });
-    QVERIFY2(changes >= 15 && changes <= 21, qPrintable(QString::number(changes)));
+    }));
+    const QString secondsLeft = loadText(TextId::SecondsLeftSpoken, langBase);
+    QCOMPARE(Listener::notices(), (QStringList{secondsLeft.arg(10), secondsLeft.arg(5)}));
+
+    // "Time is up" comes with the next item, in one notice that keeps its
+    // words until the reader has read them.
     screen->countdownTimeout();
-    QVERIFY(Listener::notices().contains(loadText(TextId::TimeIsUp, langBase)));
+    const QStringList notices = Listener::notices();
+    QVERIFY2(notices.size() == 3, qPrintable(notices.join(QStringLiteral(" | "))));
+    const QString timeIsUp = loadText(TextId::TimeIsUp, langBase) + QStringLiteral("\n2. ");
+    QVERIFY2(notices[2].startsWith(timeIsUp), qPrintable(notices[2]));
+    const Listener::Heard last = Listener::heard().back();
+    QCOMPARE(last.role, QAccessible::Notification);
+    QCOMPARE(nameOf(last.object), notices[2]);
+}
+
+// A due review to its end: no empty item is spoken, and the summary is.
+void TestAccessibleNames::dueReviewEndsWithItsSummary_data()
+{
+    addLanguages({{"English", English}, {"Hungarian", Hungarian}, {"Spanish", Spanish}, {"French", French}});
+}
+
+void TestAccessibleNames::dueReviewEndsWithItsSummary()
+{
+    QFETCH(int, langBase);
+    Program p(langBase);
+    p.show("Test");
+    p.click("Test", "startButton");
+    p.click("Test", "evaluationButton");   // judged without a letter: due at once
+    p.ctx.screens.unload(QStringLiteral("Test"));
+    p.show("DueReview");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    Listener listener;
+    p.type("DueReview", QStringLiteral("b"));
+    p.click("DueReview", "nextButton");
+    const QStringList notices = Listener::notices();
+    const auto text = [langBase](TextId id) { return loadText(id, langBase); };
+    const QString summary = QStringList{text(TextId::ReviewOverHeading),
+                                        text(TextId::ItemsGoneOverCaption) + QStringLiteral(" 1"),
+                                        text(TextId::RightFirstTryCaption) + QStringLiteral(" 0"),
+                                        text(TextId::WrongFirstTryCaption) + QStringLiteral(" 1"),
+                                        text(TextId::StillDueCaption) + QStringLiteral(" 1"),
+                                        text(TextId::NextDueCaption) + QLatin1Char(' ') + text(TextId::NoneScheduled)}
+                                .join(QLatin1Char('\n'));
+    QCOMPARE(notices, (QStringList{text(TextId::WrongMark), summary}));
+    QVERIFY(p.find<QLabel>("DueReview", "summaryLabel")->isVisible());
+    QVERIFY(!p.find<QLabel>("DueReview", "sentenceLabel")->isVisible());
+    QCOMPARE(p.window("DueReview")->focusWidget(), p.find("DueReview", "closeButton"));
+}
+
+// Progress speaks its figures as it opens; the keyboard reaches both charts,
+// each read with its figures.
+void TestAccessibleNames::progressFiguresAreHeard()
+{
+    Program p(English);
+    p.show("Test");
+    p.click("Test", "startButton");
+    p.click("Test", "evaluationButton");
+    p.ctx.screens.unload(QStringLiteral("Test"));
+    Listener listener;
+    QWidget* window = p.show("Progress");
+    const QStringList notices = Listener::notices();
+    QCOMPARE(notices.size(), 1);
+    QVERIFY2(notices[0].startsWith(QStringLiteral("Tests taken: 1\nItems answered: 1\n")), qPrintable(notices[0]));
+    QVERIFY2(notices[0].contains(QStringLiteral("Due now: 1")), qPrintable(notices[0]));
+
+    QStringList stops;
+    QWidget* start = window->focusWidget();
+    QWidget* w = start;
+    do {
+        stops << w->objectName();
+        w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(window) || !w->isEnabled())
+            w = w->nextInFocusChain();
+    } while (w != start && stops.size() < 20);
+    QVERIFY2(stops.contains(QStringLiteral("scoreChart")), qPrintable(stops.join(',')));
+    QVERIFY2(stops.contains(QStringLiteral("testsTable")), qPrintable(stops.join(',')));
+    QAccessibleInterface* chart = readerOf(p.find("Progress", "scoreChart"));
+    QVERIFY2(chart->text(QAccessible::Description).contains(QStringLiteral("Score (%): 0")),
+             qPrintable(chart->text(QAccessible::Description)));
+    // Nothing falls due in the coming week: a line says so, no empty chart.
+    QVERIFY(!p.find("Progress", "dueChart")->isVisibleTo(window));
+    QCOMPARE(p.find<QLabel>("Progress", "nothingDueLabel")->text(), loadText(TextId::NothingDueThisWeek, English));
+}
+
+// Practice in order speaks the place with the item, and its two Nexts differ.
+void TestAccessibleNames::practiceItemCarriesItsPlace()
+{
+    Program p(English);
+    p.show("Practice");
+    p.trigger("Practice", "levelAction_0");
+    Listener listener;
+    p.click("Practice", "startButton");
+    const QStringList notices = Listener::notices();
+    QCOMPARE(notices.size(), 1);
+    const QString place = static_cast<LabelRow*>(p.find("Practice", "positionLabel")->parentWidget())->shownText();
+    QVERIFY2(place.startsWith(QStringLiteral("1 / ")), qPrintable(place));
+    QVERIFY2(notices[0].endsWith(QLatin1Char('\n') + place), qPrintable(notices[0]));
+    QCOMPARE(nameOf(p.find("Practice", "browseNextButton")), QStringLiteral("Next record"));
+    QCOMPARE(nameOf(p.find("Practice", "sequentialNextButton")), QStringLiteral("Next"));
+    QCOMPARE(p.find("Practice", "levelCaptionLabel")->focusPolicy(), Qt::NoFocus);
 }
 
 void TestAccessibleNames::positionAndScoreReadAsText()

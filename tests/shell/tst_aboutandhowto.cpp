@@ -152,9 +152,11 @@ void AboutAndHowToTest::onlyTheDiscOpensTheInformation()
     QVERIFY(openMainMenu(h));
     trigger(h, "aboutAction");
 
-    auto* greyed = h.control<QLabel>("About", "infoPromptLabel");
-    QVERIFY(!greyed->isEnabled());
-    QTest::mouseClick(greyed, Qt::LeftButton);
+    // The line before the disc names it; only the disc opens the information.
+    auto* prompt = h.control<QLabel>("About", "infoPromptLabel");
+    QCOMPARE(prompt->buddy(), h.control<QLabel>("About", "infoLink"));
+    QCOMPARE(h.control<QLabel>("About", "infoLink")->accessibleName(), loadText(TextId::AboutInfoPrompt, base));
+    QTest::mouseClick(prompt, Qt::LeftButton);
     QVERIFY(h.services.messages.empty());
 
     QTest::mouseClick(h.control<QLabel>("About", "infoLink"), Qt::LeftButton);

@@ -66,17 +66,16 @@ QWidget* AboutScreen::build()
     big.setPointSizeF(big.pointSizeF() * 1.8);
     big.setBold(true);
     titleLabel->setFont(big);
-    QLabel* authorLabel = label(creditsPanel, "authorLabel", authorCredit());
-    QLabel* originLabel = label(creditsPanel, "originLabel", originCredit());
+    QLabel* authorLabel = label(creditsPanel, "authorLabel", ctx.text(TextId::AuthorCredit));
+    QLabel* originLabel = label(creditsPanel, "originLabel", ctx.text(TextId::OriginCredit));
     QLabel* reviewerLabel = label(creditsPanel, "reviewerLabel", ctx.text(TextId::ReviewerCredit));
     // The folder of the database files in use, which the learner may want to back up.
     QLabel* dataFolderLabel = ui->dataFolderLabel = label(creditsPanel, "dataFolderLabel");
     dataFolderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QLabel* infoPromptLabel = ui->infoPromptLabel = label(creditsPanel, "infoPromptLabel");
     infoPromptLabel->setWordWrap(true);
-    infoPromptLabel->setEnabled(false);
 
-    auto* infoLink = new ClickLabel(creditsPanel);
+    auto* infoLink = ui->infoLink = new ClickLabel(creditsPanel);
     infoLink->setObjectName(QStringLiteral("infoLink"));
     infoLink->setPixmap(discPicture());
     infoLink->setCursor(Qt::PointingHandCursor);
@@ -128,6 +127,10 @@ QWidget* AboutScreen::build()
     QObject::connect(handOverTimer, &QTimer::timeout, window, [this] { handOverToMainMenu(); });
     QTimer* animationTimer = ui->animationTimer = timer(window, "animationTimer", 300);
     QObject::connect(animationTimer, &QTimer::timeout, window, [this] { showNextLogoFrame(); });
+    // Nothing moves for longer than five seconds on its own.
+    QTimer* animationEndTimer = ui->animationEndTimer = timer(window, "animationEndTimer", 4800);
+    animationEndTimer->setSingleShot(true);
+    QObject::connect(animationEndTimer, &QTimer::timeout, animationTimer, &QTimer::stop);
     window->adjustSize();
     followWrappedText(window);
     return window;
@@ -149,6 +152,7 @@ void AboutScreen::load()
     } else
         ui->handOverTimer->start();
     ui->animationTimer->start();
+    ui->animationEndTimer->start();
 }
 
 void AboutScreen::applyAboutTexts()
@@ -157,6 +161,9 @@ void AboutScreen::applyAboutTexts()
     ui->closeButton->setText(ctx.text(TextId::OkButton));
     ui->titleLabel->setText(ctx.text(TextId::ProgramName));
     ui->infoPromptLabel->setText(ctx.text(TextId::AboutInfoPrompt));
+    // The line before the disc is what the disc does, also for a screen reader.
+    ui->infoPromptLabel->setBuddy(ui->infoLink);
+    ui->infoLink->setAccessibleName(ctx.text(TextId::AboutInfoPrompt));
     ui->dataFolderLabel->setText(ctx.text(TextId::DataFolderCaption) + QLatin1Char(' ')
                                  + QDir::toNativeSeparators(ctx.folder));
 }

@@ -11,6 +11,8 @@ class QTimer;
 
 namespace tq {
 
+class ClickLabel;
+
 // The About box, which also passes as the start-up splash: while its 30 ms
 // hand-over timer runs, the box hands over to the main menu and closes itself.
 // Opened from the main menu's About item (AppState::aboutBoxRequest) it starts
@@ -43,6 +45,8 @@ private:
         std::array<QLabel*, 3> logoFrames{};   // hidden: the animation's frames, in showing order
         QTimer* handOverTimer = nullptr;
         QTimer* animationTimer = nullptr;
+        QTimer* animationEndTimer = nullptr;
+        ClickLabel* infoLink = nullptr;
     };
     std::unique_ptr<Ui> ui;
 };

@@ -19,7 +19,9 @@ QWidget* BackgroundScreen::build()
 {
     auto* window = new QWidget;
     window->setObjectName(QStringLiteral("Background"));
-    removeControlBox(window);
+    // A backdrop, not a window to switch to: no place on the task bar or in
+    // Alt+Tab, and never the keyboard's (the program's windows stand over it).
+    window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     window->setWindowTitle(QString::fromLatin1(kCaption));
     paint(window, colours::lightGrey);
     // Without a window manager the maximized state is only a hint: cover the

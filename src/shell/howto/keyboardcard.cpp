@@ -13,7 +13,8 @@ const std::vector<CardScreen>& keyboardCardScreens()
 {
     static const std::vector<CardScreen> screens = {
         {TextId::MainMenuName,
-         {TextId::PracticeTask, TextId::TestTask, TextId::ReviewTask, TextId::OkButton, TextId::ExitButton,
+         {TextId::PracticeTask, TextId::TestTask, TextId::ReviewTask, TextId::ProgressTask, TextId::OkButton,
+          TextId::ExitButton,
           TextId::DatabaseTask, TextId::HelpMenu}},
         {TextId::PracticeTask,
          {TextId::StartButton, TextId::SolutionButton, TextId::NextButton, TextId::CloseButton, TextId::FirstButton,
@@ -27,6 +28,7 @@ const std::vector<CardScreen>& keyboardCardScreens()
           TextId::FirstButton, TextId::PreviousButton, TextId::BrowseNextButton, TextId::LastButton,
           TextId::CloseButton}},
         {TextId::ReviewTitle, {TextId::NextButton, TextId::SolutionButton, TextId::CloseButton}},
+        {TextId::ProgressTitle, {TextId::PractiseButton, TextId::CloseButton, TextId::TasksMenu}},
     };
     return screens;
 }

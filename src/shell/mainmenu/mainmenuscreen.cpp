@@ -16,6 +16,7 @@
 #include "text/accesskey.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -89,7 +90,12 @@ void MainMenuScreen::applyMainMenuTexts()
     ui->helpMenu->setTitle(ctx.text(TextId::HelpMenu));
     ui->workingLanguageMenu->setTitle(ctx.text(TextId::WorkingLanguageMenu));
     // After a tab the menu shows the key that opens the same window.
-    ui->howToAction->setText(ctx.text(TextId::HowToAction) + QStringLiteral("\tF1"));
+    // F1 shows beside the item as its shortcut, not inside its name; the
+    // program's own key router answers F1 in every window, so the item's
+    // shortcut is only for show there.
+    ui->howToAction->setText(ctx.text(TextId::HowToAction));
+    ui->howToAction->setShortcut(QKeySequence(Qt::Key_F1));
+    ui->howToAction->setShortcutContext(Qt::WidgetShortcut);
     ui->aboutAction->setText(ctx.text(TextId::AboutAction));
     ui->databaseMenu->setTitle(ctx.text(TextId::DatabaseTask));
     ui->importItemsAction->setText(ctx.text(TextId::ImportItemsAction));

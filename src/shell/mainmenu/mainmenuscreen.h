@@ -73,7 +73,7 @@ private:
         QRadioButton* reviewOption = nullptr;
         QRadioButton* progressOption = nullptr;
         QRadioButton* databaseOption = nullptr;   // never shown
-        QLabel* dueCountLabel = nullptr;
+        ClickLabel* dueCountLabel = nullptr;
         QPushButton* openTaskButton = nullptr;
         QPushButton* exitButton = nullptr;
         ClickLabel* shuffleLink = nullptr;

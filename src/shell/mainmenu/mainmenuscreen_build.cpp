@@ -110,10 +110,15 @@ QWidget* MainMenuScreen::buildChoiceFrame(QWidget* parent)
         grid->addWidget(taskOption, 4 + i, 0);
     }
     ui->databaseOption->hide();
-    // How many items the Review task has for the learner now.
-    auto* dueCountLabel = ui->dueCountLabel = new QLabel(choiceFrame);
+    // How many items the Review task has for the learner now; a link to it.
+    auto* dueCountLabel = ui->dueCountLabel = new ClickLabel(choiceFrame);
     dueCountLabel->setObjectName(QStringLiteral("dueCountLabel"));
     dueCountLabel->setWordWrap(true);
+    dueCountLabel->setCursor(Qt::PointingHandCursor);
+    QObject::connect(dueCountLabel, &ClickLabel::clicked, choiceFrame, [this] {
+        ui->reviewOption->setChecked(true);
+        openChosenTask();
+    });
     grid->addWidget(dueCountLabel, 9, 0, 1, 2);
 
     auto* openTaskButton = ui->openTaskButton = new QPushButton(choiceFrame);
