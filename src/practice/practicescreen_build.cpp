@@ -99,6 +99,7 @@ QWidget* PracticeScreen::buildTopRow()
 QWidget* PracticeScreen::buildItemArea()
 {
     ui->itemView = named(new ItemView(ItemView::Feedback::Included), QStringLiteral("itemView"), true);
+    ui->itemView->enableSpeech(ctx.services.speech(), ctx.state.settings);
     static_cast<ItemControls&>(*ui) = *ui->itemView;
     // Never shown: the guess and the correct letter that the check compares.
     ui->guessLabel = label(QStringLiteral("guessLabel"));

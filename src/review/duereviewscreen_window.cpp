@@ -36,6 +36,7 @@ QWidget* DueReviewScreen::buildTopStrip()
 QWidget* DueReviewScreen::buildItemArea()
 {
     ui->itemView = reviewItemView(*ui, [this](int k) { answer(k); });
+    ui->itemView->enableSpeech(ctx.services.speech(), ctx.state.settings);
     // The place reads with the item ("3 / 9").
     ui->itemView->announceAlso({ui->positionLabel, ui->positionSeparatorLabel, ui->dueCountLabel});
     return ui->itemView;

@@ -49,6 +49,7 @@ QWidget* ReviewScreen::buildTopStrip()
 QWidget* ReviewScreen::buildItemArea()
 {
     ui->itemView = reviewItemView(*ui, [this](int k) { answer(k); });
+    ui->itemView->enableSpeech(ctx.services.speech(), ctx.state.settings);
 
     // The old letter beside its caption, ahead of the box that judges the new one.
     auto* guess = new QWidget;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accessibility.h"
+#include "learnersettings.h"
 #include "text/textid.h"
 
 #include <QString>
@@ -15,6 +16,7 @@ class QButtonGroup;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
+class QPushButton;
 class QRadioButton;
 
 namespace tq {
@@ -89,6 +91,16 @@ public:
     void keepTeachingLine(bool explanation, const QString& note);
     void announce(const QString& text);
 
+    // Reads aloud through `speech`, always in English, as `settings` ask (both
+    // live for the whole run): the loudspeaker button beside the sentence and
+    // F2 read the sentence with its gap as "blank", or once a right answer or
+    // the solution has shown it, the right sentence and the explanation shown;
+    // with speakByItself, the right sentence as soon as it is shown. Without
+    // an engine the button is greyed and says why. A screen without feedback
+    // (a running Test) never reads aloud.
+    void enableSpeech(Speech& speech, const LearnerSettings& settings);
+    void readAloud();
+
 signals:
     void answerClicked(int option);   // 0..3 for A..D, by mouse or keyboard
 
@@ -99,6 +111,8 @@ private:
     QWidget* buildFeedbackRow();
     QString itemText() const;
     void speakItem();
+    void speakRightSentence(bool withExplanation);
+    void say(const QStringList& parts);
 
     QHBoxLayout* feedbackRow = nullptr;
     Announcer* announcer = nullptr;
@@ -106,6 +120,10 @@ private:
     QString solutionWord;
     QString explanationText;
     bool itemSpeechPending = false;
+    QPushButton* readAloudButton = nullptr;
+    Speech* speech = nullptr;
+    const LearnerSettings* speechSettings = nullptr;
+    bool rightSentenceShown = false;
 };
 
 } // namespace tq

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qtspeech.h"
 #include "services.h"
 
 #include <cstdint>
@@ -38,9 +39,11 @@ public:
                                  const QStringList& choices, int current) override;
     void beep() override;
     RandomSource& random() override { return random_; }
+    Speech& speech() override { return speech_; }
 
 private:
     ClockRandom random_;
+    QtSpeech speech_;
 };
 
 // The box messageBox() runs, made and not yet run. It belongs to the calling

@@ -21,7 +21,7 @@ QWidget* BackgroundScreen::build()
     window->setObjectName(QStringLiteral("Background"));
     removeControlBox(window);
     window->setWindowTitle(QString::fromLatin1(kCaption));
-    paint(window, colours::lightGrey);
+    paint(window, Shade::SplashScreen);
     // Without a window manager the maximized state is only a hint: cover the
     // screen by size as well.
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -71,6 +71,7 @@ void MainMenuScreen::applyMainMenuTexts()
     // After a tab the menu shows the key that opens the same window.
     ui->howToAction->setText(ctx.text(TextId::HowToAction) + QStringLiteral("\tF1"));
     ui->aboutAction->setText(ctx.text(TextId::AboutAction));
+    applySettingsMenuTexts(ui->settingsMenus, ctx);
     ui->databaseMenu->setTitle(ctx.text(TextId::DatabaseTask));
     ui->importItemsAction->setText(ctx.text(TextId::ImportItemsAction));
     ui->exportItemsAction->setText(ctx.text(TextId::ExportItemsAction));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/screen.h"
+#include "toolkit/settingsmenus.h"
 
 #include <QWidget>
 #include <array>
@@ -74,6 +75,7 @@ private:
         std::array<QAction*, 4> workingLanguageActions{};  // objectNames "workingLanguageAction_k"
         QAction* howToAction = nullptr;
         QAction* aboutAction = nullptr;
+        SettingsMenus settingsMenus;   // Help > Speech and Help > Colours
     };
     std::unique_ptr<Ui> ui;
 };
