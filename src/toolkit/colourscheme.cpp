@@ -70,14 +70,21 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == widget_ && event->type() == QEvent::ApplicationPaletteChange)
+        // A window hears of the new application palette, its children only
+        // of their own palette changing; the restyle itself changes it too.
+        const QEvent::Type type = event->type();
+        if (watched == widget_ && (type == QEvent::ApplicationPaletteChange || type == QEvent::PaletteChange)
+            && currentScheme() != styledFor_) {
+            styledFor_ = currentScheme();
             restyle_(widget_);
+        }
         return false;
     }
 
 private:
     QWidget* widget_;
     std::function<void(QWidget*)> restyle_;
+    Scheme styledFor_ = currentScheme();
 };
 
 } // namespace

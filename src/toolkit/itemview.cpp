@@ -7,7 +7,6 @@
 
 #include "data/questionstore.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
@@ -45,11 +44,6 @@ NoticeLabel* verdictBox(const QString& name, Shade background, Shade text)
 }
 
 QString trimmed(const QLabel* label) { return label->text().trimmed(); }
-
-// Reading aloud starts this long after the verdict while a screen reader
-// listens: the reader's own speech of the verdict cannot be followed, so the
-// voice leaves it time to end rather than talk over it.
-constexpr int kScreenReaderPauseMs = 1500;
 
 // A loudspeaker drawn in the button's own text colour, so that it follows
 // the scheme and greys with the button.
@@ -346,7 +340,7 @@ void ItemView::showVerdict(bool right)
     if (right && !rightSentenceShown) {
         rightSentenceShown = true;
         if (speechSettings && speechSettings->speakByItself)
-            speakRightSentence(false);
+            speakRightSentence(false, true);
     }
 }
 
@@ -365,7 +359,7 @@ void ItemView::showSolution(bool withExplanation)
     const bool spokenBefore = rightSentenceShown;
     rightSentenceShown = true;
     if (!spokenBefore && speechSettings && speechSettings->speakByItself)
-        speakRightSentence(false);
+        speakRightSentence(false, true);
 }
 
 void ItemView::setExplanation(const QString& text)
@@ -428,12 +422,12 @@ void ItemView::readAloud()
     if (!speech || !readAloudButton->isEnabled() || !sentenceLabel->isVisibleTo(window()))
         return;
     if (rightSentenceShown)
-        speakRightSentence(true);
+        speakRightSentence(true, false);
     else
-        say({sentenceWithBlank(trimmed(sentenceLabel))});
+        say({sentenceWithBlank(trimmed(sentenceLabel))}, false);
 }
 
-void ItemView::speakRightSentence(bool withExplanation)
+void ItemView::speakRightSentence(bool withExplanation, bool afterNotice)
 {
     if (!speech || speech->status() != SpeechStatus::Ready)
         return;
@@ -441,14 +435,13 @@ void ItemView::speakRightSentence(bool withExplanation)
     if (withExplanation && explanationLabel->isVisibleTo(window()) && !explanationText.isEmpty()
         && explanationLabel->text() == explanationText)
         parts << explanationText;
-    say(parts);
+    say(parts, afterNotice);
 }
 
-void ItemView::say(const QStringList& parts)
+void ItemView::say(const QStringList& parts, bool afterNotice)
 {
     // English whatever the working language: the items are English.
-    speech->say({parts, QLocale(QLocale::English, QLocale::UnitedKingdom), speechSettings->speechRate,
-                 QAccessible::isActive() ? kScreenReaderPauseMs : 0});
+    speech->say({parts, QLocale(QLocale::English, QLocale::UnitedKingdom), speechSettings->speechRate, afterNotice});
 }
 
 } // namespace tq

@@ -111,8 +111,8 @@ private:
     QWidget* buildFeedbackRow();
     QString itemText() const;
     void speakItem();
-    void speakRightSentence(bool withExplanation);
-    void say(const QStringList& parts);
+    void speakRightSentence(bool withExplanation, bool afterNotice);
+    void say(const QStringList& parts, bool afterNotice);
 
     QHBoxLayout* feedbackRow = nullptr;
     Announcer* announcer = nullptr;

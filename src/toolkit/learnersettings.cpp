@@ -43,7 +43,8 @@ bool writeLearnerSettings(const QString& path, const LearnerSettings& settings)
     file.setValue(QLatin1String(kSpeechRate), int(settings.speechRate));
     file.setValue(QLatin1String(kScheme), int(settings.scheme));
     file.sync();
-    return file.status() == QSettings::NoError;
+    // A file that did not parse is written afresh all the same.
+    return file.status() != QSettings::AccessError;
 }
 
 } // namespace tq

@@ -1,11 +1,16 @@
 #include "qtspeech.h"
 
+#include <QAccessible>
 #include <QTextToSpeech>
 #include <QVoice>
 
 namespace tq {
 
 namespace {
+
+// A screen reader tells no one when it has finished the verdict, so the
+// voice leaves it a fixed time that a short verdict takes to speak.
+constexpr int kScreenReaderPauseMs = 1500;
 
 // An English locale the engine offers: British first, for British items.
 std::optional<QLocale> englishLocale(const QList<QLocale>& offered)
@@ -82,8 +87,8 @@ void QtSpeech::say(const Utterance& utterance)
         engine_->setLocale(*english);
     engine_->setRate(engineRate(utterance.rate));
     waiting_ = utterance.parts;
-    if (utterance.pauseMs > 0)
-        pause_.start(utterance.pauseMs);
+    if (utterance.afterNotice && QAccessible::isActive())
+        pause_.start(kScreenReaderPauseMs);
     else
         sayNext();
 }

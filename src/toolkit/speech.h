@@ -15,13 +15,14 @@ enum class SpeechRate { Slow, Moderate, Natural };
 double engineRate(SpeechRate rate);
 
 // What is to be said: its parts in order, in one voice language, at one
-// rate. With a pause, it starts that many milliseconds later, so that a
-// screen reader speaks the verdict first.
+// rate. Said right after a notice that a screen reader speaks (the verdict,
+// the solution), it waits while a screen reader listens, so that the
+// learner hears the notice first.
 struct Utterance {
     QStringList parts;
     QLocale language;
     SpeechRate rate = SpeechRate::Moderate;
-    int pauseMs = 0;
+    bool afterNotice = false;
 };
 
 // Text to speech behind the services seam: the program speaks through Qt's

@@ -75,6 +75,7 @@ void TestContrast::everyTextMeetsAA()
 {
     QFETCH(int, scheme);
     applyScheme(Scheme(scheme));
+    QCoreApplication::sendPostedEvents();
     QStringList problems;
     walkThrough(English, [&](QWidget* window, const QString& where) {
         settle();

@@ -5,7 +5,7 @@
 
 #include "text/texttable.h"
 
-#include <QAccessible>
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -41,7 +41,6 @@ private slots:
     void whatIsSaid_data();
     void whatIsSaid();
     void nextItemStopsTheVoice();
-    void screenReaderSpeaksFirst();
     void withoutEngine_data();
     void withoutEngine();
 };
@@ -84,6 +83,8 @@ void TestPracticeSpeech::whatIsSaid()
     b.open(b.files.questionDb("en_data1.mdb", explainedItems()), langBase);
     b.services.rng.queueDraws({0.0});
     b.click("startButton");
+    // The learner's window is the active one, where F2 belongs.
+    QApplication::setActiveWindow(b.window());
     for (QChar k : keys) {
         if (k == QLatin1Char('!'))
             QTest::keyClick(b.window(), Qt::Key_F2);
@@ -97,10 +98,11 @@ void TestPracticeSpeech::whatIsSaid()
 
     QCOMPARE(allSaid(b.services.voice), said);
     for (const Utterance& u : b.services.voice.said) {
-        // English whatever the working language, at the learner's speed, at once without a screen reader.
+        // English whatever the working language, at the learner's speed; by
+        // itself it follows the verdict or solution a screen reader speaks.
         QCOMPARE(u.language.language(), QLocale::English);
         QCOMPARE(u.rate, SpeechRate(rate));
-        QCOMPARE(u.pauseMs, 0);
+        QCOMPARE(u.afterNotice, byItself);
     }
     auto* button = b.find<QPushButton>("readAloudButton");
     QVERIFY(button->isVisible() && button->isEnabled());
@@ -113,30 +115,18 @@ void TestPracticeSpeech::nextItemStopsTheVoice()
     PracticeBench b;
     b.open(b.files.questionDb("en_data1.mdb", explainedItems()));
     b.click("startButton");
+    QApplication::setActiveWindow(b.window());
     QTest::keyClick(b.window(), Qt::Key_F2);
+    QCOMPARE(b.services.voice.said.size(), std::size_t(1));
     const int stops = b.services.voice.stops;
     b.click("randomNextButton");
     QVERIFY(b.services.voice.stops > stops);
     // Before Start there is no sentence to read.
     PracticeBench waiting;
     waiting.open(waiting.files.questionDb("en_data1.mdb", explainedItems()));
+    QApplication::setActiveWindow(waiting.window());
     QTest::keyClick(waiting.window(), Qt::Key_F2);
     QVERIFY(waiting.services.voice.said.empty());
-}
-
-// The verdict goes to the screen reader at once; the voice waits its turn.
-void TestPracticeSpeech::screenReaderSpeaksFirst()
-{
-    PracticeBench b;
-    b.ctx.state.settings.speakByItself = true;
-    b.open(b.files.questionDb("en_data1.mdb", explainedItems()));
-    b.services.rng.queueDraws({0.0});
-    b.click("startButton");
-    QAccessible::setActive(true);
-    b.type(QStringLiteral("a"));
-    QAccessible::setActive(false);
-    QCOMPARE(b.services.voice.said.size(), std::size_t(1));
-    QVERIFY(b.services.voice.said[0].pauseMs > 0);
 }
 
 void TestPracticeSpeech::withoutEngine_data()
@@ -158,6 +148,7 @@ void TestPracticeSpeech::withoutEngine()
     b.open(b.files.questionDb("en_data1.mdb", explainedItems()), 116);
     b.services.rng.queueDraws({0.0});
     b.click("startButton");
+    QApplication::setActiveWindow(b.window());
     auto* button = b.find<QPushButton>("readAloudButton");
     QVERIFY(button->isVisible() && !button->isEnabled());
     QCOMPARE(button->toolTip(), loadText(TextId(reason), 116));

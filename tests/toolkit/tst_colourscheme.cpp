@@ -208,16 +208,22 @@ void TestColourScheme::noBusMeansLight()
 
 void TestColourScheme::paintedWidgetsFollow()
 {
-    QLabel box;
-    paintShaded(&box, Shade::RightBox, Shade::RightBoxText);
+    QWidget window;
+    auto* box = new QLabel(&window);
+    paintShaded(box, Shade::RightBox, Shade::RightBoxText);
+    window.show();
     applyScheme(Scheme::Light);
-    QCOMPARE(box.palette().color(QPalette::Window), shade(Shade::RightBox, Scheme::Light));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(box->palette().color(QPalette::Window), shade(Shade::RightBox, Scheme::Light));
+    // The new palette reaches the windows as a posted event, as it does while the program runs.
     applyScheme(Scheme::Dark);
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(currentScheme(), Scheme::Dark);
-    QCOMPARE(box.palette().color(QPalette::Window), shade(Shade::RightBox, Scheme::Dark));
-    QCOMPARE(box.palette().color(QPalette::WindowText), shade(Shade::RightBoxText, Scheme::Dark));
+    QCOMPARE(box->palette().color(QPalette::Window), shade(Shade::RightBox, Scheme::Dark));
+    QCOMPARE(box->palette().color(QPalette::WindowText), shade(Shade::RightBoxText, Scheme::Dark));
     applyScheme(Scheme::Light);
-    QCOMPARE(box.palette().color(QPalette::Window), shade(Shade::RightBox, Scheme::Light));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(box->palette().color(QPalette::Window), shade(Shade::RightBox, Scheme::Light));
 }
 
 void TestColourScheme::choiceOverridesDesktop_data()
