@@ -5,10 +5,13 @@
 #include "shell/register.h"
 #include "text/texttable.h"
 #include "toolkit/appcontext.h"
+#include "toolkit/desktopscheme.h"
 #include "toolkit/guardedapplication.h"
 #include "toolkit/qtservices.h"
+#include "toolkit/settingsmenus.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDir>
 #include <QIcon>
 #include <QRandomGenerator>
@@ -116,6 +119,16 @@ int main(int argc, char* argv[])
     for (tq::shell::CopyUpdate& update : prepared.updates)
         ctx.state.startNotices.push_back(
             [update](int langBase) { return tq::shell::copyUpdateNotice(update, langBase); });
+    ctx.state.settingsPath = tq::learnerSettingsPath(ctx.folder);
+    ctx.state.settings = tq::readLearnerSettings(ctx.state.settingsPath);
+    // The desktop's light or dark, before the first window; followed while the program runs.
+    tq::DesktopScheme desktopScheme(QDBusConnection::sessionBus());
+    ctx.state.desktopScheme = desktopScheme.read();
+    tq::applyChosenScheme(ctx);
+    QObject::connect(&desktopScheme, &tq::DesktopScheme::changed, &app, [&ctx](tq::Scheme scheme) {
+        ctx.state.desktopScheme = scheme;
+        tq::applyChosenScheme(ctx);
+    });
     if (commandLine.classReport()) {
         ctx.state.classReportAsked = true;
         ctx.state.classReportFiles = commandLine.classReportFiles();

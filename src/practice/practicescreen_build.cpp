@@ -102,6 +102,7 @@ QWidget* PracticeScreen::buildTopRow()
 QWidget* PracticeScreen::buildItemArea()
 {
     ui->itemView = named(new ItemView(ItemView::Feedback::Included), QStringLiteral("itemView"), true);
+    ui->itemView->enableSpeech(ctx.services.speech(), ctx.state.settings);
     static_cast<ItemControls&>(*ui) = *ui->itemView;
     // The place reads with the item ("3 / 262") where it shows, as in the reviews.
     ui->itemView->announceAlso({ui->positionLabel, ui->positionSeparatorLabel, ui->totalLabel});

@@ -30,15 +30,15 @@ void paintValueAxis(QPainter& painter, const QRectF& plot, const ValueAxis& axis
     const int tick = tickLength(metrics);
     for (double value : axis.ticks) {
         const double y = axis.yOf(plot, value);
-        painter.setPen(QPen(gridColour, 1));
+        painter.setPen(QPen(gridColour(), 1));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        painter.setPen(QPen(axisColour, 1));
+        painter.setPen(QPen(axisColour(), 1));
         painter.drawLine(QPointF(plot.left() - tick, y), QPointF(plot.left(), y));
-        painter.setPen(inkColour);
+        painter.setPen(inkColour());
         const QRectF label(0, y - metrics.height(), plot.left() - tick - metrics.height() / 4.0, 2 * metrics.height());
         painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, QString::number(std::lround(value)));
     }
-    painter.setPen(QPen(axisColour, 1));
+    painter.setPen(QPen(axisColour(), 1));
     painter.drawLine(plot.topLeft(), plot.bottomLeft());
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
 }

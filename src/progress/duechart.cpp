@@ -32,12 +32,12 @@ void DueChart::setTitle(const QString& title)
 
 QColor DueChart::barColour()
 {
-    return scoreColour;
+    return scoreColour();
 }
 
 QColor DueChart::plotColour()
 {
-    return progress::plotColour;
+    return progress::plotColour();
 }
 
 int DueChart::axisTop() const
@@ -106,7 +106,7 @@ void DueChart::paintEvent(QPaintEvent*)
     const int titleHeight = QFontMetrics(titleFont()).height();
 
     painter.setFont(titleFont());
-    painter.setPen(inkColour);
+    painter.setPen(inkColour());
     const QRect titleArea(gap, gap, width() - 2 * gap, titleHeight);
     painter.drawText(titleArea, Qt::AlignCenter,
                      QFontMetrics(titleFont()).elidedText(title_, Qt::ElideRight, titleArea.width()));
@@ -127,9 +127,9 @@ void DueChart::paintEvent(QPaintEvent*)
         const double centre = plot.left() + slot * (double(k) + 0.5);
         const double top = count.yOf(plot, bars_[k].count);
         painter.fillRect(QRectF(centre - slot / 4, top, slot / 2, plot.bottom() - top), barColour());
-        painter.setPen(QPen(axisColour, 1));
+        painter.setPen(QPen(axisColour(), 1));
         painter.drawLine(QPointF(centre, plot.bottom()), QPointF(centre, plot.bottom() + tick));
-        painter.setPen(inkColour);
+        painter.setPen(inkColour());
         const QRectF label(centre - slot / 2, plot.bottom() + tick, slot, metrics.height());
         painter.drawText(label, Qt::AlignHCenter | Qt::AlignTop,
                          metrics.elidedText(bars_[k].day, Qt::ElideRight, int(slot)));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/colourscheme.h"
+
 #include <QAbstractItemView>
 #include <QColor>
 #include <QEvent>
@@ -8,16 +10,17 @@
 
 namespace tq::progress {
 
-// Chart marks that stand out at least 3:1 against the white plot, as WCAG
-// asks of graphics; the two lines also differ in pattern.
-inline const QColor scoreColour{0x1f, 0x4e, 0x9c};     // dark blue, 8:1
-inline const QColor averageColour{0x9a, 0x4a, 0x00};   // dark amber, 6:1
-// The plot and its words: a white plot whatever the desktop's colours, so
-// the words on it are dark always.
-inline const QColor plotColour{Qt::white};
-inline const QColor inkColour{0x20, 0x20, 0x20};       // 16:1
-inline const QColor axisColour{0x6e, 0x6e, 0x6e};      // 5:1
-inline const QColor gridColour{0xdd, 0xdd, 0xdd};      // faint, behind the marks
+// Chart marks that stand out at least 3:1 against the plot, as WCAG asks of
+// graphics; the two lines also differ in pattern. Read at each paint, so a
+// change of scheme repaints the charts in the new one.
+inline QColor scoreColour() { return shade(Shade::ChartScore, currentScheme()); }
+inline QColor averageColour() { return shade(Shade::ChartAverage, currentScheme()); }
+// The plot and its words: white and dark in the light scheme, the other way
+// round in the dark one, whatever else the desktop's colours are.
+inline QColor plotColour() { return shade(Shade::ChartPlot, currentScheme()); }
+inline QColor inkColour() { return shade(Shade::ChartInk, currentScheme()); }
+inline QColor axisColour() { return shade(Shade::ChartAxis, currentScheme()); }
+inline QColor gridColour() { return shade(Shade::ChartGrid, currentScheme()); }   // faint, behind the marks
 
 // The selected row of a table without the focus: pale, with dark words.
 inline const QColor restingSelectionColour{0xd6, 0xe0, 0xf0};
@@ -26,10 +29,13 @@ inline const QColor restingSelectionColour{0xd6, 0xe0, 0xf0};
 // dark while the table has the focus and pale without it, so the two differ.
 inline void showSelection(QAbstractItemView* view, bool focused)
 {
+    const Scheme scheme = currentScheme();
+    // Without the focus: pale with dark words, or dim with light ones in the dark scheme.
+    const QColor resting = scheme == Scheme::Dark ? QColor(0x3a, 0x44, 0x55) : restingSelectionColour;
     QPalette palette = view->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Highlight, focused ? scoreColour : restingSelectionColour);
-        palette.setColor(group, QPalette::HighlightedText, focused ? QColor(Qt::white) : inkColour);
+        palette.setColor(group, QPalette::Highlight, focused ? shade(Shade::TableSelection, scheme) : resting);
+        palette.setColor(group, QPalette::HighlightedText, focused ? shade(Shade::TableSelectionText, scheme) : inkColour());
     }
     view->setPalette(palette);
 }
@@ -49,7 +55,8 @@ protected:
 
 inline void useReadableSelection(QAbstractItemView* view)
 {
-    showSelection(view, view->hasFocus());
+    // Again at each change of scheme, in the focus state of that moment.
+    followScheme(view, [](QWidget* w) { showSelection(static_cast<QAbstractItemView*>(w), w->hasFocus()); });
     view->installEventFilter(new SelectionFollowsFocus(view));
 }
 

@@ -71,7 +71,7 @@ void ScoreChart::setTexts(const QString& scoreName, const QString& averageName, 
 
 QPen ScoreChart::pen(Line line)
 {
-    QPen pen(line == Score ? scoreColour : averageColour, 2);
+    QPen pen(line == Score ? scoreColour() : averageColour(), 2);
     // The two lines differ in pattern too, not by colour alone.
     pen.setStyle(line == Score ? Qt::SolidLine : Qt::DashLine);
     pen.setJoinStyle(Qt::RoundJoin);
@@ -80,7 +80,7 @@ QPen ScoreChart::pen(Line line)
 
 QColor ScoreChart::plotColour()
 {
-    return progress::plotColour;
+    return progress::plotColour();
 }
 
 int ScoreChart::sampleWidth() const
@@ -156,7 +156,7 @@ void ScoreChart::paintEvent(QPaintEvent*)
     ValueAxis percent = kPercentRange;
     percent.ticks = valueTicks(100, 5, plot.height() * 100 / 106, metrics);
     paintValueAxis(painter, plot, percent);
-    painter.setPen(inkColour);
+    painter.setPen(inkColour());
     painter.drawText(QRectF(0, gap, plot.left() - tick, metrics.height()), Qt::AlignRight | Qt::AlignVCenter,
                      percentAxisTitle_);
 
@@ -170,11 +170,11 @@ void ScoreChart::paintEvent(QPaintEvent*)
         every *= 2;
     for (int test = 1; test <= count; test += every) {
         const double x = xOf(test);
-        painter.setPen(QPen(gridColour, 1));
+        painter.setPen(QPen(gridColour(), 1));
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-        painter.setPen(QPen(axisColour, 1));
+        painter.setPen(QPen(axisColour(), 1));
         painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + tick));
-        painter.setPen(inkColour);
+        painter.setPen(inkColour());
         painter.drawText(QRectF(x - perTest * every, plot.bottom() + tick, 2 * perTest * every, metrics.height()),
                          Qt::AlignHCenter | Qt::AlignTop, QString::number(test));
     }
@@ -189,7 +189,7 @@ void ScoreChart::paintEvent(QPaintEvent*)
         painter.drawPolyline(polyline);
         // Dots only where they stand apart; a long history reads as a line.
         if (line == Score && perTest >= 3 * dotRadius()) {
-            painter.setBrush(scoreColour);
+            painter.setBrush(scoreColour());
             painter.setPen(Qt::NoPen);
             for (const QPointF& point : polyline)
                 painter.drawEllipse(point, dotRadius(), dotRadius());
@@ -213,12 +213,12 @@ void ScoreChart::paintLegend(QPainter& painter, const QRect& area, const Legend&
         painter.setPen(pen(line));
         painter.drawLine(QPointF(x, middle), QPointF(x + sampleWidth(), middle));
         if (line == Score) {
-            painter.setBrush(scoreColour);
+            painter.setBrush(scoreColour());
             painter.setPen(Qt::NoPen);
             painter.drawEllipse(QPointF(x + sampleWidth() / 2.0, middle), dotRadius(), dotRadius());
             painter.setBrush(Qt::NoBrush);
         }
-        painter.setPen(inkColour);
+        painter.setPen(inkColour());
         painter.drawText(QRect(x + sampleWidth() + gap, y, legend.entryWidth[line], metrics.height()),
                          Qt::AlignLeft | Qt::AlignVCenter, names_[line]);
         if (legend.rows == 1)

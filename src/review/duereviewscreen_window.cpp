@@ -37,6 +37,7 @@ QWidget* DueReviewScreen::buildTopStrip()
 QWidget* DueReviewScreen::buildItemArea()
 {
     ui->itemView = reviewItemView(*ui, [this](int k) { answer(k); });
+    ui->itemView->enableSpeech(ctx.services.speech(), ctx.state.settings);
     // The place reads with the item ("3 / 9").
     ui->itemView->announceAlso({ui->positionLabel, ui->positionSeparatorLabel, ui->dueCountLabel});
     ui->summaryLabel = named(new NoticeLabel, QStringLiteral("summaryLabel"), false);

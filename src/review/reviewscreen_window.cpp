@@ -49,6 +49,7 @@ QWidget* ReviewScreen::buildTopStrip()
 QWidget* ReviewScreen::buildItemArea()
 {
     ui->itemView = reviewItemView(*ui, [this](int k) { answer(k); });
+    ui->itemView->enableSpeech(ctx.services.speech(), ctx.state.settings);
 
     // The old letter beside its caption, on a line above the box that judges the
     // new one, so that a long "none" leaves the solution its width.

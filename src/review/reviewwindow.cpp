@@ -1,6 +1,7 @@
 #include "reviewwindow.h"
 
 #include "toolkit/accessibility.h"
+#include "toolkit/colourscheme.h"
 #include "toolkit/controls.h"
 #include "toolkit/windowutil.h"
 
@@ -19,10 +20,7 @@ QWidget* reviewWindow(const QString& screenName, QWidget* topStrip, QWidget* ite
     // No close box: the screen is left through Close.
     auto* window = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setObjectName(screenName);
-    QPalette grey = window->palette();
-    grey.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
-    window->setPalette(grey);
-    window->setAutoFillBackground(true);
+    paintShaded(window, Shade::TaskScreen);
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(topStrip);
     layout->addWidget(itemArea);

@@ -2,6 +2,7 @@
 
 #include "toolkit/appcontext.h"
 #include "toolkit/clicklabel.h"
+#include "toolkit/colourscheme.h"
 #include "toolkit/controls.h"
 #include "toolkit/windowutil.h"
 #include "data/selections.h"
@@ -30,7 +31,10 @@ ClickLabel* linkLabel(const QString& name)
     auto* link = named(new ClickLabel, name, false);
     link->setWordWrap(true);
     link->setCursor(Qt::PointingHandCursor);
-    link->setStyleSheet(QStringLiteral("color: #000080; text-decoration: underline;"));
+    followScheme(link, [](QWidget* w) {
+        w->setStyleSheet(QStringLiteral("color: %1; text-decoration: underline;")
+                             .arg(shade(Shade::TaskLink, currentScheme()).name()));
+    });
     return link;
 }
 
@@ -43,10 +47,7 @@ QWidget* TestScreen::build()
     auto* window = new QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setObjectName(name());
     auto* central = new QWidget;
-    QPalette grey = central->palette();
-    grey.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
-    central->setPalette(grey);
-    central->setAutoFillBackground(true);
+    paintShaded(central, Shade::TaskScreen);
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(buildItemArea());
     layout->addWidget(buildResultArea());

@@ -215,6 +215,7 @@ const TextEntry texts[] = {
          u"Arrow keys, Esc\tmove within an open menu (Enter or the underlined letter chooses); Esc "
          u"closes the menu or a message\n"
          u"Up, Down\tchoose a row of a table; in Progress, the topic to practise\n"
+         u"F2\tread the sentence aloud in English (Practice and the reviews)\n"
          u"F1\topen this help from any screen"},
     {269, u"Main menu"},
     // The review finds no failed item to show.
@@ -379,6 +380,35 @@ const TextEntry texts[] = {
     {621, u"by the Tetraquiz English developers"},
     {622, u"A free program of the Tetraquiz English project"},
     {623, u"Nothing falls due in the next seven days."},
+    // Reading the sentence aloud, always in English.
+    {660, u"Read aloud"},
+    {661, u"Read the sentence aloud in English (F2)"},
+    {662, u"Reading aloud is not available: no speech engine is installed (for example "
+         u"qt6-speech-flite-plugin)."},
+    {663, u"Reading aloud is not available: the speech engine has no English voice."},
+    {664, u"Reading aloud is not available: the speech engine could not be started."},
+    {665, u"&Speech"},
+    {666, u"Speak the right sentence by &itself"},
+    {667, u"Speed"},
+    {668, u"&Slow (A2)"},
+    {669, u"&Moderate (B1)"},
+    {670, u"&Natural (B2\u2013C1)"},
+    // The colours: as the desktop has them, or always light or dark.
+    {671, u"&Colours"},
+    {672, u"&System"},
+    {673, u"&Light"},
+    {674, u"&Dark"},
+    // How-to: reading aloud and the colours.
+    {675, u"Listening and colours"},
+    {676, u"In Practice and in both reviews, F2 or the button with the loudspeaker beside the "
+         u"sentence reads the sentence aloud in English: before you answer, with the word \"blank\" "
+         u"for the gap; after the right letter or Solution, the whole right sentence and then the "
+         u"explanation shown. Help > Speech > Speak the right sentence by itself reads the right "
+         u"sentence as soon as it appears; the same menu sets the speed: slow for A2, moderate or "
+         u"natural. A Test is never read aloud; its failed items are, in the review after it. With "
+         u"a screen reader running, the sentence waits a moment so that you hear right or wrong "
+         u"first. Without a speech engine the button is greyed, and its tip says why. Help > "
+         u"Colours chooses light or dark, or follows the desktop (System)."},
 };
 
 } // namespace

@@ -228,6 +228,7 @@ const TextEntry texts[] = {
          u"Flèches, Échap\tse déplacer dans un menu ouvert (Entrée ou la lettre soulignée choisit)\u00a0; "
          u"Échap ferme le menu ou un message\n"
          u"Haut, Bas\tchoisir une ligne d'un tableau\u00a0; dans Progrès, le thème à travailler\n"
+         u"F2\tlire la phrase à voix haute en anglais (exercice et révisions)\n"
          u"F1\touvrir cette aide depuis n'importe quelle fenêtre"},
     {269, u"Menu principal"},
     // The review finds no failed item to show.
@@ -397,6 +398,36 @@ const TextEntry texts[] = {
     {621, u"par les développeurs de Tetraquiz English"},
     {622, u"Un logiciel libre du projet Tetraquiz English"},
     {623, u"Aucune phrase n'est à réviser dans les sept prochains jours."},
+    {660, u"Lire à voix haute"},
+    {661, u"Lire la phrase à voix haute en anglais (F2)"},
+    {662, u"La lecture à voix haute n'est pas disponible\u00a0: aucun moteur de synthèse vocale "
+         u"n'est installé (par exemple qt6-speech-flite-plugin)."},
+    {663, u"La lecture à voix haute n'est pas disponible\u00a0: le moteur de synthèse vocale n'a pas "
+         u"de voix anglaise."},
+    {664, u"La lecture à voix haute n'est pas disponible\u00a0: le moteur de synthèse vocale n'a pas "
+         u"pu démarrer."},
+    {665, u"Lecture à &voix haute"},
+    {666, u"Lire la bonne phrase &automatiquement"},
+    {667, u"Vitesse"},
+    {668, u"&Lente (A2)"},
+    {669, u"&Modérée (B1)"},
+    {670, u"&Naturelle (B2\u2013C1)"},
+    {671, u"C&ouleurs"},
+    {672, u"&Système"},
+    {673, u"&Clair"},
+    {674, u"S&ombre"},
+    {675, u"Écoute et couleurs"},
+    {676, u"Dans Exercice et dans les deux révisions, F2 ou le bouton au haut-parleur à côté de la "
+         u"phrase lit la phrase à voix haute en anglais\u00a0: avant votre réponse, avec le mot "
+         u"\u00ab\u00a0blank\u00a0\u00bb pour le blanc\u00a0; après la bonne lettre ou Solution, la "
+         u"bonne phrase entière puis l'explication affichée. Aide > Lecture à voix haute > Lire la "
+         u"bonne phrase automatiquement lit la bonne phrase dès qu'elle apparaît\u00a0; le même "
+         u"menu règle la vitesse\u00a0: lente pour A2, modérée ou naturelle. Un test n'est jamais "
+         u"lu à voix haute\u00a0; ses questions manquées le sont, dans la révision qui suit. Quand "
+         u"un lecteur d'écran fonctionne, la phrase attend un instant pour que vous entendiez "
+         u"d'abord juste ou faux. Sans moteur de synthèse vocale, le bouton est grisé et son "
+         u"info-bulle dit pourquoi. Aide > Couleurs choisit l'aspect clair ou sombre, ou celui du "
+         u"bureau (Système)."},
 };
 
 } // namespace

@@ -225,6 +225,7 @@ const TextEntry texts[] = {
          u"Nyílbillentyűk, Esc\tmozgás a nyitott menüben (az Enter vagy az aláhúzott betű választ); "
          u"az Esc bezárja a menüt vagy az üzenetet\n"
          u"Fel, Le\tsor kiválasztása egy táblázatban; a Haladás ablakban a gyakorolandó téma\n"
+         u"F2\ta mondat felolvasása angolul (gyakorlás és ismétlések)\n"
          u"F1\tez a súgó, bármelyik ablakból"},
     {269, u"Főmenü"},
     // The review finds no failed item to show.
@@ -392,6 +393,34 @@ const TextEntry texts[] = {
     {621, u"készítették a Tetraquiz English fejlesztői"},
     {622, u"A Tetraquiz English projekt szabad programja"},
     {623, u"A következő hét napban egy mondat sem válik esedékessé."},
+    {660, u"Felolvasás"},
+    {661, u"A mondat felolvasása angolul (F2)"},
+    {662, u"A felolvasás nem érhető el: nincs telepítve beszédmotor (például a "
+         u"qt6-speech-flite-plugin csomag)."},
+    {663, u"A felolvasás nem érhető el: a beszédmotornak nincs angol hangja."},
+    {664, u"A felolvasás nem érhető el: a beszédmotor nem indult el."},
+    {665, u"&Felolvasás"},
+    {666, u"A helyes mondat felolvasása &magától"},
+    {667, u"Sebesség"},
+    {668, u"&Lassú (A2)"},
+    {669, u"&Közepes (B1)"},
+    {670, u"&Természetes (B2\u2013C1)"},
+    {671, u"&Színek"},
+    {672, u"A &rendszer szerint"},
+    {673, u"&Világos"},
+    {674, u"&Sötét"},
+    {675, u"Felolvasás és színek"},
+    {676, u"A \"Gyakorlás\" formában és mindkét ismétlésben az F2 billentyű vagy a mondat melletti "
+         u"hangszórós gomb angolul felolvassa a mondatot: válasz előtt a hiányt a \"blank\" szóval, "
+         u"a helyes betű vagy a \"Megoldás\" után a teljes helyes mondatot, majd a látható "
+         u"magyarázatot. A Súgó > Felolvasás > A helyes mondat felolvasása magától menüpont a "
+         u"helyes mondatot rögtön felolvassa, amint megjelenik; ugyanebben a menüben állítható a "
+         u"sebesség: lassú (A2), közepes vagy természetes. A Tesztet a program soha nem olvassa "
+         u"fel, a hibás mondatait viszont igen, az utána következő ismétlésben. Ha képernyőolvasó "
+         u"fut, a mondat egy pillanatig vár, hogy előbb a helyes vagy helytelen jelzést hallja. "
+         u"Beszédmotor nélkül a gomb szürke, és a súgócímkéje megmondja, miért. A Súgó > Színek "
+         u"menüben világos vagy sötét megjelenés választható, vagy az asztali környezeté (A "
+         u"rendszer szerint)."},
 };
 
 } // namespace

@@ -225,6 +225,7 @@ const TextEntry texts[] = {
          u"Flechas, Esc\tmoverse en un menú abierto (Enter o la letra subrayada elige); Esc cierra "
          u"el menú o un mensaje\n"
          u"Arriba, Abajo\telegir una fila de una tabla; en Progreso, el tema que practicar\n"
+         u"F2\tleer la oración en voz alta en inglés (ejercicio y repasos)\n"
          u"F1\tabrir esta ayuda desde cualquier ventana"},
     {269, u"Menú principal"},
     // The review finds no failed item to show.
@@ -392,6 +393,33 @@ const TextEntry texts[] = {
     {621, u"por los desarrolladores de Tetraquiz English"},
     {622, u"Un programa libre del proyecto Tetraquiz English"},
     {623, u"No hay oraciones pendientes en los próximos siete días."},
+    {660, u"Leer en voz alta"},
+    {661, u"Leer la oración en voz alta en inglés (F2)"},
+    {662, u"La lectura en voz alta no está disponible: no hay ningún motor de voz instalado (por "
+         u"ejemplo, qt6-speech-flite-plugin)."},
+    {663, u"La lectura en voz alta no está disponible: el motor de voz no tiene ninguna voz inglesa."},
+    {664, u"La lectura en voz alta no está disponible: no se pudo iniciar el motor de voz."},
+    {665, u"Lectura en &voz alta"},
+    {666, u"Leer la oración correcta &automáticamente"},
+    {667, u"Velocidad"},
+    {668, u"&Lenta (A2)"},
+    {669, u"&Moderada (B1)"},
+    {670, u"&Natural (B2\u2013C1)"},
+    {671, u"Colo&res"},
+    {672, u"Del &sistema"},
+    {673, u"&Claro"},
+    {674, u"&Oscuro"},
+    {675, u"Escuchar y colores"},
+    {676, u"En Ejercicio y en los dos repasos, F2 o el botón del altavoz junto a la oración la lee "
+         u"en voz alta en inglés: antes de responder, con la palabra \u00abblank\u00bb en el hueco; "
+         u"después de la letra correcta o de Solución, la oración correcta entera y luego la "
+         u"explicación que se muestra. Ayuda > Lectura en voz alta > Leer la oración correcta "
+         u"automáticamente la lee en cuanto aparece; en el mismo menú se elige la velocidad: lenta "
+         u"para A2, moderada o natural. Un test nunca se lee en voz alta; sus oraciones falladas "
+         u"sí, en el repaso posterior. Con un lector de pantalla en marcha, la oración espera un "
+         u"momento para que oiga primero si la respuesta es correcta o no. Sin motor de voz, el "
+         u"botón aparece en gris y su ayuda emergente explica por qué. Ayuda > Colores elige el "
+         u"aspecto claro u oscuro, o el del escritorio (Del sistema)."},
 };
 
 } // namespace

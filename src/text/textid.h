@@ -291,6 +291,26 @@ enum class TextId : int {
     OriginCredit = 622,
     NothingDueThisWeek = 623,
 
+    // Reading the sentence aloud, always in English, in the item view.
+    ReadAloudButton = 660,           // the loudspeaker button's accessible name
+    ReadAloudTip = 661,
+    SpeechNoEngine = 662,            // why the button is greyed
+    SpeechNoEnglishVoice = 663,
+    SpeechEngineFailed = 664,
+    SpeechMenu = 665,
+    SpeakByItselfAction = 666,
+    SpeechSpeedHeading = 667,
+    SpeechRateSlow = 668,
+    SpeechRateModerate = 669,
+    SpeechRateNatural = 670,
+    // The colour scheme: the desktop's, or always light or dark.
+    ColourSchemeMenu = 671,
+    SchemeSystem = 672,
+    SchemeLight = 673,
+    SchemeDark = 674,
+    HowToSpeechHeading = 675,
+    HowToSpeechSection = 676,
+
     // How-to: caption, headings, paragraphs, keyboard card.
     HowToTitle = 260,
     HowToIntro = 261,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "colourscheme.h"
+#include "learnersettings.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -9,8 +12,9 @@
 namespace tq {
 
 // What outlives a screen: the working language, the database file, whether
-// About was shown, a requested topic. Alive for one run; nothing is stored
-// between runs. A task's own state lives in its session.
+// About was shown, a requested topic. Alive for one run; only the learner's
+// settings are stored between runs (learnersettings.h). A task's own state
+// lives in its session.
 struct AppState {
     int langBase = 0;                 // 16, 116, 216, 316; set by the language screen
     qint16 databaseSlot = 0;          // 0 = no choice yet (counts as slot 1)
@@ -34,6 +38,11 @@ struct AppState {
     // updated question bank, a data folder that cannot be made): each gives
     // its text in the language of a language base.
     std::vector<std::function<QString(int langBase)>> startNotices;
+    LearnerSettings settings;
+    // Where the settings are kept; empty, they hold for this run only.
+    QString settingsPath;
+    // What the desktop asks for (light when it says nothing).
+    Scheme desktopScheme = Scheme::Light;
 };
 
 } // namespace tq

@@ -1,13 +1,19 @@
 #include "itemview.h"
 
 #include "accessibility.h"
+#include "colourscheme.h"
 #include "controls.h"
 #include "wrappinglabel.h"
 
 #include "data/questionstore.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QShortcut>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -25,14 +31,10 @@ const char* const kLetters[] = {"A", "B", "C", "D"};
 
 // The boxes keep their colours; the tick or cross and the word tell right
 // from wrong without them, and the text keeps AA contrast on each.
-NoticeLabel* verdictBox(const QString& name, const QColor& background, const QColor& text)
+NoticeLabel* verdictBox(const QString& name, Shade background, Shade text)
 {
     auto* box = named(new NoticeLabel, name);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, text);
-    box->setPalette(palette);
-    box->setAutoFillBackground(true);
+    paintShaded(box, background, text);
     box->setFrameStyle(QFrame::Box | QFrame::Plain);
     box->setAlignment(Qt::AlignCenter);
     box->setMargin(4);
@@ -47,6 +49,42 @@ QString trimmed(const QLabel* label) { return label->text().trimmed(); }
 // The focused answer's letter and filler: dark on a light window, light on a dark one.
 const QColor kDarkFocusFill{0x1f, 0x4e, 0x9c};
 const QColor kLightFocusFill{0xff, 0xf0, 0x80};
+
+// A loudspeaker drawn in the button's own text colour, so that it follows
+// the scheme and greys with the button.
+class LoudspeakerButton : public QPushButton {
+public:
+    LoudspeakerButton() { setFocusPolicy(Qt::StrongFocus); }
+    QSize sizeHint() const override
+    {
+        const int h = fontMetrics().height();
+        return {2 * h + 8, h + 12};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPushButton::paintEvent(event);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QColor ink = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+        const qreal s = fontMetrics().height() * 0.9;
+        painter.translate(width() / 2.0 - s * 0.55, height() / 2.0);
+        QPainterPath body;
+        body.moveTo(0, -s * 0.18);
+        body.lineTo(s * 0.22, -s * 0.18);
+        body.lineTo(s * 0.5, -s * 0.42);
+        body.lineTo(s * 0.5, s * 0.42);
+        body.lineTo(s * 0.22, s * 0.18);
+        body.lineTo(0, s * 0.18);
+        body.closeSubpath();
+        painter.fillPath(body, ink);
+        painter.setPen(QPen(ink, qMax<qreal>(1.5, s / 10), Qt::SolidLine, Qt::RoundCap));
+        for (qreal r : {s * 0.25, s * 0.45})
+            painter.drawArc(QRectF(s * 0.5 - r, -r, 2 * r, 2 * r), -45 * 16, 90 * 16);
+    }
+};
 
 // The explanation's place: as large as the longest explanation needs, three
 // lines of it and one to spare for the way words wrap, whatever it shows,
@@ -107,6 +145,11 @@ ItemView::ItemView(Feedback feedback, QWidget* parent) : QWidget(parent)
     sentence->addLayout(number);
     sentence->setAlignment(number, Qt::AlignTop);
     sentence->addWidget(sentenceLabel, 1);
+    if (feedback == Feedback::Included) {
+        readAloudButton = named(new LoudspeakerButton, QStringLiteral("readAloudButton"));
+        sentence->addWidget(readAloudButton, 0, Qt::AlignTop);
+        connect(readAloudButton, &QPushButton::clicked, this, &ItemView::readAloud);
+    }
     column->addLayout(sentence);
 
     answerFrame = named(new QFrame, QStringLiteral("answerFrame"));
@@ -163,8 +206,8 @@ QWidget* ItemView::buildFeedbackRow()
     rows->addLayout(feedbackRow);
     // The green and the red box share one place.
     auto* boxes = new QGridLayout;
-    rightBox = verdictBox(QStringLiteral("rightBox"), QColor(0x00, 0xc0, 0x00), Qt::black);
-    wrongBox = verdictBox(QStringLiteral("wrongBox"), QColor(0xe0, 0x00, 0x00), Qt::white);
+    rightBox = verdictBox(QStringLiteral("rightBox"), Shade::RightBox, Shade::RightBoxText);
+    wrongBox = verdictBox(QStringLiteral("wrongBox"), Shade::WrongBox, Shade::WrongBoxText);
     boxes->addWidget(rightBox, 0, 0, Qt::AlignTop);
     boxes->addWidget(wrongBox, 0, 0, Qt::AlignTop);
     feedbackRow->addLayout(boxes);
@@ -172,11 +215,7 @@ QWidget* ItemView::buildFeedbackRow()
     solutionLetterLabel = namedLabel(QStringLiteral("solutionLetterLabel"));
     solutionLetterLabel->setMargin(2);
     solutionSentenceLabel = namedLabel(QStringLiteral("solutionSentenceLabel"), false, true);
-    QPalette paleYellow = solutionSentenceLabel->palette();
-    paleYellow.setColor(QPalette::Window, QColor(0xff, 0xff, 0xc0));
-    paleYellow.setColor(QPalette::WindowText, Qt::black);
-    solutionSentenceLabel->setPalette(paleYellow);
-    solutionSentenceLabel->setAutoFillBackground(true);
+    paintShaded(solutionSentenceLabel, Shade::SolutionBack, Shade::SolutionText);
     solutionSentenceLabel->setMargin(2);
     feedbackRow->addWidget(solutionLetterLabel, 0, Qt::AlignTop);
     feedbackRow->addWidget(solutionSentenceLabel, 1);
@@ -215,6 +254,18 @@ void ItemView::applyTexts(const std::function<QString(TextId)>& text)
 {
     answerFrame->setAccessibleName(text(TextId::AnswersGroup));
     solutionWord = text(TextId::SolutionCaption);
+    if (speech && readAloudButton) {
+        TextId said = TextId::ReadAloudTip;
+        switch (speech->status()) {
+        case SpeechStatus::Ready: break;
+        case SpeechStatus::NoEngine: said = TextId::SpeechNoEngine; break;
+        case SpeechStatus::NoEnglishVoice: said = TextId::SpeechNoEnglishVoice; break;
+        case SpeechStatus::EngineFailed: said = TextId::SpeechEngineFailed; break;
+        }
+        readAloudButton->setAccessibleName(text(TextId::ReadAloudButton));
+        readAloudButton->setToolTip(text(said));
+        readAloudButton->setAccessibleDescription(text(said));
+    }
     if (!rightBox)
         return;
     // A tick and a cross that read in grey as well as in colour.
@@ -251,6 +302,9 @@ std::optional<int> answerForKey(const QString& text, Qt::KeyboardModifiers modif
 
 void ItemView::itemChanged()
 {
+    rightSentenceShown = false;
+    if (speech)
+        speech->stop();
     for (std::size_t k = 0; k < 4; ++k) {
         const QString filler = trimmed(fillerLabels[k]);
         const QString letter = QLatin1String(kLetters[k]);
@@ -292,6 +346,11 @@ void ItemView::showVerdict(bool right)
 {
     (right ? wrongBox : rightBox)->hide();
     static_cast<NoticeLabel*>(right ? rightBox : wrongBox)->notify();
+    if (right && !rightSentenceShown) {
+        rightSentenceShown = true;
+        if (speechSettings && speechSettings->speakByItself)
+            speakRightSentence(false, true);
+    }
 }
 
 void ItemView::showSolution(bool withExplanation)
@@ -306,6 +365,10 @@ void ItemView::showSolution(bool withExplanation)
         said += QLatin1Char('\n') + trimmed(explanationLabel);
     }
     announce(said);
+    const bool spokenBefore = rightSentenceShown;
+    rightSentenceShown = true;
+    if (!spokenBefore && speechSettings && speechSettings->speakByItself)
+        speakRightSentence(false, true);
 }
 
 void ItemView::setExplanation(const QString& text)
@@ -365,6 +428,48 @@ void ItemView::announceWithNext(const QString& lead)
                 Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
+}
+
+void ItemView::enableSpeech(Speech& speechService, const LearnerSettings& settings)
+{
+    if (!readAloudButton)
+        return;
+    speech = &speechService;
+    speechSettings = &settings;
+    readAloudButton->setEnabled(speech->status() == SpeechStatus::Ready);
+    readAloudButton->setVisible(true);
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F2), readAloudButton);
+    key->setContext(Qt::WindowShortcut);
+    connect(key, &QShortcut::activated, this, &ItemView::readAloud);
+    // A window closed while the voice reads leaves no voice behind.
+    connect(this, &QObject::destroyed, qApp, [s = speech] { s->stop(); });
+}
+
+void ItemView::readAloud()
+{
+    if (!speech || !readAloudButton->isEnabled() || !sentenceLabel->isVisibleTo(window()))
+        return;
+    if (rightSentenceShown)
+        speakRightSentence(true, false);
+    else
+        say({sentenceWithBlank(trimmed(sentenceLabel))}, false);
+}
+
+void ItemView::speakRightSentence(bool withExplanation, bool afterNotice)
+{
+    if (!speech || speech->status() != SpeechStatus::Ready)
+        return;
+    QStringList parts{trimmed(solutionSentenceLabel)};
+    if (withExplanation && explanationLabel->isVisibleTo(window()) && !explanationText.isEmpty()
+        && explanationLabel->text() == explanationText)
+        parts << explanationText;
+    say(parts, afterNotice);
+}
+
+void ItemView::say(const QStringList& parts, bool afterNotice)
+{
+    // English whatever the working language: the items are English.
+    speech->say({parts, QLocale(QLocale::English, QLocale::UnitedKingdom), speechSettings->speechRate, afterNotice});
 }
 
 } // namespace tq

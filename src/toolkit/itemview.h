@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accessibility.h"
+#include "learnersettings.h"
 #include "text/textid.h"
 
 #include <QColor>
@@ -17,6 +18,7 @@ class QFrame;
 class QHBoxLayout;
 class QVBoxLayout;
 class QLabel;
+class QPushButton;
 class QRadioButton;
 
 namespace tq {
@@ -103,6 +105,16 @@ public:
     // screen reader has read it; alone, when no notice follows in this handler.
     void announceWithNext(const QString& lead);
 
+    // Reads aloud through `speech`, always in English, as `settings` ask (both
+    // live for the whole run): the loudspeaker button beside the sentence and
+    // F2 read the sentence with its gap as "blank", or once a right answer or
+    // the solution has shown it, the right sentence and the explanation shown;
+    // with speakByItself, the right sentence as soon as it is shown. Without
+    // an engine the button is greyed and says why. A screen without feedback
+    // (a running Test) never reads aloud.
+    void enableSpeech(Speech& speech, const LearnerSettings& settings);
+    void readAloud();
+
 signals:
     void answerClicked(int option);   // 0..3 for A..D, by mouse or keyboard
 
@@ -113,6 +125,8 @@ private:
     QWidget* buildFeedbackRow();
     QString itemText() const;
     void speakItem();
+    void speakRightSentence(bool withExplanation, bool afterNotice);
+    void say(const QStringList& parts, bool afterNotice);
 
     QHBoxLayout* feedbackRow = nullptr;
     QVBoxLayout* feedbackArea = nullptr;
@@ -122,6 +136,10 @@ private:
     QString explanationText;
     QString pendingLead;
     bool itemSpeechPending = false;
+    QPushButton* readAloudButton = nullptr;
+    Speech* speech = nullptr;
+    const LearnerSettings* speechSettings = nullptr;
+    bool rightSentenceShown = false;
 };
 
 } // namespace tq

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "qtspeech.h"
 #include "services.h"
 
 #include <cstdint>
@@ -42,6 +43,7 @@ public:
                                  const QStringList& choices, int current) override;
     void beep() override;
     RandomSource& random() override { return random_; }
+    Speech& speech() override { return speech_; }
 
     // The boxes' OK and Cancel in the working language, as the program's own
     // buttons read, rather than the toolkit's words.
@@ -51,6 +53,7 @@ private:
     ClockRandom random_;
     std::function<QString()> okCaption_;
     std::function<QString()> cancelCaption_;
+    QtSpeech speech_;
 };
 
 // The box messageBox() runs, made and not yet run. It belongs to the calling

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "learning/randomsource.h"
+#include "speech.h"
 
 #include <QDateTime>
 #include <QFont>
@@ -72,6 +73,8 @@ public:
                                          const QStringList& choices, int current) = 0;
     virtual void beep() = 0;
     virtual RandomSource& random() = 0;
+    // Reading aloud; it never blocks, and without an engine it only says why not.
+    virtual Speech& speech() = 0;
     // The wall clock, behind the seam so that tests can set the time.
     virtual QDateTime now() const { return QDateTime::currentDateTime(); }
 };

@@ -1,5 +1,6 @@
 // Colour contrast: every text of every window against the colour behind it
-// meets WCAG 2.1 AA.
+// meets WCAG 2.1 AA, in the light scheme and in the dark one; and every pair
+// of colours the program sets (docs/colours.md) meets its own threshold in both.
 #include "program.h"
 #include "screencheck.h"
 
@@ -7,6 +8,7 @@
 #include "toolkit/accessibility.h"
 #include "toolkit/focusstyle.h"
 #include "toolkit/itemview.h"
+#include "toolkit/colourscheme.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -21,6 +23,9 @@ class TestContrast : public QObject {
 private slots:
     void ratio_data();
     void ratio();
+    void colourPairs_data();
+    void colourPairs();
+    void everyTextMeetsAA_data();
     void everyTextMeetsAA();
     void focusIndicatorsStandOut_data();
     void focusIndicatorsStandOut();
@@ -45,13 +50,44 @@ void TestContrast::ratio()
     QVERIFY(qAbs(contrastRatio(ink, paper) - expected) < 0.01);
 }
 
+void TestContrast::colourPairs_data()
+{
+    QTest::addColumn<QColor>("ink");
+    QTest::addColumn<QColor>("paper");
+    QTest::addColumn<double>("needed");
+    for (Scheme scheme : {Scheme::Light, Scheme::Dark})
+        for (const ColourPair& pair : tq::colourPairs())
+            QTest::addRow("%s: %s", scheme == Scheme::Dark ? "dark" : "light", pair.what)
+                << shade(pair.ink, scheme) << shade(pair.paper, scheme) << pair.needed;
+}
+
+void TestContrast::colourPairs()
+{
+    QFETCH(QColor, ink);
+    QFETCH(QColor, paper);
+    QFETCH(double, needed);
+    const double ratio = contrastRatio(ink, paper);
+    QVERIFY2(ratio >= needed, qPrintable(QStringLiteral("%1 on %2: %3:1").arg(ink.name(), paper.name()).arg(ratio)));
+}
+
+void TestContrast::everyTextMeetsAA_data()
+{
+    QTest::addColumn<int>("scheme");
+    QTest::addRow("light") << int(Scheme::Light);
+    QTest::addRow("dark") << int(Scheme::Dark);
+}
+
 void TestContrast::everyTextMeetsAA()
 {
+    QFETCH(int, scheme);
+    applyScheme(Scheme(scheme));
+    QCoreApplication::sendPostedEvents();
     QStringList problems;
     walkThrough(English, [&](QWidget* window, const QString& where) {
         settle();
         problems << lowContrastTexts(window, where);
     });
+    applyScheme(Scheme::Light);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 

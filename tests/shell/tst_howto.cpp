@@ -226,7 +226,8 @@ void HowToTest::readByHeadingsFromTheText()
     }
     QStringList expected;
     for (TextId id : {TextId::PracticeTask, TextId::TestTask, TextId::FailedItems, TextId::ReviewTitle,
-                      TextId::ProgressTitle, TextId::ImportExportHeading, TextId::KeysHeading})
+                      TextId::ProgressTitle, TextId::ImportExportHeading, TextId::HowToSpeechHeading,
+                      TextId::KeysHeading})
         expected << withoutAccessKey(loadText(id, French));
     QCOMPARE(headings, expected);
 

@@ -33,6 +33,18 @@ private:
     std::deque<double> queued_;
 };
 
+// Speech for tests: says nothing, records every utterance in order.
+class RecordingSpeech : public Speech {
+public:
+    SpeechStatus status() override { return statusNow; }
+    void say(const Utterance& utterance) override { said.push_back(utterance); }
+    void stop() override { ++stops; }
+
+    SpeechStatus statusNow = SpeechStatus::Ready;
+    std::vector<Utterance> said;
+    int stops = 0;
+};
+
 // Services for tests: nothing opens, nothing blocks. Every message box is
 // recorded; input, font and file dialogs answer from queues (an empty queue answers
 // like Cancel); beeps are counted.
@@ -66,6 +78,7 @@ public:
                                  const QStringList& choices, int current) override;
     void beep() override { ++beeps; }
     RandomSource& random() override { return rng; }
+    Speech& speech() override { return voice; }
     // The set time while `clock` is valid, the real time otherwise.
     QDateTime now() const override { return clock.isValid() ? clock : Services::now(); }
 
@@ -99,6 +112,7 @@ public:
     std::vector<FileRequest> fileRequests;   // what each file dialog offered
     int beeps = 0;
     SeededRandom rng;
+    RecordingSpeech voice;
     QDateTime clock;
     // Runs while a message box would be on the screen, after it is recorded:
     // lets a test look at the windows at that moment.

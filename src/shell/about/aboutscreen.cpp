@@ -54,7 +54,7 @@ QWidget* AboutScreen::build()
     auto* window = new QWidget;
     window->setObjectName(QStringLiteral("About"));
     removeControlBox(window);
-    paint(window, colours::darkCyan, Qt::white);
+    paint(window, Shade::AboutScreen, Shade::AboutText);
 
     auto* creditsPanel = new QFrame(window);
     creditsPanel->setObjectName(QStringLiteral("creditsPanel"));

@@ -23,7 +23,7 @@ QWidget* BackgroundScreen::build()
     // Alt+Tab, and never the keyboard's (the program's windows stand over it).
     window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     window->setWindowTitle(QString::fromLatin1(kCaption));
-    paint(window, colours::lightGrey);
+    paint(window, Shade::SplashScreen);
     // Without a window manager the maximized state is only a hint: cover the
     // screen by size as well.
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -22,15 +22,22 @@ QColor greyedText(const QColor& text, const QColor& background)
     return greyed;
 }
 
-void paint(QWidget* widget, const QColor& background, const QColor& text)
+void paint(QWidget* widget, Shade background)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, background);
-    if (text.isValid()) {
-        palette.setColor(QPalette::WindowText, text);
-        palette.setColor(QPalette::Disabled, QPalette::WindowText, greyedText(text, background));
-    }
-    widget->setPalette(palette);
+    paintShaded(widget, background);
+}
+
+void paint(QWidget* widget, Shade background, Shade text)
+{
+    followScheme(widget, [background, text](QWidget* w) {
+        const Scheme scheme = currentScheme();
+        QPalette palette = w->palette();
+        palette.setColor(QPalette::Window, shade(background, scheme));
+        palette.setColor(QPalette::WindowText, shade(text, scheme));
+        palette.setColor(QPalette::Disabled, QPalette::WindowText,
+                         greyedText(shade(text, scheme), shade(background, scheme)));
+        w->setPalette(palette);
+    });
     widget->setAutoFillBackground(true);
 }
 

@@ -34,14 +34,17 @@ QWidget* HowToScreen::build()
     auto* window = new QWidget;
     window->setObjectName(QStringLiteral("HowTo"));
     removeControlBox(window);
-    paint(window, colours::darkCyan);
+    paint(window, Shade::AboutScreen);
 
     // One label per heading and paragraph: a screen reader jumps between the
     // headings, and Tab walks the text piece by piece with a visible frame.
     ui->helpText = new QWidget;
     ui->helpText->setObjectName(QStringLiteral("helpText"));
-    paint(ui->helpText, colours::paleYellow, Qt::black);
-    ui->helpText->setStyleSheet(QStringLiteral("QLabel:focus { border: 1px dotted black; }"));
+    paint(ui->helpText, Shade::HelpPaper, Shade::HelpText);
+    followScheme(ui->helpText, [](QWidget* text) {
+        text->setStyleSheet(QStringLiteral("QLabel:focus { border: 1px dotted %1; }")
+                                .arg(shade(Shade::HelpText, currentScheme()).name()));
+    });
     auto* textLayout = new QVBoxLayout(ui->helpText);
     textLayout->setContentsMargins(8, 8, 8, 8);
 

@@ -22,6 +22,7 @@ const Section kSections[] = {
     {TextId::ReviewTitle, {TextId::HowToReviewSection}},
     {TextId::ProgressTitle, {TextId::HowToProgressSection}},
     {TextId::ImportExportHeading, {TextId::HowToImportExportSection}},
+    {TextId::HowToSpeechHeading, {TextId::HowToSpeechSection}},
 };
 
 QString escaped(const QString& text)

@@ -46,7 +46,7 @@ QWidget* LanguageScreen::build()
     window->setObjectName(QStringLiteral("Language"));
     removeControlBox(window);
     window->setWindowTitle(QStringLiteral("Tetraquiz English"));
-    paint(window, colours::midGrey);
+    paint(window, Shade::MenuScreen);
 
     auto* welcomeLabel = new QLabel(QStringLiteral("Welcome to"), window);
     welcomeLabel->setObjectName(QStringLiteral("welcomeLabel"));

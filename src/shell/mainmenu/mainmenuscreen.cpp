@@ -97,6 +97,7 @@ void MainMenuScreen::applyMainMenuTexts()
     ui->howToAction->setShortcut(QKeySequence(Qt::Key_F1));
     ui->howToAction->setShortcutContext(Qt::WidgetShortcut);
     ui->aboutAction->setText(ctx.text(TextId::AboutAction));
+    applySettingsMenuTexts(ui->settingsMenus, ctx);
     ui->databaseMenu->setTitle(ctx.text(TextId::DatabaseTask));
     ui->importItemsAction->setText(ctx.text(TextId::ImportItemsAction));
     ui->exportItemsAction->setText(ctx.text(TextId::ExportItemsAction));

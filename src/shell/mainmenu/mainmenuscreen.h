@@ -2,6 +2,7 @@
 
 #include "results/learners.h"
 #include "toolkit/screen.h"
+#include "toolkit/settingsmenus.h"
 
 #include <QWidget>
 #include <array>
@@ -95,6 +96,7 @@ private:
         std::array<QAction*, 4> workingLanguageActions{};  // objectNames "workingLanguageAction_k"
         QAction* howToAction = nullptr;
         QAction* aboutAction = nullptr;
+        SettingsMenus settingsMenus;   // Help > Speech and Help > Colours
     };
     std::unique_ptr<Ui> ui;
 };

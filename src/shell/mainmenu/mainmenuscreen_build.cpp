@@ -37,7 +37,7 @@ QWidget* MainMenuScreen::build()
     window->setObjectName(QStringLiteral("MainMenu"));
     removeControlBox(window);
     window->setWindowTitle(QStringLiteral("TETRAQUIZ ENGLISH"));
-    paint(window, colours::midGrey);
+    paint(window, Shade::MenuScreen);
 
     auto* central = new QWidget(window);
     auto* layout = new QVBoxLayout(central);
@@ -50,7 +50,7 @@ QWidget* MainMenuScreen::build()
     shuffleLink->setFrameStyle(QFrame::Box | QFrame::Plain);
     shuffleLink->setMargin(6);
     shuffleLink->setCursor(Qt::PointingHandCursor);
-    paint(shuffleLink, colours::darkGrey, Qt::white);
+    paint(shuffleLink, Shade::LinkBox, Shade::LinkBoxText);
     QObject::connect(shuffleLink, &ClickLabel::clicked, window, [this] { shuffleSentences(); });
     layout->addWidget(shuffleLink);
     window->setCentralWidget(central);
@@ -91,7 +91,7 @@ QWidget* MainMenuScreen::buildChoiceFrame(QWidget* parent)
     selectedDatabaseLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
     selectedDatabaseLabel->setMinimumHeight(selectedDatabaseLabel->fontMetrics().height() + 12);
     // The lightest grey on which white text keeps AA contrast.
-    paint(selectedDatabaseLabel, QColor(0x76, 0x76, 0x76), Qt::white);
+    paint(selectedDatabaseLabel, Shade::StatusBox, Shade::StatusBoxText);
     auto* tasksLabel = ui->tasksLabel = new QLabel(choiceFrame);
     tasksLabel->setObjectName(QStringLiteral("tasksLabel"));
 
@@ -185,6 +185,7 @@ void MainMenuScreen::buildMenus(QWidget* window)
         QObject::connect(workingLanguageAction, &QAction::triggered, window,
                          [this, i] { chooseWorkingLanguage(i); });
     }
+    ui->settingsMenus = addSettingsMenus(helpMenu, ctx);
     QAction* howToAction = ui->howToAction = helpMenu->addAction(QString());
     howToAction->setObjectName(QStringLiteral("howToAction"));
     QObject::connect(howToAction, &QAction::triggered, window, [this] { openHowTo(); });
