@@ -60,7 +60,7 @@ void paintFocusFrame(QPainter& painter, const QWidget& chart)
     constexpr int width = 2;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(inkColour, width));
+    painter.setPen(QPen(inkColour(), width));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(chart.rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
     painter.restore();

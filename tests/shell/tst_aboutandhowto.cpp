@@ -82,10 +82,16 @@ void AboutAndHowToTest::aboutFromTheMenuStaysUntilOk()
     QCOMPARE(h.control<QLabel>("About", "infoPromptLabel")->text(), loadText(TextId::AboutInfoPrompt, base));
     QCOMPARE(h.control<QLabel>("About", "dataFolderLabel")->text(),
              loadText(TextId::DataFolderCaption, base) + ' ' + h.ctx.folder);
-    QCOMPARE(h.control<QLabel>("About", "authorLabel")->text(),
-             QStringLiteral("by the Tetraquiz English developers"));
+    // The credits speak the working language too.
+    QCOMPARE(h.control<QLabel>("About", "authorLabel")->text(), loadText(TextId::AuthorCredit, base));
+    QCOMPARE(h.control<QLabel>("About", "originLabel")->text(), loadText(TextId::OriginCredit, base));
     QVERIFY(!h.control<QTimer>("About", "handOverTimer")->isActive());
     QVERIFY(h.control<QTimer>("About", "animationTimer")->isActive());
+    // The logo moves for less than five seconds, then stands still.
+    auto* animationEnd = h.control<QTimer>("About", "animationEndTimer");
+    QVERIFY(animationEnd->isActive() && animationEnd->interval() < 5000);
+    QVERIFY(QMetaObject::invokeMethod(animationEnd, "timeout", Qt::DirectConnection));
+    QVERIFY(!h.control<QTimer>("About", "animationTimer")->isActive());
     QVERIFY(h.window("MainMenu")->isVisible());
 
     QTest::mouseClick(button, Qt::LeftButton);

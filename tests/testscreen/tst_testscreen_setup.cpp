@@ -70,7 +70,9 @@ void TestTestScreenSetup::gaugeOverTenSecondItem()
     for (int i = 0; i < ticks; ++i)
         h.screen().gaugeTimerTick();
     QCOMPARE(h.gauge()->gaugeValue(), value);
-    QCOMPARE(h.gauge()->value() == h.gauge()->maximum(), full);
+    // The bar as drawn; the progress bar's own value stays put, so that no
+    // screen reader speaks it as a percentage.
+    QCOMPARE(h.gauge()->shownValue() == h.gauge()->gaugeMax(), full);
 }
 
 void TestTestScreenSetup::timeoutJudgesTheItem()
