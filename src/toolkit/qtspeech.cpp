@@ -82,10 +82,14 @@ void QtSpeech::say(const Utterance& utterance)
     stop();
     if (status() != SpeechStatus::Ready)
         return;
-    if (const std::optional<QLocale> english = englishLocale(engine_->availableLocales());
-        english && utterance.language.language() == QLocale::English)
-        engine_->setLocale(*english);
-    engine_->setRate(engineRate(utterance.rate));
+    // The engine was set to English when it started; setting its locale or
+    // rate again without need makes flite choose its voice and audio output
+    // afresh, which breaks the next sentence.
+    if (utterance.language.language() != engine_->locale().language())
+        if (const std::optional<QLocale> english = englishLocale(engine_->availableLocales()))
+            engine_->setLocale(*english);
+    if (!qFuzzyCompare(1.0 + engine_->rate(), 1.0 + engineRate(utterance.rate)))
+        engine_->setRate(engineRate(utterance.rate));
     waiting_ = utterance.parts;
     if (utterance.afterNotice && QAccessible::isActive())
         pause_.start(kScreenReaderPauseMs);
