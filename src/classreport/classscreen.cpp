@@ -324,7 +324,7 @@ void ClassScreen::showReport()
     QStringList topics;
     std::vector<double> percents;
     ClassTable topicRows{{text(TextId::ClassTopicColumn), text(TextId::PercentRightColumn)}, {}};
-    for (const TopicFigures& t : report_.topics) {
+    for (const ClassTopicFigures& t : report_.topics) {
         topics << w.topicName(t.group, t.key);
         percents.push_back(t.percentRight);
         topicRows.rows.push_back({topics.back(), percentText(t.percentRight)});

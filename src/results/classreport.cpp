@@ -259,10 +259,10 @@ ClassReport classReport(const ClassFiles& files, const std::vector<QuestionRecor
     }
 
     // Topics, and each learner's share right in each.
-    std::map<QString, TopicFigures> topics;
+    std::map<QString, ClassTopicFigures> topics;
     std::vector<std::map<QString, std::pair<int, int>>> learnerTopics(learners);   // right, answered
     for (const QuestionRecord* r : answered) {
-        TopicFigures& t = topics[topicOf(*r)];
+        ClassTopicFigures& t = topics[topicOf(*r)];
         t.group = r->topicGroup;
         t.key = r->topicKey;
         t.itemIds.push_back(ids.itemId(r->number));
@@ -290,7 +290,7 @@ ClassReport classReport(const ClassFiles& files, const std::vector<QuestionRecor
         report.topics.push_back(t);
     }
     std::stable_sort(report.topics.begin(), report.topics.end(),
-                     [](const TopicFigures& x, const TopicFigures& y) { return x.percentRight < y.percentRight; });
+                     [](const ClassTopicFigures& x, const ClassTopicFigures& y) { return x.percentRight < y.percentRight; });
 
     // Learners, by name.
     for (size_t l = 0; l < learners; ++l) {

@@ -104,7 +104,7 @@ struct LearnerFigures {
     QString weakestTopic;               // "group/key", empty for none
 };
 
-struct TopicFigures {
+struct ClassTopicFigures {
     QString group, key;                 // the topic's keys in the bank
     int answers = 0;
     double percentRight = 0;
@@ -114,7 +114,7 @@ struct TopicFigures {
 
 struct ClassReport {
     std::vector<LearnerFigures> learners;   // by name
-    std::vector<TopicFigures> topics;       // weakest first
+    std::vector<ClassTopicFigures> topics;       // weakest first
     std::vector<ItemFigures> items;         // by number
 };
 

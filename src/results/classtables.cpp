@@ -91,7 +91,7 @@ ClassTable learnersTable(const ClassReport& report, const ClassWords& words)
 ClassTable topicsTable(const ClassReport& report, const ClassWords& words, const ItemIdentities& ids)
 {
     ClassTable t{words.topicColumns, {}};
-    for (const TopicFigures& topic : report.topics) {
+    for (const ClassTopicFigures& topic : report.topics) {
         QStringList items;
         for (const QString& id : topic.itemIds)
             items << QString::number(ids.number(id).value_or(0));

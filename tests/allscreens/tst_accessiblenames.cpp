@@ -311,6 +311,9 @@ void TestAccessibleNames::dueReviewEndsWithItsSummary()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     Listener listener;
     p.type("DueReview", QStringLiteral("b"));
+    // The wrong letter's note follows its box.
+    const QString whyNot = p.find<QLabel>("DueReview", "explanationLabel")->text();
+    QVERIFY(whyNot.contains(QStringLiteral("'had been hardly ever'")));
     p.click("DueReview", "nextButton");
     const QStringList notices = Listener::notices();
     const auto text = [langBase](TextId id) { return loadText(id, langBase); };
@@ -321,7 +324,7 @@ void TestAccessibleNames::dueReviewEndsWithItsSummary()
                                         text(TextId::StillDueCaption) + QStringLiteral(" 1"),
                                         text(TextId::NextDueCaption) + QLatin1Char(' ') + text(TextId::NoneScheduled)}
                                 .join(QLatin1Char('\n'));
-    QCOMPARE(notices, (QStringList{text(TextId::WrongMark), summary}));
+    QCOMPARE(notices, (QStringList{text(TextId::WrongMark), whyNot, summary}));
     QVERIFY(p.find<QLabel>("DueReview", "summaryLabel")->isVisible());
     QVERIFY(!p.find<QLabel>("DueReview", "sentenceLabel")->isVisible());
     QCOMPARE(p.window("DueReview")->focusWidget(), p.find("DueReview", "closeButton"));

@@ -109,7 +109,7 @@ void TestClassWindow::savesEveryOutput()
     h->services.queueFile({out + QStringLiteral("/grades.csv"), 0});
     h->click("Class", "saveGradesButton");
     const QString grades = fileText(out + QStringLiteral("/grades.csv"));
-    QVERIFY(grades.startsWith(QStringLiteral("\uFEFFlearner,tests,average percent,last test percent\r\n")));
+    QVERIFY(grades.startsWith(QStringLiteral("learner,tests,average percent,last test percent\r\n")));
     QCOMPARE(grades.count(QStringLiteral("\r\n")), 13);
 
     h->services.queueFile({out + QStringLiteral("/report.pdf"), 0});
@@ -126,8 +126,8 @@ void TestClassWindow::savesEveryOutput()
         run.start(pdftotext, {pdf.fileName(), QStringLiteral("-")});
         QVERIFY(run.waitForFinished(30000));
         const QString text = QString::fromUtf8(run.readAllStandardOutput());
-        for (const QString& expected : {QStringLiteral("Class results"), QStringLiteral("Learner 01"),
-                                        QStringLiteral("Discrimination"), QStringLiteral("average percent")})
+        for (const QString& expected : {QStringLiteral("Class results"), QStringLiteral("Learner 01"), QStringLiteral("Topics"),
+                                        QStringLiteral("Items"), QStringLiteral("How many learners have each per cent right")})
             QVERIFY2(text.contains(expected), qPrintable(expected));
         QVERIFY(text.count(QChar(QLatin1Char('\f'))) >= 2);   // more than one page
     }
