@@ -12,6 +12,8 @@
 #include "data/interchange/itemexport.h"
 #include "data/interchange/itemrows.h"
 #include "data/interchange/topicnames.h"
+#include "data/selections.h"
+#include "text/accesskey.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -114,7 +116,13 @@ ClassWords ClassScreen::words() const
     w.optionBeatsKey = text(TextId::FlagOptionBeatsKey);
     w.deadOption = text(TextId::FlagDeadOption);
     w.fewAnswers = text(TextId::FewAnswers);
-    w.topicName = ClassWords::english().topicName;
+    // A topic by its name in the Topics menu of the working language; keys
+    // that no menu row holds, as the tool writes them.
+    w.topicName = [this](const QString& group, const QString& key) {
+        if (const std::optional<int> row = topicRowForKeys(group, key))
+            return withoutAccessKey(text(topicTable()[size_t(*row)].caption));
+        return ClassWords::english().topicName(group, key);
+    };
     w.date = ClassWords::english().date;
     return w;
 }

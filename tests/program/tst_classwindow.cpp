@@ -6,6 +6,10 @@
 
 #include "classfixture.h"
 
+#include "data/selections.h"
+#include "text/accesskey.h"
+#include "text/texttable.h"
+
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -35,6 +39,7 @@ class TestClassWindow : public QObject {
 private slots:
     void initTestCase();
     void readsTheFolderAndNamesTheBadFile();
+    void speaksTheWorkingLanguage();
     void sortsAndOpensAnItem();
     void savesEveryOutput();
     void closesWhileItReads();
@@ -69,6 +74,24 @@ void TestClassWindow::readsTheFolderAndNamesTheBadFile()
     // The charts' figures are in tables a screen reader can walk.
     QCOMPARE(h->find<QTableWidget>("Class", "spreadTable")->rowCount(), 10);
     QVERIFY(h->find<QTableWidget>("Class", "topicsChartTable")->rowCount() > 0);
+}
+
+// In another working language the window speaks it, topic names too.
+void TestClassWindow::speaksTheWorkingLanguage()
+{
+    ProgramHarness hungarian(Hungarian);
+    hungarian.ctx.state.databasePath = sim->bankPath;
+    hungarian.ctx.state.classReportFiles = {sim->handIns};
+    hungarian.ctx.screens.show(QStringLiteral("Class"));
+    auto* topics = hungarian.find<QTableWidget>("Class", "topicsTable");
+    QTRY_VERIFY(topics->rowCount() > 0);
+    QCOMPARE(hungarian.window("Class")->windowTitle(), loadText(TextId::ClassResultsTitle, Hungarian));
+    QCOMPARE(topics->horizontalHeaderItem(0)->text(), loadText(TextId::ClassTopicColumn, Hungarian));
+    QStringList captions;
+    for (const TopicRow& row : topicTable())
+        captions << withoutAccessKey(loadText(row.caption, Hungarian));
+    for (int r = 0; r < topics->rowCount(); ++r)
+        QVERIFY2(captions.contains(topics->item(r, 0)->text()), qPrintable(topics->item(r, 0)->text()));
 }
 
 void TestClassWindow::sortsAndOpensAnItem()
