@@ -8,17 +8,10 @@
 #include "results/classtables.h"
 
 #include <QDir>
-#include <QStandardPaths>
 
 namespace tq::bank {
 
 namespace {
-
-QString programBank()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        .filePath(QStringLiteral("tetraquiz/en_data1.mdb"));
-}
 
 void print(QTextStream& out, const QString& title, const ClassTable& table)
 {
@@ -31,7 +24,8 @@ void print(QTextStream& out, const QString& title, const ClassTable& table)
 
 int reportClass(const ParsedArguments& parsed, QTextStream& out, QTextStream& err)
 {
-    const QString bankPath = parsed.values.value(QStringLiteral("--bank"), programBank());
+    const QString bankPath =
+        parsed.values.value(QStringLiteral("--bank"), QDir(programDataFolder()).filePath(QStringLiteral("en_data1.mdb")));
     std::vector<QuestionRecord> bank;
     ItemIdentities ids;
     {

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <algorithm>
 #include <deque>
 
@@ -177,6 +178,12 @@ std::vector<CommandHelp> makeTable()
 }
 
 } // namespace
+
+QString programDataFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("tetraquiz"));
+}
 
 QString counted(qint64 n, const char* noun)
 {

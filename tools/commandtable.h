@@ -56,6 +56,10 @@ QString toolHelpText();
 // unless the count is one.
 QString counted(qint64 n, const char* noun);
 
+// The program's own per-user data folder: the tool has a name of its own,
+// so its own AppDataLocation would be another folder.
+QString programDataFolder();
+
 // A usage error: one line saying what was wrong, then where to read more.
 // Returns exit status 2.
 int usageError(QTextStream& err, const QString& command, const QString& problem);

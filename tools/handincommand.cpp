@@ -6,21 +6,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace tq::bank {
-
-namespace {
-
-// The program's own per-user data folder: the tool has a name of its own,
-// so its own AppDataLocation would be another folder.
-QString programDataFolder()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        .filePath(QStringLiteral("tetraquiz"));
-}
-
-} // namespace
 
 int handIn(const ParsedArguments& parsed, QTextStream& out, QTextStream& err)
 {

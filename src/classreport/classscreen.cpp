@@ -108,7 +108,8 @@ ClassWords ClassScreen::words() const
     w.itemColumns = {text(TextId::ItemColumn), text(TextId::AnswersColumn), text(TextId::FacilityColumn),
                      text(TextId::DiscriminationColumn), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                      QStringLiteral("D"), text(TextId::KeyColumn), text(TextId::FlagsColumn)};
-    w.gradeColumns = ClassWords::english().gradeColumns;   // read by spreadsheets and grade imports: kept as they are
+    const ClassWords english = ClassWords::english();
+    w.gradeColumns = english.gradeColumns;   // read by spreadsheets and grade imports: kept as they are
     w.tooEasy = text(TextId::FlagTooEasy);
     w.tooHard = text(TextId::FlagTooHard);
     w.noDiscrimination = text(TextId::FlagNoDiscrimination);
@@ -118,12 +119,12 @@ ClassWords ClassScreen::words() const
     w.fewAnswers = text(TextId::FewAnswers);
     // A topic by its name in the Topics menu of the working language; keys
     // that no menu row holds, as the tool writes them.
-    w.topicName = [this](const QString& group, const QString& key) {
+    w.topicName = [this, keys = english.topicName](const QString& group, const QString& key) {
         if (const std::optional<int> row = topicRowForKeys(group, key))
             return withoutAccessKey(text(topicTable()[size_t(*row)].caption));
-        return ClassWords::english().topicName(group, key);
+        return keys(group, key);
     };
-    w.date = ClassWords::english().date;
+    w.date = english.date;
     return w;
 }
 
